@@ -1,0 +1,43 @@
+# Every source folder contributes to the two libraries through its own CMakeLists.txt;
+# this adds each sub-folder of DIR that has one, so folders can be added without
+# touching a shared list.
+function(quillfern_add_subfolders dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# quillfern_add_test(NAME SOURCES a.cpp b.cpp [LIBS lib...] [LABELS x11] [CORE])
+# One GoogleTest executable per test folder. CORE tests link only the core library and run
+# without a QApplication; the others get the offscreen QApplication test main.
+function(quillfern_add_test name)
+  cmake_parse_arguments(T "CORE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_CORE)
+    target_link_libraries(${name} PRIVATE quillfern_core quillfern_test_core_main GTest::gtest GTest::gmock ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE quillfern_gui quillfern_test_support GTest::gtest GTest::gmock ${T_LIBS})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QUILLFERN_BIN_DIR=${QUILLFERN_BIN_DIR};QUILLFERN_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# quillfern_add_bench(NAME SOURCES ... [LIBS ...])
+function(quillfern_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE quillfern_gui benchmark::benchmark ${B_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+endfunction()

@@ -1,0 +1,361 @@
+#include "platform/forms/Control.h"
+
+#include "platform/forms/ControlDrag.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Twips.h"
+
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+const char *const kControlProperty = "forms.control";
+}
+
+Control *controlOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kControlProperty);
+        if (v.isValid()) return static_cast<Control *>(v.value<void *>());
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+Qt::CursorShape cursorShapeFor(int pointer)
+{
+    switch (pointer) {
+    case vbCrosshair: return Qt::CrossCursor;
+    case vbIbeam: return Qt::IBeamCursor;
+    case vbSizePointer: case vbSizeAll: return Qt::SizeAllCursor;
+    case vbSizeNESW: return Qt::SizeBDiagCursor;
+    case vbSizeNS: return Qt::SizeVerCursor;
+    case vbSizeNWSE: return Qt::SizeFDiagCursor;
+    case vbSizeWE: return Qt::SizeHorCursor;
+    case vbUpArrow: return Qt::UpArrowCursor;
+    case vbHourglass: return Qt::WaitCursor;
+    case vbNoDrop: return Qt::ForbiddenCursor;
+    case vbArrowHourglass: return Qt::BusyCursor;
+    case vbArrowQuestion: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+Control::Control(Holder &holder, QWidget *widget, const QString &name)
+    : m_widget(widget), m_holder(&holder), m_name(name)
+{
+    widget->setParent(holder.holderWidget());
+    widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
+    widget->installEventFilter(this);
+    widget->setAttribute(Qt::WA_Hover, false);
+    m_font = widget->font();
+    widget->show();
+}
+
+Control::~Control()
+{
+    delete m_mouseIcon;
+    if (m_widget) {
+        m_widget->removeEventFilter(this);
+        m_widget->setProperty(kControlProperty, QVariant());
+        delete m_widget.data();
+    }
+}
+
+void Control::applyGeometry()
+{
+    if (!m_widget) return;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const int x = twipsToPixels(m_left, tx), y = twipsToPixels(m_top, ty);
+    const int w = std::max(0, twipsToPixels(m_width, tx));
+    const int h = std::max(0, twipsToPixels(m_height, ty));
+    const QSize before = m_widget->size();
+    m_widget->setGeometry(x, y, w, h);
+    if (before != m_widget->size() && events.Resize) events.Resize();
+}
+
+void Control::setLeft(double v) { m_left = v; applyGeometry(); }
+void Control::setTop(double v) { m_top = v; applyGeometry(); }
+void Control::setWidth(double v) { m_width = v; applyGeometry(); }
+void Control::setHeight(double v) { m_height = v; applyGeometry(); }
+void Control::Move(double left) { m_left = left; applyGeometry(); }
+void Control::Move(double left, double top) { m_left = left; m_top = top; applyGeometry(); }
+void Control::Move(double left, double top, double width)
+{
+    m_left = left; m_top = top; m_width = width; applyGeometry();
+}
+void Control::Move(double left, double top, double width, double height)
+{
+    m_left = left; m_top = top; m_width = width; m_height = height; applyGeometry();
+}
+
+bool Control::Visible() const { return m_widget && !m_widget->isHidden(); }
+void Control::setVisible(bool visible)
+{
+    if (m_widget) m_widget->setVisible(visible);
+}
+bool Control::Enabled() const { return m_widget && m_widget->isEnabled(); }
+void Control::setEnabled(bool enabled)
+{
+    if (m_widget) m_widget->setEnabled(enabled);
+}
+
+bool Control::isInside(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w == m_widget) return true;
+    return false;
+}
+
+bool Control::setContainer(Holder &holder)
+{
+    QWidget *target = holder.holderWidget();
+    if (!m_widget || !target || isInside(target)) return false;
+    const bool hidden = m_widget->isHidden();
+    m_holder = &holder;
+    m_widget->setParent(target);
+    applyGeometry();
+    m_widget->setVisible(!hidden);
+    return true;
+}
+
+void Control::ZOrder(int position)
+{
+    if (!m_widget) return;
+    if (position == 0) m_widget->raise();
+    else m_widget->lower();
+}
+
+void Control::setToolTipText(const QString &text)
+{
+    m_toolTip = text;
+    if (!m_widget) return;
+    // Plain text: the tooltip must never interpret markup from user data.
+    m_widget->setToolTip(text.isEmpty() ? QString()
+                                        : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                                              .arg(text.toHtmlEscaped()));
+}
+
+void Control::setBackColor(WinColor color) { m_backColor = color; applyColors(); }
+void Control::setForeColor(WinColor color) { m_foreColor = color; applyColors(); }
+
+void Control::applyColors()
+{
+    if (!m_widget) return;
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, toQColor(m_backColor));
+    palette.setColor(QPalette::Base, toQColor(m_backColor));
+    palette.setColor(QPalette::Button, toQColor(m_backColor));
+    palette.setColor(QPalette::WindowText, toQColor(m_foreColor));
+    palette.setColor(QPalette::Text, toQColor(m_foreColor));
+    palette.setColor(QPalette::ButtonText, toQColor(m_foreColor));
+    m_widget->setPalette(palette);
+    m_widget->update();
+}
+
+void Control::setFontName(const QString &name) { m_font.setFamily(name); applyFont(); }
+void Control::setFontSize(double points)
+{
+    if (points > 0) m_font.setPointSizeF(points);
+    applyFont();
+}
+void Control::setFontBold(bool on) { m_font.setBold(on); applyFont(); }
+void Control::setFontItalic(bool on) { m_font.setItalic(on); applyFont(); }
+void Control::setFontUnderline(bool on) { m_font.setUnderline(on); applyFont(); }
+void Control::setFont(const QFont &font) { m_font = font; applyFont(); }
+void Control::applyFont()
+{
+    if (m_widget) m_widget->setFont(m_font);
+}
+
+void Control::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (!m_widget) return;
+    if (pointer == vbDefault) m_widget->unsetCursor();
+    else if (pointer == vbCustom && m_mouseIcon && !m_mouseIcon->isNull())
+        m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
+    else m_widget->setCursor(cursorShapeFor(pointer));
+}
+
+void Control::setMouseIcon(const QPixmap &icon)
+{
+    delete m_mouseIcon;
+    m_mouseIcon = new QPixmap(icon);
+    if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
+}
+
+void Control::Refresh()
+{
+    if (m_widget) m_widget->repaint();
+}
+
+void Control::SetFocus()
+{
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Drag(int action) { ControlDrag::instance().drag(this, action); }
+
+void Control::setOLEDropMode(bool manual)
+{
+    m_oleDrop = manual;
+    if (m_widget) m_widget->setAcceptDrops(manual);
+}
+
+void Control::copyLookFrom(const Control &other)
+{
+    if (other.m_holder && other.m_holder != m_holder) setContainer(*other.m_holder);
+    m_left = other.m_left;
+    m_top = other.m_top;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_backColor = other.m_backColor;
+    m_foreColor = other.m_foreColor;
+    m_font = other.m_font;
+    Tag = other.Tag;
+    setToolTipText(other.m_toolTip);
+    if (other.m_mouseIcon) setMouseIcon(*other.m_mouseIcon);
+    setMousePointer(other.m_mousePointer);
+    setOLEDropMode(other.m_oleDrop);
+    setEnabled(other.Enabled());
+    applyFont();
+    applyColors();
+    applyGeometry();
+    setVisible(false);
+}
+
+bool Control::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_widget) return false;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    ControlDrag &drag = ControlDrag::instance();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (events.MouseDown)
+            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
+                             e->position().x() * tx, e->position().y() * ty);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() == Qt::LeftButton && events.DblClick) events.DblClick();
+        else if (e->button() != Qt::LeftButton && events.MouseDown)
+            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
+                             e->position().x() * tx, e->position().y() * ty);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (drag.source() == this) {
+            drag.moveTo(e->globalPosition().toPoint());
+            return true;
+        }
+        if (events.MouseMove)
+            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()),
+                             e->position().x() * tx, e->position().y() * ty);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (drag.source() == this) {
+            drag.dropAt(e->globalPosition().toPoint());
+            return true;
+        }
+        const QPointF pos = e->position();
+        if (events.MouseUp)
+            events.MouseUp(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), pos.x() * tx,
+                           pos.y() * ty);
+        if (e->button() == Qt::LeftButton && events.Click && m_widget &&
+            m_widget->rect().contains(pos.toPoint()))
+            events.Click();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        int code = keyCodeFrom(e->key(), e->modifiers());
+        const int shift = shiftFrom(e->modifiers());
+        if (Form *f = form(); f && f->KeyPreview() && code) {
+            f->previewKeyDown(code, shift);
+            if (code == 0) return true;
+        }
+        if (code && events.KeyDown) {
+            events.KeyDown(code, shift);
+            if (code == 0) return true;
+        }
+        if (events.KeyPress && !e->text().isEmpty()) {
+            int ascii = e->text().at(0).unicode();
+            events.KeyPress(ascii);
+            if (ascii == 0) return true;
+        }
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        int code = keyCodeFrom(e->key(), e->modifiers());
+        if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (events.GotFocus) events.GotFocus();
+        return false;
+    case QEvent::FocusOut:
+        if (events.LostFocus) events.LostFocus();
+        return false;
+    case QEvent::Paint:
+        if (events.Paint) events.Paint();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        if (!m_oleDrop) return false;
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        OleData data(e->mimeData());
+        int effect = (e->possibleActions() & Qt::MoveAction) ? vbDropEffectMove : vbDropEffectCopy;
+        if (events.OLEDragOver)
+            events.OLEDragOver(data, effect, mouseButtonsFrom(e->buttons()),
+                               shiftFrom(e->modifiers()), e->position().x() * tx,
+                               e->position().y() * ty,
+                               event->type() == QEvent::DragEnter ? vbEnter : vbOver);
+        if (effect == vbDropEffectNone) e->ignore();
+        else {
+            e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+            e->accept();
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        if (m_oleDrop && events.OLEDragOver) {
+            OleData data(nullptr);
+            int effect = vbDropEffectNone;
+            const QPointF p = m_widget->mapFromGlobal(QCursor::pos());
+            events.OLEDragOver(data, effect, 0, 0, p.x() * tx, p.y() * ty, vbLeave);
+        }
+        return m_oleDrop;
+    case QEvent::Drop: {
+        if (!m_oleDrop) return false;
+        auto *e = static_cast<QDropEvent *>(event);
+        OleData data(e->mimeData());
+        int effect = e->dropAction() == Qt::MoveAction ? vbDropEffectMove : vbDropEffectCopy;
+        if (events.OLEDragDrop)
+            events.OLEDragDrop(data, effect, mouseButtonsFrom(e->buttons()),
+                               shiftFrom(e->modifiers()), e->position().x() * tx,
+                               e->position().y() * ty);
+        e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+        e->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace forms

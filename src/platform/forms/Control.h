@@ -1,0 +1,178 @@
+#pragma once
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Events.h"
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include <QWidget>
+
+namespace forms {
+
+class Control;
+class Form;
+
+// Something controls can be placed in: a form or a container control (picture box, frame).
+class Holder {
+public:
+    virtual ~Holder() = default;
+    virtual QWidget *holderWidget() const = 0;
+    // The form this holder belongs to.
+    virtual Form *ownerForm() const = 0;
+    // The control that is this holder, or nullptr for a form.
+    virtual Control *asControl() { return nullptr; }
+};
+
+// Mouse pointer values.
+enum MousePointer {
+    vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizePointer = 5, vbSizeNESW = 6,
+    vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbUpArrow = 10, vbHourglass = 11, vbNoDrop = 12,
+    vbArrowHourglass = 13, vbArrowQuestion = 14, vbSizeAll = 15, vbCustom = 99
+};
+Qt::CursorShape cursorShapeFor(int mousePointer);
+
+// The control a widget belongs to (the widget itself or its nearest ancestor in one window).
+Control *controlOf(const QWidget *widget);
+
+// The events a control raises, in the run-time's argument forms. X and Y are twips of the
+// control. Handlers are plain callables; behaviour code connects its control_Event methods.
+struct ControlEvents {
+    std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
+    std::function<void()> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
+    std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int &keyAscii)> KeyPress;
+    std::function<void(Control *source, double x, double y, int state)> DragOver;
+    std::function<void(Control *source, double x, double y)> DragDrop;
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y, int state)>
+        OLEDragOver;
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
+        OLEDragDrop;
+    std::function<void(int &effect)> OLECompleteDrag;
+};
+
+// Base of every control: exact twip geometry, its own Visible flag, re-parenting, colours,
+// font, tooltip, pointer and the event plumbing from Qt to ControlEvents.
+class Control : public QObject {
+    Q_OBJECT
+public:
+    Control(Holder &holder, QWidget *widget, const QString &name);
+    ~Control() override;
+
+    QWidget *widget() const { return m_widget; }
+    QString Name() const { return m_name; }
+    int Index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    // Move(Left[, Top[, Width[, Height]]]); omitted values keep theirs.
+    void Move(double left);
+    void Move(double left, double top);
+    void Move(double left, double top, double width);
+    void Move(double left, double top, double width, double height);
+
+    // The control's own flag: true even inside a hidden holder.
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+
+    Holder *Container() const { return m_holder; }
+    // Re-parents keeping Visible and the Left/Top numbers (now relative to the new holder).
+    // Putting a control into itself or its own descendant is refused: returns false.
+    bool setContainer(Holder &holder);
+
+    // 0 brings to the front of its holder, 1 sends to the back.
+    void ZOrder(int position = 0);
+
+    QString Tag;
+    QString ToolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString &text);
+
+    WinColor BackColor() const { return m_backColor; }
+    WinColor ForeColor() const { return m_foreColor; }
+    virtual void setBackColor(WinColor color);
+    virtual void setForeColor(WinColor color);
+
+    QString FontName() const { return m_font.family(); }
+    double FontSize() const { return m_font.pointSizeF(); }
+    bool FontBold() const { return m_font.bold(); }
+    bool FontItalic() const { return m_font.italic(); }
+    bool FontUnderline() const { return m_font.underline(); }
+    void setFontName(const QString &name);
+    void setFontSize(double points);
+    void setFontBold(bool on);
+    void setFontItalic(bool on);
+    void setFontUnderline(bool on);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    void setMouseIcon(const QPixmap &icon); // used with vbCustom
+
+    void Refresh();
+    void SetFocus();
+
+    // Starts the run-time's control drag of this control (see ControlDrag).
+    void Drag(int action = 1);
+    bool OLEDropAllowed() const { return m_oleDrop; }
+    void setOLEDropMode(bool manual);
+
+    // True when this control is holder or lies somewhere inside it.
+    bool isInside(const QWidget *widget) const;
+
+    ControlEvents events;
+
+    // Copies the look (geometry, colours, font, pointer, tooltip, holder) of another element
+    // of the same array; the copy starts hidden. Subclasses add their own properties.
+    virtual void copyLookFrom(const Control &other);
+
+    // Pixel geometry from the twip numbers; called after every change.
+    virtual void applyGeometry();
+
+    Form *form() const { return m_holder ? m_holder->ownerForm() : nullptr; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    virtual void applyColors();
+    virtual void applyFont();
+    void setAutoSizedWidth(double twips) { m_width = twips; }
+    void setAutoSizedHeight(double twips) { m_height = twips; }
+
+private:
+    QPointer<QWidget> m_widget;
+    Holder *m_holder;
+    QString m_name;
+    int m_index = -1;
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    WinColor m_backColor = vbButtonFace;
+    WinColor m_foreColor = vbButtonText;
+    QFont m_font;
+    QString m_toolTip;
+    int m_mousePointer = vbDefault;
+    QPixmap *m_mouseIcon = nullptr;
+    bool m_oleDrop = false;
+};
+
+// A control that other controls can be put in (picture box, frame).
+class ContainerControl : public Control, public Holder {
+    Q_OBJECT
+public:
+    using Control::Control;
+    QWidget *holderWidget() const override { return widget(); }
+    Form *ownerForm() const override { return form(); }
+    Control *asControl() override { return this; }
+};
+
+} // namespace forms

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace forms {
+
+// An indexed set of controls. Element 0 exists from the start; Load(i) creates element i as a
+// copy of the lowest element's look, hidden. Elements are never unloaded while the program runs.
+// Event setters bind the element's index into every handler, for existing and later elements.
+template <class T>
+class ControlArray {
+public:
+    using Factory = std::function<std::unique_ptr<T>(Holder &holder, const QString &name)>;
+
+    ControlArray(Holder &holder, const QString &name)
+        : ControlArray(holder, name, [](Holder &h, const QString &n) {
+              return std::make_unique<T>(h, n);
+          })
+    {
+    }
+    ControlArray(Holder &holder, const QString &name, Factory factory)
+        : m_holder(holder), m_name(name), m_factory(std::move(factory))
+    {
+        m_items.push_back(m_factory(holder, name));
+        m_items[0]->setIndex(0);
+        m_count = 1;
+        bind(*m_items[0]);
+    }
+
+    QString Name() const { return m_name; }
+
+    bool exists(int i) const
+    {
+        return i >= 0 && i < static_cast<int>(m_items.size()) && m_items[i] != nullptr;
+    }
+    T &operator[](int i)
+    {
+        if (!exists(i)) throw std::out_of_range("control array element does not exist");
+        return *m_items[i];
+    }
+    const T &operator[](int i) const
+    {
+        if (!exists(i)) throw std::out_of_range("control array element does not exist");
+        return *m_items[i];
+    }
+
+    // Loading an element that exists already leaves it as it is.
+    T &Load(int i)
+    {
+        if (i < 0) throw std::out_of_range("negative control array index");
+        if (exists(i)) return *m_items[i];
+        if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1);
+        auto item = m_factory(m_holder, m_name);
+        item->setIndex(i);
+        item->copyLookFrom(*m_items[lowest()]);
+        m_items[i] = std::move(item);
+        ++m_count;
+        bind(*m_items[i]);
+        return *m_items[i];
+    }
+
+    int LBound() const { return lowest(); }
+    int UBound() const { return static_cast<int>(m_items.size()) - 1; }
+    int Count() const { return m_count; }
+
+    template <class F>
+    void forEach(F &&f)
+    {
+        for (auto &item : m_items)
+            if (item) f(*item);
+    }
+
+    // Handlers that receive the index first: (index, the control's own event arguments...).
+    std::function<void(int, int, int, double, double)> MouseDown, MouseMove, MouseUp;
+    std::function<void(int)> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
+    std::function<void(int, int &, int)> KeyDown, KeyUp;
+    std::function<void(int, int &)> KeyPress;
+    std::function<void(int, Control *, double, double, int)> DragOver;
+    std::function<void(int, Control *, double, double)> DragDrop;
+    std::function<void(int, OleData &, int &, int, int, double, double, int)> OLEDragOver;
+    std::function<void(int, OleData &, int &, int, int, double, double)> OLEDragDrop;
+    std::function<void(int, int &)> OLECompleteDrag;
+
+private:
+    int lowest() const
+    {
+        for (size_t i = 0; i < m_items.size(); ++i)
+            if (m_items[i]) return static_cast<int>(i);
+        return 0;
+    }
+
+    // The element's events forward to the array's handlers as they are when the event fires,
+    // so handlers may be set before or after elements are loaded.
+    void bind(T &c)
+    {
+        const int i = c.Index();
+        auto &e = c.events;
+        e.MouseDown = [this, i](int b, int s, double x, double y) { if (MouseDown) MouseDown(i, b, s, x, y); };
+        e.MouseMove = [this, i](int b, int s, double x, double y) { if (MouseMove) MouseMove(i, b, s, x, y); };
+        e.MouseUp = [this, i](int b, int s, double x, double y) { if (MouseUp) MouseUp(i, b, s, x, y); };
+        e.Click = [this, i] { if (Click) Click(i); };
+        e.DblClick = [this, i] { if (DblClick) DblClick(i); };
+        e.Change = [this, i] { if (Change) Change(i); };
+        e.GotFocus = [this, i] { if (GotFocus) GotFocus(i); };
+        e.LostFocus = [this, i] { if (LostFocus) LostFocus(i); };
+        e.Resize = [this, i] { if (Resize) Resize(i); };
+        e.Paint = [this, i] { if (Paint) Paint(i); };
+        e.KeyDown = [this, i](int &k, int s) { if (KeyDown) KeyDown(i, k, s); };
+        e.KeyUp = [this, i](int &k, int s) { if (KeyUp) KeyUp(i, k, s); };
+        e.KeyPress = [this, i](int &a) { if (KeyPress) KeyPress(i, a); };
+        e.DragOver = [this, i](Control *src, double x, double y, int st) { if (DragOver) DragOver(i, src, x, y, st); };
+        e.DragDrop = [this, i](Control *src, double x, double y) { if (DragDrop) DragDrop(i, src, x, y); };
+        e.OLEDragOver = [this, i](OleData &d, int &ef, int b, int s, double x, double y, int st) {
+            if (OLEDragOver) OLEDragOver(i, d, ef, b, s, x, y, st);
+        };
+        e.OLEDragDrop = [this, i](OleData &d, int &ef, int b, int s, double x, double y) {
+            if (OLEDragDrop) OLEDragDrop(i, d, ef, b, s, x, y);
+        };
+        e.OLECompleteDrag = [this, i](int &ef) { if (OLECompleteDrag) OLECompleteDrag(i, ef); };
+    }
+
+    Holder &m_holder;
+    QString m_name;
+    Factory m_factory;
+    std::vector<std::unique_ptr<T>> m_items;
+    int m_count = 0;
+};
+
+} // namespace forms

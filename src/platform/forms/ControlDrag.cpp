@@ -1,0 +1,101 @@
+#include "platform/forms/ControlDrag.h"
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace forms {
+
+ControlDrag &ControlDrag::instance()
+{
+    static ControlDrag drag;
+    return drag;
+}
+
+void ControlDrag::drag(Control *source, int action)
+{
+    if (action == 1) {
+        if (m_source == source) return;
+        cancel();
+        m_source = source;
+        if (source && source->widget()) source->widget()->grabMouse();
+        return;
+    }
+    if (m_source != source) return;
+    if (action == 2) dropAt(QCursor::pos());
+    else cancel();
+}
+
+Control *ControlDrag::targetAt(const QPoint &globalPixels) const
+{
+    QWidget *w = QApplication::widgetAt(globalPixels);
+    Control *target = controlOf(w);
+    // The dragged control itself is transparent to the search: look below it.
+    if (target && target == m_source && w) {
+        const bool wasTransparent = w->testAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        target = controlOf(QApplication::widgetAt(globalPixels));
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    }
+    return target;
+}
+
+static QPointF localTwips(Control *c, const QPoint &globalPixels)
+{
+    const QPoint p = c->widget()->mapFromGlobal(globalPixels);
+    return {p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY()};
+}
+
+void ControlDrag::leaveTarget()
+{
+    if (m_target && m_target->events.DragOver && m_target->widget()) {
+        const QPointF p = localTwips(m_target, QCursor::pos());
+        m_target->events.DragOver(m_source, p.x(), p.y(), vbLeave);
+    }
+    m_target = nullptr;
+}
+
+void ControlDrag::moveTo(const QPoint &globalPixels)
+{
+    if (!m_source) return;
+    Control *target = targetAt(globalPixels);
+    if (target != m_target) {
+        leaveTarget();
+        m_target = target;
+        if (m_target && m_target->events.DragOver) {
+            const QPointF p = localTwips(m_target, globalPixels);
+            m_target->events.DragOver(m_source, p.x(), p.y(), vbEnter);
+        }
+        return;
+    }
+    if (m_target && m_target->events.DragOver) {
+        const QPointF p = localTwips(m_target, globalPixels);
+        m_target->events.DragOver(m_source, p.x(), p.y(), vbOver);
+    }
+}
+
+void ControlDrag::dropAt(const QPoint &globalPixels)
+{
+    if (!m_source) return;
+    Control *source = m_source;
+    Control *target = targetAt(globalPixels);
+    if (source->widget()) source->widget()->releaseMouse();
+    m_source = nullptr;
+    m_target = nullptr;
+    if (target && target->events.DragDrop && target->widget()) {
+        const QPointF p = localTwips(target, globalPixels);
+        target->events.DragDrop(source, p.x(), p.y());
+    }
+}
+
+void ControlDrag::cancel()
+{
+    if (!m_source) return;
+    leaveTarget();
+    if (m_source->widget()) m_source->widget()->releaseMouse();
+    m_source = nullptr;
+}
+
+} // namespace forms

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+
+namespace forms {
+
+class Control;
+
+// The run-time's control drag: Drag(1) on a control makes the pointer carry it; targets under
+// the pointer receive DragOver(Source, X, Y, State) and the release gives DragDrop(Source, X, Y)
+// to the control under it. Driven by the source's mouse events, or directly by tests.
+class ControlDrag {
+public:
+    static ControlDrag &instance();
+
+    // 0 cancel, 1 begin, 2 end (drop where the pointer is).
+    void drag(Control *source, int action);
+    Control *source() const { return m_source; }
+    bool active() const { return m_source != nullptr; }
+
+    void moveTo(const QPoint &globalPixels);
+    void dropAt(const QPoint &globalPixels);
+    void cancel();
+
+    // Target lookup, replaceable in tests that have no real window stacking.
+    Control *targetAt(const QPoint &globalPixels) const;
+
+private:
+    void leaveTarget();
+    Control *m_source = nullptr;
+    Control *m_target = nullptr;
+};
+
+} // namespace forms

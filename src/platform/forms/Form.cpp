@@ -1,0 +1,357 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRegion>
+#include <QWidget>
+#include <algorithm>
+
+namespace forms {
+
+std::vector<Form *> &loadedForms()
+{
+    static std::vector<Form *> forms;
+    return forms;
+}
+
+Form *findLoadedForm(const QString &name)
+{
+    for (Form *f : loadedForms())
+        if (f->Name().compare(name, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+Form::Form(const QString &name, FormStyle style) : m_name(name), m_style(style)
+{
+    m_widget = new QWidget(nullptr);
+    m_widget->setObjectName(name);
+    m_widget->setAutoFillBackground(true);
+    m_widget->installEventFilter(this);
+    m_widget->setProperty("forms.form", QVariant::fromValue<void *>(this));
+    applyFlags();
+    setBackColor(m_backColor);
+    applyGeometry();
+}
+
+Form::~Form()
+{
+    auto &forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    delete m_mouseIcon;
+    if (m_widget) {
+        m_widget->removeEventFilter(this);
+        delete m_widget.data();
+    }
+}
+
+void Form::applyFlags()
+{
+    Qt::WindowFlags flags = m_style.toolWindow ? Qt::Tool : Qt::Window;
+    if (m_style.borderless) flags |= Qt::FramelessWindowHint;
+    if (m_style.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = m_widget->isVisible();
+    m_applying = true;
+    m_widget->setWindowFlags(flags);
+    m_applying = false;
+    applyGeometry();
+    if (wasVisible) m_widget->show();
+}
+
+void Form::applyGeometry()
+{
+    if (!m_widget || m_windowState != vbNormal) return;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    m_applying = true;
+    m_widget->setGeometry(twipsToPixels(m_left, tx), twipsToPixels(m_top, ty),
+                          std::max(1, twipsToPixels(m_width, tx)),
+                          std::max(1, twipsToPixels(m_height, ty)));
+    m_applying = false;
+}
+
+void Form::takeGeometryFromWidget()
+{
+    if (!m_widget || m_applying) return;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const QRect g = m_widget->geometry();
+    if (twipsToPixels(m_left, tx) != g.x()) m_left = g.x() * tx;
+    if (twipsToPixels(m_top, ty) != g.y()) m_top = g.y() * ty;
+    if (std::max(1, twipsToPixels(m_width, tx)) != g.width()) m_width = g.width() * tx;
+    if (std::max(1, twipsToPixels(m_height, ty)) != g.height()) m_height = g.height() * ty;
+}
+
+void Form::setLeft(double v) { m_left = v; applyGeometry(); }
+void Form::setTop(double v) { m_top = v; applyGeometry(); }
+void Form::setWidth(double v) { m_width = v; applyGeometry(); }
+void Form::setHeight(double v) { m_height = v; applyGeometry(); }
+void Form::Move(double left, double top) { m_left = left; m_top = top; applyGeometry(); }
+void Form::Move(double left, double top, double width, double height)
+{
+    m_left = left; m_top = top; m_width = width; m_height = height;
+    applyGeometry();
+}
+
+void Form::setWindowState(int state)
+{
+    if (state == m_windowState) return;
+    m_windowState = state;
+    m_applying = true;
+    if (state == vbMinimized) m_widget->setWindowState(Qt::WindowMinimized);
+    else if (state == vbMaximized) m_widget->setWindowState(Qt::WindowMaximized);
+    else m_widget->setWindowState(Qt::WindowNoState);
+    m_applying = false;
+    if (state == vbNormal) applyGeometry();
+}
+
+void Form::Load()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    loadedForms().push_back(this);
+    if (events.Load) events.Load();
+}
+
+void Form::Show(int mode, Form *owner)
+{
+    Load();
+    if (!m_loaded) return;
+    if (mode == vbModal) {
+        m_widget->setWindowModality(Qt::ApplicationModal);
+        m_widget->show();
+        m_widget->raise();
+        m_widget->activateWindow();
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec();
+        m_modalLoop = nullptr;
+        m_widget->setWindowModality(Qt::NonModal);
+        return;
+    }
+    Q_UNUSED(owner);
+    m_widget->show();
+}
+
+void Form::Hide()
+{
+    if (m_widget) m_widget->hide();
+    if (m_modalLoop) m_modalLoop->quit();
+}
+
+bool Form::Unload()
+{
+    if (!m_loaded) return true;
+    int cancel = 0;
+    if (events.QueryUnload) events.QueryUnload(cancel);
+    if (cancel) return false;
+    if (events.Unload) events.Unload(cancel);
+    if (cancel) return false;
+    m_loaded = false;
+    auto &forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    Hide();
+    return true;
+}
+
+bool Form::Visible() const { return m_widget && m_widget->isVisible(); }
+void Form::setVisible(bool visible)
+{
+    if (visible) Show();
+    else Hide();
+}
+bool Form::Enabled() const { return m_widget && m_widget->isEnabled(); }
+void Form::setEnabled(bool enabled) { m_widget->setEnabled(enabled); }
+
+void Form::previewKeyDown(int &keyCode, int shift)
+{
+    if (events.KeyDown) events.KeyDown(keyCode, shift);
+}
+
+void Form::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_widget->setWindowTitle(caption);
+}
+
+void Form::setAlwaysOnTop(bool onTop)
+{
+    if (m_style.alwaysOnTop == onTop) return;
+    m_style.alwaysOnTop = onTop;
+    applyFlags();
+}
+
+void Form::setLayered(bool layered, int alpha)
+{
+    m_layered = layered;
+    m_alpha = std::clamp(alpha, 0, 255);
+    m_widget->setWindowOpacity(layered ? m_alpha / 255.0 : 1.0);
+}
+
+void Form::setRoundRegion(int cornerPixels, int reducePixels)
+{
+    const QRect r = m_widget->rect().adjusted(0, 0, -reducePixels, -reducePixels);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(r), cornerPixels / 2.0, cornerPixels / 2.0);
+    m_widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void Form::clearRegion() { m_widget->clearMask(); }
+
+void Form::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    QPalette p = m_widget->palette();
+    p.setColor(QPalette::Window, toQColor(color));
+    m_widget->setPalette(p);
+    m_widget->update();
+}
+
+void Form::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    QPalette p = m_widget->palette();
+    p.setColor(QPalette::WindowText, toQColor(color));
+    m_widget->setPalette(p);
+}
+
+void Form::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (pointer == vbDefault) m_widget->unsetCursor();
+    else if (pointer == vbCustom && m_mouseIcon) m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
+    else m_widget->setCursor(cursorShapeFor(pointer));
+}
+
+void Form::setMouseIcon(const QPixmap &icon)
+{
+    delete m_mouseIcon;
+    m_mouseIcon = new QPixmap(icon);
+    if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
+}
+
+void Form::setOLEDropMode(bool manual) { m_widget->setAcceptDrops(manual); }
+void Form::Refresh() { m_widget->repaint(); }
+void Form::SetFocus()
+{
+    m_widget->activateWindow();
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+void Form::ZOrder(int position)
+{
+    if (position == 0) m_widget->raise();
+    else m_widget->lower();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_widget) return false;
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    switch (event->type()) {
+    case QEvent::Move:
+        takeGeometryFromWidget();
+        return false;
+    case QEvent::Resize:
+        takeGeometryFromWidget();
+        if (events.Resize) events.Resize();
+        return false;
+    case QEvent::WindowStateChange: {
+        const Qt::WindowStates s = m_widget->windowState();
+        m_windowState = (s & Qt::WindowMinimized) ? vbMinimized
+                        : (s & Qt::WindowMaximized) ? vbMaximized
+                                                    : vbNormal;
+        if (events.Resize) events.Resize();
+        return false;
+    }
+    case QEvent::WindowActivate:
+        if (events.Activate) events.Activate();
+        return false;
+    case QEvent::WindowDeactivate:
+        if (events.Deactivate) events.Deactivate();
+        return false;
+    case QEvent::Close: {
+        auto *e = static_cast<QCloseEvent *>(event);
+        if (Unload()) e->accept();
+        else e->ignore();
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (events.MouseDown)
+            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
+                             e->position().x() * tx, e->position().y() * ty);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (events.DblClick && e->button() == Qt::LeftButton) events.DblClick();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (events.MouseMove)
+            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()),
+                             e->position().x() * tx, e->position().y() * ty);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (events.MouseUp)
+            events.MouseUp(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
+                           e->position().x() * tx, e->position().y() * ty);
+        if (events.Click && e->button() == Qt::LeftButton) events.Click();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        int code = keyCodeFrom(e->key(), e->modifiers());
+        if (code && events.KeyDown) events.KeyDown(code, shiftFrom(e->modifiers()));
+        if (events.KeyPress && !e->text().isEmpty()) {
+            int ascii = e->text().at(0).unicode();
+            events.KeyPress(ascii);
+        }
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        int code = keyCodeFrom(e->key(), e->modifiers());
+        if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *e = static_cast<QDragMoveEvent *>(event);
+        OleData data(e->mimeData());
+        int effect = vbDropEffectCopy;
+        if (events.OLEDragOver)
+            events.OLEDragOver(data, effect, mouseButtonsFrom(e->buttons()),
+                               shiftFrom(e->modifiers()), e->position().x() * tx,
+                               e->position().y() * ty,
+                               event->type() == QEvent::DragEnter ? vbEnter : vbOver);
+        if (effect == vbDropEffectNone) e->ignore();
+        else e->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *e = static_cast<QDropEvent *>(event);
+        OleData data(e->mimeData());
+        int effect = vbDropEffectCopy;
+        if (events.OLEDragDrop)
+            events.OLEDragDrop(data, effect, mouseButtonsFrom(e->buttons()),
+                               shiftFrom(e->modifiers()), e->position().x() * tx,
+                               e->position().y() * ty);
+        e->accept();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace forms

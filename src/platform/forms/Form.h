@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+class QEventLoop;
+
+namespace forms {
+
+enum WindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum ShowMode { vbModeless = 0, vbModal = 1 };
+
+struct FormEvents {
+    std::function<void()> Load, Activate, Deactivate, Resize, Paint, Click, DblClick;
+    std::function<void(int &cancel)> QueryUnload;
+    std::function<void(int &cancel)> Unload;
+    std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
+    std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int &keyAscii)> KeyPress;
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y, int state)>
+        OLEDragOver;
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
+        OLEDragDrop;
+};
+
+struct FormStyle {
+    bool borderless = true;
+    bool toolWindow = true; // no taskbar button
+    bool alwaysOnTop = false;
+};
+
+// A top-level window with twip geometry on the screen. The widget is created at construction;
+// Load() registers the form among the loaded forms and raises Load once.
+class Form : public QObject, public Holder {
+    Q_OBJECT
+public:
+    explicit Form(const QString &name, FormStyle style = {});
+    ~Form() override;
+
+    QString Name() const { return m_name; }
+    QWidget *widget() const { return m_widget; }
+    QWidget *holderWidget() const override { return m_widget; }
+    Form *ownerForm() const override { return const_cast<Form *>(this); }
+
+    // Screen geometry in twips, exact as set. Moves made by the window manager or the user
+    // are taken back into these numbers.
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+    double ScaleWidth() const { return m_width; }
+    double ScaleHeight() const { return m_height; }
+
+    int WindowState() const { return m_windowState; }
+    void setWindowState(int state);
+
+    void Load();
+    bool Loaded() const { return m_loaded; }
+    // Modeless, or modal: returns once the form is hidden or unloaded.
+    void Show(int mode = vbModeless, Form *owner = nullptr);
+    void Hide();
+    // Raises QueryUnload/Unload; returns false when a handler cancelled.
+    bool Unload();
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+
+    bool KeyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    void previewKeyDown(int &keyCode, int shift);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    bool AlwaysOnTop() const { return m_style.alwaysOnTop; }
+    void setAlwaysOnTop(bool onTop);
+    bool Borderless() const { return m_style.borderless; }
+
+    // Layered transparency: alpha 0..255 while layered; not layered is fully opaque.
+    bool Layered() const { return m_layered; }
+    int Alpha() const { return m_alpha; }
+    void setLayered(bool layered, int alpha = 255);
+
+    // Window region: a rounded rectangle with the given corner ellipse in pixels, or none.
+    void setRoundRegion(int cornerPixels, int reducePixels = 0);
+    void clearRegion();
+
+    WinColor BackColor() const { return m_backColor; }
+    WinColor ForeColor() const { return m_foreColor; }
+    void setBackColor(WinColor color);
+    void setForeColor(WinColor color);
+
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
+    void setMouseIcon(const QPixmap &icon);
+
+    void setOLEDropMode(bool manual);
+    void Refresh();
+    void SetFocus();
+    void ZOrder(int position = 0);
+
+    FormEvents events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyGeometry();
+    void applyFlags();
+    void takeGeometryFromWidget();
+
+    QString m_name;
+    QPointer<QWidget> m_widget;
+    FormStyle m_style;
+    double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
+    int m_windowState = vbNormal;
+    bool m_loaded = false;
+    bool m_keyPreview = false;
+    bool m_layered = false;
+    int m_alpha = 255;
+    bool m_applying = false;
+    QString m_caption;
+    WinColor m_backColor = vbButtonFace;
+    WinColor m_foreColor = vbButtonText;
+    int m_mousePointer = vbDefault;
+    QPixmap *m_mouseIcon = nullptr;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+// The loaded forms, hidden ones included, in load order.
+std::vector<Form *> &loadedForms();
+Form *findLoadedForm(const QString &name);
+
+// Lets queued events run (repaints, timers), as behaviour code expects at its DoEvents calls.
+void DoEvents();
+
+} // namespace forms

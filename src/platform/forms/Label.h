@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+class QLabel;
+
+namespace forms {
+
+enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum BackStyle { vbTransparent = 0, vbOpaque = 1 };
+
+// A label: plain text only (captions come from files and users).
+class Label : public Control {
+    Q_OBJECT
+public:
+    Label(Holder &holder, const QString &name);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool WordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+
+    void copyLookFrom(const Control &other) override;
+
+protected:
+    void applyColors() override;
+    void applyFont() override;
+
+private:
+    QLabel *label() const;
+    void fitToText();
+    QString m_caption;
+    int m_alignment = vbLeftJustify;
+    int m_backStyle = vbOpaque;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+};
+
+} // namespace forms

@@ -1,0 +1,132 @@
+#include "platform/forms/Menu.h"
+
+#include "platform/system/Services.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace forms {
+
+QString MenuItem::displayText() const
+{
+    QString shown;
+    for (int i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == QLatin1Char('&')) {
+            if (i + 1 < Caption.size() && Caption[i + 1] == QLatin1Char('&')) {
+                shown += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        shown += Caption[i];
+    }
+    return shown;
+}
+
+void MenuItem::Click()
+{
+    if (onClick) onClick();
+}
+
+MenuTree::MenuTree(const std::vector<MenuRow> &rows)
+{
+    std::vector<MenuItem *> stack; // the last item at each level
+    for (const MenuRow &row : rows) {
+        auto item = std::make_unique<MenuItem>();
+        item->Name = row.name;
+        item->Caption = row.caption;
+        item->KeyText = row.keyText;
+        item->Checked = row.checked;
+        item->Visible = row.visible;
+        item->Enabled = row.enabled;
+        MenuItem *raw = item.get();
+        stack.resize(static_cast<size_t>(row.level));
+        if (row.level == 0) {
+            m_topLevel.push_back(raw);
+        } else if (!stack.empty() && stack.back()) {
+            raw->m_parent = stack.back();
+            stack.back()->m_children.push_back(raw);
+        }
+        stack.push_back(raw);
+        if (!row.name.isEmpty()) {
+            m_byName[row.name] = raw;
+            if (row.isArray) {
+                raw->Index = 0;
+                MenuArray &array = m_arrays[row.name];
+                array.m_tree = this;
+                array.m_items.push_back(raw);
+                raw->onClick = [&array] { if (array.onClick) array.onClick(0); };
+            }
+        }
+        m_items.push_back(std::move(item));
+    }
+}
+
+MenuItem &MenuTree::item(const QString &name)
+{
+    auto it = m_byName.find(name);
+    if (it == m_byName.end()) throw std::out_of_range("unknown menu item");
+    return *it->second;
+}
+
+bool MenuTree::has(const QString &name) const { return m_byName.count(name) != 0; }
+
+MenuArray &MenuTree::array(const QString &name)
+{
+    auto it = m_arrays.find(name);
+    if (it == m_arrays.end()) throw std::out_of_range("unknown menu array");
+    return it->second;
+}
+
+MenuItem *MenuTree::insertAfter(MenuItem *sibling, const MenuItem &copy)
+{
+    auto item = std::make_unique<MenuItem>(copy);
+    item->m_children.clear();
+    item->onClick = nullptr;
+    MenuItem *raw = item.get();
+    raw->m_parent = sibling->m_parent;
+    auto &list = sibling->m_parent ? sibling->m_parent->m_children : m_topLevel;
+    auto pos = std::find(list.begin(), list.end(), sibling);
+    list.insert(pos == list.end() ? pos : pos + 1, raw);
+    m_items.push_back(std::move(item));
+    return raw;
+}
+
+bool MenuArray::exists(int i) const
+{
+    return i >= 0 && i < static_cast<int>(m_items.size()) && m_items[i];
+}
+
+MenuItem &MenuArray::operator[](int i)
+{
+    if (!exists(i)) throw std::out_of_range("menu array element does not exist");
+    return *m_items[i];
+}
+
+MenuItem &MenuArray::Load(int i)
+{
+    if (i < 0) throw std::out_of_range("negative menu array index");
+    if (exists(i)) return *m_items[i];
+    MenuItem *after = m_items[0];
+    for (MenuItem *m : m_items)
+        if (m) after = m;
+    if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1, nullptr);
+    MenuItem *raw = m_tree->insertAfter(after, *m_items[0]);
+    raw->Index = i;
+    raw->onClick = [this, i] { if (onClick) onClick(i); };
+    m_items[i] = raw;
+    return *raw;
+}
+
+int MenuArray::Count() const
+{
+    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
+                                          [](MenuItem *m) { return m != nullptr; }));
+}
+
+void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
+{
+    if (sys::PopupMenus *popups = sys::services().popupMenus) popups->popup(menu, defaultItem);
+}
+
+} // namespace forms

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+// One row of a menu table: its depth (0 = top-level menu), name, caption ("-" is a
+// separator; "&" marks the access key, "&&" shows one ampersand), the key text shown beside
+// it (no shortcut is installed: the window's key handler runs the commands), and its state.
+struct MenuRow {
+    int level = 0;
+    QString name;
+    QString caption;
+    QString keyText;
+    bool checked = false;
+    bool visible = true;
+    bool isArray = false; // element 0 of an item array grown at run time
+    bool enabled = true;
+};
+
+// A menu item; its check mark is state the program reads.
+class MenuItem {
+public:
+    QString Name;
+    int Index = -1; // element number inside an item array, -1 otherwise
+    QString Caption;
+    QString KeyText;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+
+    bool isSeparator() const { return Caption == QLatin1String("-"); }
+    MenuItem *parent() const { return m_parent; }
+    const std::vector<MenuItem *> &children() const { return m_children; }
+    // The caption as shown: "&&" becomes "&", a single "&" marks the access key.
+    QString displayText() const;
+
+    // Runs the item's command as a click on it.
+    void Click();
+    std::function<void()> onClick;
+
+private:
+    friend class MenuTree;
+    MenuItem *m_parent = nullptr;
+    std::vector<MenuItem *> m_children;
+};
+
+// An item array: element 0 from the table, further elements loaded at run time right after
+// the highest loaded one, as copies of element 0 (caption included).
+class MenuArray {
+public:
+    MenuItem &operator[](int i);
+    bool exists(int i) const;
+    MenuItem &Load(int i);
+    int UBound() const { return static_cast<int>(m_items.size()) - 1; }
+    int Count() const;
+    std::function<void(int index)> onClick;
+
+private:
+    friend class MenuTree;
+    class MenuTree *m_tree = nullptr;
+    std::vector<MenuItem *> m_items;
+};
+
+class MenuTree {
+public:
+    explicit MenuTree(const std::vector<MenuRow> &rows);
+    MenuTree(const MenuTree &) = delete;
+    MenuTree &operator=(const MenuTree &) = delete;
+
+    // The item of that name (element 0 for an array); throws std::out_of_range when unknown.
+    MenuItem &item(const QString &name);
+    bool has(const QString &name) const;
+    MenuArray &array(const QString &name);
+    const std::vector<MenuItem *> &topLevel() const { return m_topLevel; }
+    const std::vector<std::unique_ptr<MenuItem>> &all() const { return m_items; }
+
+private:
+    friend class MenuArray;
+    MenuItem *insertAfter(MenuItem *sibling, const MenuItem &copy);
+    std::vector<std::unique_ptr<MenuItem>> m_items;
+    std::vector<MenuItem *> m_topLevel;
+    std::map<QString, MenuItem *> m_byName;
+    std::map<QString, MenuArray> m_arrays;
+};
+
+// Pops up the submenu of menu at the pointer, with defaultItem drawn bold.
+void PopupMenu(MenuItem &menu, MenuItem *defaultItem = nullptr);
+
+} // namespace forms

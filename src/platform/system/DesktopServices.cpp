@@ -1,0 +1,235 @@
+#include "platform/system/DesktopServices.h"
+
+#include "platform/forms/Colors.h"
+#include "platform/forms/Globals.h"
+#include "platform/forms/Menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace sys {
+
+int DesktopMessageBox::show(const QString &text, int style, const QString &title)
+{
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct Choice { QMessageBox::StandardButton button; int result; };
+    std::vector<Choice> choices;
+    switch (style & 0x7) {
+    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice &c : choices) buttons |= c.button;
+    box.setStandardButtons(buttons);
+    const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
+    // System-modal boxes are application-modal here and stay above the always-on-top workspace.
+    box.setWindowModality(Qt::ApplicationModal);
+    if (style & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice &c : choices)
+        if (c.button == clicked) return c.result;
+    return choices.size() > 1 ? vbCancel : vbOK;
+}
+
+QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, QStringLiteral("Quillfern"), prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+std::optional<std::int32_t> DesktopDialogs::chooseColor(std::int32_t initial)
+{
+    const QColor c = QColorDialog::getColor(forms::toQColor(initial));
+    if (!c.isValid()) return std::nullopt;
+    return forms::fromQColor(c);
+}
+
+std::optional<QFont> DesktopDialogs::chooseFont(const QFont &initial)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial);
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+QString qtFileFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString DesktopDialogs::openFile(const QString &title, const QString &filter, const QString &initialFolder)
+{
+    // Links are returned as themselves, not resolved to their targets.
+    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter), nullptr,
+                                        QFileDialog::DontResolveSymlinks);
+}
+
+QString DesktopDialogs::browseForFolder(const QString &title, const QString &initialFolder)
+{
+    return QFileDialog::getExistingDirectory(nullptr, title, initialFolder);
+}
+
+void DesktopSound::play(const QString &bareName)
+{
+    const QString path = QDir(forms::App().Path()).filePath(bareName);
+    if (!QFileInfo::exists(path)) return;
+    QSoundEffect *&effect = m_effects[bareName];
+    if (!effect) {
+        effect = new QSoundEffect(qApp);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}
+
+QPoint DesktopCursor::pos() { return QCursor::pos(); }
+void DesktopCursor::setPos(const QPoint &pixels) { QCursor::setPos(pixels); }
+bool DesktopCursor::leftButtonDown() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
+
+QWidget *DesktopWindows::foreground() { return QApplication::activeWindow(); }
+
+void DesktopWindows::forceForeground(QWidget *window)
+{
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QSize DesktopScreen::sizePixels()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+QString DesktopClipboard::text() { return QGuiApplication::clipboard()->text(); }
+void DesktopClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+QStringList DesktopClipboard::files()
+{
+    QStringList files;
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasUrls()) return files;
+    for (const QUrl &url : mime->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
+void DesktopClipboard::setFiles(const QStringList &paths, bool cut)
+{
+    auto *mime = new QMimeData;
+    QList<QUrl> urls;
+    QByteArray gnome = cut ? "cut" : "copy";
+    for (const QString &p : paths) {
+        const QUrl url = QUrl::fromLocalFile(p);
+        urls << url;
+        gnome += '\n' + url.toEncoded();
+    }
+    mime->setUrls(urls);
+    mime->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+bool DesktopClipboard::hasText()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    return mime && mime->hasText() && !mime->hasUrls();
+}
+
+bool DesktopClipboard::hasFiles() { return !files().isEmpty(); }
+
+bool DesktopLauncher::open(const QString &pathOrUrl)
+{
+    const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+bool DesktopLauncher::startDetached(const QString &program, const QStringList &arguments,
+                                    const QString &workingFolder)
+{
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+namespace {
+void fill(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
+{
+    for (forms::MenuItem *child : item.children()) {
+        if (!child->Visible) continue;
+        if (child->isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = child->Caption; // Qt uses "&" and "&&" the same way
+        if (!child->KeyText.isEmpty()) text += QLatin1Char('\t') + child->KeyText;
+        if (!child->children().empty()) {
+            QMenu *sub = menu->addMenu(text);
+            sub->setEnabled(child->Enabled);
+            fill(sub, *child, defaultItem);
+            continue;
+        }
+        QAction *action = menu->addAction(text);
+        action->setEnabled(child->Enabled);
+        action->setCheckable(child->Checked);
+        action->setChecked(child->Checked);
+        if (child == defaultItem) {
+            QFont f = action->font();
+            f.setBold(true);
+            action->setFont(f);
+            menu->setDefaultAction(action);
+        }
+        QObject::connect(action, &QAction::triggered, action, [child] { child->Click(); });
+    }
+}
+} // namespace
+
+void DesktopPopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
+{
+    QMenu popup;
+    fill(&popup, menu, defaultItem);
+    popup.exec(QCursor::pos());
+}
+
+} // namespace sys

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/system/Services.h"
+
+#include <QHash>
+
+class QSoundEffect;
+
+namespace sys {
+
+// The real services on a Linux desktop.
+
+class DesktopMessageBox : public MessageBox {
+public:
+    int show(const QString &text, int style, const QString &title) override;
+};
+
+class DesktopInputBox : public InputBox {
+public:
+    QString ask(const QString &prompt, const QString &defaultText) override;
+};
+
+class DesktopDialogs : public Dialogs {
+public:
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString browseForFolder(const QString &title, const QString &initialFolder) override;
+};
+
+class DesktopSound : public Sound {
+public:
+    void play(const QString &bareName) override;
+
+private:
+    QHash<QString, QSoundEffect *> m_effects;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+class DesktopCursor : public Cursor {
+public:
+    QPoint pos() override;
+    void setPos(const QPoint &pixels) override;
+    bool leftButtonDown() override;
+};
+
+class DesktopWindows : public Windows {
+public:
+    QWidget *foreground() override;
+    void forceForeground(QWidget *window) override;
+};
+
+class DesktopScreen : public Screen {
+public:
+    QSize sizePixels() override;
+};
+
+class DesktopClipboard : public Clipboard {
+public:
+    QString text() override;
+    void setText(const QString &text) override;
+    QStringList files() override;
+    void setFiles(const QStringList &paths, bool cut) override;
+    bool hasText() override;
+    bool hasFiles() override;
+};
+
+class DesktopLauncher : public Launcher {
+public:
+    bool open(const QString &pathOrUrl) override;
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &workingFolder) override;
+};
+
+class DesktopPopupMenus : public PopupMenus {
+public:
+    void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
+};
+
+// Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.
+QString qtFileFilter(const QString &filter);
+
+} // namespace sys

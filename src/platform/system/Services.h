@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+namespace forms {
+class MenuItem;
+}
+
+namespace sys {
+
+// Message box styles and answers in the run-time's numbering.
+enum MsgBoxStyle {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+    vbRetryCancel = 5, vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton2 = 256, vbDefaultButton3 = 512, vbSystemModal = 4096
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// Every service that talks to the person or the machine has one small interface, a real
+// implementation and a recording fake for tests.
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual int show(const QString &text, int style, const QString &title) = 0;
+};
+
+class InputBox {
+public:
+    virtual ~InputBox() = default;
+    // The answer, or "" when cancelled.
+    virtual QString ask(const QString &prompt, const QString &defaultText) = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Colours are Windows colour values.
+    virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // The chosen path, or "" when cancelled. Filter: "Description|*.a;*.b|..." pairs.
+    virtual QString openFile(const QString &title, const QString &filter, const QString &initialFolder) = 0;
+    virtual QString browseForFolder(const QString &title, const QString &initialFolder) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a file named by its bare name, resolved in the program's folder; asynchronous.
+    // A missing file or no audio device plays nothing.
+    virtual void play(const QString &bareName) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+};
+
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual QPoint pos() = 0; // screen pixels
+    virtual void setPos(const QPoint &pixels) = 0;
+    virtual bool leftButtonDown() = 0;
+};
+
+class Windows {
+public:
+    virtual ~Windows() = default;
+    // The top-level window that has the focus, or nullptr when another program has it.
+    virtual QWidget *foreground() = 0;
+    // Raises and activates a window of ours.
+    virtual void forceForeground(QWidget *window) = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual QSize sizePixels() = 0; // the primary screen
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual QString text() = 0;
+    virtual void setText(const QString &text) = 0;
+    virtual QStringList files() = 0;
+    // Written as text/uri-list and x-special/gnome-copied-files.
+    virtual void setFiles(const QStringList &paths, bool cut = false) = 0;
+    virtual bool hasText() = 0;
+    virtual bool hasFiles() = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Opens a local file or folder, or a web address, with the desktop's default handler.
+    virtual bool open(const QString &pathOrUrl) = 0;
+    // Starts a program detached with its arguments in a working folder.
+    virtual bool startDetached(const QString &program, const QStringList &arguments,
+                               const QString &workingFolder) = 0;
+};
+
+class PopupMenus {
+public:
+    virtual ~PopupMenus() = default;
+    // Pops the submenu of menu up at the pointer with defaultItem drawn bold; returns when
+    // it closes (the chosen item's Click has run).
+    virtual void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) = 0;
+};
+
+struct Services {
+    MessageBox *msgBox = nullptr;
+    InputBox *inputBox = nullptr;
+    Dialogs *dialogs = nullptr;
+    Sound *sound = nullptr;
+    Clock *clock = nullptr;
+    Cursor *cursor = nullptr;
+    Windows *windows = nullptr;
+    Screen *screen = nullptr;
+    Clipboard *clipboard = nullptr;
+    Launcher *launcher = nullptr;
+    PopupMenus *popupMenus = nullptr;
+};
+
+// The services in force: the real ones unless a test has installed others.
+Services &services();
+// Installs a set for the lifetime of the object (tests); null members keep the current one.
+class ScopedServices {
+public:
+    explicit ScopedServices(const Services &replacement);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices &) = delete;
+    ScopedServices &operator=(const ScopedServices &) = delete;
+
+private:
+    Services m_saved;
+};
+
+// MsgBox(prompt, style, title): one without its own title carries the program's title.
+int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
+
+} // namespace sys

@@ -1,0 +1,85 @@
+#include "platform/forms/Menu.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+using forms::MenuRow;
+using forms::MenuTree;
+
+namespace {
+
+std::vector<MenuRow> sampleRows()
+{
+    return {
+        {0, "mnuMain", "Main"},
+        {1, "mnuNew", "&Container", "Ctrl+C"},
+        {1, "", "-"},
+        {1, "mnuTagsItem", "[No Tags]", "", false, true, true},
+        {1, "mnuAfter", "After"},
+        {1, "mnuShowTime", "Show &date && time", "", true},
+        {1, "mnuSub", "Sub"},
+        {2, "mnuLeaf", "Leaf"},
+        {0, "mnuOther", "Other", "", false, false},
+    };
+}
+
+TEST(MenuTree, BuildsTheTreeFromTheTable)
+{
+    MenuTree tree(sampleRows());
+    ASSERT_EQ(tree.topLevel().size(), 2u);
+    auto &main = tree.item("mnuMain");
+    ASSERT_EQ(main.children().size(), 6u);
+    EXPECT_TRUE(main.children()[1]->isSeparator());
+    EXPECT_EQ(tree.item("mnuLeaf").parent(), &tree.item("mnuSub"));
+    EXPECT_TRUE(tree.item("mnuShowTime").Checked);
+    EXPECT_FALSE(tree.item("mnuOther").Visible);
+    EXPECT_EQ(tree.item("mnuNew").KeyText, "Ctrl+C");
+    EXPECT_THROW(tree.item("mnuMissing"), std::out_of_range);
+}
+
+TEST(MenuTree, CaptionsShowAmpersandsAsTheRunTimeDoes)
+{
+    struct Case { const char *caption; const char *shown; };
+    const Case cases[] = {{"&Container", "Container"}, {"Show &date && time", "Show date & time"},
+                          {"Ignore changes && restart", "Ignore changes & restart"},
+                          {"[No Tags]", "[No Tags]"}, {"&&&Both", "&Both"}};
+    for (const Case &c : cases) {
+        forms::MenuItem item;
+        item.Caption = c.caption;
+        EXPECT_EQ(item.displayText(), QString(c.shown)) << c.caption;
+    }
+}
+
+TEST(MenuTree, ArrayElementsLoadAfterTheLastAndClickWithTheirIndex)
+{
+    MenuTree tree(sampleRows());
+    auto &tags = tree.array("mnuTagsItem");
+    std::vector<int> clicked;
+    tags.onClick = [&](int i) { clicked.push_back(i); };
+    tags.Load(1).Caption = "one";
+    tags.Load(2).Caption = "two";
+    EXPECT_EQ(tags.UBound(), 2);
+    EXPECT_EQ(tags.Count(), 3);
+    EXPECT_EQ(tags[1].Caption, "one");
+    auto &children = tree.item("mnuMain").children();
+    EXPECT_EQ(children[2]->Caption, "[No Tags]");
+    EXPECT_EQ(children[3]->Caption, "one");
+    EXPECT_EQ(children[4]->Caption, "two");
+    EXPECT_EQ(children[5]->Name, "mnuAfter");
+    tags[2].Click();
+    tags[0].Click();
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+    EXPECT_EQ(&tags.Load(1), &tags[1]); // loading twice keeps the element
+}
+
+TEST(MenuTree, PopupGoesThroughThePopupService)
+{
+    testing_support::Fakes fakes;
+    MenuTree tree(sampleRows());
+    forms::PopupMenu(tree.item("mnuMain"), &tree.item("mnuNew"));
+    ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
+    EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
+    EXPECT_EQ(fakes.popupMenus.popups[0].defaultItem, "mnuNew");
+}
+
+} // namespace

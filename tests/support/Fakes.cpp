@@ -1,0 +1,84 @@
+#include "support/Fakes.h"
+
+#include "platform/forms/Menu.h"
+
+namespace testing_support {
+
+namespace {
+int firstButton(int style)
+{
+    switch (style & 0x7) {
+    case sys::vbAbortRetryIgnore: return sys::vbAbort;
+    case sys::vbYesNoCancel:
+    case sys::vbYesNo: return sys::vbYes;
+    case sys::vbRetryCancel: return sys::vbRetry;
+    default: return sys::vbOK;
+    }
+}
+
+sys::Services servicesOf(Fakes &f)
+{
+    return {&f.msgBox, &f.inputBox, &f.dialogs, &f.sound, &f.clock, &f.cursor,
+            &f.windows, &f.screen, &f.clipboard, &f.launcher, &f.popupMenus};
+}
+} // namespace
+
+int FakeMessageBox::show(const QString &text, int style, const QString &title)
+{
+    m_calls.push_back({text, style, title});
+    if (m_answers.empty()) return firstButton(style);
+    const int result = m_answers.front();
+    m_answers.pop_front();
+    return result;
+}
+
+QString FakeInputBox::ask(const QString &prompt, const QString &defaultText)
+{
+    prompts << prompt;
+    defaults << defaultText;
+    if (m_answers.empty()) return QString();
+    const QString result = m_answers.front();
+    m_answers.pop_front();
+    return result;
+}
+
+std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t)
+{
+    asked << QStringLiteral("color");
+    return color;
+}
+
+std::optional<QFont> FakeDialogs::chooseFont(const QFont &)
+{
+    asked << QStringLiteral("font");
+    return font;
+}
+
+QString FakeDialogs::openFile(const QString &title, const QString &, const QString &)
+{
+    asked << QStringLiteral("open:") + title;
+    return file;
+}
+
+QString FakeDialogs::browseForFolder(const QString &title, const QString &)
+{
+    asked << QStringLiteral("folder:") + title;
+    return folder;
+}
+
+bool FakeLauncher::startDetached(const QString &program, const QStringList &arguments,
+                                 const QString &workingFolder)
+{
+    started.push_back({program, arguments, workingFolder});
+    return result;
+}
+
+void FakePopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
+{
+    popups.push_back({menu.Name, defaultItem ? defaultItem->Name : QString()});
+}
+
+// Members are constructed before `installed`, so their addresses are ready.
+Fakes::Fakes() : installed(servicesOf(*this)) {}
+
+} // namespace testing_support

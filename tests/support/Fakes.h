@@ -1,0 +1,144 @@
+#pragma once
+
+#include "platform/system/Services.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace testing_support {
+
+// Recording fakes of the services. Answers are scripted; what the program asked is recorded.
+
+struct MsgBoxCall {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+class FakeMessageBox : public sys::MessageBox {
+public:
+    int show(const QString &text, int style, const QString &title) override;
+    // Answers are taken in order; without one a box answers its first button.
+    void answer(int result) { m_answers.push_back(result); }
+    const std::vector<MsgBoxCall> &calls() const { return m_calls; }
+    QString lastText() const { return m_calls.empty() ? QString() : m_calls.back().text; }
+    void clear() { m_calls.clear(); m_answers.clear(); }
+
+private:
+    std::deque<int> m_answers;
+    std::vector<MsgBoxCall> m_calls;
+};
+
+class FakeInputBox : public sys::InputBox {
+public:
+    QString ask(const QString &prompt, const QString &defaultText) override;
+    void answer(const QString &text) { m_answers.push_back(text); }
+    QStringList prompts;
+    QStringList defaults;
+
+private:
+    std::deque<QString> m_answers;
+};
+
+class FakeDialogs : public sys::Dialogs {
+public:
+    std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
+    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString browseForFolder(const QString &title, const QString &initialFolder) override;
+
+    std::optional<std::int32_t> color;
+    std::optional<QFont> font;
+    QString file;
+    QString folder;
+    QStringList asked; // "color", "font", "open:<title>", "folder:<title>"
+};
+
+class FakeSound : public sys::Sound {
+public:
+    void play(const QString &bareName) override { played << bareName; }
+    QStringList played;
+};
+
+class FakeClock : public sys::Clock {
+public:
+    QDateTime now() override { return current; }
+    QDateTime current = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+};
+
+class FakeCursor : public sys::Cursor {
+public:
+    QPoint pos() override { return position; }
+    void setPos(const QPoint &pixels) override { position = pixels; moves.push_back(pixels); }
+    bool leftButtonDown() override { return leftDown; }
+    QPoint position{-1000, -1000};
+    bool leftDown = false;
+    std::vector<QPoint> moves;
+};
+
+class FakeWindows : public sys::Windows {
+public:
+    QWidget *foreground() override { return front; }
+    void forceForeground(QWidget *window) override { forced.push_back(window); front = window; }
+    QWidget *front = nullptr;
+    std::vector<QWidget *> forced;
+};
+
+class FakeScreen : public sys::Screen {
+public:
+    QSize sizePixels() override { return size; }
+    QSize size{1280, 1024};
+};
+
+class FakeClipboard : public sys::Clipboard {
+public:
+    QString text() override { return m_text; }
+    void setText(const QString &text) override { m_text = text; m_files.clear(); }
+    QStringList files() override { return m_files; }
+    void setFiles(const QStringList &paths, bool cut) override { m_files = paths; m_text.clear(); this->cut = cut; }
+    bool hasText() override { return !m_text.isEmpty(); }
+    bool hasFiles() override { return !m_files.isEmpty(); }
+    bool cut = false;
+
+private:
+    QString m_text;
+    QStringList m_files;
+};
+
+class FakeLauncher : public sys::Launcher {
+public:
+    bool open(const QString &pathOrUrl) override { opened << pathOrUrl; return result; }
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &workingFolder) override;
+    QStringList opened;
+    struct Start { QString program; QStringList arguments; QString folder; };
+    std::vector<Start> started;
+    bool result = true;
+};
+
+class FakePopupMenus : public sys::PopupMenus {
+public:
+    void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
+    struct Popup { QString menu; QString defaultItem; };
+    std::vector<Popup> popups;
+};
+
+// One of each, installed for the lifetime of the object.
+struct Fakes {
+    Fakes();
+    FakeMessageBox msgBox;
+    FakeInputBox inputBox;
+    FakeDialogs dialogs;
+    FakeSound sound;
+    FakeClock clock;
+    FakeCursor cursor;
+    FakeWindows windows;
+    FakeScreen screen;
+    FakeClipboard clipboard;
+    FakeLauncher launcher;
+    FakePopupMenus popupMenus;
+    sys::ScopedServices installed;
+};
+
+} // namespace testing_support

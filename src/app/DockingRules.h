@@ -1,0 +1,50 @@
+#pragma once
+
+// The arithmetic of docking the workspace at a screen edge, kept free of windows so every
+// edge case can be checked as a table. All values are twips, compared exactly as stored.
+namespace app {
+
+enum DockEdge { DockLeft = 1, DockRight = 2, DockTop = 3 };
+
+constexpr double kNarrowStrip = 40;
+constexpr double kWideStrip = 120;
+
+struct WindowBounds {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+inline double stripWidth(bool wideBorder) { return wideBorder ? kWideStrip : kNarrowStrip; }
+
+struct DockDecision {
+    bool atEdge = false;     // the result of DockMe: the window counts as being at an edge
+    bool startSlide = false; // animate: DockWhere takes slideEdge and the slide timer starts
+    int slideEdge = 0;
+    bool jump = false;       // no animation: the window moves to `moved` and takes the docking colour
+    WindowBounds moved;
+};
+
+// DockMe's choice for a window at `w` on a screen `screenWidth` twips wide.
+DockDecision decideDock(const WindowBounds &w, double screenWidth, bool animate, bool wideBorder);
+
+struct SlideStep {
+    WindowBounds moved;
+    bool finished = false; // the slide ends: on top, timer off, docking colour
+    bool moves = false;    // false for an unknown edge: nothing happens and the timer runs on
+};
+constexpr double kSlideStep = 500;
+SlideStep slideTick(int dockWhere, const WindowBounds &w, double screenWidth, bool wideBorder);
+
+// Where HideToDockedEdge puts the window; unknown edges leave it.
+WindowBounds dockedPosition(int dockWhere, const WindowBounds &w, double screenWidth, bool wideBorder);
+
+// Both strip widths count, whatever the setting.
+bool isDocked(const WindowBounds &w, double screenWidth);
+
+struct UndockResult {
+    bool moved = false;
+    int dockWhere = 0; // valid when moved
+    WindowBounds bounds;
+};
+UndockResult decideUndock(const WindowBounds &w, double screenWidth);
+
+} // namespace app

@@ -32,6 +32,10 @@ function(quillfern_add_test name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  # Tests that need a real X server run on xcb (under Xvfb in scripts/test).
+  if("x11" IN_LIST T_LABELS)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  endif()
 endfunction()
 
 # quillfern_add_bench(NAME SOURCES ... [LIBS ...])

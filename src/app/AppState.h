@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace app {
+
+// The program-wide values every window reads: start values of a fresh workspace, later
+// overwritten by the settings file. One object, owned by the application.
+struct AppState {
+    bool PortableMode = false;
+    bool Loading = true;
+    QString DataPath;
+    std::int32_t HoveredHeadline = -1;
+    bool ConfirmDelete = true;
+    int RSSchkFullValue = 0;
+    int RSSchkHeadlineValue = 1;
+    std::int32_t RSSViewerX = 1000, RSSViewerY = 1000, RSSViewerW = 8295, RSSViewerH = 4665;
+    int RSSViewerOnTop = 0;
+    float LastClickX = 600, LastClickY = 200;
+    int ExpandedContainer = -1;
+    std::int32_t DockingColor = 0xFF0000;
+    bool ReminderPending = false;
+    std::int32_t ContainerFor = 0, ContainerLabel = 0;
+    int LinkFontSize = 10;
+    int LargeIconSize = 32;
+    QString LinkFontName = QStringLiteral("Verdana");
+    QString ButtonSet = QStringLiteral("Plain White on Blue");
+    QString ProxyServer;
+    bool ToolbarShown = false;
+    int ContainerCount = 0, LinkCount = 0, PictureCount = 0;
+    int CurrentContainer = 0, CurrentLink = 0, CurrentPicture = 0;
+};
+
+} // namespace app

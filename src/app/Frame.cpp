@@ -1,0 +1,152 @@
+#include "app/frmMain.h"
+
+#include "app/FrameZones.h"
+#include "appearance/Version.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
+
+#include <QLocale>
+#include <QPainterPath>
+#include <QWindow>
+
+namespace app {
+
+void frmMain::ResizeForm(bool Startup)
+{
+    picBack.Move(50, 50, Width() - 100, Height() - 100);
+    picMoveMe.setWidth(picBack.Width() - 1950);
+    lblCaption.setWidth(picMoveMe.Width());
+    PicDock.setLeft(picBack.Width() - 16 * forms::twipsPerPixelX() - 130);
+    PicLockToolbar.setLeft(PicDock.Left() - 320);
+    PicUnLockToolbar.setLeft(PicDock.Left() - 320);
+    if (Startup) {
+        if (stretchWallpaper) stretchWallpaper();
+    } else {
+        TimerResizePic.setEnabled(true);
+    }
+    // Rounded 11-pixel corners on the window, the surface and the caption bar.
+    setRoundRegion(11);
+    for (forms::Control *c : {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
+        QPainterPath path;
+        const QRect r = c->widget()->rect();
+        path.addRoundedRect(QRectF(r), 5.5, 5.5);
+        c->widget()->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    }
+    picBack.Cls();
+}
+
+void frmMain::Form_Resize()
+{
+    if (m_state.Loading) return;
+    Refresh();
+    if (WindowState() == forms::vbMinimized) {
+        Hide();
+        return;
+    }
+    setCaption(QString());
+    ResizeForm(false);
+    if (Width() < 100 || Height() < 100) {
+        setHeight(1500);
+        setWidth(1500);
+    }
+}
+
+void frmMain::beginNativeFrameAction(int hitCode)
+{
+    QWindow *window = widget()->windowHandle();
+    if (!window) return;
+    Qt::Edges edges;
+    switch (hitCode) {
+    case HTCAPTION: window->startSystemMove(); return;
+    case HTLEFT: edges = Qt::LeftEdge; break;
+    case HTRIGHT: edges = Qt::RightEdge; break;
+    case HTTOP: edges = Qt::TopEdge; break;
+    case HTBOTTOM: edges = Qt::BottomEdge; break;
+    case HTTOPLEFT: edges = Qt::TopEdge | Qt::LeftEdge; break;
+    case HTTOPRIGHT: edges = Qt::TopEdge | Qt::RightEdge; break;
+    case HTBOTTOMLEFT: edges = Qt::BottomEdge | Qt::LeftEdge; break;
+    case HTBOTTOMRIGHT: edges = Qt::BottomEdge | Qt::RightEdge; break;
+    default: return;
+    }
+    window->startSystemResize(edges);
+}
+
+void frmMain::Form_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (IsWindowDocked(*this)) {
+        Undock();
+        return;
+    }
+    if (Button != forms::vbLeftButton) return;
+    const FrameZone zone = frameZoneAt(X, Y, Width(), Height());
+    if (zone.hitCode != HTNOWHERE) beginNativeFrameAction(zone.hitCode);
+}
+
+void frmMain::Form_MouseMove(int Button, int Shift, double X, double Y)
+{
+    if (WindowState() != forms::vbMaximized && IsWindowDocked(*this)) {
+        if (!ShowTimerArmed) {
+            ShowAtOnce = Button == forms::vbLeftButton;
+            ArmPoint = sys::services().cursor->pos();
+            ShowTimerArmed = true;
+            TimerShow.setEnabled(true);
+        }
+        return;
+    }
+    if (WindowState() == forms::vbMaximized) return;
+    const int pointer = frameZoneAt(X, Y, Width(), Height()).pointer;
+    if (pointer != MousePointer()) setMousePointer(pointer);
+}
+
+void frmMain::picMoveMe_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (Button == forms::vbLeftButton) beginNativeFrameAction(HTCAPTION);
+    else ShowMainMenu();
+}
+
+void frmMain::lblCaption_MouseDown(int Button, int Shift, double X, double Y)
+{
+    picMoveMe_MouseDown(Button, Shift, X, Y);
+}
+
+void frmMain::lblCaption_DblClick()
+{
+    if (WindowState() == forms::vbNormal) setWindowState(forms::vbMaximized);
+    else if (WindowState() == forms::vbMaximized) setWindowState(forms::vbNormal);
+}
+
+void frmMain::mnuTranslucent_Click()
+{
+    forms::MenuItem &item = menu(QStringLiteral("mnuTranslucent"));
+    item.Checked = !item.Checked;
+    SetTranslucency(!item.Checked);
+    SaveDesktop(true, false);
+}
+
+void frmMain::SetTranslucency(bool Opaque)
+{
+    if (Opaque) setLayered(false);
+    else setLayered(true, 210);
+}
+
+QString frmMain::clockCaption() const
+{
+    const QDateTime now = sys::services().clock->now();
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(" | ") +
+           now.time().toString(QStringLiteral("hh:mm AP"));
+}
+
+void frmMain::mnuShowTime_Click()
+{
+    forms::MenuItem &item = menu(QStringLiteral("mnuShowTime"));
+    item.Checked = !item.Checked;
+    if (item.Checked) lblCaption.setCaption(clockCaption());
+    else SetCaptionVersion();
+    SaveDesktop(true, false);
+}
+
+// The window manager draws shadows on X11; the setting is kept so it travels with the files.
+void frmMain::DropShadow() {}
+
+} // namespace app

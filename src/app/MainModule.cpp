@@ -1,0 +1,141 @@
+#include "app/MainModule.h"
+
+#include "ui/TopmostRegistry.h"
+#include "app/frmMain.h"
+#include "appearance/frmSplash.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "ui/FormInputBox.h"
+#include "ui/MultiLineTooltips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace MainModule {
+
+bool isFilesystemRoot(const QString &folder) { return QDir(folder).isRoot(); }
+
+QString rootFolderMessage()
+{
+    return QStringLiteral("Quillfern cannot run from the root folder of the drive.");
+}
+
+bool PortableMode()
+{
+    return QFileInfo::exists(QDir(forms::App().Path()).filePath(QStringLiteral("LOCATIONROOT")));
+}
+
+QString GetDataFolder()
+{
+    if (PortableMode()) return forms::App().Path();
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) return QString();
+    return QDir(base).filePath(QStringLiteral("Quillfern"));
+}
+
+QString GetSpecialFolderPath(int csidl)
+{
+    QStandardPaths::StandardLocation location = QStandardPaths::HomeLocation;
+    switch (csidl) {
+    case Desktop: location = QStandardPaths::DesktopLocation; break;
+    case Documents: location = QStandardPaths::DocumentsLocation; break;
+    case AppData: location = QStandardPaths::GenericDataLocation; break;
+    default: break;
+    }
+    const QString path = QStandardPaths::writableLocation(location);
+    return path.isEmpty() ? QString() : QDir(path).absolutePath() + QLatin1Char('/');
+}
+
+namespace {
+// One instance per user: a lock in the user's runtime folder, released when the process
+// ends (a stale lock of a crashed instance is taken over).
+std::unique_ptr<QLockFile> takeInstanceLock()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Quillfern.lock")));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+// Windows before 2000 are refused; every Linux desktop we build for qualifies.
+bool operatingSystemSupported()
+{
+#ifdef Q_OS_WIN
+    return QOperatingSystemVersion::current().majorVersion() >= 5;
+#else
+    return true;
+#endif
+}
+} // namespace
+
+std::optional<int> startupRefusal(const QString &programFolder, std::unique_ptr<QLockFile> &lock)
+{
+    if (isFilesystemRoot(programFolder)) {
+        sys::MsgBox(rootFolderMessage(), sys::vbCritical | sys::vbOKOnly | sys::vbSystemModal);
+        return 1;
+    }
+    if (!operatingSystemSupported()) {
+        sys::MsgBox(QStringLiteral("Quillfern Requires Windows 2000 or above. Sorry."),
+                    sys::vbCritical | sys::vbOKOnly | sys::vbSystemModal);
+        return 1;
+    }
+    lock = takeInstanceLock();
+    if (!lock) return 0;
+    return std::nullopt;
+}
+
+int Main(int argc, char **argv)
+{
+    // Docking at screen edges, the pointer and the hotkey need X11 (XWayland on Wayland).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication qapp(argc, argv);
+    qapp.setApplicationName(QStringLiteral("Quillfern"));
+    qapp.setQuitOnLastWindowClosed(false);
+
+    std::unique_ptr<QLockFile> instanceLock;
+    if (const auto refused = startupRefusal(forms::App().Path(), instanceLock)) return *refused;
+
+    // Plain lines of text are asked with the program's own input box.
+    FormInputBox inputBox;
+    sys::services().inputBox = &inputBox;
+
+    app::AppState state;
+    state.PortableMode = PortableMode();
+    state.DataPath = GetDataFolder();
+
+    frmSplash splash;
+    splash.setOnTop = [](forms::Form *f, bool onTop, bool cleanup, bool startingUp) {
+        ui::SetOnTop(f, onTop, cleanup, startingUp);
+    };
+    splash.showSplash();
+
+    app::frmMain workspace(state);
+    workspace.splashStatus = [&splash](const QString &text) {
+        splash.lblLoad.setCaption(text);
+        splash.lblLoad.Refresh();
+    };
+    splash.preLaunch = [&workspace] { workspace.PreLaunch(); };
+    workspace.splash = &splash;
+    workspace.Load();
+    workspace.LoadSettings();
+    workspace.splashStatus = nullptr;
+    splash.Unload();
+
+    // The program runs while any of its windows is loaded.
+    QObject::connect(workspace.widget(), &QObject::destroyed, &qapp, &QApplication::quit);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &qapp, [] {
+        if (forms::loadedForms().empty()) QApplication::quit();
+    });
+    watch.start(200);
+    return qapp.exec();
+}
+
+} // namespace MainModule

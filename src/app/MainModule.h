@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace app {
+class frmMain;
+}
+
+namespace MainModule {
+
+// The program's entry: the start-up checks, the splash window, the workspace, the event loop.
+int Main(int argc, char **argv);
+
+// The data folder without a trailing separator: the program's folder in portable mode, else
+// $XDG_DATA_HOME/Quillfern; "" when the system cannot tell the folder.
+QString GetDataFolder();
+bool PortableMode();
+
+// A special folder (the user's home, documents, desktop, ...) with a trailing separator.
+enum SpecialFolder { Desktop = 0, Documents = 5, AppData = 26, Home = 40 };
+QString GetSpecialFolderPath(int csidl);
+
+// The start-up refusals, outside the event loop so they can be tested.
+bool isFilesystemRoot(const QString &folder);
+QString rootFolderMessage();
+// The exit code when the program must not start (root folder, old system, another instance
+// running); otherwise takes the single-instance lock and returns nothing.
+std::optional<int> startupRefusal(const QString &programFolder, std::unique_ptr<QLockFile> &lock);
+
+} // namespace MainModule

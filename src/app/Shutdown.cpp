@@ -1,0 +1,96 @@
+#include "app/MainModule.h"
+#include "app/frmMain.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "ui/MultiLineTooltips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+#include <vector>
+
+namespace app {
+
+namespace {
+// Each shutdown step runs even when one before it failed.
+template <class Step>
+void attempt(Step &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+} // namespace
+
+void frmMain::Form_Unload(int &cancel)
+{
+    attempt([this] { if (removeTrayIcon) removeTrayIcon(); });
+    attempt([this] { SaveDesktop(false, true); });
+    attempt([] { forms::DoEvents(); });
+    attempt([this] { if (releaseRecords) releaseRecords(); });
+    attempt([this] {
+        const std::vector<forms::Form *> forms = forms::loadedForms();
+        for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+            if ((*it)->Name() != QLatin1String("frmMain")) attempt([f = *it] { f->Unload(); });
+    });
+    attempt([] { MultiLineTooltips::RemoveMultiLineTooltips(); });
+    attempt([] { forms::DoEvents(); });
+    attempt([this] { if (releaseHotkeyAndSubclassing) releaseHotkeyAndSubclassing(); });
+}
+
+void frmMain::mnuExitMainWin_Click() { Unload(); }
+
+void frmMain::mnuExitApp_Click() { mnuExitMainWin_Click(); }
+
+void frmMain::mnuReload_Click()
+{
+    const QString restarter = QDir(forms::App().Path()).filePath(QStringLiteral("Reloader"));
+    if (!QFileInfo(restarter).isExecutable()) {
+        sys::MsgBox(QStringLiteral("Can't find: ") + restarter + QStringLiteral(". Please reinstall the program."),
+                    sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
+        return;
+    }
+    EnableDisableTimerHide(false);
+    const int answer = sys::MsgBox(QStringLiteral("Ignore all recent changes and restart the program?"),
+                                   sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
+    if (answer != sys::vbYes) {
+        EnableDisableTimerHide(true);
+        return;
+    }
+    // The restarter goes first: when it cannot start, this instance keeps running and keeps
+    // its recovery file and its saves.
+    const QString program = QCoreApplication::applicationFilePath();
+    const qint64 pid = QCoreApplication::applicationPid();
+    const bool started = startRestarter
+                             ? startRestarter(program, pid)
+                             : sys::services().launcher->startDetached(
+                                   restarter, {QString::number(pid), program}, forms::App().Path());
+    if (!started) {
+        sys::MsgBox(QStringLiteral("Can't start: ") + restarter + QStringLiteral(". The program keeps running."),
+                    sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
+        EnableDisableTimerHide(true);
+        return;
+    }
+    QFile::remove(QDir(m_state.DataPath).filePath(QStringLiteral("Quillfern.REC")));
+    NoSave = true;
+    Unload();
+}
+
+void frmMain::mnuQuillfernDir_Click()
+{
+    PreLaunch();
+    sys::services().launcher->open(MainModule::GetDataFolder());
+}
+
+void frmMain::mnuDeleteConfirmation_Click()
+{
+    forms::MenuItem &item = menu(QStringLiteral("mnuDeleteConfirmation"));
+    item.Checked = !item.Checked;
+    m_state.ConfirmDelete = item.Checked;
+    SaveDesktop(true, false);
+}
+
+} // namespace app

@@ -1,0 +1,238 @@
+#include "app/frmMain.h"
+
+#include "app/DockingRules.h"
+#include "app/FrameArt.h"
+#include "app/WorkspaceMenus.h"
+#include "ui/TopmostRegistry.h"
+#include "appearance/Version.h"
+#include "ui/MultiLineTooltips.h"
+
+namespace app {
+
+using forms::PictureBox;
+
+frmMain::frmMain(AppState &state)
+    : forms::Form(QStringLiteral("frmMain"), forms::FormStyle{true, true, false}),
+      picBack(*this, QStringLiteral("picBack")),
+      PicShrinkExpandAllToolbar(picBack, QStringLiteral("PicShrinkExpandAllToolbar")),
+      PicFoldUnfoldAllToolbar(picBack, QStringLiteral("PicFoldUnfoldAllToolbar")),
+      PicRSSRefreshALL(picBack, QStringLiteral("PicRSSRefreshALL")),
+      picMoveMe(picBack, QStringLiteral("picMoveMe")),
+      lblCaption(picMoveMe, QStringLiteral("lblCaption")),
+      PicUnLockToolbar(picBack, QStringLiteral("PicUnLockToolbar")),
+      PicLockToolbar(picBack, QStringLiteral("PicLockToolbar")),
+      PicDock(picBack, QStringLiteral("PicDock")),
+      PicTray(picBack, QStringLiteral("PicTray")),
+      ImgLock(picBack, QStringLiteral("ImgLock")),
+      PicClick(picBack, QStringLiteral("PicClick")),
+      PicDrag(picBack, QStringLiteral("PicDrag")),
+      menus(workspaceMenuRows()),
+      m_state(state)
+{
+    // Design layout; ResizeForm recomputes what depends on the window's size.
+    Move(0, 0, 11085, 7980);
+    setKeyPreview(true);
+    setOLEDropMode(true);
+    setForeColor(0xFFFFFF);
+    picBack.setBorderStyle(forms::vbBSNone);
+    picBack.Move(120, 120, 10875, 7755);
+
+    struct Button { PictureBox *box; double left; QPixmap picture; };
+    const Button buttons[] = {
+        {&PicShrinkExpandAllToolbar, 120, frameart::shrinkAll()},
+        {&PicFoldUnfoldAllToolbar, 450, frameart::foldAll()},
+        {&PicRSSRefreshALL, 800, frameart::rss()},
+        {&PicUnLockToolbar, 0, frameart::unlocked()},
+        {&PicLockToolbar, 0, frameart::locked()},
+        {&PicDock, 0, frameart::dock()},
+    };
+    for (const Button &b : buttons) {
+        b.box->setBorderStyle(forms::vbBSNone);
+        b.box->Move(b.left, 110, 240, 240);
+        b.box->setPicture(b.picture);
+        b.box->setMouseIcon(frameart::clickPointer());
+        b.box->setMousePointer(forms::vbCustom);
+    }
+    PicUnLockToolbar.setVisible(false);
+    PicLockToolbar.setVisible(false);
+
+    picMoveMe.setBorderStyle(forms::vbBSNone);
+    picMoveMe.Move(1160, 120, 4575, 240);
+    lblCaption.Move(0, 15, 3975, 255);
+    lblCaption.setAlignment(forms::vbCenter);
+    lblCaption.setBackStyle(forms::vbTransparent);
+    lblCaption.setFontName(QStringLiteral("Verdana"));
+    lblCaption.setFontSize(6.75);
+    lblCaption.setFontBold(true);
+    lblCaption.setMouseIcon(frameart::dragPointer());
+    lblCaption.setMousePointer(forms::vbCustom);
+    lblCaption.setToolTipText(
+        QStringLiteral("Drag to move window | Win+S: Show/Hide | Esc: Dock | Double Click: Maximize"));
+
+    for (PictureBox *hidden : {&PicTray, &ImgLock, &PicClick, &PicDrag}) {
+        hidden->setBorderStyle(forms::vbBSNone);
+        hidden->setVisible(false);
+    }
+    PicClick.setPicture(frameart::clickPointer());
+    PicDrag.setPicture(frameart::dragPointer());
+    ImgLock.Move(0, 0, 240, 240);
+    ImgLock.setPicture(frameart::locked());
+
+    connectEvents();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::connectEvents()
+{
+    events.Load = [this] { Form_Load(); };
+    events.Unload = [this](int &cancel) { Form_Unload(cancel); };
+    events.Resize = [this] { Form_Resize(); };
+    events.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    events.OLEDragOver = [this](forms::OleData &, int &, int b, int s, double x, double y, int) {
+        Form_MouseMove(b, s, x, y);
+    };
+    picMoveMe.events.MouseDown = [this](int b, int s, double x, double y) { picMoveMe_MouseDown(b, s, x, y); };
+    lblCaption.events.MouseDown = [this](int b, int s, double x, double y) { lblCaption_MouseDown(b, s, x, y); };
+    lblCaption.events.DblClick = [this] { lblCaption_DblClick(); };
+    PicDock.events.MouseDown = [this](int b, int s, double x, double y) { PicDock_MouseDown(b, s, x, y); };
+    PicDock.events.MouseUp = [this](int b, int s, double x, double y) { PicDock_MouseUp(b, s, x, y); };
+
+    TimerHide.onTimer = [this] { TimerHide_Timer(); };
+    TimerShow.onTimer = [this] { TimerShow_Timer(); };
+    TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
+    TimerResizePic.onTimer = [this] {
+        if (stretchWallpaper) stretchWallpaper();
+        TimerResizePic.setEnabled(false);
+    };
+
+    const std::pair<const char *, void (frmMain::*)()> commands[] = {
+        {"mnuExitMainWin", &frmMain::mnuExitMainWin_Click},
+        {"mnuExitApp", &frmMain::mnuExitApp_Click},
+        {"mnuReload", &frmMain::mnuReload_Click},
+        {"mnuQuillfernDir", &frmMain::mnuQuillfernDir_Click},
+        {"mnuDeleteConfirmation", &frmMain::mnuDeleteConfirmation_Click},
+        {"mnuTranslucent", &frmMain::mnuTranslucent_Click},
+        {"mnuShowTime", &frmMain::mnuShowTime_Click},
+        {"mnuDockTop", &frmMain::mnuDockTop_Click},
+        {"mnuDockLeft", &frmMain::mnuDockLeft_Click},
+        {"mnuDockRight", &frmMain::mnuDockRight_Click},
+        {"mnuDockNow", &frmMain::mnuDockNow_Click},
+        {"mnuAnimateDock", &frmMain::mnuAnimateDock_Click},
+        {"mnuWideDockingBorder", &frmMain::mnuWideDockingBorder_Click},
+        {"mnuAbout", &frmMain::mnuAbout_Click},
+        {"mnuTips", &frmMain::mnuTips_Click},
+        {"mnuCheckForUpdate", &frmMain::mnuCheckForUpdate_Click},
+    };
+    for (const auto &[name, handler] : commands)
+        menus.item(QString::fromLatin1(name)).onClick = [this, h = handler] { (this->*h)(); };
+}
+
+// Start values of a fresh workspace, before any file is read.
+void frmMain::Form_Load()
+{
+    m_state.Loading = true;
+    m_state.HoveredHeadline = -1;
+    setHeight(5265);
+    SetCaptionVersion();
+    m_state.RSSViewerX = 1000;
+    m_state.RSSViewerY = 1000;
+    m_state.RSSViewerW = 8295;
+    m_state.RSSViewerH = 4665;
+    m_state.RSSViewerOnTop = 0;
+    m_state.RSSchkFullValue = 0;
+    m_state.RSSchkHeadlineValue = 1;
+    m_state.ConfirmDelete = true;
+    m_state.LastClickX = 600;
+    m_state.LastClickY = 200;
+
+    picBack.setBackColor(0);
+    picBack.setForeColor(0xFFFFFF); // the selection colour: the shortcut text colour
+    for (PictureBox *b : {&picMoveMe, &PicDock})
+        b->setBackColor(picBack.BackColor());
+    for (PictureBox *b : {&PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar, &PicRSSRefreshALL,
+                          &PicUnLockToolbar, &PicLockToolbar})
+        b->setBackColor(picBack.BackColor());
+    lblCaption.setForeColor(ForeColor());
+
+    m_state.ExpandedContainer = -1;
+    m_state.DockingColor = 0xFF0000;
+    DockWhere = 3;
+    ShrinkDisabled = false;
+    menus.item(QStringLiteral("mnuLock")).Checked = false;
+    AutoUnfolded = -1;
+    DraggedLink = -1;
+    RSSJumpIndex = 0;
+    m_state.ReminderPending = false;
+    NoSave = false;
+    if (addTrayIcon) addTrayIcon();
+    MultiLineTooltips::InstallMultiLineTooltips();
+    MultiLineTooltips::SetTooltipMaxWidth(400);
+}
+
+void frmMain::SetCaptionVersion()
+{
+    lblCaption.setCaption(QStringLiteral("Quillfern ") + MainModule::GetVersionString());
+}
+
+void frmMain::SetSplashStatus(const QString &text)
+{
+    if (splashStatus) splashStatus(text);
+}
+
+bool frmMain::SaveDesktop(bool temp, bool Exiting)
+{
+    if (m_state.Loading || NoSave) return true;
+    return saveDesktop ? saveDesktop(temp, Exiting) : true;
+}
+
+void frmMain::LoadSettings()
+{
+    if (loadSettings) {
+        loadSettings();
+        return;
+    }
+    // Without the data-file reader: a first-start workspace, centred near the top.
+    setWidth(10065);
+    CenterWindow();
+    setTop(-100);
+    ResizeForm(true);
+    Show();
+    m_state.Loading = false;
+}
+
+void frmMain::ShowMainMenu()
+{
+    if (showMainMenu) showMainMenu();
+    else forms::PopupMenu(menus.item(QStringLiteral("mnuMain")));
+}
+
+void frmMain::ShrinkBackContainer()
+{
+    if (shrinkBackContainer) shrinkBackContainer();
+}
+
+void frmMain::AutoFoldContainer()
+{
+    if (autoFoldCurrentContainer) autoFoldCurrentContainer();
+}
+
+void frmMain::HideJumpToLink()
+{
+    if (hideJumpToLink) hideJumpToLink();
+}
+
+void frmMain::PreLaunch()
+{
+    if (preLaunch) {
+        preLaunch();
+        return;
+    }
+    // Out of the way before something opens: to the edge at once, or off the top layer when
+    // the workspace fills the screen.
+    if (WindowState() == forms::vbMaximized) ui::SetOnTop(this, false, true, false);
+    else DockMe(false);
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace forms {
+class PictureBox;
+}
+
+namespace MainModule {
+
+// What the caller owns for drawing shell icons.
+struct ShellIconStock {
+    QPixmap NoIconBig;   // shown over the whole box when a large icon is missing
+    QPixmap NoIconSmall; // the same for a small one
+    int largeSize = 32;  // pixels of a large icon; a small one is 16
+    // The surface that shows through a box lying directly on it (the workspace passes its
+    // background while no drag marker is up).
+    forms::PictureBox *backdrop = nullptr;
+};
+
+// Clears box and draws the desktop's icon for the file, folder or program at path at its
+// top-left corner, transparently.
+void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
+                   const ShellIconStock &stock);
+
+} // namespace MainModule

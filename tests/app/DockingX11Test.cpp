@@ -1,0 +1,44 @@
+#include "app/frmMain.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+template <class Condition>
+bool waitFor(Condition &&c, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!c() && t.elapsed() < ms) QTest::qWait(10);
+    return c();
+}
+} // namespace
+
+// On a real X server: the workspace docked at the left edge is off-screen but for its strip,
+// and slides back into view.
+TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    app::AppState state;
+    app::frmMain main(state);
+    main.Load();
+    state.Loading = false;
+    main.Move(-100, 1500, 10065, 5265);
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    main.menu("mnuAnimateDock").Checked = true;
+    EXPECT_TRUE(main.DockMe(true));
+    EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, 5000));
+    EXPECT_EQ(main.Left(), 40 - 10065);
+    const int stripRight = forms::twipsToPixelsX(40 - 10065) + main.widget()->width();
+    EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().right() + 1 == stripRight; }, 3000));
+    EXPECT_LE(stripRight, forms::twipsToPixelsX(40) + 1);
+    EXPECT_TRUE(main.Undock());
+    EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
+    main.NoSave = true;
+    main.Unload();
+}

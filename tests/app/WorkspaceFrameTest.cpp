@@ -1,0 +1,107 @@
+#include "WorkspaceTestBase.h"
+
+#include "app/DockingRules.h"
+
+using WorkspaceFrame = WorkspaceTest;
+
+TEST_F(WorkspaceFrame, LoadSetsTheStartValues)
+{
+    EXPECT_EQ(main->Height(), 5265);
+    EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
+    EXPECT_EQ(main->DockWhere, 3);
+    EXPECT_EQ(state.DockingColor, 0xFF0000);
+    EXPECT_EQ(state.ExpandedContainer, -1);
+    EXPECT_EQ(state.LastClickX, 600);
+    EXPECT_EQ(state.RSSViewerW, 8295);
+    EXPECT_EQ(main->picBack.BackColor(), 0);
+    EXPECT_FALSE(main->checked("mnuLock"));
+    EXPECT_TRUE(main->TimerHide.Enabled());
+    EXPECT_EQ(main->TimerHide.Interval(), 1000);
+    EXPECT_FALSE(main->TimerShow.Enabled());
+    EXPECT_FALSE(main->TimerSlide.Enabled());
+}
+
+TEST_F(WorkspaceFrame, ResizeFormLaysTheFrameOut)
+{
+    main->Move(0, 0, 10065, 5265);
+    main->ResizeForm(false);
+    EXPECT_EQ(main->picBack.Left(), 50);
+    EXPECT_EQ(main->picBack.Top(), 50);
+    EXPECT_EQ(main->picBack.Width(), 9965);
+    EXPECT_EQ(main->picBack.Height(), 5165);
+    EXPECT_EQ(main->picMoveMe.Width(), 9965 - 1950);
+    EXPECT_EQ(main->lblCaption.Width(), main->picMoveMe.Width());
+    EXPECT_EQ(main->PicDock.Left(), 9965 - 16 * 15 - 130);
+    EXPECT_EQ(main->PicLockToolbar.Left(), main->PicDock.Left() - 320);
+    EXPECT_EQ(main->PicUnLockToolbar.Left(), main->PicDock.Left() - 320);
+    EXPECT_EQ(main->PicFoldUnfoldAllToolbar.Left(), 450); // not moved
+    EXPECT_TRUE(main->TimerResizePic.Enabled());
+}
+
+TEST_F(WorkspaceFrame, TooSmallWindowSnapsTo1500)
+{
+    main->Show();
+    main->Move(0, 0, 90, 3000);
+    main->Form_Resize();
+    EXPECT_EQ(main->Width(), 1500);
+    EXPECT_EQ(main->Height(), 1500);
+}
+
+TEST_F(WorkspaceFrame, ResizeDoesNothingWhileLoading)
+{
+    state.Loading = true;
+    main->Move(0, 0, 90, 90);
+    main->Form_Resize();
+    EXPECT_EQ(main->Width(), 90);
+}
+
+TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
+{
+    int saves = 0;
+    main->saveDesktop = [&](bool temp, bool exiting) {
+        EXPECT_TRUE(temp);
+        EXPECT_FALSE(exiting);
+        ++saves;
+        return true;
+    };
+    main->mnuTranslucent_Click();
+    EXPECT_TRUE(main->checked("mnuTranslucent"));
+    EXPECT_TRUE(main->Layered());
+    EXPECT_EQ(main->Alpha(), 210);
+    main->mnuTranslucent_Click();
+    EXPECT_FALSE(main->Layered());
+
+    fakes.clock.current = QDateTime(QDate(2026, 12, 14), QTime(15, 7));
+    main->mnuShowTime_Click();
+    EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM")) << main->lblCaption.Caption().toStdString();
+    main->mnuShowTime_Click();
+    EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
+    EXPECT_EQ(saves, 4);
+}
+
+TEST_F(WorkspaceFrame, CaptionDoubleClickMaximizesAndRestores)
+{
+    main->Show();
+    main->lblCaption_DblClick();
+    EXPECT_EQ(main->WindowState(), forms::vbMaximized);
+    main->lblCaption_DblClick();
+    EXPECT_EQ(main->WindowState(), forms::vbNormal);
+}
+
+TEST_F(WorkspaceFrame, CaptionRightClickOpensTheWorkspaceMenu)
+{
+    main->picMoveMe_MouseDown(forms::vbRightButton, 0, 10, 10);
+    ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
+    EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
+}
+
+TEST_F(WorkspaceFrame, FramePointerFollowsTheZoneUnlessDockedOrMaximized)
+{
+    main->Move(3000, 3000, 10065, 5265);
+    main->Form_MouseMove(0, 0, 10, 10);
+    EXPECT_EQ(main->MousePointer(), forms::vbSizeNWSE);
+    main->Form_MouseMove(0, 0, 5000, 200);
+    EXPECT_EQ(main->MousePointer(), forms::vbSizeNESW);
+    main->Form_MouseMove(0, 0, 5000, 2000);
+    EXPECT_EQ(main->MousePointer(), forms::vbDefault);
+}

@@ -1,0 +1,98 @@
+#include "ui/ShellIcon.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/PictureBox.h"
+#include "support/WorkspaceFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr forms::WinColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+
+QPixmap solid(int side, forms::WinColor color)
+{
+    QPixmap p(side, side);
+    p.fill(forms::toQColor(color));
+    return p;
+}
+
+void plain(forms::PictureBox &box, forms::WinColor back)
+{
+    box.setBorderStyle(forms::vbBSNone);
+    box.setAutoRedraw(true);
+    box.setBackColor(back);
+}
+
+class ShellIconTest : public testing_support::WorkspaceFixture {
+protected:
+    ShellIconTest()
+    {
+        picBack.Move(0, 0, 3000, 3000);
+        plain(picBack, kGreen);
+        icon.Move(150, 150, 480, 480); // 32 x 32 pixels at 10, 10
+        plain(icon, kWhite);
+        stock.NoIconBig = solid(32, kRed);
+        stock.NoIconSmall = solid(16, kBlue);
+    }
+
+    // Whether any pixel of the top-left 16 x 16 differs from the colour.
+    bool drawnOver(forms::WinColor color) const
+    {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (icon.Point(x * 15, y * 15) != color) return true;
+        return false;
+    }
+
+    forms::Form form{"frmMain"};
+    forms::PictureBox picBack{form, "picBack"};
+    forms::PictureBox icon{picBack, "PicIcon"};
+    MainModule::ShellIconStock stock;
+    QTemporaryDir folder;
+};
+
+TEST_F(ShellIconTest, NothingOnDiskShowsTheNoIconPictureOverTheWholeBox)
+{
+    const QString missing = QDir(folder.path()).filePath("gone.txt");
+    MainModule::DrawShellIcon(missing, icon, true, stock);
+    EXPECT_EQ(icon.Point(0, 0), kRed);
+    EXPECT_EQ(icon.Point(465, 465), kRed);
+    MainModule::DrawShellIcon(missing, icon, false, stock);
+    EXPECT_EQ(icon.Point(465, 465), kBlue) << "the small picture is stretched over the box";
+}
+
+TEST_F(ShellIconTest, SmallIconAtTheCornerOverBackColorOrTheBackdrop)
+{
+    struct Case {
+        forms::PictureBox *backdrop;
+        forms::WinColor around;
+    } cases[] = {
+        {nullptr, kWhite},
+        {&picBack, kGreen},
+    };
+    for (const Case &c : cases) {
+        stock.backdrop = c.backdrop;
+        MainModule::DrawShellIcon(folder.path(), icon, false, stock);
+        EXPECT_TRUE(drawnOver(c.around)) << "an icon is drawn at the corner";
+        EXPECT_EQ(icon.Point(465, 465), c.around) << "outside the 16 pixels";
+        EXPECT_EQ(icon.Point(17 * 15, 0), c.around);
+        EXPECT_EQ(icon.Picture().isNull(), c.backdrop == nullptr);
+    }
+}
+
+TEST_F(ShellIconTest, BackdropShowsOnlyThroughABoxLyingDirectlyOnIt)
+{
+    forms::PictureBox inner(picBack, "grpBorder");
+    inner.Move(0, 0, 1500, 1500);
+    plain(inner, kBlue);
+    forms::PictureBox nested(inner, "PicIcon");
+    nested.Move(150, 150, 480, 480);
+    plain(nested, kWhite);
+    stock.backdrop = &picBack;
+    MainModule::DrawShellIcon(folder.path(), nested, false, stock);
+    EXPECT_EQ(nested.Point(465, 465), kWhite);
+}
+
+} // namespace

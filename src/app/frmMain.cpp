@@ -78,6 +78,10 @@ frmMain::frmMain(AppState &state)
     ImgLock.Move(0, 0, 240, 240);
     ImgLock.setPicture(frameart::locked());
 
+    // (block: containers construction)
+    // (end block: containers construction)
+    // (block: tray/hotkey/lock/keyboard construction)
+    // (end block: tray/hotkey/lock/keyboard construction)
     connectEvents();
 }
 
@@ -200,12 +204,6 @@ void frmMain::LoadSettings()
     ResizeForm(true);
     Show();
     m_state.Loading = false;
-}
-
-void frmMain::ShowMainMenu()
-{
-    if (showMainMenu) showMainMenu();
-    else forms::PopupMenu(menus.item(QStringLiteral("mnuMain")));
 }
 
 void frmMain::ShrinkBackContainer()

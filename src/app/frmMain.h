@@ -110,6 +110,14 @@ public:
     void PicDock_MouseDown(int Button, int Shift, double X, double Y);
     void PicDock_MouseUp(int Button, int Shift, double X, double Y);
 
+    // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands ---
+    // (block: tray/hotkey/lock/keyboard)
+    // (end block: tray/hotkey/lock/keyboard)
+
+    // --- containers ---
+    // (block: containers)
+    // (end block: containers)
+
     // --- help menu ---
     void mnuAbout_Click();
     void mnuTips_Click();
@@ -124,7 +132,6 @@ public:
     // The save of the data files (temporary: the recovery file; Exiting: the exit save).
     std::function<bool(bool temp, bool exiting)> saveDesktop;
     bool SaveDesktop(bool temp, bool Exiting);
-    std::function<void()> showMainMenu;
     void ShowMainMenu();
     std::function<void()> shrinkBackContainer, autoFoldCurrentContainer, hideJumpToLink,
         checkReminders, stretchWallpaper, preLaunch, addTrayIcon, removeTrayIcon,

@@ -233,26 +233,55 @@ void Control::copyLookFrom(const Control &other)
     setVisible(false);
 }
 
+void Control::addInputWidget(QWidget *child)
+{
+    if (!child || m_inputWidgets.contains(child)) return;
+    m_inputWidgets.append(child);
+    child->installEventFilter(this);
+}
+
 bool Control::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_widget) return false;
+    if (watched != m_widget) {
+        if (!m_inputWidgets.contains(watched)) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            break;
+        default:
+            return false; // paint, focus and keys arrive at the control's own widget
+        }
+    }
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     ControlDrag &drag = ControlDrag::instance();
+    // Handled mouse events stop here unless the widget needs them to work.
+    const bool consumed = !m_nativeInput;
+    QWidget *client = clientWidget();
+    auto local = [&](QPointF p) {
+        if (watched != client && client)
+            p = client->mapFromGlobal(static_cast<QWidget *>(watched)->mapToGlobal(p));
+        return p;
+    };
+    auto position = [&](const QMouseEvent *e) { return local(e->position()); };
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
+        const QPointF p = position(e);
         if (events.MouseDown)
-            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
-                             e->position().x() * tx, e->position().y() * ty);
-        return true;
+            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), p.x() * tx,
+                             p.y() * ty);
+        return consumed;
     }
     case QEvent::MouseButtonDblClick: {
         auto *e = static_cast<QMouseEvent *>(event);
+        const QPointF p = position(e);
         if (e->button() == Qt::LeftButton && events.DblClick) events.DblClick();
         else if (e->button() != Qt::LeftButton && events.MouseDown)
-            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
-                             e->position().x() * tx, e->position().y() * ty);
-        return true;
+            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), p.x() * tx,
+                             p.y() * ty);
+        return consumed;
     }
     case QEvent::MouseMove: {
         auto *e = static_cast<QMouseEvent *>(event);
@@ -260,10 +289,11 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
             drag.moveTo(e->globalPosition().toPoint());
             return true;
         }
+        const QPointF p = position(e);
         if (events.MouseMove)
-            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()),
-                             e->position().x() * tx, e->position().y() * ty);
-        return true;
+            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()), p.x() * tx,
+                             p.y() * ty);
+        return consumed;
     }
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
@@ -271,14 +301,15 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
             drag.dropAt(e->globalPosition().toPoint());
             return true;
         }
-        const QPointF pos = e->position();
+        const QPointF pos = position(e);
+        const QPointF own = e->position();
         if (events.MouseUp)
             events.MouseUp(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), pos.x() * tx,
                            pos.y() * ty);
-        if (e->button() == Qt::LeftButton && events.Click && m_widget &&
-            m_widget->rect().contains(pos.toPoint()))
+        if (!m_nativeInput && e->button() == Qt::LeftButton && events.Click && m_widget &&
+            static_cast<QWidget *>(watched)->rect().contains(own.toPoint()))
             events.Click();
-        return true;
+        return consumed;
     }
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(event);
@@ -322,8 +353,8 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
         int effect = (e->possibleActions() & Qt::MoveAction) ? vbDropEffectMove : vbDropEffectCopy;
         if (events.OLEDragOver)
             events.OLEDragOver(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), e->position().x() * tx,
-                               e->position().y() * ty,
+                               shiftFrom(e->modifiers()), local(e->position()).x() * tx,
+                               local(e->position()).y() * ty,
                                event->type() == QEvent::DragEnter ? vbEnter : vbOver);
         if (effect == vbDropEffectNone) e->ignore();
         else {
@@ -336,7 +367,7 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
         if (m_oleDrop && events.OLEDragOver) {
             OleData data(nullptr);
             int effect = vbDropEffectNone;
-            const QPointF p = m_widget->mapFromGlobal(QCursor::pos());
+            const QPointF p = client->mapFromGlobal(QPointF(QCursor::pos()));
             events.OLEDragOver(data, effect, 0, 0, p.x() * tx, p.y() * ty, vbLeave);
         }
         return m_oleDrop;
@@ -347,8 +378,8 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
         int effect = e->dropAction() == Qt::MoveAction ? vbDropEffectMove : vbDropEffectCopy;
         if (events.OLEDragDrop)
             events.OLEDragDrop(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), e->position().x() * tx,
-                               e->position().y() * ty);
+                               shiftFrom(e->modifiers()), local(e->position()).x() * tx,
+                               local(e->position()).y() * ty);
         e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
         e->accept();
         return true;

@@ -63,6 +63,8 @@ public:
     ~Control() override;
 
     QWidget *widget() const { return m_widget; }
+    // The inner area that event coordinates are measured from (inside a border).
+    virtual QWidget *clientWidget() const { return widget(); }
     QString Name() const { return m_name; }
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
@@ -149,6 +151,13 @@ protected:
     virtual void applyFont();
     void setAutoSizedWidth(double twips) { m_width = twips; }
     void setAutoSizedHeight(double twips) { m_height = twips; }
+    // For controls over Qt input widgets (text, lists, buttons, scroll bars): mouse events are
+    // reported to the handlers and then left to the widget, and Click comes from the control.
+    void setNativeInput(bool on) { m_nativeInput = on; }
+    bool nativeInput() const { return m_nativeInput; }
+    // A child that receives the mouse instead of the control's widget (a scroll area's
+    // viewport); its positions are reported in the control's coordinates.
+    void addInputWidget(QWidget *child);
 
 private:
     QPointer<QWidget> m_widget;
@@ -163,6 +172,8 @@ private:
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
     bool m_oleDrop = false;
+    bool m_nativeInput = false;
+    QList<QObject *> m_inputWidgets;
 };
 
 // A control that other controls can be put in (picture box, frame).
@@ -170,7 +181,7 @@ class ContainerControl : public Control, public Holder {
     Q_OBJECT
 public:
     using Control::Control;
-    QWidget *holderWidget() const override { return widget(); }
+    QWidget *holderWidget() const override { return clientWidget(); }
     Form *ownerForm() const override { return form(); }
     Control *asControl() override { return this; }
 };

@@ -44,7 +44,7 @@ Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 
 static QPointF localTwips(Control *c, const QPoint &globalPixels)
 {
-    const QPoint p = c->widget()->mapFromGlobal(globalPixels);
+    const QPoint p = c->clientWidget()->mapFromGlobal(globalPixels);
     return {p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY()};
 }
 

@@ -1,0 +1,139 @@
+#include "platform/forms/ComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace forms {
+
+ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new QComboBox, name)
+{
+    setNativeInput(true);
+    QComboBox *c = combo();
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->setCurrentIndex(-1);
+    addInputWidget(c->lineEdit());
+    setBackColor(vbWindowBackground);
+    setForeColor(vbWindowText);
+    connect(c, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!m_updating && events.Click) events.Click();
+    });
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int current = combo()->currentIndex();
+        if (current >= 0 && combo()->itemText(current) != text) {
+            selectSilently(-1);
+            combo()->lineEdit()->setText(text);
+        }
+        if (events.Change) events.Change();
+    });
+}
+
+QComboBox *ComboBox::combo() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+// Changes the selection without raising Click and without touching the typed text.
+void ComboBox::selectSilently(int index)
+{
+    QComboBox *c = combo();
+    const QString text = c->lineEdit()->text();
+    const int cursor = c->lineEdit()->cursorPosition();
+    m_updating = true;
+    c->setCurrentIndex(index);
+    m_updating = false;
+    c->lineEdit()->setText(text);
+    c->lineEdit()->setCursorPosition(cursor);
+}
+
+void ComboBox::AddItem(const QString &item, int index)
+{
+    QComboBox *c = combo();
+    if (!c) return;
+    const int selected = c->currentIndex();
+    const QString text = c->lineEdit()->text();
+    const int at = index < 0 || index > c->count() ? c->count() : index;
+    m_updating = true;
+    c->insertItem(at, item);
+    // Qt selects the first item added to an empty list; the selection stays as it was.
+    c->setCurrentIndex(selected < 0 ? -1 : (at <= selected ? selected + 1 : selected));
+    m_updating = false;
+    c->lineEdit()->setText(text);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    QComboBox *c = combo();
+    if (!c || index < 0 || index >= c->count()) return;
+    const int selected = c->currentIndex();
+    const QString text = c->lineEdit()->text();
+    m_updating = true;
+    c->removeItem(index);
+    c->setCurrentIndex(selected == index ? -1 : (index < selected ? selected - 1 : selected));
+    m_updating = false;
+    c->lineEdit()->setText(text);
+}
+
+void ComboBox::Clear()
+{
+    if (!combo()) return;
+    m_updating = true;
+    combo()->clear();
+    m_updating = false;
+    combo()->lineEdit()->clear();
+}
+
+QString ComboBox::List(int index) const
+{
+    return combo() && index >= 0 && index < combo()->count() ? combo()->itemText(index) : QString();
+}
+
+int ComboBox::ListCount() const
+{
+    return combo() ? combo()->count() : 0;
+}
+int ComboBox::ListIndex() const
+{
+    return combo() ? combo()->currentIndex() : -1;
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (!combo() || index < -1 || index >= combo()->count()) return;
+    combo()->setCurrentIndex(index);
+}
+
+QString ComboBox::Text() const
+{
+    return combo() ? combo()->lineEdit()->text() : QString();
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (!combo() || text == Text()) return;
+    const int current = combo()->currentIndex();
+    if (current >= 0 && combo()->itemText(current) != text) selectSilently(-1);
+    combo()->lineEdit()->setText(text);
+    if (events.Change) events.Change();
+}
+
+int ComboBox::SelStart() const
+{
+    if (!combo()) return 0;
+    const QLineEdit *e = combo()->lineEdit();
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void ComboBox::setSelStart(int start)
+{
+    if (combo()) combo()->lineEdit()->setCursorPosition(std::max(0, start));
+}
+
+void ComboBox::copyLookFrom(const Control &other)
+{
+    Control::copyLookFrom(other);
+    if (auto *o = qobject_cast<const ComboBox *>(&other)) combo()->lineEdit()->setText(o->Text());
+}
+
+} // namespace forms

@@ -1,0 +1,80 @@
+#include "platform/forms/CommandButton.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace forms {
+
+CommandButton::CommandButton(Holder &holder, const QString &name)
+    : Control(holder, new QPushButton, name)
+{
+    setNativeInput(true);
+    button()->setAutoDefault(false);
+    connect(button(), &QPushButton::clicked, this, [this] {
+        if (events.Click) events.Click();
+    });
+    auto make = [this](QKeySequence key) {
+        auto *s = new QShortcut(
+            key, button(), [this] { press(); }, Qt::WindowShortcut);
+        s->setEnabled(false);
+        return s;
+    };
+    m_enter = make(QKeySequence(Qt::Key_Return));
+    m_keypadEnter = make(QKeySequence(Qt::Key_Enter));
+    m_escape = make(QKeySequence(Qt::Key_Escape));
+}
+
+QPushButton *CommandButton::button() const
+{
+    return static_cast<QPushButton *>(widget());
+}
+
+void CommandButton::press()
+{
+    if (button() && button()->isEnabled() && button()->isVisible()) button()->click();
+}
+
+void CommandButton::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    if (button()) button()->setText(caption);
+}
+
+void CommandButton::forEachSibling(const std::function<void(CommandButton &)> &f)
+{
+    if (!button()) return;
+    for (QPushButton *b : button()->window()->findChildren<QPushButton *>()) {
+        auto *other = qobject_cast<CommandButton *>(controlOf(b));
+        if (other && other != this) f(*other);
+    }
+}
+
+void CommandButton::setDefault(bool on)
+{
+    if (on)
+        forEachSibling([](CommandButton &b) {
+            if (b.m_default) b.setDefault(false);
+        });
+    m_default = on;
+    m_enter->setEnabled(on);
+    m_keypadEnter->setEnabled(on);
+    if (button()) button()->setDefault(on);
+}
+
+void CommandButton::setCancel(bool on)
+{
+    if (on)
+        forEachSibling([](CommandButton &b) {
+            if (b.m_cancel) b.setCancel(false);
+        });
+    m_cancel = on;
+    m_escape->setEnabled(on);
+}
+
+void CommandButton::copyLookFrom(const Control &other)
+{
+    Control::copyLookFrom(other);
+    if (auto *o = qobject_cast<const CommandButton *>(&other)) setCaption(o->m_caption);
+}
+
+} // namespace forms

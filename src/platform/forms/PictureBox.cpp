@@ -1,0 +1,414 @@
+#include "platform/forms/PictureBox.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+#include <cstdlib>
+
+namespace forms {
+
+namespace {
+// The rectangle that includes both corner pixels, whichever way round they are given.
+QRect spanning(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+} // namespace
+
+// The outer widget: draws the border around the inner area.
+class PictureFrame : public QWidget {
+public:
+    explicit PictureFrame(PictureBox *box) : m_box(box) {}
+    PictureBox *m_box;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// The inner area: shows the drawing and holds the child controls.
+class PictureSurface : public QWidget {
+public:
+    PictureSurface(PictureBox *box, QWidget *parent) : QWidget(parent), m_box(box) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        m_box->paintSurface(painter, event->region());
+    }
+
+private:
+    PictureBox *m_box;
+};
+
+void PictureFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_box) m_box->paintBorder(painter);
+}
+
+PictureBox::PictureBox(Holder &holder, const QString &name)
+    : ContainerControl(holder, new PictureFrame(this), name)
+{
+    m_client = new PictureSurface(this, widget());
+    m_client->show();
+    addInputWidget(m_client);
+    resetDrawing();
+}
+
+PictureBox::~PictureBox()
+{
+    if (auto *frame = static_cast<PictureFrame *>(widget())) frame->m_box = nullptr;
+}
+
+QWidget *PictureBox::clientWidget() const
+{
+    return m_client;
+}
+
+QSize PictureBox::innerPixels() const
+{
+    const int b = border();
+    return {std::max(0, twipsToPixelsX(Width()) - 2 * b),
+            std::max(0, twipsToPixelsY(Height()) - 2 * b)};
+}
+
+double PictureBox::ScaleWidth() const
+{
+    return pixelsToTwipsX(innerPixels().width());
+}
+double PictureBox::ScaleHeight() const
+{
+    return pixelsToTwipsY(innerPixels().height());
+}
+
+QImage PictureBox::blank(const QSize &size) const
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(toQColor(BackColor()));
+    if (!m_picture.isNull()) {
+        QPainter p(&image);
+        p.drawPixmap(0, 0, m_picture);
+    }
+    return image;
+}
+
+void PictureBox::resetDrawing()
+{
+    m_image = blank(innerPixels());
+    m_screen = QImage();
+    m_drawnOnScreen = QRegion();
+    if (m_client) m_client->update();
+}
+
+void PictureBox::applyGeometry()
+{
+    // The drawing is sized before Resize is raised, so that the handler can draw on it.
+    if (!m_client) return Control::applyGeometry();
+    const int b = border();
+    const QSize inner = innerPixels();
+    m_client->setGeometry(b, b, inner.width(), inner.height());
+    // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
+    if (m_image.size() != inner.expandedTo(QSize(1, 1))) {
+        QImage grown = blank(inner);
+        QPainter(&grown).drawImage(0, 0, m_image);
+        m_image = grown;
+        if (!m_screen.isNull()) {
+            QImage screen = blank(inner);
+            QPainter(&screen).drawImage(0, 0, m_screen);
+            m_screen = screen;
+        }
+    }
+    Control::applyGeometry();
+    widget()->update();
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    resetDrawing();
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    if (on == m_autoRedraw) return;
+    m_autoRedraw = on;
+    // Turning it on shows the persistent drawing again; screen-only drawings are gone.
+    if (on && !m_screen.isNull()) {
+        m_screen = QImage();
+        m_drawnOnScreen = QRegion();
+        if (m_client) m_client->update();
+    }
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    applyGeometry();
+}
+
+void PictureBox::setBackColor(WinColor color)
+{
+    Control::setBackColor(color);
+    resetDrawing(); // as on Windows, a new BackColor erases the drawing
+}
+
+void PictureBox::applyColors()
+{
+    Control::applyColors();
+    widget()->update();
+}
+
+void PictureBox::Cls()
+{
+    m_currentX = 0;
+    m_currentY = 0;
+    if (m_autoRedraw) {
+        resetDrawing();
+        return;
+    }
+    // Without AutoRedraw, Cls removes only what lies on the screen.
+    m_screen = QImage();
+    m_drawnOnScreen = QRegion();
+    if (m_client) m_client->update();
+}
+
+QImage &PictureBox::target()
+{
+    if (m_autoRedraw) {
+        m_screen = QImage();
+        return m_image;
+    }
+    if (m_screen.isNull()) m_screen = m_image.copy();
+    return m_screen;
+}
+
+void PictureBox::drawn(const QRect &pixels)
+{
+    if (!m_client) return;
+    if (!m_autoRedraw) m_drawnOnScreen += pixels;
+    if (!m_painting) m_client->update(pixels);
+}
+
+void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
+{
+    if (!m_autoRedraw) {
+        // A repaint that we did not cause uncovers the persistent drawing there.
+        const QRegion uncovered = region - m_drawnOnScreen;
+        if (!m_screen.isNull() && !uncovered.isEmpty()) {
+            QPainter restore(&m_screen);
+            restore.setClipRegion(uncovered);
+            restore.setCompositionMode(QPainter::CompositionMode_Source);
+            restore.drawImage(0, 0, m_image);
+        }
+        m_drawnOnScreen = QRegion();
+        if (events.Paint) {
+            m_painting = true;
+            events.Paint();
+            m_painting = false;
+        }
+    }
+    painter.drawImage(0, 0, m_screen.isNull() ? m_image : m_screen);
+}
+
+void PictureBox::paintBorder(QPainter &painter)
+{
+    if (m_borderStyle != vbFixedSingle) return;
+    const QRect r = widget()->rect();
+    if (r.width() < 1 || r.height() < 1) return;
+    const QPalette palette = widget()->palette();
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+bool PictureBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // Paint is raised by the surface, at the moment the drawing is restored.
+    if (event->type() == QEvent::Paint) return false;
+    return Control::eventFilter(watched, event);
+}
+
+void PictureBox::plot(QImage &image, int x, int y, QRgb rgb)
+{
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = rgb;
+}
+
+void PictureBox::PaintPicture(const QPixmap &picture, double x, double y,
+                              std::optional<double> width, std::optional<double> height,
+                              std::optional<double> srcX, std::optional<double> srcY,
+                              std::optional<double> srcWidth, std::optional<double> srcHeight,
+                              int opcode)
+{
+    const QSize own = picture.size();
+    const QRect source(srcX ? twipsToPixelsX(*srcX) : 0, srcY ? twipsToPixelsY(*srcY) : 0,
+                       srcWidth ? twipsToPixelsX(*srcWidth) : own.width(),
+                       srcHeight ? twipsToPixelsY(*srcHeight) : own.height());
+    const QRect dest(twipsToPixelsX(x), twipsToPixelsY(y),
+                     width ? twipsToPixelsX(*width) : source.width(),
+                     height ? twipsToPixelsY(*height) : source.height());
+    if (dest.isEmpty()) return;
+    QImage &image = target();
+    if (opcode == vbDstInvert) {
+        const QRect r = dest.intersected(image.rect());
+        for (int row = r.top(); row <= r.bottom(); ++row) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+            for (int col = r.left(); col <= r.right(); ++col)
+                line[col] ^= 0x00FFFFFF;
+        }
+        drawn(dest);
+        return;
+    }
+    if (picture.isNull() || source.isEmpty()) return;
+    // The source is scaled first so that the raster operation combines pixel with pixel.
+    QImage scaled(dest.size(), QImage::Format_RGB32);
+    scaled.fill(Qt::black);
+    {
+        QPainter p(&scaled);
+        p.drawPixmap(QRect(QPoint(0, 0), dest.size()), picture, source);
+    }
+    QPainter painter(&image);
+    switch (opcode) {
+    case vbSrcAnd:
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    case vbSrcPaint:
+        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        break;
+    case vbSrcInvert:
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case vbNotSrcCopy:
+        painter.setCompositionMode(QPainter::RasterOp_NotSource);
+        break;
+    default:
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        break;
+    }
+    painter.drawImage(dest.topLeft(), scaled);
+    painter.end();
+    drawn(dest);
+}
+
+void PictureBox::Print(const QString &text)
+{
+    QImage &image = target();
+    const QFontMetrics fm(font());
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setPen(toQColor(ForeColor()));
+    // Line breaks in the text start new lines at the left edge, as separate Print calls would.
+    const QStringList lines =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    double x = m_currentX;
+    for (const QString &line : lines) {
+        const QPoint at(twipsToPixelsX(x), twipsToPixelsY(m_currentY));
+        painter.drawText(at.x(), at.y() + fm.ascent(), line);
+        drawn(QRect(at, QSize(fm.horizontalAdvance(line) + 1, fm.height())));
+        m_currentY += pixelsToTwipsY(fm.height());
+        x = 0;
+    }
+    m_currentX = 0;
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, ForeColor());
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, WinColor color,
+                      const QString &box)
+{
+    QImage &image = target();
+    const QRgb rgb = toQColor(color).rgb();
+    const int px1 = twipsToPixelsX(x1), py1 = twipsToPixelsY(y1);
+    const int px2 = twipsToPixelsX(x2), py2 = twipsToPixelsY(y2);
+    m_currentX = x2;
+    m_currentY = y2;
+    const QString flags = box.toUpper();
+    if (flags.startsWith(QLatin1Char('B'))) {
+        const QRect r = spanning(px1, py1, px2, py2);
+        if (flags.contains(QLatin1Char('F'))) {
+            const QRect fill = r.intersected(image.rect());
+            for (int y = fill.top(); y <= fill.bottom(); ++y)
+                for (int x = fill.left(); x <= fill.right(); ++x)
+                    plot(image, x, y, rgb);
+        } else {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                plot(image, x, r.top(), rgb);
+                plot(image, x, r.bottom(), rgb);
+            }
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                plot(image, r.left(), y, rgb);
+                plot(image, r.right(), y, rgb);
+            }
+        }
+        drawn(r);
+        return;
+    }
+    // A plain line leaves out its end point, as the system's line drawing does.
+    int x = px1, y = py1;
+    const int dx = std::abs(px2 - px1), dy = -std::abs(py2 - py1);
+    const int sx = px1 < px2 ? 1 : -1, sy = py1 < py2 ? 1 : -1;
+    int err = dx + dy;
+    while (x != px2 || y != py2) {
+        plot(image, x, y, rgb);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    drawn(spanning(px1, py1, px2, py2));
+}
+
+void PictureBox::PSet(double x, double y)
+{
+    PSet(x, y, ForeColor());
+}
+
+void PictureBox::PSet(double x, double y, WinColor color)
+{
+    const int px = twipsToPixelsX(x), py = twipsToPixelsY(y);
+    plot(target(), px, py, toQColor(color).rgb());
+    m_currentX = x;
+    m_currentY = y;
+    drawn(QRect(px, py, 1, 1));
+}
+
+WinColor PictureBox::Point(double x, double y) const
+{
+    const QImage &image = m_screen.isNull() ? m_image : m_screen;
+    const int px = twipsToPixelsX(x), py = twipsToPixelsY(y);
+    const QSize inner = innerPixels();
+    if (px < 0 || py < 0 || px >= inner.width() || py >= inner.height()) return -1;
+    return fromQColor(QColor(image.pixel(px, py)));
+}
+
+void PictureBox::copyLookFrom(const Control &other)
+{
+    if (auto *o = qobject_cast<const PictureBox *>(&other)) {
+        m_picture = o->m_picture;
+        m_autoRedraw = o->m_autoRedraw;
+        m_borderStyle = o->m_borderStyle;
+        Control::copyLookFrom(other);
+        resetDrawing();
+        return;
+    }
+    Control::copyLookFrom(other);
+}
+
+} // namespace forms

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegion>
+#include <optional>
+
+namespace forms {
+
+// Raster operations of PaintPicture.
+enum RasterOp {
+    vbSrcCopy = 0xCC0020,
+    vbSrcPaint = 0xEE0086,
+    vbSrcAnd = 0x8800C6,
+    vbSrcInvert = 0x660046,
+    vbNotSrcCopy = 0x330008,
+    vbDstInvert = 0x550009
+};
+
+enum BorderStyle { vbBSNone = 0, vbFixedSingle = 1 };
+
+class PictureFrame;
+class PictureSurface;
+
+// A picture box: holds other controls and carries a drawing (BackColor, Picture at 0,0, then
+// whatever the drawing methods put on it). All coordinates are twips of the inner area.
+// With AutoRedraw the drawing persists; without it, drawings lie on the screen only and a
+// repaint of an area (something moved over it, Refresh) restores the persistent drawing
+// there and raises Paint.
+class PictureBox : public ContainerControl {
+    Q_OBJECT
+public:
+    PictureBox(Holder &holder, const QString &name);
+    ~PictureBox() override;
+
+    QWidget *clientWidget() const override;
+
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+    bool AutoRedraw() const { return m_autoRedraw; }
+    void setAutoRedraw(bool on);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    double CurrentX() const { return m_currentX; }
+    double CurrentY() const { return m_currentY; }
+    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentY(double y) { m_currentY = y; }
+
+    void setBackColor(WinColor color) override;
+
+    void Cls();
+    // PaintPicture picture, x, y[, width, height, srcX, srcY, srcWidth, srcHeight][, opcode]:
+    // sizes default to the picture's; source numbers are twips of the picture.
+    void PaintPicture(const QPixmap &picture, double x, double y, std::optional<double> width = {},
+                      std::optional<double> height = {}, std::optional<double> srcX = {},
+                      std::optional<double> srcY = {}, std::optional<double> srcWidth = {},
+                      std::optional<double> srcHeight = {}, int opcode = vbSrcCopy);
+    // Draws at CurrentX/CurrentY in the font and ForeColor, then moves to the next line.
+    void Print(const QString &text);
+    // Line (x1, y1)-(x2, y2), color[, "B" box | "BF" filled box]; without a colour, ForeColor.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, WinColor color,
+              const QString &box = QString());
+    void PSet(double x, double y);
+    void PSet(double x, double y, WinColor color);
+    // The colour shown at the point, or -1 outside the drawing.
+    WinColor Point(double x, double y) const;
+
+    void copyLookFrom(const Control &other) override;
+    void applyGeometry() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void applyColors() override;
+
+private:
+    friend class PictureFrame;
+    friend class PictureSurface;
+    int border() const { return m_borderStyle == vbFixedSingle ? 1 : 0; }
+    QSize innerPixels() const;
+    QImage blank(const QSize &size) const;
+    void resetDrawing();
+    QImage &target();
+    void drawn(const QRect &pixels);
+    void paintSurface(QPainter &painter, const QRegion &region);
+    void paintBorder(QPainter &painter);
+    void plot(QImage &image, int x, int y, QRgb rgb);
+
+    QPointer<PictureSurface> m_client;
+    QPixmap m_picture;
+    QImage m_image;  // the persistent drawing
+    QImage m_screen; // the drawing as shown while it differs from the persistent one
+    QRegion m_drawnOnScreen;
+    bool m_autoRedraw = false;
+    bool m_painting = false;
+    int m_borderStyle = vbFixedSingle;
+    double m_currentX = 0, m_currentY = 0;
+};
+
+} // namespace forms

@@ -1,0 +1,166 @@
+#include "support/ControlInput.h"
+
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Shape.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Twips.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { overrideTwipsPerPixel(15); }
+    void TearDown() override { overrideTwipsPerPixel(0); }
+    Form form{QStringLiteral("frmTest")};
+};
+
+struct GeometryCase {
+    const char *name;
+    void (Control::*set)(double);
+    double (Control::*get)() const;
+    double twips;
+    int (QRect::*pixel)() const;
+    int expectedPixel;
+};
+
+TEST_F(FormsTest, GeometryKeepsTwipsExactlyAndPlacesAtRoundedPixels)
+{
+    const GeometryCase cases[] = {
+        {"height 350", &Control::setHeight, &Control::Height, 350, &QRect::height, 23},
+        {"width 7.5 rounds up", &Control::setWidth, &Control::Width, 7.5, &QRect::width, 1},
+        {"width 7.4 rounds down", &Control::setWidth, &Control::Width, 7.4, &QRect::width, 0},
+        {"left 22.5", &Control::setLeft, &Control::Left, 22.5, &QRect::x, 2},
+        {"left -22.5 symmetric", &Control::setLeft, &Control::Left, -22.5, &QRect::x, -2},
+        {"top 1000.4", &Control::setTop, &Control::Top, 1000.4, &QRect::y, 67},
+    };
+    for (const auto &c : cases) {
+        Label label(form, QStringLiteral("lbl"));
+        label.Move(0, 0, 600, 600);
+        (label.*c.set)(c.twips);
+        EXPECT_EQ((label.*c.get)(), c.twips) << c.name;
+        EXPECT_EQ((label.widget()->geometry().*c.pixel)(), c.expectedPixel) << c.name;
+    }
+}
+
+TEST_F(FormsTest, VisibleIsTheControlsOwnFlagEvenInsideAHiddenHolder)
+{
+    PictureBox pic(form, QStringLiteral("pic"));
+    Label label(form, QStringLiteral("lbl"));
+    ASSERT_TRUE(label.setContainer(pic));
+    form.Show();
+    pic.setVisible(false);
+    EXPECT_TRUE(label.Visible());
+    EXPECT_FALSE(label.widget()->isVisible());
+    label.setVisible(false);
+    pic.setVisible(true);
+    EXPECT_FALSE(label.Visible());
+    label.setVisible(true);
+    EXPECT_TRUE(label.widget()->isVisible());
+}
+
+TEST_F(FormsTest, ReparentingKeepsFlagsAndNumbersAndRefusesCycles)
+{
+    PictureBox outer(form, QStringLiteral("outer"));
+    PictureBox inner(form, QStringLiteral("inner"));
+    outer.Move(0, 0, 3000, 3000);
+    outer.setBorderStyle(vbFixedSingle);
+    ASSERT_TRUE(inner.setContainer(outer));
+    inner.Move(300, 450, 1500, 1500);
+    inner.setVisible(false);
+
+    Label label(form, QStringLiteral("lbl"));
+    label.Move(301, 449, 600, 200);
+    label.setVisible(false);
+    ASSERT_TRUE(label.setContainer(inner));
+    EXPECT_EQ(label.Left(), 301);
+    EXPECT_EQ(label.Top(), 449);
+    EXPECT_FALSE(label.Visible());
+    EXPECT_EQ(label.Container(), static_cast<Holder *>(&inner));
+    EXPECT_EQ(label.widget()->parentWidget(), inner.clientWidget());
+    EXPECT_EQ(label.widget()->pos(), QPoint(20, 30));
+
+    // Into itself or its own descendant: refused, nothing moves.
+    EXPECT_FALSE(outer.setContainer(outer));
+    EXPECT_FALSE(outer.setContainer(inner));
+    EXPECT_EQ(outer.Container(), static_cast<Holder *>(&form));
+    EXPECT_EQ(inner.Container(), static_cast<Holder *>(&outer));
+    EXPECT_FALSE(inner.Visible());
+}
+
+TEST_F(FormsTest, LoadCopiesTheLowestElementsLookAndStartsHidden)
+{
+    PictureBox pic(form, QStringLiteral("pic"));
+    ControlArray<Label> lbl(form, QStringLiteral("lbl"));
+    Label &first = lbl[0];
+    first.setContainer(pic);
+    first.Move(120, 240, 1500, 350);
+    first.setCaption(QStringLiteral("Name"));
+    first.setBackColor(RGB(1, 2, 3));
+    first.setForeColor(RGB(4, 5, 6));
+    first.setFontBold(true);
+    first.setFontSize(14);
+    first.setAlignment(vbCenter);
+    first.setToolTipText(QStringLiteral("tip"));
+    first.setMousePointer(vbSizeAll);
+
+    Label &loaded = lbl.Load(3);
+    EXPECT_EQ(loaded.Index(), 3);
+    EXPECT_FALSE(loaded.Visible());
+    EXPECT_EQ(loaded.Container(), static_cast<Holder *>(&pic));
+    EXPECT_EQ(loaded.Left(), 120);
+    EXPECT_EQ(loaded.Height(), 350);
+    EXPECT_EQ(loaded.Caption(), QStringLiteral("Name"));
+    EXPECT_EQ(loaded.BackColor(), RGB(1, 2, 3));
+    EXPECT_EQ(loaded.ForeColor(), RGB(4, 5, 6));
+    EXPECT_TRUE(loaded.FontBold());
+    EXPECT_EQ(loaded.FontSize(), 14);
+    EXPECT_EQ(loaded.Alignment(), vbCenter);
+    EXPECT_EQ(loaded.ToolTipText(), QStringLiteral("tip"));
+    EXPECT_EQ(loaded.MousePointer(), vbSizeAll);
+    EXPECT_EQ(lbl.UBound(), 3);
+    EXPECT_EQ(lbl.Count(), 2);
+    EXPECT_FALSE(lbl.exists(2));
+    EXPECT_EQ(&lbl.Load(3), &loaded);
+
+    // Events of a loaded element carry its index.
+    int index = -1;
+    lbl.MouseDown = [&](int i, int, int, double, double) { index = i; };
+    loaded.setVisible(true);
+    controlinput::press(loaded, 30, 30);
+    EXPECT_EQ(index, 3);
+}
+
+TEST_F(FormsTest, LoadCopiesTheOwnPropertiesOfEachKindOfControl)
+{
+    ControlArray<Shape> shapes(form, QStringLiteral("shp"));
+    shapes[0].setBorderColor(RGB(9, 9, 9));
+    shapes[0].setFillStyle(vbCross);
+    shapes[0].setBorderWidth(3);
+    EXPECT_EQ(shapes.Load(1).BorderColor(), RGB(9, 9, 9));
+    EXPECT_EQ(shapes[1].FillStyle(), vbCross);
+    EXPECT_EQ(shapes[1].BorderWidth(), 3);
+
+    ControlArray<TextBox> texts(form, QStringLiteral("txt"));
+    texts[0].setMultiLine(true);
+    texts[0].setLocked(true);
+    texts[0].setMaxLength(12);
+    EXPECT_TRUE(texts.Load(1).MultiLine());
+    EXPECT_TRUE(texts[1].Locked());
+    EXPECT_EQ(texts[1].MaxLength(), 12);
+
+    ControlArray<PictureBox> pics(form, QStringLiteral("pic"));
+    pics[0].setBorderStyle(vbBSNone);
+    pics[0].setAutoRedraw(true);
+    EXPECT_EQ(pics.Load(1).BorderStyle(), vbBSNone);
+    EXPECT_TRUE(pics[1].AutoRedraw());
+    EXPECT_FALSE(pics[1].Visible());
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+#include "support/ControlInput.h"
+
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/OleDrag.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/ScrollBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Twips.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+class InputControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        overrideTwipsPerPixel(15);
+        form.Move(0, 0, 6000, 4500);
+    }
+    void TearDown() override { overrideTwipsPerPixel(0); }
+    void show()
+    {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    }
+    Form form{QStringLiteral("frmInput")};
+};
+
+QRect sliderRect(QScrollBar *bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider,
+                                        bar);
+}
+
+TEST_F(InputControlsTest, ScrollBarChangesAtOnceForClicksAndOnceAtTheReleaseOfADrag)
+{
+    HScrollBar bar(form, QStringLiteral("HScroll1"));
+    bar.Move(0, 0, 3000, 255); // 200 x 17 pixels
+    bar.setMax(10);
+    bar.setLargeChange(3);
+    show();
+    auto *qbar = qobject_cast<QScrollBar *>(bar.widget());
+    std::vector<int> changes;
+    bar.events.Change = [&] { changes.push_back(bar.Value()); };
+
+    // A press on the right arrow changes at once, before the release.
+    const QPoint arrow(qbar->width() - 3, qbar->height() / 2);
+    controlinput::sendMouse(qbar, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    EXPECT_EQ(changes, std::vector<int>{1});
+    controlinput::sendMouse(qbar, QEvent::MouseButtonRelease, arrow, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+
+    // The track beyond the thumb moves by LargeChange.
+    const QRect thumb = sliderRect(qbar);
+    const QPoint track(thumb.right() + 20, thumb.center().y());
+    controlinput::sendMouse(qbar, QEvent::MouseButtonPress, track, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    controlinput::sendMouse(qbar, QEvent::MouseButtonRelease, track, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+    EXPECT_EQ(changes, (std::vector<int>{1, 4}));
+
+    // Dragging the thumb: the value follows, Change waits for the release.
+    changes.clear();
+    QPoint at = sliderRect(qbar).center();
+    controlinput::sendMouse(qbar, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    for (int step = 0; step < 3; ++step) {
+        at += QPoint(25, 0);
+        controlinput::sendMouse(qbar, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
+    }
+    EXPECT_GT(bar.Value(), 4);
+    EXPECT_TRUE(changes.empty());
+    controlinput::sendMouse(qbar, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], bar.Value());
+}
+
+TEST_F(InputControlsTest, ScrollBarValueFromCodeRaisesChangeWhenItDiffers)
+{
+    VScrollBar bar(form, QStringLiteral("VScroll1"));
+    int changes = 0;
+    bar.events.Change = [&] { ++changes; };
+    bar.setMin(0);
+    bar.setMax(100);
+    bar.setValue(40);
+    bar.setValue(40);
+    EXPECT_EQ(changes, 1);
+    bar.setValue(500); // kept inside the range
+    EXPECT_EQ(bar.Value(), 100);
+    bar.setMax(50); // the value follows the range
+    EXPECT_EQ(bar.Value(), 50);
+    EXPECT_EQ(changes, 3);
+    bar.setLargeChange(0); // refused
+    EXPECT_EQ(bar.LargeChange(), 1);
+    bar.setMin(80); // reversed range
+    bar.setValue(60);
+    EXPECT_EQ(bar.Value(), 60);
+}
+
+TEST_F(InputControlsTest, CheckBoxValueAndClick)
+{
+    CheckBox chk(form, QStringLiteral("chkFold"));
+    chk.Move(0, 0, 1500, 300);
+    chk.setCaption("&Fold");
+    show();
+    std::vector<int> clicks;
+    chk.events.Click = [&] { clicks.push_back(chk.Value()); };
+    chk.setValue(vbGrayed);
+    chk.setValue(vbGrayed);
+    EXPECT_EQ(clicks, std::vector<int>{vbGrayed});
+    // The user's clicks: grayed -> checked -> unchecked.
+    QTest::mouseClick(chk.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(chk.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_EQ(clicks, (std::vector<int>{vbGrayed, vbChecked, vbUnchecked}));
+    chk.setValue(7); // not a value
+    EXPECT_EQ(chk.Value(), vbUnchecked);
+}
+
+TEST_F(InputControlsTest, TextBoxCountsLineBreaksAsTwoAndRaisesChange)
+{
+    TextBox txt(form, QStringLiteral("txtNote"));
+    txt.setMultiLine(true);
+    int changes = 0;
+    txt.events.Change = [&] { ++changes; };
+    txt.setText("ab\r\ncd");
+    txt.setText("ab\r\ncd");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(txt.Text(), "ab\r\ncd");
+    txt.setSelStart(4);
+    txt.setSelLength(2);
+    EXPECT_EQ(txt.SelText(), "cd");
+    txt.setSelStart(1);
+    txt.setSelLength(3);
+    EXPECT_EQ(txt.SelText(), "b\r\n");
+    EXPECT_EQ(txt.SelStart(), 1);
+    EXPECT_EQ(txt.SelLength(), 3);
+    txt.setSelText("X");
+    EXPECT_EQ(txt.Text(), "aXcd");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(InputControlsTest, TextBoxTypingHonoursMaxLengthLockedAndSingleLine)
+{
+    TextBox txt(form, QStringLiteral("txtName"));
+    txt.Move(0, 0, 3000, 300);
+    show();
+    int changes = 0;
+    txt.events.Change = [&] { ++changes; };
+    txt.setMaxLength(4);
+    QTest::keyClicks(txt.widget(), "abcdef");
+    EXPECT_EQ(txt.Text(), "abcd");
+    EXPECT_EQ(changes, 4);
+    QTest::keyClick(txt.widget(), Qt::Key_Return);
+    EXPECT_EQ(txt.Text(), "abcd");
+    txt.setText("a much longer text from code"); // the limit is for the user only
+    EXPECT_EQ(txt.Text(), "a much longer text from code");
+
+    txt.setLocked(true);
+    txt.setMaxLength(0);
+    QTest::keyClicks(txt.widget(), "xyz");
+    EXPECT_EQ(txt.Text(), "a much longer text from code");
+}
+
+TEST_F(InputControlsTest, CommandButtonClickFromMouseAndFromEnterWhenDefault)
+{
+    CommandButton ok(form, QStringLiteral("cmdOK"));
+    CommandButton cancel(form, QStringLiteral("cmdCancel"));
+    ok.Move(0, 0, 1200, 375);
+    cancel.Move(1500, 0, 1200, 375);
+    ok.setCaption("&OK");
+    int okClicks = 0, cancelClicks = 0;
+    ok.events.Click = [&] { ++okClicks; };
+    cancel.events.Click = [&] { ++cancelClicks; };
+    show();
+    QTest::mouseClick(ok.widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(okClicks, 1);
+
+    cancel.setDefault(true);
+    ok.setDefault(true); // one Default per window
+    EXPECT_FALSE(cancel.Default());
+    cancel.setCancel(true);
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    QTest::keyClick(form.widget(), Qt::Key_Return);
+    EXPECT_EQ(okClicks, 2);
+    EXPECT_EQ(cancelClicks, 0);
+    QTest::keyClick(form.widget(), Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+}
+
+TEST_F(InputControlsTest, FilesDraggedOutArriveAsUrlsAndCompleteWithTheEffect)
+{
+    PictureBox from(form, QStringLiteral("PicIcon"));
+    PictureBox to(form, QStringLiteral("grpBorder"));
+    from.Move(0, 0, 1500, 1500);
+    to.Move(3000, 0, 1500, 1500);
+    to.setOLEDropMode(true);
+    QStringList dropped;
+    to.events.OLEDragOver = [](OleData &, int &effect, int, int, double, double, int) {
+        effect = vbDropEffectMove;
+    };
+    to.events.OLEDragDrop = [&](OleData &data, int &, int, int, double, double) {
+        dropped = data.Files();
+    };
+    int completed = -1;
+    from.events.OLECompleteDrag = [&](int &effect) { completed = effect; };
+    show();
+
+    // The drop as the window system delivers it onto "to".
+    QString format;
+    setDragRunner([&](QDrag &drag, Qt::DropActions actions) {
+        format = drag.mimeData()->formats().value(0);
+        QWidget *target = to.clientWidget();
+        const QPointF at(20, 20);
+        QDragEnterEvent enter(at.toPoint(), actions, drag.mimeData(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return Qt::IgnoreAction;
+        QDropEvent drop(at, actions, drag.mimeData(), Qt::LeftButton, {});
+        drop.setDropAction(enter.dropAction());
+        QCoreApplication::sendEvent(target, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    const int effect = OLEDragFiles(from, {"/tmp/a b.txt", "/tmp/c.ico"});
+    EXPECT_EQ(dropped, (QStringList{"/tmp/a b.txt", "/tmp/c.ico"}));
+    EXPECT_EQ(effect, vbDropEffectMove);
+    EXPECT_EQ(completed, vbDropEffectMove);
+    EXPECT_EQ(format, "text/uri-list");
+
+    // A refused drop completes with no effect.
+    to.setOLEDropMode(false);
+    EXPECT_EQ(OLEDragFiles(from, {"/tmp/a b.txt"}), vbDropEffectNone);
+    EXPECT_EQ(completed, vbDropEffectNone);
+    setDragRunner({});
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Twips.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+constexpr WinColor kBack = RGB(10, 20, 30);
+constexpr WinColor kRed = RGB(255, 0, 0);
+
+class PictureBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        overrideTwipsPerPixel(15);
+        pic.setBorderStyle(vbBSNone);
+        pic.Move(0, 0, 1500, 900); // 100 x 60 pixels
+        pic.setAutoRedraw(true);
+        pic.setBackColor(kBack);
+    }
+    void TearDown() override { overrideTwipsPerPixel(0); }
+    Form form{QStringLiteral("frmPic")};
+    PictureBox pic{form, QStringLiteral("pic")};
+};
+
+QPixmap filled(int w, int h, const QColor &color)
+{
+    QPixmap p(w, h);
+    p.fill(color);
+    return p;
+}
+
+TEST_F(PictureBoxTest, PointReadsWhatTheDrawingMethodsPut)
+{
+    struct Probe {
+        double x, y;
+        WinColor color;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(PictureBox &)> draw;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"PSet",
+         [](PictureBox &p) { p.PSet(150, 150, kRed); },
+         {{150, 150, kRed}, {165, 150, kBack}}},
+        {"line leaves out its end point",
+         [](PictureBox &p) { p.Line(0, 0, 150, 0, kRed); },
+         {{0, 0, kRed}, {135, 0, kRed}, {150, 0, kBack}}},
+        {"diagonal line",
+         [](PictureBox &p) { p.Line(0, 0, 150, 150, kRed); },
+         {{75, 75, kRed}, {75, 0, kBack}}},
+        {"box outline",
+         [](PictureBox &p) { p.Line(150, 150, 450, 300, kRed, "B"); },
+         {{150, 150, kRed},
+          {450, 300, kRed},
+          {300, 150, kRed},
+          {450, 225, kRed},
+          {300, 225, kBack}}},
+        {"filled box",
+         [](PictureBox &p) { p.Line(450, 300, 150, 150, kRed, "BF"); },
+         {{300, 225, kRed}, {450, 300, kRed}, {465, 300, kBack}}},
+        {"line in ForeColor",
+         [](PictureBox &p) {
+             p.setForeColor(RGB(0, 0, 255));
+             p.Line(0, 300, 300, 300);
+         },
+         {{150, 300, RGB(0, 0, 255)}}},
+        {"inverted rectangle",
+         [](PictureBox &p) {
+             p.PaintPicture(QPixmap(), 0, 0, 300, 300, {}, {}, {}, {}, vbDstInvert);
+         },
+         {{0, 0, RGB(245, 235, 225)}, {285, 285, RGB(245, 235, 225)}, {300, 0, kBack}}},
+        {"inverted twice",
+         [](PictureBox &p) {
+             for (int i = 0; i < 2; ++i)
+                 p.PaintPicture(QPixmap(), 0, 0, 300, 300, {}, {}, {}, {}, vbDstInvert);
+         },
+         {{0, 0, kBack}}},
+        {"copy",
+         [](PictureBox &p) { p.PaintPicture(filled(4, 4, Qt::green), 150, 150); },
+         {{150, 150, RGB(0, 255, 0)}, {195, 195, RGB(0, 255, 0)}, {210, 150, kBack}}},
+        {"copy of a source part, stretched",
+         [](PictureBox &p) {
+             QPixmap two = filled(2, 1, Qt::green);
+             QPainter(&two).fillRect(1, 0, 1, 1, Qt::blue);
+             p.PaintPicture(two, 0, 0, 60, 60, 15, 0, 15, 15);
+         },
+         {{0, 0, RGB(0, 0, 255)}, {45, 45, RGB(0, 0, 255)}, {60, 0, kBack}}},
+        {"Cls clears the drawing",
+         [](PictureBox &p) {
+             p.PSet(150, 150, kRed);
+             p.Cls();
+         },
+         {{150, 150, kBack}}},
+        {"outside", [](PictureBox &) {}, {{1500, 0, -1}, {-15, 0, -1}, {0, 900, -1}}},
+    };
+    for (const auto &c : cases) {
+        pic.setForeColor(RGB(0, 0, 0));
+        pic.Cls();
+        c.draw(pic);
+        for (const auto &probe : c.probes)
+            EXPECT_EQ(pic.Point(probe.x, probe.y), probe.color)
+                << c.name << " at " << probe.x << "," << probe.y;
+    }
+}
+
+TEST_F(PictureBoxTest, ClsShowsBackColorAndThePictureAtTheOrigin)
+{
+    pic.setPicture(filled(2, 2, Qt::green));
+    pic.PSet(450, 450, kRed);
+    pic.Cls();
+    EXPECT_EQ(pic.Point(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(pic.Point(15, 15), RGB(0, 255, 0));
+    EXPECT_EQ(pic.Point(30, 0), kBack);
+    EXPECT_EQ(pic.Point(450, 450), kBack);
+    EXPECT_EQ(pic.CurrentX(), 0);
+    EXPECT_EQ(pic.CurrentY(), 0);
+}
+
+TEST_F(PictureBoxTest, WithoutAutoRedrawClsRemovesOnlyTheScreenDrawing)
+{
+    pic.PSet(150, 150, kRed); // persistent
+    pic.setAutoRedraw(false);
+    pic.PSet(300, 300, kRed); // on the screen only
+    EXPECT_EQ(pic.Point(300, 300), kRed);
+    pic.Cls();
+    EXPECT_EQ(pic.Point(150, 150), kRed);
+    EXPECT_EQ(pic.Point(300, 300), kBack);
+
+    pic.PSet(300, 300, kRed);
+    pic.setAutoRedraw(true); // the persistent drawing shows again
+    EXPECT_EQ(pic.Point(300, 300), kBack);
+}
+
+TEST_F(PictureBoxTest, ResizingKeepsTheDrawing)
+{
+    pic.PSet(150, 150, kRed);
+    pic.setWidth(3000);
+    EXPECT_EQ(pic.Point(150, 150), kRed);
+    EXPECT_EQ(pic.Point(2900, 150), kBack);
+}
+
+TEST_F(PictureBoxTest, PrintDrawsInForeColorAndMovesToTheNextLine)
+{
+    pic.setFontSize(12);
+    pic.setForeColor(kRed);
+    pic.setCurrentX(150);
+    pic.setCurrentY(30);
+    pic.Print(QStringLiteral("WWWW"));
+    const QFontMetrics fm(pic.font());
+    EXPECT_EQ(pic.CurrentX(), 0);
+    EXPECT_EQ(pic.CurrentY(), 30 + fm.height() * 15);
+    bool found = false;
+    for (double x = 150; x < 150 + fm.horizontalAdvance("WWWW") * 15 && !found; x += 15)
+        for (double y = 30; y < 30 + fm.height() * 15 && !found; y += 15)
+            found = pic.Point(x, y) == kRed;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(pic.Point(135, 30 + fm.ascent() * 15 / 2), kBack); // left of CurrentX
+}
+
+TEST_F(PictureBoxTest, TheBorderShrinksTheScaleAndTheDrawing)
+{
+    EXPECT_EQ(pic.ScaleWidth(), 1500);
+    EXPECT_EQ(pic.ScaleHeight(), 900);
+    pic.setBorderStyle(vbFixedSingle);
+    EXPECT_EQ(pic.ScaleWidth(), 1500 - 30);
+    EXPECT_EQ(pic.ScaleHeight(), 900 - 30);
+    EXPECT_EQ(pic.Point(1470 - 15, 0), kBack);
+    EXPECT_EQ(pic.Point(1470, 0), -1);
+    EXPECT_EQ(pic.clientWidget()->geometry(), QRect(1, 1, 98, 58));
+}
+
+} // namespace

@@ -67,6 +67,13 @@ protected:
         };
         main->events.Unload = [this](int &c) { order << "unload"; main->Form_Unload(c); };
     }
+    ~Restart() override
+    {
+        // The hooks record into members that are gone before the base class unloads.
+        main->events.Unload = [this](int &c) { main->Form_Unload(c); };
+        main->saveDesktop = nullptr;
+        main->startRestarter = nullptr;
+    }
     QStringList order;
     bool restarterStarts = true;
 };

@@ -19,16 +19,26 @@ constexpr qsizetype MaxRequestHead = 64 * 1024;
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -61,8 +71,7 @@ void appendLittleEndian(QByteArray &out, quint32 v)
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
     for (const auto &h : headers) {
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return h.second;
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
     }
     return {};
 }
@@ -122,8 +131,7 @@ bool TestHttpServer::routeFile(const QString &path, const QString &filePath,
                                const QByteArray &contentType)
 {
     QFile f(filePath);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     Response r;
     r.body = f.readAll();
     r.headers.append({"Content-Type", contentType});
@@ -154,13 +162,11 @@ void TestHttpServer::onNewConnection()
 void TestHttpServer::onReadyRead(QTcpSocket *socket)
 {
     auto it = m_pending.find(socket);
-    if (it == m_pending.end())
-        return;
+    if (it == m_pending.end()) return;
     QByteArray &buffer = *it;
     buffer += socket->readAll();
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0 && buffer.size() < MaxRequestHead)
-        return;
+    if (headEnd < 0 && buffer.size() < MaxRequestHead) return;
 
     RecordedRequest request;
     const QList<QByteArray> lines = buffer.left(headEnd < 0 ? buffer.size() : headEnd).split('\n');
@@ -190,8 +196,7 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
     if (!path.startsWith(u'/')) {
         const QUrl absolute(path);
         path = absolute.path(QUrl::FullyEncoded);
-        if (absolute.hasQuery())
-            path += u'?' + absolute.query(QUrl::FullyEncoded);
+        if (absolute.hasQuery()) path += u'?' + absolute.query(QUrl::FullyEncoded);
     }
     const auto route = m_routes.constFind(path);
     if (route == m_routes.constEnd()) {
@@ -206,15 +211,13 @@ void TestHttpServer::onReadyRead(QTcpSocket *socket)
 
 void TestHttpServer::answer(QTcpSocket *socket, const Response &response)
 {
-    if (response.silent)
-        return;
+    if (response.silent) return;
     if (response.delayMs > 0) {
         Response now = response;
         now.delayMs = 0;
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(response.delayMs, this, [this, guard, now] {
-            if (guard)
-                answer(guard, now);
+            if (guard) answer(guard, now);
         });
         return;
     }
@@ -224,8 +227,7 @@ void TestHttpServer::answer(QTcpSocket *socket, const Response &response)
     if (response.contentLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: close\r\n";
-    if (response.gzip)
-        head += "Content-Encoding: gzip\r\n";
+    if (response.gzip) head += "Content-Encoding: gzip\r\n";
     for (const auto &h : response.headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "\r\n";
@@ -233,8 +235,7 @@ void TestHttpServer::answer(QTcpSocket *socket, const Response &response)
     sendBody(socket, body, response);
 }
 
-void TestHttpServer::sendBody(QTcpSocket *socket, const QByteArray &body,
-                              const Response &response)
+void TestHttpServer::sendBody(QTcpSocket *socket, const QByteArray &body, const Response &response)
 {
     if (response.trickleIntervalMs <= 0) {
         socket->write(body);

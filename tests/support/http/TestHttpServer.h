@@ -17,14 +17,14 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 // What the server answers on one path.
 struct Response {
     int status = 200;
-    HeaderList headers;          // besides Content-Length and Connection
+    HeaderList headers; // besides Content-Length and Connection
     QByteArray body;
-    int delayMs = 0;             // before the answer starts
-    bool silent = false;         // read the request, never answer
-    int trickleIntervalMs = 0;   // when set, the body goes out in small pieces with pauses
+    int delayMs = 0;           // before the answer starts
+    bool silent = false;       // read the request, never answer
+    int trickleIntervalMs = 0; // when set, the body goes out in small pieces with pauses
     int trickleBytes = 16;
-    bool gzip = false;           // send the body gzip-encoded
-    bool contentLength = true;   // false: the body ends when the connection closes
+    bool gzip = false;         // send the body gzip-encoded
+    bool contentLength = true; // false: the body ends when the connection closes
 };
 
 struct RecordedRequest {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace rss {
+
+// Whether a link taken from a feed may be handed to the browser: only absolute http and
+// https addresses with a host. Feed links are kept as given; this is the gate at opening.
+bool isOpenableFeedLink(const QString &link);
+
+} // namespace rss

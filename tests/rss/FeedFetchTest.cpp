@@ -1,0 +1,352 @@
+#include "FeedFixtures.h"
+#include "rss/FeedDownload.h"
+#include "rss/clsReader.h"
+#include "support/http/TestHttpServer.h"
+
+#include <QElapsedTimer>
+#include <QNetworkProxyFactory>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+using rss::clsReader;
+using testhttp::Response;
+using testhttp::TestHttpServer;
+
+// A fetch test never waits long: every reader gets a short deadline.
+constexpr auto TestDeadline = 5s;
+
+void prepare(clsReader &r, const QString &url)
+{
+    r.setOnlineCheck([] { return true; });
+    r.setDeadline(TestDeadline);
+    r.setFeedURL(url);
+}
+
+Response feedResponse(const QByteArray &body, int status = 200)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    response.headers.append({QByteArray("Content-Type"), QByteArray("application/rss+xml")});
+    return response;
+}
+
+// A valid one-item feed padded past the body cap: kept whole, it would give one headline.
+QByteArray paddedFeed(qsizetype padding)
+{
+    QByteArray xml = "<rss><channel><title>Padded</title><item><title>t</title>"
+                     "<link>http://a.example/p</link></item>";
+    xml += QByteArray(padding, ' ');
+    return xml + "</channel></rss>";
+}
+
+struct FetchCase {
+    const char *name;
+    std::function<void(TestHttpServer &)> setup;
+    const char *path;
+    std::chrono::milliseconds deadline;
+    int count;
+    bool keepsBody; // FeedXML holds the response
+};
+
+void PrintTo(const FetchCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FetchTest : public ::testing::TestWithParam<FetchCase> {};
+
+TEST_P(FetchTest, FetchesAndParsesOnlyCompleteAnswersWithStatus200)
+{
+    const FetchCase &c = GetParam();
+    TestHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    const QByteArray rss2 = rsstest::readFixture("rss2.xml");
+    server.route("/feed.xml", feedResponse(rss2));
+    c.setup(server);
+
+    clsReader r;
+    prepare(r, server.url(QString::fromLatin1(c.path)));
+    r.setDeadline(c.deadline);
+    QElapsedTimer timer;
+    timer.start();
+    r.GetFeed();
+
+    EXPECT_EQ(r.Count(), c.count);
+    EXPECT_EQ(!r.FeedXML().isEmpty(), c.keepsBody);
+    EXPECT_FALSE(r.isBusy());
+    EXPECT_LT(timer.elapsed(), c.deadline.count() + 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, FetchTest,
+    ::testing::Values(
+        FetchCase{"ok", [](TestHttpServer &) {}, "/feed.xml", TestDeadline, 3, true},
+        FetchCase{"not_found",
+                  [](TestHttpServer &s) {
+                      s.route("/gone.xml", feedResponse(rsstest::readFixture("rss2.xml"), 404));
+                  },
+                  "/gone.xml", TestDeadline, 0, false},
+        FetchCase{"server_error",
+                  [](TestHttpServer &s) {
+                      s.route("/err.xml", feedResponse(rsstest::readFixture("rss2.xml"), 500));
+                  },
+                  "/err.xml", TestDeadline, 0, false},
+        FetchCase{"html_page_with_200",
+                  [](TestHttpServer &s) {
+                      s.route("/page", feedResponse(rsstest::readFixture("html_page.html")));
+                  },
+                  "/page", TestDeadline, 0, true},
+        FetchCase{"moved_permanently",
+                  [](TestHttpServer &s) { s.routeRedirect("/old.xml", "/feed.xml", 301); },
+                  "/old.xml", TestDeadline, 3, true},
+        FetchCase{"redirect_loop",
+                  [](TestHttpServer &s) { s.routeRedirect("/loop", "/loop", 302); }, "/loop",
+                  TestDeadline, 0, false},
+        FetchCase{"redirect_to_a_local_file",
+                  [](TestHttpServer &s) {
+                      s.routeRedirect("/local",
+                                      QStringLiteral("file://") + rsstest::dataPath("rss2.xml"));
+                  },
+                  "/local", TestDeadline, 0, false},
+        FetchCase{"silent_server",
+                  [](TestHttpServer &s) {
+                      Response silent;
+                      silent.silent = true;
+                      s.route("/silent", silent);
+                  },
+                  "/silent", 400ms, 0, false},
+        // Bytes keep coming, so only a deadline on the whole download ends this one.
+        FetchCase{"slow_trickle",
+                  [](TestHttpServer &s) {
+                      Response slow = feedResponse(rsstest::readFixture("rss2.xml"));
+                      slow.trickleIntervalMs = 50;
+                      slow.trickleBytes = 8;
+                      s.route("/slow", slow);
+                  },
+                  "/slow", 600ms, 0, false},
+        FetchCase{"oversized_body",
+                  [](TestHttpServer &s) {
+                      s.route("/big.xml", feedResponse(paddedFeed(qsizetype(9) << 20)));
+                  },
+                  "/big.xml", TestDeadline, 0, false},
+        FetchCase{"oversized_body_without_length",
+                  [](TestHttpServer &s) {
+                      Response big = feedResponse(paddedFeed(qsizetype(9) << 20));
+                      big.contentLength = false;
+                      s.route("/big.xml", big);
+                  },
+                  "/big.xml", TestDeadline, 0, false},
+        FetchCase{"body_without_length",
+                  [](TestHttpServer &s) {
+                      Response small = feedResponse(rsstest::readFixture("rss2.xml"));
+                      small.contentLength = false;
+                      s.route("/small.xml", small);
+                  },
+                  "/small.xml", TestDeadline, 3, true},
+        FetchCase{"gzip_feed",
+                  [](TestHttpServer &s) {
+                      Response zipped = feedResponse(rsstest::readFixture("rss2.xml"));
+                      zipped.gzip = true;
+                      s.route("/zipped.xml", zipped);
+                  },
+                  "/zipped.xml", TestDeadline, 3, true},
+        FetchCase{"gzip_bomb",
+                  [](TestHttpServer &s) {
+                      Response bomb = feedResponse(paddedFeed(qsizetype(64) << 20));
+                      bomb.gzip = true;
+                      s.route("/bomb.xml", bomb);
+                  },
+                  "/bomb.xml", TestDeadline, 0, false}),
+    [](const ::testing::TestParamInfo<FetchCase> &info) { return info.param.name; });
+
+TEST(FeedFetch, SendsAGetWithTheContentTypeHeader)
+{
+    TestHttpServer server;
+    server.route("/feed.xml", feedResponse(rsstest::readFixture("rss2.xml")));
+    clsReader r;
+    prepare(r, server.url("/feed.xml"));
+    r.GetFeed();
+
+    ASSERT_EQ(server.requests().size(), 1);
+    const testhttp::RecordedRequest req = server.requests().first();
+    EXPECT_EQ(req.requestLine, "GET /feed.xml HTTP/1.1");
+    EXPECT_EQ(req.header("Content-type"), "text/html");
+}
+
+TEST(FeedFetch, DecodesTheResponseByTheFeedsOwnEncoding)
+{
+    TestHttpServer server;
+    // The server's charset is wrong on purpose: the document's declaration decides.
+    Response response = feedResponse(rsstest::readFixture("windows1252.xml"));
+    response.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+    server.route("/w.xml", response);
+    clsReader r;
+    prepare(r, server.url("/w.xml"));
+    r.GetFeed();
+
+    ASSERT_EQ(r.Count(), 1);
+    EXPECT_EQ(r.ChannelTitle(), QString::fromUtf8("Café “quoted”"));
+    EXPECT_TRUE(r.FeedXML().contains(QString::fromUtf8("Café")));
+}
+
+TEST(FeedFetch, GoesThroughTheProxyWithTheAbsoluteAddress)
+{
+    TestHttpServer proxy;
+    proxy.route("/news.xml", feedResponse(rsstest::readFixture("rss2.xml")));
+    for (const QString &setting : {proxy.hostAndPort(), "http://" + proxy.hostAndPort(),
+                                   "  " + proxy.hostAndPort() + "  "}) {
+        clsReader r;
+        prepare(r, "http://feeds.invalid/news.xml");
+        r.setProxyServer(setting);
+        r.GetFeed();
+        EXPECT_EQ(r.Count(), 3) << setting.toStdString();
+    }
+    ASSERT_EQ(proxy.requests().size(), 3);
+    for (const auto &req : proxy.requests())
+        EXPECT_EQ(req.requestLine, "GET http://feeds.invalid/news.xml HTTP/1.1");
+}
+
+TEST(FeedFetch, WithoutAProxySettingTheEnvironmentsProxyIsNotUsed)
+{
+    TestHttpServer environmentProxy;
+    environmentProxy.route("/news.xml", feedResponse(rsstest::readFixture("rss2.xml")));
+    const QByteArray saved = qgetenv("http_proxy");
+    qputenv("http_proxy", environmentProxy.url("").toUtf8());
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+
+    clsReader r;
+    prepare(r, "http://feeds.invalid/news.xml");
+    r.GetFeed();
+
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    if (saved.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", saved);
+    EXPECT_TRUE(environmentProxy.requests().isEmpty());
+    EXPECT_EQ(r.Count(), 0);
+}
+
+TEST(FeedFetch, AnUnusableProxySettingFetchesNothing)
+{
+    TestHttpServer server;
+    server.route("/feed.xml", feedResponse(rsstest::readFixture("rss2.xml")));
+    clsReader r;
+    prepare(r, server.url("/feed.xml"));
+    r.setProxyServer("socks5://127.0.0.1:1080");
+    r.GetFeed();
+    EXPECT_EQ(r.Count(), 0);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(FeedFetch, DoesNothingOfflineOrWithoutAnHttpAddress)
+{
+    TestHttpServer server;
+    server.route("/feed.xml", feedResponse(rsstest::readFixture("rss2.xml")));
+
+    clsReader offline;
+    prepare(offline, server.url("/feed.xml"));
+    offline.setOnlineCheck([] { return false; });
+    offline.GetFeed();
+    EXPECT_EQ(offline.Count(), 0);
+
+    for (const QString &address :
+         {QString(), "file://" + rsstest::dataPath("rss2.xml"),
+          QStringLiteral("ftp://127.0.0.1/feed.xml"), QStringLiteral("feed.xml")}) {
+        clsReader r;
+        prepare(r, address);
+        r.GetFeed();
+        EXPECT_EQ(r.Count(), 0) << address.toStdString();
+        EXPECT_TRUE(r.FeedXML().isEmpty());
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(FeedFetch, KeepsTheEventLoopRunningAndRefusesASecondFetchMeanwhile)
+{
+    TestHttpServer server;
+    Response slow = feedResponse(rsstest::readFixture("rss2.xml"));
+    slow.delayMs = 300;
+    server.route("/feed.xml", slow);
+    clsReader r;
+    prepare(r, server.url("/feed.xml"));
+
+    bool sawBusy = false;
+    QTimer::singleShot(50, [&] {
+        sawBusy = r.isBusy();
+        r.GetFeed();
+    });
+    r.GetFeed();
+
+    EXPECT_TRUE(sawBusy);
+    EXPECT_FALSE(r.isBusy());
+    EXPECT_EQ(r.Count(), 3);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(FeedFetch, AReaderDeletedWhileItWaitsEndsItsFetch)
+{
+    TestHttpServer server;
+    Response silent;
+    silent.silent = true;
+    server.route("/silent", silent);
+    auto *r = new clsReader;
+    prepare(*r, server.url("/silent"));
+
+    QElapsedTimer timer;
+    timer.start();
+    QTimer::singleShot(100, [&] {
+        delete r;
+        r = nullptr;
+    });
+    r->GetFeed();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+struct ProxyCase {
+    const char *setting;
+    bool usable;
+    QNetworkProxy::ProxyType type;
+    const char *host;
+    quint16 port;
+};
+
+TEST(FeedFetch, ReadsTheProxySetting)
+{
+    const ProxyCase cases[] = {
+        {"", true, QNetworkProxy::NoProxy, "", 0},
+        {"   ", true, QNetworkProxy::NoProxy, "", 0},
+        {"proxy.lan:3128", true, QNetworkProxy::HttpProxy, "proxy.lan", 3128},
+        {"http://proxy.lan:8080", true, QNetworkProxy::HttpProxy, "proxy.lan", 8080},
+        {"HTTP://proxy.lan:8080/", true, QNetworkProxy::HttpProxy, "proxy.lan", 8080},
+        {" 10.0.0.1:80 ", true, QNetworkProxy::HttpProxy, "10.0.0.1", 80},
+        {"proxy.lan", true, QNetworkProxy::HttpProxy, "proxy.lan", 80},
+        {"socks5://proxy.lan:1080", false, QNetworkProxy::NoProxy, "", 0},
+        {"https://proxy.lan:443", false, QNetworkProxy::NoProxy, "", 0},
+        {"proxy.lan:notaport", false, QNetworkProxy::NoProxy, "", 0},
+        {"http://user:secret@proxy.lan:3128", false, QNetworkProxy::NoProxy, "", 0},
+        {"proxy.lan:3128/path?x", false, QNetworkProxy::NoProxy, "", 0},
+    };
+    for (const ProxyCase &c : cases) {
+        SCOPED_TRACE(c.setting);
+        const auto proxy = rss::proxyForSetting(QString::fromLatin1(c.setting));
+        ASSERT_EQ(proxy.has_value(), c.usable);
+        if (!proxy) continue;
+        EXPECT_EQ(proxy->type(), c.type);
+        if (c.type == QNetworkProxy::HttpProxy) {
+            EXPECT_EQ(proxy->hostName(), QString::fromLatin1(c.host));
+            EXPECT_EQ(proxy->port(), c.port);
+        }
+    }
+}
+
+} // namespace

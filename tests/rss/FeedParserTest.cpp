@@ -1,0 +1,227 @@
+#include "rss/FeedParser.h"
+#include "FeedFixtures.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+namespace rss {
+bool operator==(const FeedHeadline &a, const FeedHeadline &b)
+{
+    return a.title == b.title && a.description == b.description && a.link == b.link;
+}
+void PrintTo(const FeedHeadline &h, std::ostream *os)
+{
+    *os << "{" << h.title.toStdString() << " | " << h.description.toStdString() << " | "
+        << h.link.toStdString() << "}";
+}
+} // namespace rss
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using rss::FeedHeadline;
+using rss::parseFeedDocument;
+using rsstest::readFixture;
+
+struct ParseCase {
+    const char *file;
+    bool loaded;
+    std::optional<QString> channelTitle;
+    std::optional<QString> channelDescription;
+    std::optional<QString> imageUrl;
+    QList<FeedHeadline> headlines;
+};
+
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.file;
+}
+
+class ParseFixtureTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseFixtureTest, ReadsTheDocument)
+{
+    const ParseCase &c = GetParam();
+    const QByteArray bytes = readFixture(QString::fromLatin1(c.file));
+    ASSERT_FALSE(bytes.isEmpty());
+
+    QElapsedTimer timer;
+    timer.start();
+    const rss::ParsedFeed feed = parseFeedDocument(bytes);
+    // Hostile documents must be refused quickly, not after expanding them.
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    EXPECT_EQ(feed.loaded, c.loaded);
+    EXPECT_EQ(feed.channelTitle, c.channelTitle);
+    EXPECT_EQ(feed.channelDescription, c.channelDescription);
+    EXPECT_EQ(feed.imageUrl, c.imageUrl);
+    EXPECT_EQ(feed.headlines, c.headlines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ParseFixtureTest,
+    ::testing::Values(
+        ParseCase{"rss2.xml",
+                  true,
+                  "Harbour News & Notes",
+                  "Daily notes from the harbour",
+                  "http://harbour.example/logo.png",
+                  {{"Tide tables updated", "<p>New tables</p>", "http://harbour.example/tides"},
+                   {"Ferry timetable", "Second description", "javascript:alert(1)"},
+                   {"First title", "", "http://harbour.example/two-titles"}}},
+        // The first item decides: without a title, every title is the item's description.
+        ParseCase{"rss_first_item_without_title.xml",
+                  true,
+                  "Untitled items",
+                  std::nullopt,
+                  std::nullopt,
+                  {{"Only a description", "Only a description", "http://a.example/1"},
+                   {"Second description", "Second description", "http://a.example/2"}}},
+        ParseCase{"rss_first_item_bare.xml",
+                  true,
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt,
+                  {{"", "", "http://a.example/1"}, {"", "", "http://a.example/2"}}},
+        // Reading stops at the item without a link; the channel fields stay.
+        ParseCase{"rss_item_without_link.xml",
+                  true,
+                  std::nullopt,
+                  "Channel description after the items",
+                  std::nullopt,
+                  {{"One", "", "http://a.example/1"}, {"Two", "", "http://a.example/2"}}},
+        ParseCase{"rss_later_item_without_title.xml",
+                  true,
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt,
+                  {{"One", "", "http://a.example/1"}}},
+        ParseCase{"rss_in_namespace.xml", true, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"rss_without_channel.xml", true, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"rss_wrong_case.xml", true, "Case matters", std::nullopt, std::nullopt, {}},
+        ParseCase{"atom_links.xml",
+                  true,
+                  "Atom Example",
+                  std::nullopt,
+                  std::nullopt,
+                  {{"Several links", "<p>Body</p>", "http://atom.example/first"},
+                   {"Rich title", "Para text", "http://atom.example/rich"}}},
+        ParseCase{"atom_summary_only.xml",
+                  true,
+                  "Summaries",
+                  std::nullopt,
+                  std::nullopt,
+                  {{"Only a summary", "", "http://atom.example/s"}}},
+        ParseCase{
+            "rdf_dc_title.xml",
+            true,
+            "RDF Channel",
+            "Later description wins",
+            "http://rdf.example/logo.gif",
+            {{"Dublin Core title", "One", "http://rdf.example/1"}, {"Last title wins", "", ""}}},
+        ParseCase{
+            "cdata.xml",
+            true,
+            "Markup <inside> a title",
+            std::nullopt,
+            std::nullopt,
+            {{"Mixed & raw text", "<p>Hello <b>world</b> &amp; more</p>", "http://a.example/c"}}},
+        ParseCase{"html_page.html", false, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"xhtml_page.xml", true, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"windows1252.xml",
+                  true,
+                  u"Caf\u00e9 \u201cquoted\u201d"_s,
+                  std::nullopt,
+                  std::nullopt,
+                  {{u"\u20ac 5 na\u00efve"_s, "", "http://a.example/w"}}},
+        ParseCase{"koi8r.xml",
+                  true,
+                  u"\u041f\u0440\u0438\u0432\u0435\u0442"_s,
+                  std::nullopt,
+                  std::nullopt,
+                  {}},
+        ParseCase{"utf16.xml",
+                  true,
+                  u"Nh\u00e3n Ti\u1ebfng Vi\u1ec7t"_s,
+                  std::nullopt,
+                  std::nullopt,
+                  {{u"\u65e5\u672c\u8a9e \u2713"_s, "", "http://a.example/u"}}},
+        ParseCase{"internal_entity.xml",
+                  true,
+                  "Harbour News",
+                  std::nullopt,
+                  std::nullopt,
+                  {{"Harbour & sea", "", "http://a.example/i"}}},
+        // External entities are never fetched.
+        ParseCase{"external_entity.xml",
+                  true,
+                  "Before[]After",
+                  std::nullopt,
+                  std::nullopt,
+                  {{"x", "", "http://a.example/x"}}},
+        ParseCase{"billion_laughs.xml", false, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"empty_entity_nest.xml", false, std::nullopt, std::nullopt, std::nullopt, {}},
+        ParseCase{"quadratic_blowup.xml", false, std::nullopt, std::nullopt, std::nullopt, {}}));
+
+TEST(FeedParser, RefusesADocumentThatIsBrokenAfterTheItems)
+{
+    QByteArray xml = rsstest::generatedRss(3);
+    xml += "<trailing>";
+    const rss::ParsedFeed feed = parseFeedDocument(xml);
+    EXPECT_FALSE(feed.loaded);
+    EXPECT_TRUE(feed.headlines.isEmpty());
+    EXPECT_FALSE(feed.channelTitle);
+}
+
+TEST(FeedParser, RefusesTextThatIsNotXml)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("plain text"),
+                                    QByteArray("<rss><channel>"), QByteArray("\xff\xfe\x00")})
+        EXPECT_FALSE(parseFeedDocument(bytes).loaded) << bytes.toHex().constData();
+}
+
+TEST(FeedParser, KeepsAtMostTheHeadlineCap)
+{
+    const rss::ParsedFeed feed = parseFeedDocument(rsstest::generatedRss(10050));
+    ASSERT_TRUE(feed.loaded);
+    ASSERT_EQ(feed.headlines.size(), 10000);
+    EXPECT_EQ(feed.headlines.last().title, "Item 10000");
+}
+
+TEST(FeedParser, TakesAStringAsDecodedWhateverItsDeclarationSays)
+{
+    const QString xml = u"<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
+                        u"<rss><channel><title>\u0110\u00e2u \u20ac</title></channel></rss>"_s;
+    const rss::ParsedFeed feed = parseFeedDocument(xml);
+    ASSERT_TRUE(feed.loaded);
+    EXPECT_EQ(feed.channelTitle, u"\u0110\u00e2u \u20ac"_s);
+}
+
+TEST(FeedParser, AcceptsEntitiesWithinTheBudget)
+{
+    // 300 uses of a 1000-character entity: 300,000 characters, under the budget.
+    QByteArray xml =
+        "<!DOCTYPE rss [<!ENTITY e \"" + QByteArray(1000, 'e') + "\">]><rss><channel><title>";
+    for (int i = 0; i < 300; ++i)
+        xml += "&e;";
+    xml += "</title></channel></rss>";
+    const rss::ParsedFeed feed = parseFeedDocument(xml);
+    ASSERT_TRUE(feed.loaded);
+    EXPECT_EQ(feed.channelTitle->size(), 300000);
+}
+
+TEST(FeedParser, DecodesFeedTextByTheDocumentsOwnEncoding)
+{
+    EXPECT_EQ(rss::decodeXmlText(readFixture("windows1252.xml"))
+                  .section(u"<title>"_s, 1, 1)
+                  .section(u"</title>"_s, 0, 0),
+              u"Caf\u00e9 \u201cquoted\u201d"_s);
+    EXPECT_TRUE(rss::decodeXmlText(readFixture("utf16.xml")).contains(u"Ti\u1ebfng"_s));
+    EXPECT_EQ(rss::decodeXmlText("<a>\xc3\xa9</a>"), u"<a>\u00e9</a>"_s);
+}
+
+} // namespace

@@ -28,6 +28,14 @@ struct AppState {
     QString ButtonSet = QStringLiteral("Plain White on Blue");
     QString ProxyServer;
     bool ToolbarShown = false;
+    QString Wallpaper;
+    bool WallpaperStretch = false;
+    // Colours of the template items (picture frame, note box, container body) that new items
+    // copy; the subsystems that own those controls apply them.
+    std::int32_t PictureBorderColor = 0x800000;
+    std::int32_t NoteBackColor = 0xE1FDFF;
+    std::int32_t NoteForeColor = 0;
+    std::int32_t GroupBackColor = 0x954815;
     int ContainerCount = 0, LinkCount = 0, PictureCount = 0;
     int CurrentContainer = 0, CurrentLink = 0, CurrentPicture = 0;
 };

@@ -1,4 +1,5 @@
 #include "app/MainModule.h"
+#include "app/Attempt.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace app {
-
-namespace {
-// Each shutdown step runs even when one before it failed.
-template <class Step>
-void attempt(Step &&step)
-{
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-} // namespace
 
 void frmMain::Form_Unload(int &cancel)
 {

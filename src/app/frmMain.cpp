@@ -26,6 +26,7 @@ frmMain::frmMain(AppState &state)
       ImgLock(picBack, QStringLiteral("ImgLock")),
       PicClick(picBack, QStringLiteral("PicClick")),
       PicDrag(picBack, QStringLiteral("PicDrag")),
+      imgBack(picBack, QStringLiteral("imgBack")),
       menus(workspaceMenuRows()),
       m_state(state)
 {
@@ -77,12 +78,17 @@ frmMain::frmMain(AppState &state)
     PicDrag.setPicture(frameart::dragPointer());
     ImgLock.Move(0, 0, 240, 240);
     ImgLock.setPicture(frameart::locked());
+    imgBack.setVisible(false);
+    imgBack.setStretch(true);
+    imgBack.ZOrder(1);
 
     // (block: containers construction)
     // (end block: containers construction)
     // (block: tray/hotkey/lock/keyboard construction)
+    wireTrayHotkeyLockKeyboard();
     // (end block: tray/hotkey/lock/keyboard construction)
     connectEvents();
+    wireMenuCommands();
 }
 
 frmMain::~frmMain() = default;
@@ -183,27 +189,6 @@ void frmMain::SetCaptionVersion()
 void frmMain::SetSplashStatus(const QString &text)
 {
     if (splashStatus) splashStatus(text);
-}
-
-bool frmMain::SaveDesktop(bool temp, bool Exiting)
-{
-    if (m_state.Loading || NoSave) return true;
-    return saveDesktop ? saveDesktop(temp, Exiting) : true;
-}
-
-void frmMain::LoadSettings()
-{
-    if (loadSettings) {
-        loadSettings();
-        return;
-    }
-    // Without the data-file reader: a first-start workspace, centred near the top.
-    setWidth(10065);
-    CenterWindow();
-    setTop(-100);
-    ResizeForm(true);
-    Show();
-    m_state.Loading = false;
 }
 
 void frmMain::ShrinkBackContainer()

@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
@@ -18,6 +19,21 @@ namespace forms {
 
 namespace {
 const char *const kControlProperty = "forms.control";
+}
+
+int Control::s_loadHidden = 0;
+int Control::s_loadKeepHolder = 0;
+
+Control::LoadScope::LoadScope(bool keepHolder) : m_keepHolder(keepHolder)
+{
+    ++s_loadHidden;
+    if (keepHolder) ++s_loadKeepHolder;
+}
+
+Control::LoadScope::~LoadScope()
+{
+    if (s_loadHidden > 0) --s_loadHidden;
+    if (m_keepHolder && s_loadKeepHolder > 0) --s_loadKeepHolder;
 }
 
 Control *controlOf(const QWidget *widget)
@@ -57,7 +73,14 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     widget->installEventFilter(this);
     widget->setAttribute(Qt::WA_Hover, false);
     m_font = widget->font();
-    widget->show();
+    // A loaded element starts hidden anyway: showing it first would only cost a polish and a
+    // round of show and hide events.
+    if (s_loadHidden > 0) {
+        s_loadHidden = 0;
+        widget->setAttribute(Qt::WA_WState_ExplicitShowHide);
+    } else {
+        widget->show();
+    }
 }
 
 Control::~Control()
@@ -157,6 +180,8 @@ void Control::applyColors()
     palette.setColor(QPalette::WindowText, toQColor(m_foreColor));
     palette.setColor(QPalette::Text, toQColor(m_foreColor));
     palette.setColor(QPalette::ButtonText, toQColor(m_foreColor));
+    // Setting an equal palette again still propagates it through every child.
+    if (m_widget->testAttribute(Qt::WA_SetPalette) && palette == m_widget->palette()) return;
     m_widget->setPalette(palette);
     m_widget->update();
 }
@@ -173,7 +198,11 @@ void Control::setFontUnderline(bool on) { m_font.setUnderline(on); applyFont(); 
 void Control::setFont(const QFont &font) { m_font = font; applyFont(); }
 void Control::applyFont()
 {
-    if (m_widget) m_widget->setFont(m_font);
+    if (!m_widget) return;
+    if (m_widget->testAttribute(Qt::WA_SetFont) && m_widget->font() == m_font &&
+        m_widget->font().resolveMask() == m_font.resolveMask())
+        return;
+    m_widget->setFont(m_font);
 }
 
 void Control::setMousePointer(int pointer)
@@ -203,6 +232,12 @@ void Control::SetFocus()
     if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+bool Control::ownsKeys() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return !focus || controlOf(focus) == this;
+}
+
 void Control::Drag(int action) { ControlDrag::instance().drag(this, action); }
 
 void Control::setOLEDropMode(bool manual)
@@ -213,7 +248,10 @@ void Control::setOLEDropMode(bool manual)
 
 void Control::copyLookFrom(const Control &other)
 {
-    if (other.m_holder && other.m_holder != m_holder) setContainer(*other.m_holder);
+    // An element loaded into a holder of its own stays there.
+    const bool keepHolder = s_loadKeepHolder > 0;
+    s_loadKeepHolder = 0;
+    if (!keepHolder && other.m_holder && other.m_holder != m_holder) setContainer(*other.m_holder);
     m_left = other.m_left;
     m_top = other.m_top;
     m_width = other.m_width;
@@ -222,11 +260,15 @@ void Control::copyLookFrom(const Control &other)
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;
     Tag = other.Tag;
-    setToolTipText(other.m_toolTip);
-    if (other.m_mouseIcon) setMouseIcon(*other.m_mouseIcon);
-    setMousePointer(other.m_mousePointer);
-    setOLEDropMode(other.m_oleDrop);
-    setEnabled(other.Enabled());
+    if (other.m_toolTip != m_toolTip) setToolTipText(other.m_toolTip);
+    if (other.m_mouseIcon) {
+        delete m_mouseIcon;
+        m_mouseIcon = new QPixmap(*other.m_mouseIcon);
+    }
+    if (other.m_mousePointer != vbDefault || m_mousePointer != vbDefault)
+        setMousePointer(other.m_mousePointer);
+    if (other.m_oleDrop != m_oleDrop) setOLEDropMode(other.m_oleDrop);
+    if (other.Enabled() != Enabled()) setEnabled(other.Enabled());
     applyFont();
     applyColors();
     applyGeometry();
@@ -312,6 +354,9 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
         return consumed;
     }
     case QEvent::KeyPress: {
+        // Keys belong to the control that has the focus; Qt hands a key that a native widget
+        // leaves unused on to the parents, which must not see it again.
+        if (!ownsKeys()) return false;
         auto *e = static_cast<QKeyEvent *>(event);
         int code = keyCodeFrom(e->key(), e->modifiers());
         const int shift = shiftFrom(e->modifiers());
@@ -328,13 +373,14 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
             events.KeyPress(ascii);
             if (ascii == 0) return true;
         }
-        return false;
+        return !m_nativeInput; // keys never travel on to the holders
     }
     case QEvent::KeyRelease: {
+        if (!ownsKeys()) return false;
         auto *e = static_cast<QKeyEvent *>(event);
         int code = keyCodeFrom(e->key(), e->modifiers());
         if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));
-        return false;
+        return !m_nativeInput;
     }
     case QEvent::FocusIn:
         if (events.GotFocus) events.GotFocus();

@@ -143,6 +143,20 @@ public:
     // Pixel geometry from the twip numbers; called after every change.
     virtual void applyGeometry();
 
+    // Held by a control array while it makes a new element: the next control constructed
+    // starts hidden, and with keepHolder its copyLookFrom leaves it in the holder it was
+    // made in.
+    class LoadScope {
+    public:
+        explicit LoadScope(bool keepHolder);
+        ~LoadScope();
+        LoadScope(const LoadScope &) = delete;
+        LoadScope &operator=(const LoadScope &) = delete;
+
+    private:
+        bool m_keepHolder;
+    };
+
     Form *form() const { return m_holder ? m_holder->ownerForm() : nullptr; }
 
 protected:
@@ -155,6 +169,8 @@ protected:
     // reported to the handlers and then left to the widget, and Click comes from the control.
     void setNativeInput(bool on) { m_nativeInput = on; }
     bool nativeInput() const { return m_nativeInput; }
+    // Whether a key event reaching this control is its own (it has the focus, or nothing has).
+    bool ownsKeys() const;
     // A child that receives the mouse instead of the control's widget (a scroll area's
     // viewport); its positions are reported in the control's coordinates.
     void addInputWidget(QWidget *child);
@@ -174,6 +190,8 @@ private:
     bool m_oleDrop = false;
     bool m_nativeInput = false;
     QList<QObject *> m_inputWidgets;
+    static int s_loadHidden;
+    static int s_loadKeepHolder;
 };
 
 // A control that other controls can be put in (picture box, frame).

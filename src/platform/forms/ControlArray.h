@@ -50,19 +50,10 @@ public:
     }
 
     // Loading an element that exists already leaves it as it is.
-    T &Load(int i)
-    {
-        if (i < 0) throw std::out_of_range("negative control array index");
-        if (exists(i)) return *m_items[i];
-        if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1);
-        auto item = m_factory(m_holder, m_name);
-        item->setIndex(i);
-        item->copyLookFrom(*m_items[lowest()]);
-        m_items[i] = std::move(item);
-        ++m_count;
-        bind(*m_items[i]);
-        return *m_items[i];
-    }
+    T &Load(int i) { return load(i, nullptr); }
+    // The same, with the new element placed in `holder` (as Load then setContainer, without
+    // moving the new widget twice).
+    T &Load(int i, Holder &holder) { return load(i, &holder); }
 
     int LBound() const { return lowest(); }
     int UBound() const { return static_cast<int>(m_items.size()) - 1; }
@@ -87,6 +78,30 @@ public:
     std::function<void(int, int &)> OLECompleteDrag;
 
 private:
+    T &load(int i, Holder *placeIn)
+    {
+        if (i < 0) throw std::out_of_range("negative control array index");
+        if (exists(i)) {
+            if (placeIn) m_items[i]->setContainer(*placeIn);
+            return *m_items[i];
+        }
+        if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1);
+        const T &model = *m_items[lowest()];
+        // Made where it will live, so that copying the look moves nothing.
+        Holder *holder = placeIn ? placeIn : model.Container() ? model.Container() : &m_holder;
+        std::unique_ptr<T> item;
+        {
+            Control::LoadScope scope(placeIn != nullptr);
+            item = m_factory(*holder, m_name);
+            item->setIndex(i);
+            item->copyLookFrom(model);
+        }
+        m_items[i] = std::move(item);
+        ++m_count;
+        bind(*m_items[i]);
+        return *m_items[i];
+    }
+
     int lowest() const
     {
         for (size_t i = 0; i < m_items.size(); ++i)

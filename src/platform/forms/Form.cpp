@@ -2,6 +2,7 @@
 
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -309,6 +310,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::KeyPress: {
+        // A control with the focus had the key already, and the preview with it.
+        if (controlOf(QApplication::focusWidget())) return true;
         auto *e = static_cast<QKeyEvent *>(event);
         int code = keyCodeFrom(e->key(), e->modifiers());
         if (code && events.KeyDown) events.KeyDown(code, shiftFrom(e->modifiers()));
@@ -319,6 +322,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::KeyRelease: {
+        if (controlOf(QApplication::focusWidget())) return true;
         auto *e = static_cast<QKeyEvent *>(event);
         int code = keyCodeFrom(e->key(), e->modifiers());
         if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));

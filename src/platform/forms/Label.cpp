@@ -108,7 +108,6 @@ void Label::copyLookFrom(const Control &other)
         setAlignment(m_alignment);
         if (label()) label()->setWordWrap(m_wordWrap);
         setCaption(o->m_caption);
-        applyColors();
         return;
     }
     Control::copyLookFrom(other);

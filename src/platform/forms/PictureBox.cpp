@@ -98,9 +98,11 @@ QImage PictureBox::blank(const QSize &size) const
     return image;
 }
 
+// The persistent drawing is made only when something draws on it or reads from it; until then
+// the surface paints BackColor and Picture directly. Most picture boxes are never drawn on.
 void PictureBox::resetDrawing()
 {
-    m_image = blank(innerPixels());
+    m_image = QImage();
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
     if (m_client) m_client->update();
@@ -114,7 +116,7 @@ void PictureBox::applyGeometry()
     const QSize inner = innerPixels();
     m_client->setGeometry(b, b, inner.width(), inner.height());
     // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
-    if (m_image.size() != inner.expandedTo(QSize(1, 1))) {
+    if (!m_image.isNull() && m_image.size() != inner.expandedTo(QSize(1, 1))) {
         QImage grown = blank(inner);
         QPainter(&grown).drawImage(0, 0, m_image);
         m_image = grown;
@@ -178,8 +180,15 @@ void PictureBox::Cls()
     if (m_client) m_client->update();
 }
 
+const QImage &PictureBox::drawing() const
+{
+    if (m_image.isNull()) m_image = blank(innerPixels());
+    return m_image;
+}
+
 QImage &PictureBox::target()
 {
+    drawing();
     if (m_autoRedraw) {
         m_screen = QImage();
         return m_image;
@@ -204,7 +213,7 @@ void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
             QPainter restore(&m_screen);
             restore.setClipRegion(uncovered);
             restore.setCompositionMode(QPainter::CompositionMode_Source);
-            restore.drawImage(0, 0, m_image);
+            restore.drawImage(0, 0, drawing());
         }
         m_drawnOnScreen = QRegion();
         if (events.Paint) {
@@ -213,7 +222,14 @@ void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
             m_painting = false;
         }
     }
-    painter.drawImage(0, 0, m_screen.isNull() ? m_image : m_screen);
+    if (!m_screen.isNull()) {
+        painter.drawImage(0, 0, m_screen);
+    } else if (!m_image.isNull()) {
+        painter.drawImage(0, 0, m_image);
+    } else {
+        painter.fillRect(QRect(QPoint(0, 0), innerPixels().expandedTo(QSize(1, 1))), toQColor(BackColor()));
+        if (!m_picture.isNull()) painter.drawPixmap(0, 0, m_picture);
+    }
 }
 
 void PictureBox::paintBorder(QPainter &painter)
@@ -391,7 +407,7 @@ void PictureBox::PSet(double x, double y, WinColor color)
 
 WinColor PictureBox::Point(double x, double y) const
 {
-    const QImage &image = m_screen.isNull() ? m_image : m_screen;
+    const QImage &image = m_screen.isNull() ? drawing() : m_screen;
     const int px = twipsToPixelsX(x), py = twipsToPixelsY(y);
     const QSize inner = innerPixels();
     if (px < 0 || py < 0 || px >= inner.width() || py >= inner.height()) return -1;

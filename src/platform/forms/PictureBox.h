@@ -86,6 +86,7 @@ private:
     QImage blank(const QSize &size) const;
     void resetDrawing();
     QImage &target();
+    const QImage &drawing() const;
     void drawn(const QRect &pixels);
     void paintSurface(QPainter &painter, const QRegion &region);
     void paintBorder(QPainter &painter);
@@ -93,7 +94,7 @@ private:
 
     QPointer<PictureSurface> m_client;
     QPixmap m_picture;
-    QImage m_image;  // the persistent drawing
+    mutable QImage m_image; // the persistent drawing; null until first needed
     QImage m_screen; // the drawing as shown while it differs from the persistent one
     QRegion m_drawnOnScreen;
     bool m_autoRedraw = false;

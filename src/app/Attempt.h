@@ -1,0 +1,18 @@
+#pragma once
+
+#include <exception>
+
+namespace app {
+
+// Runs one step of a sequence whose steps are each attempted even when one fails (loading,
+// shutdown): a failing step is skipped.
+template <class Step>
+void attempt(Step &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace app

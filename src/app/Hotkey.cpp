@@ -1,0 +1,77 @@
+#include "app/DetachedHotkeyTarget.h"
+#include "app/MdlHook.h"
+#include "app/frmMain.h"
+#include "platform/system/GlobalHotkey.h"
+#include "platform/system/Services.h"
+
+namespace app {
+
+void frmMain::mnuGlobalHotkey_Click()
+{
+    EnableDisableTimerHide(false);
+    forms::MenuItem &item = menu(QStringLiteral("mnuGlobalHotkey"));
+    item.Checked = !item.Checked;
+    sys::MsgBox(
+        QStringLiteral("You will need to restart the program for this setting to take effect"),
+        sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
+    SaveDesktop(true, false);
+    EnableDisableTimerHide(true);
+}
+
+void frmMain::mnuGlobalHotkeyDetached_Click()
+{
+    forms::MenuItem &item = menu(QStringLiteral("mnuGlobalHotkeyDetached"));
+    item.Checked = !item.Checked;
+    SaveDesktop(true, false);
+}
+
+void frmMain::RegisterHotkeyIfEnabled()
+{
+    if (!checked(QStringLiteral("mnuGlobalHotkey")) || m_hotkeyRegistered) return;
+    m_hotkeyRegistered = sys::globalHotkey().registerHotkey([this] { HotkeyPressed(); });
+}
+
+void frmMain::ReleaseHotkeyAndSubclassing()
+{
+    if (MdlHook::MainHooked()) MdlHook::UnsubclassMainWindow();
+    if (m_hotkeyRegistered) sys::globalHotkey().unregisterHotkey();
+    m_hotkeyRegistered = false;
+}
+
+void frmMain::HotkeyPressed()
+{
+    if (sys::services().windows->foreground() == widget()) {
+        // A workspace floating away from the edges cannot dock, so it goes out of sight. One at
+        // an edge stays there; X11 offers no way to hand the focus to the desktop itself.
+        if (!DockMe(true)) Hide();
+        return;
+    }
+    if (!Visible()) Show();
+    if (checked(QStringLiteral("mnuGlobalHotkeyDetached"))) ShowDetachedForHotkey();
+    Undock();
+    ZOrder(0);
+    ForceForeground(widget());
+}
+
+void frmMain::ShowDetachedForHotkey()
+{
+    // Copied first: undocking a window may load or unload others.
+    const std::vector<forms::Form *> forms = forms::loadedForms();
+    for (forms::Form *f : forms) {
+        if (f->Name().compare(QLatin1String("frmContainer"), Qt::CaseInsensitive) != 0) continue;
+        if (auto *detached = dynamic_cast<DetachedHotkeyTarget *>(f)) {
+            detached->JustUsedHotKey = true;
+            detached->Undock();
+        }
+    }
+}
+
+bool frmMain::ForceForeground(QWidget *window)
+{
+    sys::Windows &windows = *sys::services().windows;
+    if (windows.foreground() == window) return true;
+    windows.forceForeground(window);
+    return windows.foreground() == window;
+}
+
+} // namespace app

@@ -1,0 +1,150 @@
+#include "app/MainModule.h"
+#include "app/SettingsMapping.h"
+#include "app/Attempt.h"
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+#include "storage/DataFolder.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <exception>
+
+namespace app {
+
+namespace {
+// Loading ends on every way out of LoadSettings.
+struct LoadingEnds {
+    AppState &state;
+    ~LoadingEnds() { state.Loading = false; }
+};
+} // namespace
+
+void frmMain::LoadSettings()
+{
+    LoadingEnds loadingEnds{m_state};
+    m_state.LinkFontSize = 10;
+    m_state.LargeIconSize = 32;
+    m_state.LinkFontName = QStringLiteral("Verdana");
+    m_state.ButtonSet = QStringLiteral("Plain White on Blue");
+    if (m_state.DataPath.isEmpty()) m_state.DataPath = MainModule::GetDataFolder();
+    storage::DataFolder folder(m_state.DataPath);
+
+    attempt([&] {
+        if (!folder.hasRecoveryFile()) return;
+        const int answer = sys::MsgBox(
+            QStringLiteral("RECOVERY: Quillfern was not closed properly. Load the newer backed-up "
+                           "recovery file?\r\n\r\nThe file name is Quillfern.REC"),
+            sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+            QStringLiteral("Quillfern - Recover Last Session"));
+        if (answer == sys::vbYes) folder.acceptRecovery();
+        else folder.discardRecovery();
+    });
+
+    storage::SettingsData s;
+    collectSettings(*this, s); // the current values stand for keys the file lacks
+    bool haveSettings = false;
+    attempt([&] {
+        if (QFileInfo::exists(folder.settingsFile())) SetSplashStatus(QStringLiteral("Loading Settings..."));
+        haveSettings = folder.loadSettings(s);
+    });
+    if (haveSettings) {
+        attempt([&] { applySettings(*this, s); });
+        attempt([&] { if (applyWorkspaceItems) applyWorkspaceItems(s); });
+        attempt([&] {
+            if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
+            const QPixmap picture(m_state.Wallpaper);
+            if (m_state.WallpaperStretch) {
+                imgBack.setPicture(picture);
+                imgBack.setVisible(true);
+            } else {
+                picBack.setPicture(picture);
+            }
+        });
+    } else {
+        attempt([&] { applyFirstStart(); });
+    }
+
+    attempt([&] {
+        const storage::ContainerSet set = folder.loadContainers();
+        if (loadContainers) loadContainers(set);
+        if (set.anyFile && restoreNestedContainers) restoreNestedContainers();
+    });
+    attempt([&] { if (checked(QStringLiteral("mnuDropShadow"))) DropShadow(); });
+    attempt([&] { SetTranslucency(!checked(QStringLiteral("mnuTranslucent"))); });
+    attempt([&] { menu(QStringLiteral("mnuDeleteConfirmation")).Checked = m_state.ConfirmDelete; });
+    attempt([&] {
+        if (haveSettings && s.locked) {
+            PicLockToolbar.setVisible(true);
+            menu(QStringLiteral("mnuLock")).Checked = true;
+        } else {
+            PicUnLockToolbar.setVisible(true);
+        }
+    });
+    attempt([&] { applySavedBounds(s, haveSettings); });
+    attempt([&] {
+        if (!(!m_state.Wallpaper.isEmpty() && m_state.WallpaperStretch) && refreshLinks) refreshLinks();
+    });
+    AutoUnfolded = -1;
+    attempt([&] { if (initButtons) initButtons(m_state.ButtonSet); });
+    attempt([&] { ResizeForm(true); });
+    attempt([&] { if (!Visible() && !(haveSettings && s.hidden)) Show(); });
+    attempt([&] { if (detachSavedContainers) detachSavedContainers(); });
+    attempt([&] {
+        if (checked(QStringLiteral("mnuRSSLoadOnStartup")) && refreshAllFeeds) refreshAllFeeds();
+    });
+    m_state.Loading = false;
+    attempt([&] { if (registerHotkeyIfEnabled) registerHotkeyIfEnabled(); });
+    attempt([&] { if (subclassMainWindow) subclassMainWindow(); });
+}
+
+// A first start: no settings file at all.
+void frmMain::applyFirstStart()
+{
+    setWidth(10065);
+    CenterWindow();
+    setTop(-100);
+    const QString wallpaper = m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
+    m_state.Wallpaper.clear();
+    if (QFileInfo::exists(wallpaper)) {
+        m_state.Wallpaper = wallpaper;
+        imgBack.setPicture(QPixmap(wallpaper));
+        imgBack.setVisible(true);
+    }
+    m_state.WallpaperStretch = true;
+    for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock}) b->setBackColor(0x290700);
+    setBackColor(0x290700);
+    m_state.PictureBorderColor = 0x800000;
+    m_state.GroupBackColor = 0x954815;
+    m_state.ContainerFor = 0x290700;
+    m_state.ContainerLabel = 0xFFFFFF;
+    m_state.NoteBackColor = 0xE1FDFF;
+    m_state.NoteForeColor = 0;
+    picBack.setForeColor(0xFFFFFF);
+}
+
+// The window bounds by the saved window state; nothing without one.
+void frmMain::applySavedBounds(const storage::SettingsData &s, bool haveSettings)
+{
+    if (!haveSettings || !s.windowState) return;
+    auto bound = [](const std::optional<double> &v, double fallback) { return v ? *v : fallback; };
+    switch (*s.windowState) {
+    case 1:
+        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        Hide();
+        setWindowState(forms::vbMaximized);
+        break;
+    case 0:
+        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        setWindowState(forms::vbNormal);
+        break;
+    case 2:
+        Move(bound(s.x, Left()), bound(s.y, Top()), 10290, 7560);
+        setWindowState(forms::vbMaximized);
+        break;
+    default:
+        break;
+    }
+    if (s.hidden) Hide();
+}
+
+} // namespace app

@@ -1,0 +1,132 @@
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+
+namespace app {
+
+namespace {
+constexpr forms::WinColor kFlashRed = 255;
+}
+
+void frmMain::LockWorkspace()
+{
+    if (hideLinkToolbar) hideLinkToolbar(true);
+    PicUnLockToolbar.setVisible(false);
+    PicLockToolbar.setVisible(true);
+    menu(QStringLiteral("mnuLock")).Checked = true;
+}
+
+void frmMain::UnlockWorkspace()
+{
+    menu(QStringLiteral("mnuLock")).Checked = false;
+    PicLockToolbar.setVisible(false);
+    PicUnLockToolbar.setVisible(true);
+}
+
+void frmMain::mnuLock_Click()
+{
+    if (checked(QStringLiteral("mnuLock")))
+        UnlockWorkspace();
+    else
+        LockWorkspace();
+    SaveDesktop(true, false);
+}
+
+void frmMain::PicLockToolbar_Click()
+{
+    UnlockWorkspace();
+}
+
+void frmMain::PicUnLockToolbar_Click()
+{
+    LockWorkspace();
+}
+
+void frmMain::mnuUnlockRightClick_Click()
+{
+    UnlockWorkspace();
+}
+
+void frmMain::BrieflyUnlock()
+{
+    if (!checked(QStringLiteral("mnuLock"))) return;
+    PlayLockSound();
+    UnlockWorkspace();
+    TimerBrieflyUnlock.setEnabled(true);
+}
+
+void frmMain::TimerBrieflyUnlock_Timer()
+{
+    PlayLockSound();
+    LockWorkspace();
+    TimerBrieflyUnlock.setEnabled(false);
+}
+
+void frmMain::PlayLockSound()
+{
+    sys::services().sound->play(QStringLiteral("lock.wav"));
+}
+
+void frmMain::ShowLockedWarning(forms::Control &Ctl, bool Flash)
+{
+    forms::Holder *holder = Ctl.Container();
+    if (holder) ImgLock.setContainer(*holder);
+    ImgLock.ZOrder(0);
+    ImgLock.Move(Ctl.Left(), Ctl.Top() - 300);
+    ImgLock.setVisible(true);
+    TimeLock.setEnabled(true);
+    if (!Flash) return;
+
+    forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (Ctl.Name() == QLatin1String("Group")) {
+        flashGroup(Ctl.Index());
+    } else if (around && (around->Name() == QLatin1String("Group") ||
+                          around->Name() == QLatin1String("grpBorder"))) {
+        flashGroup(around->Index());
+    }
+}
+
+void frmMain::flashGroup(int Index)
+{
+    // A second warning within the flash would otherwise leave the first container red.
+    if (TimerRestoreOldColor.Enabled() && FlashContainer != Index) restoreFlashedGroup();
+    FlashContainer = Index;
+    if (forms::Control *group = groupControl ? groupControl(Index) : nullptr)
+        group->setBackColor(kFlashRed);
+    // Each flash lasts its full time, also when one was already running.
+    TimerRestoreOldColor.setEnabled(false);
+    TimerRestoreOldColor.setEnabled(true);
+}
+
+void frmMain::restoreFlashedGroup()
+{
+    forms::Control *group = groupControl ? groupControl(FlashContainer) : nullptr;
+    if (group && groupRestColor) group->setBackColor(groupRestColor(FlashContainer));
+}
+
+void frmMain::TimeLock_Timer()
+{
+    ImgLock.setVisible(false);
+    TimeLock.setEnabled(false);
+}
+
+void frmMain::TimerRestoreOldColor_Timer()
+{
+    restoreFlashedGroup();
+    TimerRestoreOldColor.setEnabled(false);
+}
+
+void frmMain::ImgLock_Click()
+{
+    ImgLock.setVisible(false);
+    if (showLinkToolbarFor) showLinkToolbarFor(ImgLock.Container());
+    BrieflyUnlock();
+}
+
+void frmMain::mnuAlign_Click()
+{
+    forms::MenuItem &item = menu(QStringLiteral("mnuAlign"));
+    item.Checked = !item.Checked;
+    SaveDesktop(true, false);
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#include "app/SettingsMapping.h"
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+#include "storage/DataFolder.h"
+
+namespace app {
+
+bool frmMain::SaveDesktop(bool temp, bool Exiting)
+{
+    if (m_state.Loading || NoSave) return true;
+    if (saveDesktop) return saveDesktop(temp, Exiting);
+
+    storage::SettingsData s;
+    // The exit save of a hidden workspace shows it, so that its bounds are real, and says so.
+    if (Exiting && !Visible()) {
+        Show();
+        s.hidden = true;
+    }
+    s.windowState = static_cast<qint16>(WindowState());
+    if (Exiting) setWindowState(forms::vbNormal);
+    s.x = Left();
+    s.y = Top();
+    s.w = Width();
+    s.h = Height();
+    collectSettings(*this, s);
+    if (collectWorkspaceItems) collectWorkspaceItems(s);
+    const QList<storage::ContainerFileData> containers =
+        collectContainers ? collectContainers() : QList<storage::ContainerFileData>();
+
+    storage::DataFolder folder(m_state.DataPath);
+    const storage::SaveResult result = folder.saveDesktop(
+        temp ? storage::SaveMode::Temporary : storage::SaveMode::Final, s, containers);
+    const bool firstFailure = result.ok() == false && lastSaveErrors.isEmpty();
+    lastSaveErrors = result.errors;
+    // A failing save is reported once until a save succeeds again; an explicit save reports
+    // for itself.
+    if (firstFailure && temp)
+        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") + result.errors.join('\n'),
+                    sys::vbExclamation | sys::vbSystemModal);
+    return result.ok();
+}
+
+bool frmMain::SaveContainers(bool)
+{
+    if (m_state.Loading || NoSave) return true;
+    storage::DataFolder folder(m_state.DataPath);
+    const storage::SaveResult result =
+        folder.saveContainers(collectContainers ? collectContainers() : QList<storage::ContainerFileData>());
+    lastSaveErrors = result.errors;
+    return result.ok();
+}
+
+void frmMain::mnuSave_Click()
+{
+    EnableDisableTimerHide(false);
+    if (SaveDesktop(false, false))
+        sys::MsgBox(QStringLiteral("Workspace Saved"), sys::vbInformation | sys::vbSystemModal);
+    else
+        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") + lastSaveErrors.join('\n'),
+                    sys::vbExclamation | sys::vbSystemModal);
+    EnableDisableTimerHide(true);
+}
+
+} // namespace app

@@ -1,0 +1,120 @@
+#include "app/SettingsMapping.h"
+
+#include "app/frmMain.h"
+#include "storage/Records.h"
+
+namespace app {
+
+namespace {
+// The options whose check mark is the setting, by the field that keeps them.
+struct MenuOption {
+    const char *menu;
+    bool storage::SettingsData::*field;
+};
+constexpr MenuOption kMenuOptions[] = {
+    {"mnuAlign", &storage::SettingsData::mnuAlign},
+    {"mnuCaptureContainers", &storage::SettingsData::mnuCaptureContainers},
+    {"mnuAutoExpand", &storage::SettingsData::mnuAutoExpand},
+    {"mnuAutoShrink", &storage::SettingsData::mnuAutoShrink},
+    {"mnuGlobalHotkey", &storage::SettingsData::mnuGlobalHotkey},
+    {"mnuGlobalHotkeyDetached", &storage::SettingsData::mnuGlobalHotkeyDetached},
+    {"mnuAddNewToolbar", &storage::SettingsData::mnuAddNewToolbar},
+    {"mnuExtractURL", &storage::SettingsData::mnuExtractURL},
+    {"mnuAutoFold", &storage::SettingsData::mnuAutoFold},
+    {"mnuTranslucent", &storage::SettingsData::mnuTranslucent},
+    {"mnuAnimateDock", &storage::SettingsData::mnuAnimateDock},
+    {"mnuWideDockingBorder", &storage::SettingsData::mnuWideDockingBorder},
+    {"mnuWideDockingBorderDetached", &storage::SettingsData::mnuWideDockingBorderDetached},
+    {"mnuShowTime", &storage::SettingsData::mnuShowTime},
+    {"mnuDropShadow", &storage::SettingsData::mnuDropShadow},
+    {"mnuDragToDetach", &storage::SettingsData::mnuDragToDetach},
+    {"mnuShowShortcutTags", &storage::SettingsData::mnuShowShortcutTags},
+    {"mnuDblClick", &storage::SettingsData::mnuDblClick},
+    {"mnuConfirmStartAllShortcuts", &storage::SettingsData::mnuConfirmStartAllShortcuts},
+    {"mnuHideFolderLink", &storage::SettingsData::mnuHideFolderLink},
+    {"mnuHideNote", &storage::SettingsData::mnuHideNote},
+    {"mnuRSSOpenDirectly", &storage::SettingsData::mnuRSSOpenDirectly},
+    {"mnuRSSLoadOnStartup", &storage::SettingsData::mnuRSSLoadOnStartup},
+    {"mnuHighlightRSS", &storage::SettingsData::mnuHighlightRSS},
+};
+
+const QString kNoRecentSearch = QStringLiteral("[No recent search]");
+} // namespace
+
+void collectSettings(frmMain &w, storage::SettingsData &s)
+{
+    AppState &g = w.state();
+    for (const MenuOption &o : kMenuOptions) s.*o.field = w.checked(QLatin1String(o.menu));
+    s.ConfirmDelete = g.ConfirmDelete;
+    s.ButtonSet = g.ButtonSet;
+    s.LinkFontSize = static_cast<qint16>(g.LinkFontSize);
+    s.LinkFontName = g.LinkFontName;
+    s.LargeIconSize = static_cast<qint16>(g.LargeIconSize);
+    s.locked = w.checked(QStringLiteral("mnuLock"));
+    s.picBackBackColor = w.picBack.BackColor();
+    s.picPlaceholderBackColor = g.PictureBorderColor;
+    s.ContainerFor = g.ContainerFor;
+    s.ContainerLabel = g.ContainerLabel;
+    s.DockingColor = g.DockingColor;
+    s.txtNoteBackColor = g.NoteBackColor;
+    s.txtNoteForeColor = g.NoteForeColor;
+    s.picBackForeColor = w.picBack.ForeColor();
+    s.Wallpaper = g.Wallpaper;
+    s.WallpaperStretch = g.WallpaperStretch;
+    s.RSSchkFullValue = static_cast<qint16>(g.RSSchkFullValue);
+    s.RSSchkHeadlineValue = static_cast<qint16>(g.RSSchkHeadlineValue);
+    s.RSSViewerOnTop = static_cast<qint16>(g.RSSViewerOnTop);
+    s.RSSViewerX = g.RSSViewerX;
+    s.RSSViewerY = g.RSSViewerY;
+    s.RSSViewerW = g.RSSViewerW;
+    s.RSSViewerH = g.RSSViewerH;
+    s.ProxyServer = g.ProxyServer;
+    forms::MenuArray &searches = w.menus.array(QStringLiteral("mnuRSSSearchItem"));
+    for (int k = 0; k < 10; ++k)
+        s.mnuRSSSearchItem[k] = searches.exists(k) ? std::optional<QString>(searches[k].Caption)
+                                                   : std::nullopt;
+}
+
+void applySettings(frmMain &w, const storage::SettingsData &s)
+{
+    AppState &g = w.state();
+    for (const MenuOption &o : kMenuOptions) w.menu(QLatin1String(o.menu)).Checked = s.*o.field;
+    g.ConfirmDelete = s.ConfirmDelete;
+    g.ButtonSet = s.ButtonSet;
+    g.LinkFontSize = s.LinkFontSize;
+    g.LinkFontName = s.LinkFontName;
+    g.LargeIconSize = s.LargeIconSize;
+    w.picBack.setBackColor(s.picBackBackColor);
+    w.setBackColor(s.picBackBackColor);
+    w.picMoveMe.setBackColor(s.picBackBackColor);
+    w.PicDock.setBackColor(s.picBackBackColor);
+    g.PictureBorderColor = s.picPlaceholderBackColor;
+    g.ContainerFor = s.ContainerFor;
+    g.ContainerLabel = s.ContainerLabel;
+    g.DockingColor = s.DockingColor;
+    g.NoteBackColor = s.txtNoteBackColor;
+    g.NoteForeColor = s.txtNoteForeColor;
+    w.picBack.setForeColor(s.picBackForeColor);
+    w.lblCaption.setForeColor(s.picBackForeColor);
+    g.Wallpaper = s.Wallpaper;
+    g.WallpaperStretch = s.WallpaperStretch;
+    g.RSSchkFullValue = s.RSSchkFullValue;
+    g.RSSchkHeadlineValue = s.RSSchkHeadlineValue;
+    g.RSSViewerOnTop = s.RSSViewerOnTop;
+    g.RSSViewerX = s.RSSViewerX;
+    g.RSSViewerY = s.RSSViewerY;
+    g.RSSViewerW = s.RSSViewerW;
+    g.RSSViewerH = s.RSSViewerH;
+    g.ProxyServer = s.ProxyServer;
+    w.menu(QStringLiteral("mnuRSSSetProxy")).Checked = s.mnuRSSSetProxy;
+    forms::MenuArray &searches = w.menus.array(QStringLiteral("mnuRSSSearchItem"));
+    if (s.mnuRSSSearchItem[0]) searches[0].Caption = s.mnuRSSSearchItem[0]->trimmed();
+    for (int k = 1; k < 10; ++k) {
+        if (!s.mnuRSSSearchItem[k]) continue;
+        forms::MenuItem &item = searches.Load(k);
+        item.Caption = s.mnuRSSSearchItem[k]->trimmed();
+        item.Visible = true;
+    }
+}
+
+} // namespace app

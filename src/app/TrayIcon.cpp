@@ -1,0 +1,39 @@
+#include "app/TrayIcon.h"
+
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+namespace app {
+
+TrayIcon::TrayIcon(const QIcon &icon, const QString &tip, std::function<void(int Button)> onClick)
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    m_icon = new QSystemTrayIcon(icon, this);
+    m_icon->setToolTip(tip);
+    // The menu comes from the workspace's own menu table, so no context menu is set here.
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    onClick(1);
+                else if (reason == QSystemTrayIcon::Context)
+                    onClick(2);
+            });
+    m_icon->show();
+}
+
+TrayIcon::~TrayIcon()
+{
+    if (m_icon) m_icon->hide();
+}
+
+bool TrayIcon::shown() const
+{
+    return m_icon && m_icon->isVisible();
+}
+
+QString TrayIcon::tip() const
+{
+    return m_icon ? m_icon->toolTip() : QString();
+}
+
+} // namespace app

@@ -1,0 +1,230 @@
+#include "WorkspaceTestBase.h"
+
+#include "storage/SettingsFile.h"
+
+#include <QDir>
+
+namespace {
+
+// A workspace window as start-up leaves it before LoadSettings: loaded, Loading still on.
+class LoadSave : public testing_support::WorkspaceFixture {
+protected:
+    LoadSave()
+    {
+        state.DataPath = dataPath();
+        main = std::make_unique<app::frmMain>(state);
+        main->Load();
+    }
+    ~LoadSave() override
+    {
+        main->NoSave = true;
+        main->Unload();
+    }
+    void writeSettings(const storage::SettingsData &s) { writeDataFile("Quillfern.ini", storage::writeSettingsFile(s)); }
+
+    app::AppState state;
+    std::unique_ptr<app::frmMain> main;
+};
+
+TEST_F(LoadSave, FirstStartCentresTheWindowWithTheDefaultColoursAndWritesNothing)
+{
+    main->LoadSettings();
+    EXPECT_FALSE(state.Loading);
+    EXPECT_EQ(main->Width(), 10065);
+    EXPECT_EQ(main->Left(), 1280 * 15 / 2 - 10065 / 2.0);
+    EXPECT_EQ(main->Top(), -100);
+    EXPECT_EQ(main->picBack.BackColor(), 0x290700);
+    EXPECT_EQ(main->BackColor(), 0x290700);
+    EXPECT_EQ(main->picBack.ForeColor(), 0xFFFFFF);
+    EXPECT_EQ(state.ContainerFor, 0x290700);
+    EXPECT_EQ(state.ContainerLabel, 0xFFFFFF);
+    EXPECT_EQ(state.NoteBackColor, 0xE1FDFF);
+    EXPECT_EQ(state.PictureBorderColor, 0x800000);
+    EXPECT_TRUE(state.WallpaperStretch);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_TRUE(main->PicUnLockToolbar.Visible());
+    // The default skin may be installed; the workspace files wait for the first edit.
+    EXPECT_FALSE(dataFileExists("Quillfern.ini"));
+    EXPECT_FALSE(dataFileExists("Quillfern.REC"));
+    EXPECT_FALSE(dataFileExists("Containers"));
+
+    main->SaveDesktop(true, false); // the first edit
+    EXPECT_TRUE(dataFileExists("Quillfern.REC"));
+    EXPECT_FALSE(dataFileExists("Quillfern.ini"));
+}
+
+TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExists)
+{
+    writeDataFile("Skin/Wallpaper/PlainWhiteOnBlue.jpg", "not really a jpeg");
+    main->LoadSettings();
+    EXPECT_EQ(state.Wallpaper, QDir(dataPath()).filePath("Skin/Wallpaper/PlainWhiteOnBlue.jpg"));
+    EXPECT_TRUE(main->imgBack.Visible());
+}
+
+TEST_F(LoadSave, SettingsComeBackByteForByte)
+{
+    storage::SettingsData s;
+    s.windowState = 0;
+    s.x = 1500;
+    s.y = 2000.5;
+    s.w = 9000;
+    s.h = 6000;
+    s.mnuAlign = false;
+    s.mnuTranslucent = true;
+    s.mnuShowTime = true;
+    s.ConfirmDelete = false;
+    s.LinkFontSize = 12;
+    s.LinkFontName = "DejaVu Sans";
+    s.ButtonSet = "Other";
+    s.DockingColor = 0x00FF00;
+    s.picBackBackColor = 0x123456;
+    s.picBackForeColor = 0x654321;
+    s.RSSViewerW = 7000;
+    s.ProxyServer = "proxy:8080";
+    s.mnuRSSSearchItem[0] = QString("first");
+    s.mnuRSSSearchItem[1] = QString("second");
+    const QByteArray bytes = storage::writeSettingsFile(s);
+    writeDataFile("Quillfern.ini", bytes);
+
+    main->LoadSettings();
+    EXPECT_TRUE(main->Layered());
+    EXPECT_FALSE(main->checked("mnuDeleteConfirmation"));
+    EXPECT_TRUE(main->checked("mnuRSSSetProxy"));
+    EXPECT_EQ(main->menus.array("mnuRSSSearchItem")[1].Caption, "second");
+    EXPECT_EQ(main->Left(), 1500);
+    EXPECT_EQ(main->Top(), 2000.5);
+
+    ASSERT_TRUE(main->SaveDesktop(false, false));
+    EXPECT_EQ(readDataFile("Quillfern.ini"), bytes);
+}
+
+TEST_F(LoadSave, WindowStateAndHiddenDecideTheBounds)
+{
+    struct Case { int windowState; bool hidden; double w, h; int shownState; bool visible; };
+    const Case cases[] = {
+        {0, false, 9000, 6000, forms::vbNormal, true},
+        {1, false, 9000, 6000, forms::vbMaximized, true},
+        {2, false, 10290, 7560, forms::vbMaximized, true},
+        {0, true, 9000, 6000, forms::vbNormal, false},
+    };
+    for (const Case &c : cases) {
+        storage::SettingsData s;
+        s.windowState = c.windowState;
+        s.hidden = c.hidden;
+        s.x = 300;
+        s.y = 400;
+        s.w = 9000;
+        s.h = 6000;
+        writeSettings(s);
+        app::AppState st;
+        st.DataPath = dataPath();
+        app::frmMain w(st);
+        w.Load();
+        w.LoadSettings();
+        EXPECT_EQ(w.WindowState(), c.shownState) << c.windowState;
+        EXPECT_EQ(w.Visible(), c.visible) << c.windowState << c.hidden;
+        w.setWindowState(forms::vbNormal);
+        EXPECT_EQ(w.Width(), c.w) << c.windowState;
+        EXPECT_EQ(w.Height(), c.h) << c.windowState;
+        EXPECT_EQ(w.Left(), 300);
+        w.NoSave = true;
+        w.Unload();
+    }
+}
+
+TEST_F(LoadSave, TheExitSaveOfAHiddenWorkspaceSaysSo)
+{
+    main->LoadSettings();
+    main->Hide();
+    ASSERT_TRUE(main->SaveDesktop(false, true));
+    storage::SettingsData s;
+    storage::readSettingsFile(readDataFile("Quillfern.ini"), s);
+    EXPECT_TRUE(s.hidden);
+    EXPECT_TRUE(main->Visible());
+    main->SaveDesktop(false, false);
+    storage::SettingsData again;
+    storage::readSettingsFile(readDataFile("Quillfern.ini"), again);
+    EXPECT_FALSE(again.hidden);
+}
+
+TEST_F(LoadSave, RecoveryPromptYesLoadsTheRecoveryFileNoDiscardsIt)
+{
+    storage::SettingsData settings, recovery;
+    settings.LinkFontSize = 11;
+    recovery.LinkFontSize = 14;
+    for (int answer : {sys::vbYes, sys::vbNo}) {
+        writeDataFile("Quillfern.ini", storage::writeSettingsFile(settings));
+        writeDataFile("Quillfern.REC", storage::writeSettingsFile(recovery));
+        fakes.msgBox.clear();
+        fakes.msgBox.answer(answer);
+        app::AppState st;
+        st.DataPath = dataPath();
+        app::frmMain w(st);
+        w.Load();
+        w.LoadSettings();
+        ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+        EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern - Recover Last Session");
+        EXPECT_EQ(fakes.msgBox.calls()[0].text,
+                  "RECOVERY: Quillfern was not closed properly. Load the newer backed-up recovery "
+                  "file?\r\n\r\nThe file name is Quillfern.REC");
+        EXPECT_EQ(st.LinkFontSize, answer == sys::vbYes ? 14 : 11);
+        EXPECT_FALSE(dataFileExists("Quillfern.REC"));
+        EXPECT_TRUE(dataFileExists("Quillfern.ini"));
+        w.NoSave = true;
+        w.Unload();
+    }
+}
+
+TEST_F(LoadSave, NothingIsSavedWhileLoading)
+{
+    EXPECT_TRUE(state.Loading);
+    main->SaveDesktop(true, false);
+    main->SaveDesktop(false, true);
+    EXPECT_TRUE(QDir(dataPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
+{
+    main->LoadSettings();
+    main->mnuSave_Click();
+    EXPECT_EQ(fakes.msgBox.lastText(), "Workspace Saved");
+    EXPECT_TRUE(dataFileExists("Quillfern.ini"));
+
+    state.DataPath = "/"; // refused: never written at the filesystem root
+    main->mnuSave_Click();
+    EXPECT_TRUE(fakes.msgBox.lastText().startsWith("The workspace could not be saved:"));
+    EXPECT_TRUE(main->TimerHide.Enabled());
+}
+
+TEST_F(LoadSave, MenusStartWithTheirDefaultCheckMarks)
+{
+    QStringList checkedItems;
+    for (const auto &item : main->menus.all())
+        if (item->Checked) checkedItems << item->Name;
+    checkedItems.sort();
+    QStringList expected{"mnuAlign", "mnuAnimateDock", "mnuWideDockingBorderDetached", "mnuHighlightRSS",
+                         "mnuAutoExpand", "mnuAutoFold", "mnuConfirmStartAllShortcuts",
+                         "mnuShowShortcutTags", "mnuDblClick", "mnuDropShadow", "mnuDeleteConfirmation",
+                         "mnuGlobalHotkey", "mnuGlobalHotkeyDetached", "mnuAddNewToolbar",
+                         "mnuExtractURL", "mnuRefreshOnExpand"};
+    expected.sort();
+    EXPECT_EQ(checkedItems, expected);
+    EXPECT_FALSE(main->menu("mnuPaste").Visible);
+    EXPECT_EQ(main->menus.array("mnuTagsItem")[0].Caption, "[No Tags]");
+    EXPECT_EQ(main->menus.array("mnuRSSSearchItem")[0].Caption, "[No recent search]");
+    EXPECT_EQ(main->menus.array("mnuConItem")[0].Caption, "[No Items]");
+    EXPECT_EQ(main->menu("mnuReload").displayText(), "Ignore changes & restart");
+    EXPECT_EQ(main->menu("mnuSave").KeyText, "F8");
+}
+
+TEST_F(LoadSave, OptionCommandsFlipAndSave)
+{
+    main->LoadSettings();
+    main->menu("mnuDblClick").Click();
+    EXPECT_FALSE(main->checked("mnuDblClick"));
+    EXPECT_TRUE(dataFileExists("Quillfern.REC"));
+    main->menu("mnuDropShadow").Click();
+    EXPECT_EQ(fakes.msgBox.lastText(), "You will need to restart the program for this setting to take effect");
+}
+
+} // namespace

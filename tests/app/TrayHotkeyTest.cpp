@@ -1,0 +1,213 @@
+#include "WorkspaceTestBase.h"
+
+#include "app/DetachedHotkeyTarget.h"
+#include "platform/system/GlobalHotkey.h"
+
+#include <QSystemTrayIcon>
+
+namespace {
+
+class FakeGlobalHotkey : public sys::GlobalHotkey {
+public:
+    bool registerHotkey(std::function<void()> onPressed) override
+    {
+        ++registrations;
+        if (!available) return false;
+        pressed = std::move(onPressed);
+        return true;
+    }
+    void unregisterHotkey() override
+    {
+        pressed = nullptr;
+        ++releases;
+    }
+    bool isRegistered() const override { return static_cast<bool>(pressed); }
+    bool available = true;
+    int registrations = 0, releases = 0;
+    std::function<void()> pressed;
+};
+
+// A detached container window as far as the hotkey is concerned.
+class FakeDetached : public forms::Form, public app::DetachedHotkeyTarget {
+public:
+    explicit FakeDetached(const QString &name = QStringLiteral("frmContainer")) : forms::Form(name)
+    {
+    }
+    bool Undock() override
+    {
+        ++undocks;
+        return true;
+    }
+    int undocks = 0;
+};
+
+} // namespace
+
+class TrayAndHotkey : public WorkspaceTest {
+protected:
+    TrayAndHotkey()
+    {
+        main->Move(3000, 3000, W, H);
+        main->Show();
+    }
+    static constexpr double W = 10065, H = 5265;
+    FakeGlobalHotkey hotkey;
+    sys::ScopedGlobalHotkey installedHotkey{hotkey};
+};
+
+TEST_F(TrayAndHotkey, WithoutATrayTheIconIsSkippedAndNothingFails)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has no tray
+    main->AddTrayIcon();
+    EXPECT_FALSE(main->TrayIconShown());
+    main->RemoveTrayIcon();
+    main->RemoveTrayIcon();
+}
+
+TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)
+{
+    main->Move(40 - W, 1500);
+    main->Hide();
+    state.Loading = true;
+    main->TrayIcon_MouseUp(1);
+    EXPECT_FALSE(main->Visible());
+    EXPECT_EQ(main->Left(), 40 - W);
+
+    state.Loading = false;
+    main->TrayIcon_MouseUp(1);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(main->Left(), -100);
+    EXPECT_TRUE(fakes.popupMenus.popups.empty());
+}
+
+TEST_F(TrayAndHotkey, RightClickPopsUpTheTrayMenuWhoseItemsHideAndExit)
+{
+    main->TrayIcon_MouseUp(2);
+    ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
+    EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuTray");
+    EXPECT_TRUE(main->Visible());
+
+    main->menu("mnuHideAlterDesk").Click();
+    EXPECT_FALSE(main->Visible());
+    main->menu("mnuHideAlterDesk").Click(); // already hidden: nothing
+    EXPECT_FALSE(main->Visible());
+    EXPECT_TRUE(static_cast<bool>(main->menu("mnuExitApp").onClick));
+}
+
+TEST_F(TrayAndHotkey, HotkeyDecisionTable)
+{
+    struct Case {
+        const char *what;
+        double left, top;
+        bool inFront;
+        bool hiddenBefore;
+        bool visibleAfter;
+        double leftAfter, topAfter;
+        bool forced;
+    };
+    const double sw = SW();
+    const Case cases[] = {
+        {"in front, floating", 3000, 3000, true, false, false, 3000, 3000, false},
+        {"in front, docked left", 40 - W, 1500, true, false, true, 40 - W, 1500, false},
+        {"in front, docked top", 3000, 40 - H, true, false, true, 3000, 40 - H, false},
+        {"in front, docked right", sw - 40, 1500, true, false, false, sw - 40, 1500, false},
+        {"behind, hidden, docked left", 40 - W, 1500, false, true, true, -100, 1500, true},
+        {"behind, floating", 3000, 3000, false, false, true, 3000, 3000, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        main->TimerSlide.setEnabled(false);
+        main->Move(c.left, c.top);
+        if (c.hiddenBefore)
+            main->Hide();
+        else
+            main->Show();
+        fakes.windows.front = c.inFront ? main->widget() : nullptr;
+        fakes.windows.forced.clear();
+
+        main->HotkeyPressed();
+
+        EXPECT_EQ(main->Visible(), c.visibleAfter);
+        EXPECT_EQ(main->Left(), c.leftAfter);
+        EXPECT_EQ(main->Top(), c.topAfter);
+        EXPECT_EQ(fakes.windows.forced.size(), c.forced ? 1u : 0u);
+        if (c.forced) EXPECT_EQ(fakes.windows.forced[0], main->widget());
+    }
+}
+
+TEST_F(TrayAndHotkey, TheSecondPressBringsAHiddenWorkspaceBack)
+{
+    fakes.windows.front = main->widget();
+    main->HotkeyPressed();
+    EXPECT_FALSE(main->Visible());
+    fakes.windows.front = nullptr;
+    main->HotkeyPressed();
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(fakes.windows.front, main->widget());
+}
+
+TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
+{
+    FakeDetached detached, other(QStringLiteral("frmToolbar"));
+    detached.Load();
+    other.Load();
+    fakes.windows.front = nullptr;
+
+    main->menu("mnuGlobalHotkeyDetached").Checked = false;
+    main->HotkeyPressed();
+    EXPECT_EQ(detached.undocks, 0);
+    EXPECT_FALSE(detached.JustUsedHotKey);
+
+    main->menu("mnuGlobalHotkeyDetached").Checked = true;
+    fakes.windows.front = nullptr;
+    main->HotkeyPressed();
+    EXPECT_EQ(detached.undocks, 1);
+    EXPECT_TRUE(detached.JustUsedHotKey);
+    EXPECT_EQ(other.undocks, 0);
+    detached.Unload();
+    other.Unload();
+}
+
+TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
+{
+    main->menu("mnuGlobalHotkey").Checked = false;
+    main->RegisterHotkeyIfEnabled();
+    EXPECT_EQ(hotkey.registrations, 0);
+
+    main->menu("mnuGlobalHotkey").Checked = true;
+    main->RegisterHotkeyIfEnabled();
+    ASSERT_TRUE(hotkey.isRegistered());
+    fakes.windows.front = main->widget();
+    hotkey.pressed();
+    EXPECT_FALSE(main->Visible()); // the press reached HotkeyPressed
+
+    main->NoSave = true;
+    main->Unload();
+    EXPECT_FALSE(hotkey.isRegistered());
+    EXPECT_EQ(hotkey.releases, 1);
+}
+
+TEST_F(TrayAndHotkey, AHotkeyThatCannotBeTakenIsNeitherReportedNorReleased)
+{
+    hotkey.available = false;
+    main->RegisterHotkeyIfEnabled();
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+    main->ReleaseHotkeyAndSubclassing();
+    EXPECT_EQ(hotkey.releases, 0);
+}
+
+TEST_F(TrayAndHotkey, ToggleCommandsFlipAndOnlyTheHotkeyAsksForARestart)
+{
+    main->menu("mnuGlobalHotkey").Click();
+    EXPECT_FALSE(main->checked("mnuGlobalHotkey"));
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_EQ(fakes.msgBox.lastText(),
+              "You will need to restart the program for this setting to take effect");
+    EXPECT_EQ(fakes.msgBox.calls()[0].style, sys::vbExclamation | sys::vbSystemModal);
+    EXPECT_TRUE(main->TimerHide.Enabled());
+    EXPECT_EQ(hotkey.registrations, 0); // nothing changes until the next start
+
+    main->menu("mnuGlobalHotkeyDetached").Click();
+    EXPECT_FALSE(main->checked("mnuGlobalHotkeyDetached"));
+    EXPECT_EQ(fakes.msgBox.calls().size(), 1u);
+}

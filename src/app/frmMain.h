@@ -220,6 +220,12 @@ public:
 
     // --- containers ---
     // (block: containers)
+    containers::Containers &containers() { return *m_containers; }
+
+private:
+    std::shared_ptr<containers::Containers> m_containers;
+
+public:
     // (end block: containers)
 
     // --- help menu ---

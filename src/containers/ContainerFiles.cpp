@@ -1,0 +1,186 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "platform/forms/Globals.h"
+#include "storage/ContainerFile.h"
+#include "storage/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace containers {
+
+using forms::PictureBox;
+
+QList<storage::ContainerFileData> Containers::collectContainers()
+{
+    // File numbers go to the written containers in slot order; a nested container names its
+    // holder by that number.
+    QList<int> written;
+    QHash<int, int> fileNumber;
+    for (int i = 0; i <= Group.UBound() && i < ContainerList.size(); ++i) {
+        if (!exists(i)) continue;
+        if (ContainerList[i].HiddenByTag) Group[i].setVisible(true);
+        if (!ContainerList[i].Detached && !Group[i].Visible()) continue;
+        fileNumber.insert(i, written.size());
+        written.append(i);
+    }
+
+    QList<storage::ContainerFileData> files;
+    files.reserve(written.size());
+    for (int i : written) {
+        const ContainerInfo &r = ContainerList[i];
+        const PictureBox &g = Group[i];
+        storage::ContainerFileData c;
+        c.IsRSS = r.IsRSS;
+        const int holder = parentContainer(i);
+        c.parent = static_cast<qint16>(holder == -1 ? -1 : fileNumber.value(holder, -1));
+        c.name = lblName[i].Caption();
+        c.backColor = grpBorder[i].BackColor();
+        c.foreColor = grpBorder[i].ForeColor();
+        c.Icon = r.Icon;
+        c.CopyPath = r.CopyPath;
+        c.RefreshOnExpand = r.RefreshOnExpand;
+        c.noteOn = r.NoteOn || txtNote[i].Visible();
+        c.note = txtNote[i].Text();
+        c.folded = chkUnfold[i].Visible();
+        c.Flipped = r.Flipped;
+        c.Detached = r.Detached;
+        c.DetachedX = r.DetachedX;
+        c.DetachedY = r.DetachedY;
+        c.shrunk = !lblName[i].Visible();
+        c.left = g.Left();
+        c.top = g.Top();
+        const bool restSize = c.folded || c.shrunk;
+        c.width = restSize ? double(r.OldWidth) : g.Width();
+        c.height = restSize ? double(r.OldHeight) : g.Height();
+        if (neighbours.collectItems) neighbours.collectItems(i, c);
+        files.append(c);
+    }
+    storage::sanitizeParents(files);
+    return files;
+}
+
+void Containers::loadContainers(const storage::ContainerSet &set)
+{
+    // The template's colours from the settings, which new containers copy.
+    Group[0].setBackColor(m_state.GroupBackColor);
+    txtNote[0].setBackColor(m_state.NoteBackColor);
+    txtNote[0].setForeColor(m_state.NoteForeColor);
+    const int base = m_state.ContainerCount;
+    for (const storage::ContainerFileData &c : set.containers)
+        loadOne(c, base);
+}
+
+// One container file, applied in the order its keys come in the file.
+void Containers::loadOne(const storage::ContainerFileData &c, int base)
+{
+    const int parent = c.parent == -1 ? -1 : base + c.parent;
+    const int before = m_state.ContainerCount;
+    if (c.IsRSS) {
+        if (!m_main.checked(QStringLiteral("mnuRSSLoadOnStartup")))
+            m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
+        const bool created = neighbours.addRSS && neighbours.addRSS(c.CopyPath, parent);
+        if (!created || m_state.ContainerCount == before) NewGroup(parent);
+    } else {
+        NewGroup(parent);
+    }
+    const int n = m_state.ContainerCount - 1;
+    if (n < before || !exists(n)) return;
+    ContainerInfo &r = ContainerList[n];
+    if (c.IsRSS) {
+        r.IsRSS = true;
+        r.CopyPath = c.CopyPath;
+    }
+    // Until the nesting is restored every container lies on the workspace.
+    if (!onWorkspace(n)) Group[n].setContainer(m_main.picBack);
+    Group[n].ZOrder(0);
+
+    lblName[n].setCaption(c.name);
+    if (!c.IsRSS)
+        m_main.SetSplashStatus(QStringLiteral("Loading ") + c.name + QStringLiteral("..."));
+    if (c.backColor) {
+        grpBorder[n].setBackColor(*c.backColor);
+        SetColors(n, *c.backColor);
+    }
+    if (c.foreColor) {
+        lblName[n].setForeColor(*c.foreColor);
+        grpBorder[n].setForeColor(*c.foreColor);
+    }
+    if (c.IsRSS && neighbours.applyFeedColors) neighbours.applyFeedColors(n);
+    if (!c.Icon.trimmed().isEmpty()) {
+        QString icon = c.Icon.trimmed();
+        if (c.IsRSS && c.Icon.contains(QStringLiteral("favicon.ico"))) {
+            const QString favicon = QDir(m_state.DataPath).filePath(QStringLiteral("favicon.ico"));
+            if (!m_state.DataPath.isEmpty() && QFileInfo::exists(favicon)) {
+                icon = favicon;
+                AddShrinkIcon(icon, n);
+                QFile::remove(favicon);
+            } else {
+                icon = QDir(forms::App().Path()).filePath(QStringLiteral("rss.ico"));
+                AddShrinkIcon(icon, n);
+            }
+        } else {
+            AddShrinkIcon(icon, n);
+        }
+    }
+    if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
+        const QString folder = c.CopyPath.trimmed();
+        if (QFileInfo(folder).isDir() || QFileInfo(folder + QLatin1Char('/')).isDir()) {
+            r.CopyPath = c.CopyPath;
+            if (neighbours.folderLinkOn) neighbours.folderLinkOn(n);
+        }
+    }
+    r.RefreshOnExpand = c.RefreshOnExpand;
+    if (c.Detached) {
+        r.DetachedX = c.DetachedX;
+        r.DetachedY = c.DetachedY;
+        r.Detached = true;
+    }
+    PictureBox &g = Group[n];
+    if (c.left) {
+        g.setLeft(*c.left);
+        r.OldLeft = roundLong(*c.left);
+    }
+    if (c.top) {
+        g.setTop(*c.top);
+        r.OldTop = roundLong(*c.top);
+    }
+    if (c.width) {
+        g.setWidth(*c.width);
+        r.OldWidth = roundLong(*c.width);
+    }
+    if (c.height) {
+        g.setHeight(*c.height);
+        r.OldHeight = roundLong(*c.height);
+    }
+    txtNote[n].setText(c.note);
+    if (neighbours.loadItems) neighbours.loadItems(n, c);
+
+    // The states kept for the end of the file.
+    if (c.noteOn) {
+        txtNote[n].setVisible(true);
+        txtNote[n].ZOrder(0);
+        picPin[n].setVisible(true);
+        picPinNote[n].setVisible(false);
+    } else {
+        txtNote[n].setVisible(false);
+    }
+    if (!(c.IsRSS && c.shrunk)) SetObjectRelativeSize(n);
+    if (c.shrunk)
+        picShrink_MouseDown(n, 1, 0, 1, 1);
+    else if (c.folded)
+        chkFold_MouseDown(n, 1, 0, 1, 1);
+    if (c.Flipped && !c.folded && !c.shrunk) {
+        PositionContainerTitle(true, n);
+        r.OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
+        r.Flipped = true;
+        if (c.IsRSS && neighbours.moveLastUpdate) neighbours.moveLastUpdate(n, 100, 60);
+    } else if (!c.Flipped && !c.folded && !c.shrunk && c.IsRSS && neighbours.moveLastUpdate) {
+        neighbours.moveLastUpdate(n, 100, lastUpdateTop(true, grpBorder[n].Height()));
+    }
+}
+
+} // namespace containers

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "containers/core/ContainerGeometry.h"
+#include "containers/core/ContainerInfo.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace app {
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace storage {
+struct ContainerFileData;
+struct ContainerSet;
+} // namespace storage
+
+namespace containers {
+
+// The containers of the workspace: their records, the controls that draw them, and creation,
+// layout, folding, shrinking and their files. Slots are never removed: a container's index
+// stays its own until the program ends.
+class Containers {
+public:
+    explicit Containers(app::frmMain &main);
+    ~Containers();
+    Containers(const Containers &) = delete;
+    Containers &operator=(const Containers &) = delete;
+
+    // --- the controls of container i (Group in picBack or a grpBorder, the rest in grpBorder(i))
+    forms::ControlArray<forms::PictureBox> Group;
+    forms::ControlArray<forms::PictureBox> grpBorder;
+    forms::ControlArray<forms::TextBox> txtNote;
+    forms::ControlArray<forms::PictureBox> ShrinkIcon;
+    forms::ControlArray<forms::PictureBox> chkFold, chkUnfold, picShrink, picPin, picPinNote;
+    forms::ControlArray<forms::PictureBox> picCopy2, picCopy1;
+    forms::ControlArray<forms::Label> lblName;
+    forms::ControlArray<forms::TextBox> groupName;
+
+    QList<ContainerInfo> ContainerList;
+
+    // --- state of the automatic fold, expand and shrink
+    int JustShrunkContainer = -1;
+    bool ShrinkBackSuspended = false;
+    bool SuspendAutoExpand = false;
+    bool DblClickObnLabelDelay = false;
+    bool MenuForContainer = false;
+    bool LastClickOnBackground = false;
+    int DragAnchorX = 0, DragAnchorY = 0;
+    int FocusedRSSGroup = -1;
+
+    // --- creation
+    void NewGroup(int groupContainer);
+    void StoreGroupGeometry(int Index);
+    void AddShrinkIcon(QString &sPath, int Index);
+    void AddDefaultShrinkIcon();
+    void mnuNew_Click();
+
+    // --- layout
+    void SetObjectRelativeSize(int Index);
+    void PositionContainerTitle(bool Flip, int Index);
+    void SetColors(int Index, qint32 containerForeColor);
+    static qint32 Lighten(qint32 Colr) { return containers::Lighten(Colr); }
+
+    // --- folding
+    void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void AutoFoldContainer(int Index);
+    void AutoUnfoldOnDragOver(int Index);
+    void mnuFoldAll_Click();
+    void mnuAutoFold_Click();
+    void PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
+    void PicFoldUnfoldAllToolbar_MouseUp(int Button, int Shift, double X, double Y);
+    // The title's double-click toggles; a drag over a folded title opens it.
+    void lblName_DblClick(int Index);
+    void lblName_DragOver(int Index);
+
+    // --- shrinking and expanding
+    void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkBackContainer();
+    bool IsOutsideExpandedContainer(int Index);
+    void ExpandShrunkOnDragOver(int Index);
+    void SuspendAutoShrink();
+    void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_DblClick(int Index);
+    void mnuShrinkAll_Click();
+    void mnuAutoExpand_Click();
+    void mnuAutoShrink_Click();
+    void PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
+    void PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double X, double Y);
+    void TimerSuspendShrink_Timer();
+    void TimerDontShrink_Timer();
+    void TimerSuspendAutoExpand_Timer();
+    void TimerDblClickLabelDelay_Timer();
+
+    // The note box of a container with an open note takes the keyboard focus.
+    void FocusContainerNote(int Index);
+
+    // --- files and buttons
+    QList<storage::ContainerFileData> collectContainers();
+    void loadContainers(const storage::ContainerSet &set);
+    void InitButtons(const QString &Path);
+    // Copies the default button set from beside the program into the data folder when the data
+    // folder has none yet.
+    void installDefaultButtonSet();
+
+    // --- questions about container i
+    bool exists(int Index) const;
+    bool isFolded(int Index) const;
+    bool isShrunk(int Index) const;
+    // The container whose inner area holds Group(Index); -1 on the workspace.
+    int parentContainer(int Index) const;
+    bool onWorkspace(int Index) const;
+
+    // What the neighbouring subsystems contribute; each call point does nothing while unset.
+    struct Neighbours {
+        // Feeds: creating an RSS container (it calls NewGroup itself; false: not created), its
+        // badge on the face, the headline list and the last-update line.
+        std::function<bool(const QString &feedUrl, int groupContainer)> addRSS;
+        std::function<void(int Index)> drawRSSBadge;
+        std::function<void(int Index, double width, double height)> layoutFeedList;
+        std::function<void(int Index, double left, double top)> moveLastUpdate;
+        std::function<void(int Index, bool visible)> showLastUpdate;
+        std::function<void(int Index)> refreshLastUpdate; // FormatLastUpdate into the caption
+        std::function<void(int Index)> applyFeedColors;
+        std::function<void()> hideRSSRefresh;
+        // Folder links.
+        std::function<bool(int Index)> refreshFolderLink;
+        std::function<void(int Index)> folderLinkOn; // picCopy1_MouseDown(Index, 1, 0, 1, 1)
+        // Shortcuts, dragging and titles.
+        std::function<void(bool Redraw)> unselectAllLinks;
+        std::function<void(forms::Control &Ctl)> keepInsideContainer;
+        std::function<void(int Index, double Left, double Top)> pushUndoMove;
+        std::function<void(int Index, int Button, int Shift, double X, double Y)> titleMouseDown,
+            titleMouseMove, titleMouseUp;
+        std::function<bool()> selectRectShown;
+        std::function<void(int Index)> focusContainerNote;
+        // The pictures and shortcuts inside a container's file.
+        std::function<void(int Index, storage::ContainerFileData &c)> collectItems;
+        std::function<void(int Index, const storage::ContainerFileData &c)> loadItems;
+    } neighbours;
+
+private:
+    void buildTemplate();
+    void wireEvents();
+    void roundCorners(int Index);
+    void placeLastUpdate(int Index);
+    void invertToolbarButton(forms::PictureBox &button);
+    double parentWidth(int Index) const;
+    double parentHeight(int Index) const;
+    void playSound(const QString &name);
+    void loadOne(const storage::ContainerFileData &c, int base);
+
+    app::frmMain &m_main;
+    app::AppState &m_state;
+};
+
+} // namespace containers

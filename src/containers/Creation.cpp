@@ -1,0 +1,373 @@
+#include "containers/Containers.h"
+
+#include "app/FrameArt.h"
+#include "app/frmMain.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "ui/ShellIcon.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+
+namespace containers {
+
+using forms::PictureBox;
+
+namespace {
+
+// Stand-in button faces until the button set is loaded: a white mark on the container colour.
+QPixmap buttonGlyph(char kind)
+{
+    QPixmap pixmap(16, 15);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::white, 1.5));
+    switch (kind) {
+    case 'f':
+        p.drawLine(4, 6, 8, 10);
+        p.drawLine(8, 10, 12, 6);
+        break; // fold
+    case 'u':
+        p.drawLine(4, 10, 8, 6);
+        p.drawLine(8, 6, 12, 10);
+        break; // unfold
+    case 's':
+        p.drawRect(4, 4, 8, 7);
+        break; // shrink
+    case 'n':
+        p.drawRect(4, 3, 8, 9);
+        p.drawLine(6, 6, 10, 6);
+        break; // note
+    case 'c':
+        p.drawEllipse(4, 3, 8, 8);
+        break; // folder link
+    default:
+        break;
+    }
+    return pixmap;
+}
+
+} // namespace
+
+Containers::Containers(app::frmMain &main)
+    : Group(main.picBack, QStringLiteral("Group")),
+      grpBorder(Group[0], QStringLiteral("grpBorder")),
+      txtNote(grpBorder[0], QStringLiteral("txtNote")),
+      ShrinkIcon(grpBorder[0], QStringLiteral("ShrinkIcon")),
+      chkFold(grpBorder[0], QStringLiteral("chkFold")),
+      chkUnfold(grpBorder[0], QStringLiteral("chkUnfold")),
+      picShrink(grpBorder[0], QStringLiteral("picShrink")),
+      picPin(grpBorder[0], QStringLiteral("picPin")),
+      picPinNote(grpBorder[0], QStringLiteral("picPinNote")),
+      picCopy2(grpBorder[0], QStringLiteral("picCopy2")),
+      picCopy1(grpBorder[0], QStringLiteral("picCopy1")),
+      lblName(grpBorder[0], QStringLiteral("lblName")),
+      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1), m_main(main),
+      m_state(main.state())
+{
+    buildTemplate();
+    wireEvents();
+}
+
+Containers::~Containers() = default;
+
+// Slot 0 as designed: every later slot starts as a copy of it.
+void Containers::buildTemplate()
+{
+    const QPixmap click = app::frameart::clickPointer();
+    PictureBox &g = Group[0];
+    g.setBorderStyle(forms::vbBSNone);
+    g.Move(600, 200, 3000, 3000);
+    g.setBackColor(Lighten(0x290700));
+    g.setVisible(false); // no container yet
+    PictureBox &b = grpBorder[0];
+    b.setBorderStyle(forms::vbBSNone);
+    b.Move(30, 30, 2970, 2970);
+    b.setBackColor(0x290700);
+    b.setForeColor(0xFFFFFF);
+
+    forms::Label &name = lblName[0];
+    name.Move(600, 40, 2175, 200);
+    name.setBackStyle(forms::vbTransparent);
+    name.setFontName(QStringLiteral("Verdana"));
+    name.setFontSize(8.25);
+    name.setCaption(QStringLiteral("Container"));
+    name.setForeColor(0xFFFFFF);
+    name.setToolTipText(QStringLiteral("Drag: Change Location (Ctrl+Z: Undo)"));
+    name.setMouseIcon(app::frameart::dragPointer());
+    name.setMousePointer(forms::vbCustom);
+    name.setOLEDropMode(true);
+
+    forms::TextBox &rename = groupName[0];
+    rename.Move(600, 120, 1335, 250);
+    rename.setFontName(QStringLiteral("Verdana"));
+    rename.setFontSize(8.25);
+    rename.setText(QStringLiteral("Container"));
+    rename.setVisible(false);
+
+    forms::TextBox &note = txtNote[0];
+    note.setMultiLine(true);
+    note.Move(80, 340, 2810, 2530);
+    note.setFontName(QStringLiteral("Verdana"));
+    note.setFontSize(8.25);
+    note.setVisible(false);
+
+    struct Button {
+        PictureBox *box;
+        double left;
+        const char *tip;
+        char glyph;
+        bool shown;
+    };
+    const Button buttons[] = {
+        {&chkFold[0], 3120, "Fold", 'f', true},
+        {&chkUnfold[0], 3120, "Unfold", 'u', false},
+        {&picShrink[0], 30, "Shrink/Expand", 's', true},
+        {&picPinNote[0], 2760, "Show Note", 'n', true},
+        {&picPin[0], 2760, "Hide Note", 'n', false},
+        {&picCopy1[0], 240, "Turn ON Folder Link", 'c', true},
+        {&picCopy2[0], 240, "Turn OFF Folder Link", 'c', false},
+    };
+    for (const Button &x : buttons) {
+        x.box->setBorderStyle(forms::vbBSNone);
+        x.box->Move(x.left, 30, 255, 255);
+        x.box->setBackColor(0x290700);
+        x.box->setPicture(buttonGlyph(x.glyph));
+        x.box->setToolTipText(QString::fromLatin1(x.tip));
+        x.box->setMouseIcon(click);
+        x.box->setMousePointer(forms::vbCustom);
+        x.box->setVisible(x.shown);
+    }
+
+    PictureBox &face = ShrinkIcon[0];
+    face.setBorderStyle(forms::vbBSNone);
+    face.Move(80, 330, 64 * forms::Screen::TwipsPerPixelX(), 64 * forms::Screen::TwipsPerPixelY());
+    face.setBackColor(0x290700);
+    face.setMouseIcon(click);
+    face.setMousePointer(forms::vbCustom);
+    face.setOLEDropMode(true);
+    face.setVisible(false);
+}
+
+bool Containers::exists(int Index) const
+{
+    return Index >= 0 && Index < m_state.ContainerCount && Group.exists(Index) &&
+           Index < ContainerList.size();
+}
+
+bool Containers::isFolded(int Index) const
+{
+    return exists(Index) && chkUnfold[Index].Visible();
+}
+
+bool Containers::isShrunk(int Index) const
+{
+    return exists(Index) && ShrinkIcon[Index].Visible();
+}
+
+int Containers::parentContainer(int Index) const
+{
+    if (!Group.exists(Index)) return -1;
+    forms::Holder *holder = Group[Index].Container();
+    forms::Control *c = holder ? holder->asControl() : nullptr;
+    if (!c || c->Name() != u"grpBorder") return -1;
+    return c->Index();
+}
+
+bool Containers::onWorkspace(int Index) const
+{
+    return Group.exists(Index) && Group[Index].Container() == &m_main.picBack;
+}
+
+double Containers::parentWidth(int Index) const
+{
+    forms::Holder *holder = Group[Index].Container();
+    forms::Control *c = holder ? holder->asControl() : nullptr;
+    return c ? c->Width() : 0;
+}
+
+double Containers::parentHeight(int Index) const
+{
+    forms::Holder *holder = Group[Index].Container();
+    forms::Control *c = holder ? holder->asControl() : nullptr;
+    return c ? c->Height() : 0;
+}
+
+void Containers::playSound(const QString &name)
+{
+    if (sys::Sound *sound = sys::services().sound) sound->play(name);
+}
+
+void Containers::NewGroup(int groupContainer)
+{
+    const int n = m_state.ContainerCount;
+    if (n > 0) {
+        while (ContainerList.size() < n + 1)
+            ContainerList.append(ContainerInfo());
+        PictureBox &g = Group.Load(n);
+        g.setEnabled(true);
+        g.ZOrder(0);
+        PictureBox &b = grpBorder.Load(n, g);
+        b.ZOrder(0);
+        forms::TextBox &note = txtNote.Load(n, b);
+        note.setText(QString());
+        note.ZOrder(0);
+        ShrinkIcon.Load(n, b);
+        for (auto *array : {&chkFold, &chkUnfold, &picShrink, &picPin, &picPinNote})
+            array->Load(n, b).ZOrder(0);
+        picCopy2.Load(n, b);
+        picCopy1.Load(n, b).ZOrder(0);
+        forms::Label &name = lblName.Load(n, b);
+        name.setFontBold(false);
+        name.ZOrder(0);
+        name.setCaption(QStringLiteral("Container"));
+        forms::TextBox &rename = groupName.Load(n, b);
+        rename.ZOrder(0);
+        rename.setText(QStringLiteral("Container"));
+    }
+
+    Group[n].Move(m_state.LastClickX, m_state.LastClickY, 3000, 3000);
+    for (forms::Control *shown : std::initializer_list<forms::Control *>{
+             &Group[n], &grpBorder[n], &chkFold[n], &picShrink[n], &lblName[n]})
+        shown->setVisible(true);
+    for (forms::Control *hidden : std::initializer_list<forms::Control *>{
+             &txtNote[n], &chkUnfold[n], &picCopy2[n], &picPin[n]})
+        hidden->setVisible(false);
+    picCopy1[n].setVisible(!m_main.checked(QStringLiteral("mnuHideFolderLink")));
+    picPinNote[n].setVisible(!m_main.checked(QStringLiteral("mnuHideNote")));
+
+    ContainerInfo &r = ContainerList[n];
+    // A fresh record before StoreGroupGeometry reads its two flags.
+    r.MovedLeft = false;
+    r.Flipped = false;
+    StoreGroupGeometry(n);
+    PositionContainerTitle(false, n);
+    r.HiddenByTag = false;
+    r.ParentIndex = static_cast<qint16>(groupContainer);
+    r.CopyPath.clear();
+    r.RefreshOnExpand = false;
+    r.Detached = false;
+    r.NoteOn = false;
+    m_state.ContainerCount = n + 1;
+}
+
+void Containers::StoreGroupGeometry(int Index)
+{
+    if (!Group.exists(Index) || Index >= ContainerList.size()) return;
+    const PictureBox &g = Group[Index];
+    ContainerInfo &r = ContainerList[Index];
+    if (!r.MovedLeft) r.OldLeft = roundLong(g.Left());
+    if (!r.Flipped) r.OldTop = roundLong(g.Top());
+    r.OldHeight = roundLong(g.Height());
+    r.OldWidth = roundLong(g.Width());
+}
+
+void Containers::AddShrinkIcon(QString &sPath, int Index)
+{
+    sPath = sPath.trimmed();
+    if (!ShrinkIcon.exists(Index) || Index >= ContainerList.size()) return;
+    PictureBox &face = ShrinkIcon[Index];
+    face.setWidth(64 * forms::Screen::TwipsPerPixelX());
+    face.setHeight(64 * forms::Screen::TwipsPerPixelY());
+
+    // An icon file is its own face; anything else shows the desktop's icon for it.
+    const QFileInfo info(sPath);
+    const QIcon own = info.isFile() && info.suffix().compare(u"ico", Qt::CaseInsensitive) == 0
+                          ? QIcon(sPath)
+                          : QIcon();
+    if (!own.isNull()) {
+        face.setPicture(QPixmap());
+        face.PaintPicture(own.pixmap(QSize(32, 32)), 0, 0);
+    } else {
+        MainModule::ShellIconStock stock;
+        stock.NoIconBig = buttonGlyph('s').scaled(32, 32);
+        stock.NoIconSmall = buttonGlyph('s');
+        MainModule::DrawShellIcon(sPath, face, true, stock);
+    }
+    ContainerList[Index].Icon = sPath;
+    if (ContainerList[Index].IsRSS && neighbours.drawRSSBadge) neighbours.drawRSSBadge(Index);
+}
+
+void Containers::AddDefaultShrinkIcon()
+{
+    QString path = QDir(forms::App().Path()).filePath(QStringLiteral("emptyicon.ico"));
+    AddShrinkIcon(path, m_state.ContainerCount - 1);
+}
+
+void Containers::mnuNew_Click()
+{
+    NewGroup(-1);
+    const int n = m_state.ContainerCount - 1;
+    grpBorder[n].setBackColor(m_state.ContainerFor);
+    grpBorder[n].setForeColor(m_state.ContainerLabel);
+    lblName[n].setForeColor(m_state.ContainerLabel);
+    SetColors(n, m_state.ContainerFor);
+    SetObjectRelativeSize(n);
+    Group[n].ZOrder(0);
+    Group[n].setContainer(m_main.picBack);
+    m_state.CurrentContainer = n;
+    MenuForContainer = true;
+    // The rename box opens over the new title (the item menu's Edit command).
+    forms::MenuItem &edit = m_main.menu(QStringLiteral("mnuLinkEdit"));
+    if (edit.onClick) edit.onClick();
+    AddDefaultShrinkIcon();
+}
+
+} // namespace containers
+
+namespace containers {
+
+void Containers::wireEvents()
+{
+    chkFold.MouseDown = [this](int i, int b, int s, double x, double y) {
+        chkFold_MouseDown(i, b, s, x, y);
+    };
+    chkFold.MouseUp = [this](int i, int b, int s, double x, double y) {
+        chkFold_MouseUp(i, b, s, x, y);
+    };
+    chkUnfold.MouseDown = [this](int i, int b, int s, double x, double y) {
+        chkUnfold_MouseDown(i, b, s, x, y);
+    };
+    chkUnfold.MouseUp = [this](int i, int b, int s, double x, double y) {
+        chkUnfold_MouseUp(i, b, s, x, y);
+    };
+    lblName.DblClick = [this](int i) { lblName_DblClick(i); };
+    lblName.DragOver = [this](int i, forms::Control *, double, double, int) {
+        lblName_DragOver(i);
+    };
+    lblName.OLEDragOver = [this](int i, forms::OleData &, int &, int, int, double, double, int) {
+        lblName_DragOver(i);
+    };
+
+    picShrink.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picShrink_MouseDown(i, b, s, x, y);
+    };
+    picShrink.MouseMove = [this](int i, int b, int s, double x, double y) {
+        picShrink_MouseMove(i, b, s, x, y);
+    };
+    auto dragOverTile = [this](int i) {
+        if (i < ContainerList.size() && !ContainerList[i].IsRSS) ExpandShrunkOnDragOver(i);
+    };
+    picShrink.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
+        dragOverTile(i);
+    };
+    ShrinkIcon.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
+        dragOverTile(i);
+    };
+    ShrinkIcon.OLEDragOver = [dragOverTile](int i, forms::OleData &, int &, int, int, double,
+                                            double, int) { dragOverTile(i); };
+    ShrinkIcon.MouseDown = [this](int i, int b, int s, double x, double y) {
+        ShrinkIcon_MouseDown(i, b, s, x, y);
+    };
+    ShrinkIcon.MouseMove = [this](int i, int b, int s, double x, double y) {
+        ShrinkIcon_MouseMove(i, b, s, x, y);
+    };
+    ShrinkIcon.MouseUp = [this](int i, int b, int s, double x, double y) {
+        ShrinkIcon_MouseUp(i, b, s, x, y);
+    };
+    ShrinkIcon.DblClick = [this](int i) { ShrinkIcon_DblClick(i); };
+}
+
+} // namespace containers

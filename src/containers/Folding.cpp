@@ -1,0 +1,149 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+
+namespace containers {
+
+using forms::PictureBox;
+
+void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button != 1 || Index == -1 || !exists(Index)) return;
+    if (ContainerList[Index].IsRSS && neighbours.showLastUpdate)
+        neighbours.showLastUpdate(Index, false);
+    StoreGroupGeometry(Index);
+    chkFold[Index].setVisible(false);
+    chkUnfold[Index].setVisible(true);
+    if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
+    PictureBox &g = Group[Index];
+    g.setTop(ContainerList[Index].OldTop);
+    g.setHeight(FoldedHeight);
+    grpBorder[Index].setHeight(g.Height() - 30);
+    m_main.AutoUnfolded = -1;
+    if (m_state.ExpandedContainer == Index) m_state.ExpandedContainer = -1;
+}
+
+void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    LastClickOnBackground = false;
+    m_state.CurrentContainer = Index;
+    if (Button != 1) return;
+    ContainerInfo &r = ContainerList[Index];
+    PictureBox &g = Group[Index];
+    const UnfoldPlan plan = unfoldPlan(g.Top(), r.OldHeight, parentHeight(Index));
+    r.Flipped = plan.Flipped;
+    chkUnfold[Index].setVisible(false);
+    chkFold[Index].setVisible(true);
+    g.setHeight(r.OldHeight);
+    SetObjectRelativeSize(Index);
+    if (r.Flipped) PositionContainerTitle(true, Index);
+    if (r.IsRSS) {
+        placeLastUpdate(Index);
+        if (neighbours.showLastUpdate) neighbours.showLastUpdate(Index, true);
+        if (neighbours.hideRSSRefresh) neighbours.hideRSSRefresh();
+    }
+    if (plan.OldTop) r.OldTop = *plan.OldTop;
+    g.setTop(plan.top);
+    g.ZOrder(0);
+    FocusContainerNote(Index);
+    if (r.RefreshOnExpand && neighbours.refreshFolderLink && neighbours.refreshFolderLink(Index) &&
+        neighbours.unselectAllLinks)
+        neighbours.unselectAllLinks(true);
+}
+
+// The sounds come with the release, so that a click is heard once it is complete.
+void Containers::chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button == 1) playSound(QStringLiteral("fold.wav"));
+}
+
+void Containers::chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button == 1) playSound(QStringLiteral("unfold.wav"));
+}
+
+void Containers::AutoFoldContainer(int Index)
+{
+    if (!m_main.checked(QStringLiteral("mnuAutoFold"))) return;
+    if (m_main.AutoUnfolded == Index) {
+        chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+        return;
+    }
+    if (!m_main.checked(QStringLiteral("mnuCaptureContainers"))) return;
+    const int holder = parentContainer(Index);
+    if (holder != -1 && holder == m_main.AutoUnfolded)
+        chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+}
+
+void Containers::AutoUnfoldOnDragOver(int Index)
+{
+    if (!exists(Index)) return;
+    if (ContainerList[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible())
+        return;
+    // A folded container inside the one opened by this drag stays folded.
+    if (m_main.AutoUnfolded != Index && parentContainer(Index) != -1 &&
+        parentContainer(Index) == m_main.AutoUnfolded)
+        return;
+    AutoFoldContainer(m_main.AutoUnfolded);
+    chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+    m_main.AutoUnfolded = Index;
+}
+
+void Containers::lblName_DblClick(int Index)
+{
+    if (!exists(Index)) return;
+    DblClickObnLabelDelay = true;
+    m_main.TimerDblClickLabelDelay.setEnabled(true);
+    if (chkFold[Index].Visible()) {
+        chkFold_MouseDown(Index, 1, 0, 1, 1);
+    } else {
+        chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+        m_main.AutoUnfolded = Index;
+    }
+}
+
+void Containers::lblName_DragOver(int Index)
+{
+    AutoUnfoldOnDragOver(Index);
+}
+
+void Containers::mnuFoldAll_Click()
+{
+    for (int i = 0; i <= Group.UBound(); ++i) {
+        if (!exists(i) || !Group[i].Visible() || !lblName[i].Visible()) continue;
+        if (chkFold[i].Visible())
+            chkFold_MouseDown(i, 1, 0, 1, 1);
+        else
+            chkUnfold_MouseDown(i, 1, 0, 1, 1);
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::mnuAutoFold_Click()
+{
+    forms::MenuItem &item = m_main.menu(QStringLiteral("mnuAutoFold"));
+    item.Checked = !item.Checked;
+    m_main.SaveDesktop(true, false);
+}
+
+// A toolbar button looks pressed while it is held: its image inverted in place.
+void Containers::invertToolbarButton(forms::PictureBox &button)
+{
+    button.PaintPicture(button.Picture(), 0, 0, 900, 900, {}, {}, {}, {}, forms::vbDstInvert);
+}
+
+void Containers::PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (Button == 1) invertToolbarButton(m_main.PicFoldUnfoldAllToolbar);
+}
+
+void Containers::PicFoldUnfoldAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
+{
+    if (Button != 1) return;
+    invertToolbarButton(m_main.PicFoldUnfoldAllToolbar);
+    mnuFoldAll_Click();
+    m_main.PicFoldUnfoldAllToolbar.Refresh();
+}
+
+} // namespace containers

@@ -1,0 +1,68 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "ui/WindowShape.h"
+
+namespace containers {
+
+void Containers::SetObjectRelativeSize(int Index)
+{
+    if (!exists(Index)) return;
+    const double W = Group[Index].Width(), H = Group[Index].Height();
+    const InnerLayout l = innerLayout(W, H);
+    groupName[Index].setWidth(l.titleWidth);
+    lblName[Index].setWidth(l.titleWidth);
+    chkFold[Index].setLeft(l.foldLeft);
+    chkUnfold[Index].setLeft(l.foldLeft);
+    picPinNote[Index].setLeft(l.pinLeft);
+    picPin[Index].setLeft(l.pinLeft);
+    grpBorder[Index].setWidth(l.borderWidth);
+    grpBorder[Index].setHeight(l.borderHeight);
+    txtNote[Index].setWidth(l.noteWidth);
+    txtNote[Index].setHeight(l.noteHeight);
+    if (ContainerList[Index].IsRSS) {
+        if (neighbours.layoutFeedList) neighbours.layoutFeedList(Index, l.listWidth, l.listHeight);
+        placeLastUpdate(Index);
+    }
+    roundCorners(Index);
+}
+
+// The last-update line of an RSS container sits at the end away from the title row.
+void Containers::placeLastUpdate(int Index)
+{
+    if (!neighbours.moveLastUpdate) return;
+    const bool titleAtTop = picShrink[Index].Top() == TitleRowTop;
+    neighbours.moveLastUpdate(Index, 100, lastUpdateTop(titleAtTop, grpBorder[Index].Height()));
+}
+
+void Containers::roundCorners(int Index)
+{
+    MakeControlRound(Group[Index], 12, 0, 3, 3);
+    MakeControlRound(grpBorder[Index], 12, 2, 3, 3);
+}
+
+void Containers::PositionContainerTitle(bool Flip, int Index)
+{
+    if (!exists(Index)) return;
+    const TitleRow row = titleRow(Flip, Group[Index].Height());
+    if (!Flip && ContainerList[Index].IsRSS && neighbours.moveLastUpdate)
+        neighbours.moveLastUpdate(Index, 100, lastUpdateTop(true, grpBorder[Index].Height()));
+    txtNote[Index].setTop(row.noteTop);
+    chkFold[Index].setTop(row.buttonsTop);
+    groupName[Index].setTop(row.buttonsTop);
+    lblName[Index].setTop(row.nameTop);
+    for (auto *array : {&picPinNote, &picPin, &picCopy1, &picCopy2, &picShrink})
+        (*array)[Index].setTop(row.buttonsTop);
+}
+
+void Containers::SetColors(int Index, qint32 containerForeColor)
+{
+    if (!exists(Index)) return;
+    Group[Index].setBackColor(Lighten(grpBorder[Index].BackColor()));
+    for (auto *array : {&picPinNote, &picPin, &picShrink, &chkFold, &chkUnfold, &ShrinkIcon,
+                        &picCopy1, &picCopy2})
+        (*array)[Index].setBackColor(containerForeColor);
+    groupName[Index].setBackColor(containerForeColor);
+}
+
+} // namespace containers

@@ -1,0 +1,267 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "ui/CommonDialogs.h"
+
+#include <cmath>
+
+namespace containers {
+
+using forms::PictureBox;
+
+namespace {
+// Where installed programs are listed with their icons: the face is usually one of theirs.
+const QString kProgramsFolder = QStringLiteral("/usr/share/applications");
+
+bool isTile(const PictureBox &g)
+{
+    return g.Height() == ShrunkHeight && g.Width() == ShrunkWidth;
+}
+} // namespace
+
+void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button != 1 || !exists(Index)) return;
+    m_state.CurrentContainer = Index;
+    LastClickOnBackground = false;
+    ContainerInfo &r = ContainerList[Index];
+    PictureBox &g = Group[Index];
+
+    if (ShrinkIcon[Index].Visible()) {
+        if (!m_state.Loading) playSound(QStringLiteral("expand.wav"));
+        FocusContainerNote(Index);
+        if (r.IsRSS) {
+            if (neighbours.refreshLastUpdate) neighbours.refreshLastUpdate(Index);
+            if (neighbours.showLastUpdate) neighbours.showLastUpdate(Index, true);
+            FocusedRSSGroup = Index;
+            g.SetFocus();
+        }
+        if (ShrinkBackSuspended) {
+            ShrinkBackSuspended = false;
+            ShrinkBackContainer();
+        }
+        if (m_main.checked(QStringLiteral("mnuAutoShrink"))) {
+            m_state.ExpandedContainer = Index;
+            if (r.IsRSS && neighbours.refreshLastUpdate) neighbours.refreshLastUpdate(Index);
+        } else {
+            m_state.ExpandedContainer = -1;
+        }
+        const ExpandPlan plan = expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight,
+                                           parentWidth(Index), parentHeight(Index));
+        r.MovedLeft = plan.MovedLeft;
+        if (plan.OldLeft) r.OldLeft = *plan.OldLeft;
+        r.Flipped = plan.Flipped;
+        if (plan.OldTop) r.OldTop = *plan.OldTop;
+        g.setVisible(false);
+        g.ZOrder(0);
+        g.Move(plan.left, plan.top, r.OldWidth, r.OldHeight);
+        SetObjectRelativeSize(Index);
+        lblName[Index].setVisible(true);
+        chkFold[Index].setVisible(true);
+        chkUnfold[Index].setVisible(false);
+        ShrinkIcon[Index].setVisible(false);
+        chkFold[Index].ZOrder(0);
+        g.setVisible(true);
+        if (r.RefreshOnExpand && neighbours.refreshFolderLink &&
+            neighbours.refreshFolderLink(Index) && neighbours.unselectAllLinks)
+            neighbours.unselectAllLinks(true);
+        if (chkFold[Index].Top() != TitleRowTop) {
+            PositionContainerTitle(false, Index);
+            txtNote[Index].setHeight(std::max(0.0, grpBorder[Index].Height() - 440));
+        }
+        return;
+    }
+
+    if (m_main.ShrinkDisabled) return;
+    if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
+    if (m_main.hideLinkToolbar) m_main.hideLinkToolbar(false);
+    JustShrunkContainer = Index;
+    // A folded container keeps the full size stored when it was folded.
+    if (chkFold[Index].Visible()) StoreGroupGeometry(Index);
+    if (!m_state.Loading) playSound(QStringLiteral("shrink.wav"));
+    g.Move(g.Left(), r.OldTop, ShrunkWidth, ShrunkHeight);
+    grpBorder[Index].setWidth(ShrunkWidth - 30);
+    grpBorder[Index].setHeight(ShrunkHeight - 30);
+    ShrinkIcon[Index].setVisible(true);
+    lblName[Index].setVisible(false);
+    chkFold[Index].setVisible(false);
+    chkUnfold[Index].setVisible(false);
+    m_main.AutoUnfolded = -1;
+    ShrinkIcon[Index].ZOrder(0);
+    if (neighbours.keepInsideContainer) neighbours.keepInsideContainer(g);
+    g.setLeft(shrunkLeft(r.OldLeft));
+    roundCorners(Index);
+}
+
+void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    m_main.setMousePointer(forms::vbDefault);
+    if (SuspendAutoExpand || (neighbours.selectRectShown && neighbours.selectRectShown())) return;
+    if (!exists(Index) || !m_main.checked(QStringLiteral("mnuAutoExpand")) ||
+        JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
+        return;
+    // A tile inside the open container does not close its host.
+    if (onWorkspace(Index) || parentContainer(Index) != m_state.ExpandedContainer)
+        ShrinkBackContainer();
+    if (isTile(Group[Index])) {
+        picShrink_MouseDown(Index, 1, 0, 1, 1);
+        m_state.ExpandedContainer = Index;
+    }
+}
+
+void Containers::ShrinkBackContainer()
+{
+    if (ShrinkBackSuspended) return;
+    JustShrunkContainer = -1;
+    const int open = m_state.ExpandedContainer;
+    if (open == -1 || !exists(open)) return;
+    const PictureBox &g = Group[open];
+    if (g.Height() != ShrunkHeight && g.Width() != ShrunkWidth) {
+        picShrink_MouseDown(open, 1, 0, 1, 1);
+        m_state.ExpandedContainer = -1;
+    }
+}
+
+bool Containers::IsOutsideExpandedContainer(int Index)
+{
+    if (Index == m_state.ExpandedContainer) return false;
+    if (!onWorkspace(Index) && parentContainer(Index) == m_state.ExpandedContainer) return false;
+    return true;
+}
+
+void Containers::ExpandShrunkOnDragOver(int Index)
+{
+    if (!exists(Index) || txtNote[Index].Visible()) return;
+    ShrinkBackContainer();
+    m_main.ShrinkDisabled = true;
+    picShrink_MouseDown(Index, 1, 0, 1, 1);
+    // Registered after the expand, which forgets the expanded container unless the
+    // click-to-expand option is on: the drag moving on must close it again.
+    m_state.ExpandedContainer = Index;
+    m_main.TimerDontShrink.setEnabled(true);
+}
+
+void Containers::SuspendAutoShrink()
+{
+    ShrinkBackSuspended = true;
+    // Counted from the latest press.
+    m_main.TimerSuspendShrink.setEnabled(false);
+    m_main.TimerSuspendShrink.setEnabled(true);
+}
+
+void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    m_state.CurrentContainer = Index;
+    MenuForContainer = true;
+    PictureBox &g = Group[Index];
+    g.ZOrder(0);
+    DragAnchorX = roundLong(X);
+    DragAnchorY = roundLong(Y);
+    m_state.LastClickX = static_cast<float>(g.Left());
+    m_state.LastClickY = static_cast<float>(g.Top());
+    if (Button == 2) {
+        if (neighbours.titleMouseDown) neighbours.titleMouseDown(Index, Button, Shift, X, Y);
+    } else if (neighbours.pushUndoMove) {
+        neighbours.pushUndoMove(Index, g.Left(), g.Top());
+    }
+}
+
+void Containers::ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    ShrinkBackContainer();
+    if (neighbours.titleMouseMove) neighbours.titleMouseMove(Index, Button, Shift, X, Y);
+}
+
+void Containers::ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    if (neighbours.titleMouseUp) neighbours.titleMouseUp(Index, Button, Shift, X, Y);
+}
+
+void Containers::ShrinkIcon_DblClick(int Index)
+{
+    m_main.EnableDisableTimerHide(false);
+    QString file = CommonDialog::ShowOpenFileDialog(
+        &m_main, QStringLiteral("Select Container Icon"),
+        QStringLiteral("All Files (*.*)") + QChar(0) + QStringLiteral("*.*"), kProgramsFolder);
+    if (!file.isEmpty()) AddShrinkIcon(file, m_state.CurrentContainer);
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Containers::mnuShrinkAll_Click()
+{
+    for (int i = 0; i <= Group.UBound(); ++i)
+        if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
+            picShrink_MouseDown(i, 1, 0, 1, 1);
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::mnuAutoExpand_Click()
+{
+    forms::MenuItem &expand = m_main.menu(QStringLiteral("mnuAutoExpand"));
+    if (expand.Checked) {
+        expand.Checked = false;
+    } else {
+        expand.Checked = true;
+        m_main.menu(QStringLiteral("mnuAutoShrink")).Checked = false;
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::mnuAutoShrink_Click()
+{
+    forms::MenuItem &shrink = m_main.menu(QStringLiteral("mnuAutoShrink"));
+    if (shrink.Checked) {
+        shrink.Checked = false;
+    } else {
+        shrink.Checked = true;
+        m_main.menu(QStringLiteral("mnuAutoExpand")).Checked = false;
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
+{
+    if (Button == 1) invertToolbarButton(m_main.PicShrinkExpandAllToolbar);
+}
+
+void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
+{
+    if (Button != 1) return;
+    invertToolbarButton(m_main.PicShrinkExpandAllToolbar);
+    mnuShrinkAll_Click();
+    m_main.PicShrinkExpandAllToolbar.Refresh();
+}
+
+void Containers::TimerSuspendShrink_Timer()
+{
+    ShrinkBackSuspended = false;
+    m_main.TimerSuspendShrink.setEnabled(false);
+}
+
+void Containers::TimerDontShrink_Timer()
+{
+    m_main.ShrinkDisabled = false;
+    m_main.TimerDontShrink.setEnabled(false);
+}
+
+void Containers::TimerSuspendAutoExpand_Timer()
+{
+    SuspendAutoExpand = false;
+    m_main.TimerSuspendAutoExpand.setEnabled(false);
+}
+
+void Containers::TimerDblClickLabelDelay_Timer()
+{
+    DblClickObnLabelDelay = false;
+    m_main.TimerDblClickLabelDelay.setEnabled(false);
+}
+
+void Containers::FocusContainerNote(int Index)
+{
+    if (neighbours.focusContainerNote) return neighbours.focusContainerNote(Index);
+    if (exists(Index) && !ContainerList[Index].IsRSS && txtNote[Index].Visible())
+        txtNote[Index].SetFocus();
+}
+
+} // namespace containers

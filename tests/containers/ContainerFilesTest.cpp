@@ -1,0 +1,227 @@
+#include "ContainerTestBase.h"
+
+#include "storage/ContainerFile.h"
+#include "storage/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+// A workspace started from the data folder as the program starts: Loading on, then LoadSettings.
+struct Restarted {
+    explicit Restarted(const QString &dataPath)
+    {
+        state.DataPath = dataPath;
+        main = std::make_unique<app::frmMain>(state);
+        main->splashStatus = [this](const QString &s) { statuses << s; };
+        main->Load();
+        main->LoadSettings();
+    }
+    ~Restarted()
+    {
+        main->NoSave = true;
+        main->Unload();
+    }
+    containers::Containers &c() { return main->containers(); }
+    app::AppState state;
+    std::unique_ptr<app::frmMain> main;
+    QStringList statuses;
+};
+
+class ContainerFiles : public testing_support::WorkspaceFixture {
+protected:
+    QByteArray containerFile(int k)
+    {
+        return readDataFile(QStringLiteral("Containers/%1.con").arg(k));
+    }
+    QString buttonSet() const { return QStringLiteral("Skin/Buttons/Plain White on Blue/"); }
+};
+
+TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
+{
+    QByteArray saved[3];
+    {
+        Restarted first(dataPath());
+        auto &c = first.c();
+        first.state.LastClickX = 500;
+        first.state.LastClickY = 400;
+        c.mnuNew_Click();
+        c.lblName[0].setCaption("Folded");
+        first.state.LastClickX = 4000;
+        c.mnuNew_Click();
+        c.lblName[1].setCaption("Shrunk");
+        c.Group[1].setWidth(3600.5);
+        c.SetObjectRelativeSize(1);
+        first.state.LastClickX = 8000;
+        c.mnuNew_Click();
+        c.lblName[2].setCaption("Noted");
+        c.txtNote[2].setText("first line\r\nsecond line");
+        c.txtNote[2].setVisible(true);
+        c.grpBorder[2].setBackColor(0x123456);
+        c.SetColors(2, 0x123456);
+        c.chkFold_MouseDown(0, 1, 0, 1, 1);
+        c.picShrink_MouseDown(1, 1, 0, 1, 1);
+        ASSERT_TRUE(first.main->SaveDesktop(false, false));
+        for (int k = 0; k < 3; ++k)
+            saved[k] = containerFile(k);
+        EXPECT_FALSE(dataFileExists("Containers/3.con"));
+    }
+    EXPECT_TRUE(saved[2].contains("[START Note]\r\nfirst line\r\nsecond line\r\n[END Note]"));
+    fakes.sound.played.clear();
+
+    Restarted again(dataPath());
+    auto &c = again.c();
+    ASSERT_EQ(again.state.ContainerCount, 3);
+    EXPECT_TRUE(c.chkUnfold[0].Visible());
+    EXPECT_EQ(c.Group[0].Height(), 350);
+    EXPECT_EQ(c.ContainerList[0].OldHeight, 3000);
+    EXPECT_TRUE(c.ShrinkIcon[1].Visible());
+    EXPECT_EQ(c.Group[1].Width(), 700);
+    EXPECT_EQ(c.ContainerList[1].OldWidth, 3600);
+    EXPECT_TRUE(c.txtNote[2].Visible());
+    EXPECT_TRUE(c.picPin[2].Visible());
+    EXPECT_FALSE(c.picPinNote[2].Visible());
+    EXPECT_EQ(c.txtNote[2].Text(), "first line\r\nsecond line\r\n");
+    EXPECT_EQ(c.Group[2].BackColor(), 0x3A5C7E);
+    EXPECT_EQ(c.Group[2].Left(), 8000);
+    EXPECT_TRUE(again.statuses.contains("Loading Folded..."));
+    EXPECT_TRUE(again.statuses.contains("Loading Noted..."));
+    EXPECT_TRUE(again.statuses.indexOf("Loading Folded...") <
+                again.statuses.indexOf("Loading Noted..."));
+    EXPECT_TRUE(fakes.sound.played.isEmpty()) << "a tile is shrunk silently while loading";
+
+    ASSERT_TRUE(again.main->SaveDesktop(false, false));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(containerFile(k), saved[k]) << k;
+}
+
+TEST_F(ContainerFiles, OnlyShownOrDetachedContainersAreWrittenAndParentsAreFileNumbers)
+{
+    Restarted w(dataPath());
+    auto &c = w.c();
+    for (int i = 0; i < 5; ++i)
+        c.mnuNew_Click();
+    c.Group[0].setVisible(false); // deleted
+    c.Group[1].setVisible(false);
+    c.ContainerList[1].Detached = true;
+    c.ContainerList[1].DetachedX = 1200;
+    c.Group[2].setVisible(false);
+    c.ContainerList[2].HiddenByTag = true;
+    c.Group[4].setContainer(c.grpBorder[3]);
+    c.Group[4].Move(100, 700);
+
+    const QList<storage::ContainerFileData> files = c.collectContainers();
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_TRUE(files[0].Detached);
+    EXPECT_EQ(files[0].DetachedX, 1200);
+    EXPECT_EQ(files[0].parent, -1);
+    EXPECT_TRUE(c.Group[2].Visible())
+        << "a container hidden by the tag filter is shown to be saved";
+    EXPECT_EQ(files[3].parent, 2) << "container 4 lies in container 3, written third";
+    EXPECT_EQ(files[3].left, 100);
+    EXPECT_EQ(files[3].width, 3000);
+
+    // At the next start the parent numbers wait in ParentIndex for the nesting.
+    ASSERT_TRUE(w.main->SaveDesktop(false, false));
+    Restarted again(dataPath());
+    ASSERT_EQ(again.state.ContainerCount, 4);
+    EXPECT_EQ(again.c().ContainerList[3].ParentIndex, 2);
+    EXPECT_EQ(again.c().ContainerList[0].ParentIndex, -1);
+    EXPECT_TRUE(again.c().ContainerList[0].Detached);
+}
+
+TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)
+{
+    storage::ContainerFileData f;
+    f.name = "Up";
+    f.backColor = 0x290700;
+    f.foreColor = 0xFFFFFF;
+    f.Flipped = true;
+    f.left = 100;
+    f.top = 1000;
+    f.width = 3000;
+    f.height = 3000;
+    writeDataFile("Containers/0.con", storage::writeContainerFile(f));
+    Restarted w(dataPath());
+    auto &c = w.c();
+    ASSERT_EQ(w.state.ContainerCount, 1);
+    EXPECT_EQ(c.picShrink[0].Top(), 2700);
+    EXPECT_TRUE(c.ContainerList[0].Flipped);
+    EXPECT_EQ(c.ContainerList[0].OldTop, 1000 + 3000 - 350);
+    c.chkFold_MouseDown(0, 1, 0, 1, 1);
+    EXPECT_EQ(c.Group[0].Top(), 3650);
+    EXPECT_EQ(c.picShrink[0].Top(), 30);
+}
+
+TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIcon)
+{
+    storage::ContainerFileData f;
+    f.IsRSS = true;
+    f.CopyPath = "https://example.org/feed";
+    f.name = "News";
+    f.Icon = "C:\\Data\\favicon.ico";
+    f.left = f.top = 0;
+    f.width = f.height = 3000;
+    writeDataFile("Containers/0.con", storage::writeContainerFile(f));
+    writeDataFile("Containers/1.con", storage::writeContainerFile(f));
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    icon.save(QDir(dataPath()).filePath("favicon.ico"), "ico");
+
+    Restarted w(dataPath());
+    ASSERT_EQ(w.state.ContainerCount, 2);
+    const auto &list = w.c().ContainerList;
+    EXPECT_TRUE(list[0].IsRSS);
+    EXPECT_EQ(list[0].CopyPath, "https://example.org/feed");
+    EXPECT_EQ(list[0].Icon, QDir(dataPath()).filePath("favicon.ico"));
+    EXPECT_FALSE(dataFileExists("favicon.ico")) << "the downloaded icon is used once";
+    EXPECT_EQ(list[1].Icon, QDir(programPath()).filePath("rss.ico"));
+    EXPECT_TRUE(w.statuses.contains("News..."));
+}
+
+TEST_F(ContainerFiles, AFirstStartInstallsTheDefaultButtonSetAndLoadsIt)
+{
+    ASSERT_TRUE(QFileInfo::exists(QDir(programPath()).filePath(buttonSet() + "fold.gif")))
+        << "the assets beside the program (QUILLFERN_BIN_DIR)";
+    Restarted w(dataPath());
+    for (const char *file : {"shrinkall.gif", "foldall.gif", "rss.gif", "lock.gif", "unlock.gif",
+                             "dock.gif", "shrink.gif", "folderoff.gif", "folderon.gif",
+                             "noteshow.gif", "notehide.gif", "fold.gif", "unfold.gif"})
+        EXPECT_TRUE(dataFileExists(buttonSet() + file)) << file;
+    const QImage fold(QDir(dataPath()).filePath(buttonSet() + "fold.gif"));
+    EXPECT_EQ(w.c().chkFold[0].Picture().toImage().convertToFormat(QImage::Format_ARGB32),
+              fold.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(w.main->ImgLock.Picture().cacheKey(), w.main->PicLockToolbar.Picture().cacheKey());
+}
+
+TEST_F(ContainerFiles, ButtonImagesLoadOneByOneIntoEverySlot)
+{
+    Restarted w(dataPath());
+    auto &c = w.c();
+    c.mnuNew_Click();
+    c.mnuNew_Click();
+    c.chkFold_MouseDown(1, 1, 0, 1, 1);
+    c.Group[0].setVisible(false);
+    QImage red(16, 15, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(QDir(dataPath()).filePath("Skin/Buttons/Mine"));
+    ASSERT_TRUE(red.save(QDir(dataPath()).filePath("Skin/Buttons/Mine/Fold.GIF"), "png"));
+    const qint64 unfoldBefore = c.chkUnfold[1].Picture().cacheKey();
+    const qint64 lockBefore = w.main->PicLockToolbar.Picture().cacheKey();
+
+    c.InitButtons("MINE"); // looked up ignoring case
+    for (int i : {0, 1})
+        EXPECT_EQ(c.chkFold[i].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0)) << i;
+    EXPECT_EQ(c.chkUnfold[1].Picture().cacheKey(), unfoldBefore);
+    EXPECT_EQ(w.main->PicLockToolbar.Picture().cacheKey(), lockBefore);
+
+    c.InitButtons("No such set");
+    EXPECT_EQ(c.chkFold[1].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+    // A container made later shows the current set.
+    c.mnuNew_Click();
+    EXPECT_EQ(c.chkFold[2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+}
+
+} // namespace

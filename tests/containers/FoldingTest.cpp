@@ -1,0 +1,181 @@
+#include "ContainerTestBase.h"
+
+#include "platform/forms/Events.h"
+#include "support/ControlInput.h"
+
+namespace {
+
+class Folding : public ContainerTest {
+protected:
+    bool folded(int i) { return c().chkUnfold[i].Visible() && !c().chkFold[i].Visible(); }
+};
+
+TEST_F(Folding, FoldKeepsTheTitleBarAndUnfoldRestoresTheHeight)
+{
+    const int n = add(600, 200);
+    c().Group[n].setHeight(4000);
+    c().SetObjectRelativeSize(n);
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    EXPECT_TRUE(folded(n));
+    EXPECT_EQ(c().Group[n].Height(), 350);
+    EXPECT_EQ(c().grpBorder[n].Height(), 320);
+    EXPECT_EQ(c().ContainerList[n].OldHeight, 4000);
+    c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
+    EXPECT_FALSE(folded(n));
+    EXPECT_EQ(c().Group[n].Height(), 4000);
+    EXPECT_EQ(c().grpBorder[n].Height(), 3970);
+    EXPECT_EQ(c().Group[n].Top(), 200);
+
+    // Only a left press folds, and never index -1.
+    c().chkFold_MouseDown(n, 2, 0, 1, 1);
+    c().chkFold_MouseDown(-1, 1, 0, 1, 1);
+    EXPECT_FALSE(folded(n));
+}
+
+TEST_F(Folding, AContainerWithoutRoomBelowOpensUpward)
+{
+    main->picBack.setHeight(3500);
+    struct Case {
+        double top;
+        bool flipped;
+        double openTop;
+        double titleTop;
+    };
+    const Case cases[] = {
+        {1000, true, 0, 2700}, // 1000 + 3000 > 3500: -1650 clipped to 0, title row at the bottom
+        {400, false, 400, 30}, // 3400 fits
+    };
+    for (const Case &k : cases) {
+        const int n = add(600, k.top);
+        c().chkFold_MouseDown(n, 1, 0, 1, 1);
+        c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
+        SCOPED_TRACE(k.top);
+        EXPECT_EQ(c().ContainerList[n].Flipped, k.flipped);
+        EXPECT_EQ(c().Group[n].Top(), k.openTop);
+        EXPECT_EQ(c().picShrink[n].Top(), k.titleTop);
+        EXPECT_EQ(c().ContainerList[n].OldTop, k.top);
+        // Folded again it goes back to where its title bar was, title row at the top.
+        c().chkFold_MouseDown(n, 1, 0, 1, 1);
+        EXPECT_EQ(c().Group[n].Top(), k.top);
+        EXPECT_EQ(c().picShrink[n].Top(), 30);
+        EXPECT_EQ(c().lblName[n].Top(), 40);
+    }
+}
+
+TEST_F(Folding, TheButtonsFoldOnThePressAndSoundOnTheRelease)
+{
+    const int n = add();
+    main->Show();
+    controlinput::press(c().chkFold[n], 50, 50);
+    EXPECT_TRUE(folded(n));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+    controlinput::release(c().chkFold[n], 50, 50);
+    EXPECT_EQ(fakes.sound.played, QStringList{"fold.wav"});
+    controlinput::click(c().chkUnfold[n], 50, 50);
+    EXPECT_FALSE(folded(n));
+    EXPECT_EQ(fakes.sound.played, (QStringList{"fold.wav", "unfold.wav"}));
+    // Calls from code and other buttons play nothing.
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    c().chkFold_MouseUp(n, 2, 0, 1, 1);
+    c().lblName_DblClick(n);
+    EXPECT_EQ(fakes.sound.played.size(), 2);
+}
+
+TEST_F(Folding, FoldAllTogglesEveryOpenOrFoldedContainerAndSavesOnce)
+{
+    const int open[] = {add(), add(), add()};
+    const int wasFolded = add();
+    c().chkFold_MouseDown(wasFolded, 1, 0, 1, 1);
+    const int shrunk = add();
+    c().picShrink_MouseDown(shrunk, 1, 0, 1, 1);
+    tempSaves = 0;
+
+    int key = forms::vk::F1 + 1; // Ctrl+F2
+    main->Form_KeyDown(key, forms::vbCtrlMask);
+    for (int i : open)
+        EXPECT_TRUE(folded(i)) << i;
+    EXPECT_FALSE(folded(wasFolded));
+    EXPECT_TRUE(c().ShrinkIcon[shrunk].Visible());
+    EXPECT_EQ(c().Group[shrunk].Height(), 950);
+    EXPECT_EQ(tempSaves, 1);
+    EXPECT_TRUE(fakes.sound.played.filter("fold").isEmpty());
+}
+
+TEST_F(Folding, TheToolbarButtonLooksPressedWhileHeld)
+{
+    const int n = add();
+    forms::PictureBox &button = main->PicFoldUnfoldAllToolbar;
+    const forms::WinColor before = button.Point(45, 45);
+    c().PicFoldUnfoldAllToolbar_MouseDown(1, 0, 1, 1);
+    EXPECT_EQ(button.Point(45, 45), before ^ 0xFFFFFF);
+    EXPECT_FALSE(folded(n));
+    c().PicFoldUnfoldAllToolbar_MouseUp(1, 0, 1, 1);
+    EXPECT_EQ(button.Point(45, 45), before);
+    EXPECT_TRUE(folded(n));
+}
+
+TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
+{
+    for (bool foldOnClick : {true, false}) {
+        main->menu("mnuAutoFold").Checked = foldOnClick;
+        const int a = add(), b = add(4000, 200);
+        c().chkFold_MouseDown(a, 1, 0, 1, 1);
+        c().chkFold_MouseDown(b, 1, 0, 1, 1);
+        c().lblName_DragOver(a);
+        EXPECT_FALSE(folded(a));
+        EXPECT_EQ(main->AutoUnfolded, a);
+        c().lblName_DragOver(b);
+        EXPECT_FALSE(folded(b));
+        EXPECT_EQ(folded(a), foldOnClick) << foldOnClick;
+        EXPECT_EQ(main->AutoUnfolded, b);
+        // Docking folds the automatically opened one again (with Fold on click).
+        state.CurrentContainer = b;
+        main->AutoFoldContainer();
+        EXPECT_EQ(folded(b), foldOnClick);
+    }
+}
+
+TEST_F(Folding, ADragOverLeavesNotesAndOpenContainersAlone)
+{
+    const int withNote = add();
+    c().chkFold_MouseDown(withNote, 1, 0, 1, 1);
+    c().txtNote[withNote].setVisible(true);
+    c().lblName_DragOver(withNote);
+    EXPECT_TRUE(folded(withNote));
+    const int open = add();
+    c().lblName_DragOver(open);
+    EXPECT_EQ(main->AutoUnfolded, -1);
+}
+
+TEST_F(Folding, TheTitleDoubleClickToggles)
+{
+    const int n = add();
+    c().lblName_DblClick(n);
+    EXPECT_TRUE(folded(n));
+    EXPECT_TRUE(c().DblClickObnLabelDelay);
+    EXPECT_TRUE(main->TimerDblClickLabelDelay.Enabled());
+    main->TimerDblClickLabelDelay.onTimer();
+    EXPECT_FALSE(c().DblClickObnLabelDelay);
+    EXPECT_FALSE(main->TimerDblClickLabelDelay.Enabled());
+    c().lblName_DblClick(n);
+    EXPECT_FALSE(folded(n));
+    EXPECT_EQ(main->AutoUnfolded, n);
+}
+
+TEST_F(Folding, FoldingTheExpandedContainerForgetsIt)
+{
+    const int n = add();
+    state.ExpandedContainer = n;
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    EXPECT_EQ(state.ExpandedContainer, -1);
+}
+
+TEST_F(Folding, FoldOnClickCommandFlipsAndSaves)
+{
+    EXPECT_TRUE(main->checked("mnuAutoFold"));
+    main->menu("mnuAutoFold").Click();
+    EXPECT_FALSE(main->checked("mnuAutoFold"));
+    EXPECT_EQ(tempSaves, 1);
+}
+
+} // namespace

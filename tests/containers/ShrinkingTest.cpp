@@ -1,0 +1,233 @@
+#include "ContainerTestBase.h"
+
+namespace {
+
+class Shrinking : public ContainerTest {
+protected:
+    bool shrunk(int i) { return c().ShrinkIcon[i].Visible() && !c().lblName[i].Visible(); }
+    void press(int i) { c().picShrink_MouseDown(i, 1, 0, 1, 1); }
+};
+
+TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
+{
+    const int n = add(1000, 2000);
+    c().Group[n].Move(1000, 2000, 4000, 3500);
+    c().SetObjectRelativeSize(n);
+    press(n);
+    EXPECT_TRUE(shrunk(n));
+    EXPECT_FALSE(c().chkFold[n].Visible());
+    EXPECT_FALSE(c().chkUnfold[n].Visible());
+    EXPECT_EQ(c().Group[n].Width(), 700);
+    EXPECT_EQ(c().Group[n].Height(), 950);
+    EXPECT_EQ(c().grpBorder[n].Width(), 670);
+    EXPECT_EQ(c().grpBorder[n].Height(), 920);
+    EXPECT_EQ(c().Group[n].Left(), 1000);
+    EXPECT_EQ(c().Group[n].Top(), 2000);
+    EXPECT_EQ(c().JustShrunkContainer, n);
+    press(n);
+    EXPECT_FALSE(shrunk(n));
+    EXPECT_TRUE(c().chkFold[n].Visible());
+    EXPECT_EQ(c().Group[n].Width(), 4000);
+    EXPECT_EQ(c().Group[n].Height(), 3500);
+    EXPECT_EQ(c().grpBorder[n].Width(), 3970);
+    EXPECT_EQ(fakes.sound.played, (QStringList{"shrink.wav", "expand.wav"}));
+    // Only the left button toggles.
+    c().picShrink_MouseDown(n, 2, 0, 1, 1);
+    EXPECT_FALSE(shrunk(n));
+}
+
+TEST_F(Shrinking, NoSoundsWhileLoading)
+{
+    const int n = add();
+    state.Loading = true;
+    press(n);
+    press(n);
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+}
+
+TEST_F(Shrinking, AnExpandIsPushedInsideTheParentAndTheTileReturnsToItsPlace)
+{
+    main->picBack.Move(0, 0, 6000, 6000);
+    const int n = add(4000, 100);
+    press(n);
+    EXPECT_EQ(c().Group[n].Left(), 4000);
+    press(n);
+    EXPECT_EQ(c().Group[n].Left(), 2900);
+    EXPECT_TRUE(c().ContainerList[n].MovedLeft);
+    EXPECT_EQ(c().ContainerList[n].OldLeft, 4000);
+    press(n);
+    EXPECT_EQ(c().Group[n].Left(), 4000);
+
+    // Too small a parent: the open container stops at the top edge, title row reachable.
+    main->picBack.setHeight(2000);
+    const int m = add(0, 200);
+    press(m);
+    press(m);
+    EXPECT_TRUE(c().ContainerList[m].Flipped);
+    EXPECT_EQ(c().Group[m].Top(), 0);
+    press(m);
+    EXPECT_EQ(c().Group[m].Top(), 200);
+}
+
+TEST_F(Shrinking, ATileNeverRestsLeftOfItsParent)
+{
+    const int n = add(-300, 100);
+    press(n);
+    EXPECT_EQ(c().Group[n].Left(), 0);
+}
+
+TEST_F(Shrinking, AFoldedContainerComesBackOpenAtFullHeight)
+{
+    const int n = add();
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    press(n);
+    EXPECT_TRUE(shrunk(n));
+    EXPECT_FALSE(c().chkUnfold[n].Visible());
+    press(n);
+    EXPECT_EQ(c().Group[n].Height(), 3000);
+    EXPECT_TRUE(c().chkFold[n].Visible());
+}
+
+TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
+{
+    ASSERT_TRUE(main->checked("mnuAutoExpand"));
+    const int n = add();
+    press(n); // shrunk by a click: the hover does not reopen it at once
+    c().picShrink_MouseMove(n, 0, 0, 10, 10);
+    EXPECT_TRUE(shrunk(n));
+
+    main->ShrinkBackContainer(); // the pointer went elsewhere
+    EXPECT_EQ(c().JustShrunkContainer, -1);
+    c().picShrink_MouseMove(n, 0, 0, 10, 10);
+    EXPECT_FALSE(shrunk(n));
+    EXPECT_EQ(state.ExpandedContainer, n);
+
+    // A press on a title holds the shrink back for 2 s.
+    c().SuspendAutoShrink();
+    EXPECT_TRUE(main->TimerSuspendShrink.Enabled());
+    main->ShrinkBackContainer();
+    EXPECT_FALSE(shrunk(n));
+    main->TimerSuspendShrink.onTimer();
+    EXPECT_FALSE(main->TimerSuspendShrink.Enabled());
+    main->ShrinkBackContainer();
+    EXPECT_TRUE(shrunk(n));
+    EXPECT_EQ(state.ExpandedContainer, -1);
+}
+
+TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
+{
+    const int n = add();
+    press(n);
+    main->ShrinkBackContainer();
+    c().SuspendAutoExpand = true;
+    c().picShrink_MouseMove(n, 0, 0, 1, 1);
+    EXPECT_TRUE(shrunk(n));
+    main->TimerSuspendAutoExpand.setEnabled(true);
+    main->TimerSuspendAutoExpand.onTimer();
+    EXPECT_FALSE(c().SuspendAutoExpand);
+    main->menu("mnuAutoExpand").Checked = false;
+    c().picShrink_MouseMove(n, 0, 0, 1, 1);
+    EXPECT_TRUE(shrunk(n));
+}
+
+TEST_F(Shrinking, ATileInsideTheOpenContainerOpensWithoutClosingItsHost)
+{
+    const int host = add(0, 0);
+    c().Group[host].Move(0, 0, 8000, 8000);
+    c().SetObjectRelativeSize(host);
+    const int inner = add(500, 500);
+    c().Group[inner].setContainer(c().grpBorder[host]);
+    press(inner);
+    press(host);
+    main->ShrinkBackContainer();
+    c().picShrink_MouseMove(host, 0, 0, 1, 1); // hover opens the host
+    ASSERT_EQ(state.ExpandedContainer, host);
+    EXPECT_FALSE(c().IsOutsideExpandedContainer(inner));
+    EXPECT_TRUE(c().IsOutsideExpandedContainer(add(9000, 0)));
+    c().picShrink_MouseMove(inner, 0, 0, 1, 1);
+    EXPECT_FALSE(shrunk(host));
+    EXPECT_FALSE(shrunk(inner));
+    EXPECT_EQ(state.ExpandedContainer, inner);
+}
+
+TEST_F(Shrinking, ADragOverATileOpensItAndHoldsOffShrinkingBriefly)
+{
+    const int n = add();
+    press(n);
+    c().ExpandShrunkOnDragOver(n);
+    EXPECT_FALSE(shrunk(n));
+    EXPECT_TRUE(main->ShrinkDisabled);
+    press(n); // no shrinking at all meanwhile
+    EXPECT_FALSE(shrunk(n));
+    main->TimerDontShrink.onTimer();
+    EXPECT_FALSE(main->ShrinkDisabled);
+    main->ShrinkBackContainer();
+    EXPECT_TRUE(shrunk(n));
+}
+
+TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
+{
+    const int open = add(), folded = add(), hidden = add();
+    c().chkFold_MouseDown(folded, 1, 0, 1, 1);
+    c().Group[hidden].setVisible(false);
+    main->menu("mnuShrinkAll").Click();
+    EXPECT_TRUE(shrunk(open));
+    EXPECT_FALSE(shrunk(folded));
+    EXPECT_TRUE(c().chkUnfold[folded].Visible());
+    EXPECT_FALSE(shrunk(hidden));
+    EXPECT_EQ(tempSaves, 1);
+    // The toolbar button does the same: open ones shrink, tiles expand.
+    c().PicShrinkExpandAllToolbar_MouseDown(1, 0, 1, 1);
+    c().PicShrinkExpandAllToolbar_MouseUp(1, 0, 1, 1);
+    EXPECT_FALSE(shrunk(open));
+    EXPECT_EQ(tempSaves, 2);
+}
+
+TEST_F(Shrinking, ClickToExpandButAutoShrinkRegistersTheClickedContainer)
+{
+    main->menu("mnuAutoShrink").Click();
+    EXPECT_TRUE(main->checked("mnuAutoShrink"));
+    EXPECT_FALSE(main->checked("mnuAutoExpand"));
+    const int n = add();
+    press(n);
+    press(n);
+    EXPECT_EQ(state.ExpandedContainer, n);
+    main->ShrinkBackContainer();
+    EXPECT_TRUE(shrunk(n));
+}
+
+TEST_F(Shrinking, TheTwoAutomaticOptionsAreNeverBothOn)
+{
+    struct Step {
+        const char *click;
+        bool expand, shrink;
+    };
+    const Step steps[] = {
+        {"mnuAutoExpand", false, false}, {"mnuAutoShrink", false, true},
+        {"mnuAutoExpand", true, false},  {"mnuAutoShrink", false, true},
+        {"mnuAutoShrink", false, false},
+    };
+    for (const Step &s : steps) {
+        main->menu(s.click).Click();
+        EXPECT_EQ(main->checked("mnuAutoExpand"), s.expand) << s.click;
+        EXPECT_EQ(main->checked("mnuAutoShrink"), s.shrink) << s.click;
+    }
+    EXPECT_EQ(tempSaves, 5);
+}
+
+TEST_F(Shrinking, DoubleClickOnTheFaceChoosesItsIcon)
+{
+    const int n = add();
+    press(n);
+    c().ShrinkIcon_MouseDown(n, 1, 0, 10, 10);
+    fakes.dialogs.file = "/usr/share/applications/some.desktop";
+    c().ShrinkIcon_DblClick(n);
+    EXPECT_EQ(fakes.dialogs.asked, QStringList{"open:Select Container Icon"});
+    EXPECT_EQ(c().ContainerList[n].Icon, "/usr/share/applications/some.desktop");
+    EXPECT_TRUE(main->TimerHide.Enabled());
+    fakes.dialogs.file.clear();
+    c().ShrinkIcon_DblClick(n);
+    EXPECT_EQ(c().ContainerList[n].Icon, "/usr/share/applications/some.desktop");
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "Drawings.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace assetgen {
+
+namespace {
+
+const QColor kInk(255, 255, 255);
+const QColor kTint(200, 220, 255);
+
+// Pixel art: no smoothing, since GIF keeps one bit of transparency.
+struct Canvas {
+    Canvas(int w, int h) : image(w, h, QImage::Format_ARGB32), painter(&image)
+    {
+        image.fill(Qt::transparent);
+        painter.end();
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(kInk, 1));
+    }
+    QImage take()
+    {
+        painter.end();
+        return image;
+    }
+    QImage image;
+    QPainter painter;
+};
+
+void chevron(QPainter &p, int x, int y, bool up)
+{
+    for (int i = 0; i < 4; ++i) {
+        const int row = up ? y + 3 - i : y + i; // narrow end first when pointing up
+        p.drawLine(x + i, row, x + 7 - i, row);
+    }
+}
+
+void padlock(QPainter &p, bool open)
+{
+    p.fillRect(3, 7, 10, 7, kInk);
+    p.fillRect(7, 9, 2, 3, QColor(0, 0, 0, 0));
+    if (open) {
+        p.drawLine(5, 2, 5, 3);
+        p.drawLine(6, 1, 10, 1);
+        p.drawLine(11, 2, 11, 6);
+    } else {
+        p.drawLine(5, 2, 5, 6);
+        p.drawLine(6, 1, 10, 1);
+        p.drawLine(11, 2, 11, 6);
+    }
+}
+
+void folder(QPainter &p, bool filled)
+{
+    p.drawLine(2, 4, 6, 4);
+    p.drawLine(7, 5, 13, 5);
+    p.drawRect(2, 5, 11, 7);
+    if (filled) p.fillRect(3, 6, 10, 6, kTint);
+}
+
+void notePage(QPainter &p, bool open)
+{
+    p.drawRect(3, 2, 9, 11);
+    for (int y = 5; y <= 10; y += 2)
+        p.drawLine(5, y, 10, y);
+    if (open) p.fillRect(4, 3, 8, 1, kTint);
+}
+
+} // namespace
+
+QImage buttonImage(const QString &file)
+{
+    // Title bar buttons are 16 x 16; the container row's are 16 x 15.
+    const bool titleBar = file == u"shrinkall.gif" || file == u"foldall.gif" ||
+                          file == u"rss.gif" || file == u"lock.gif" || file == u"unlock.gif" ||
+                          file == u"dock.gif";
+    Canvas c(16, titleBar ? 16 : 15);
+    QPainter &p = c.painter;
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (file == u"shrinkall.gif") {
+        for (int x : {2, 9})
+            for (int y : {2, 9})
+                p.drawRect(x, y, 4, 4);
+    } else if (file == u"foldall.gif") {
+        chevron(p, 4, 3, true);
+        chevron(p, 4, 9, true);
+    } else if (file == u"rss.gif") {
+        p.fillRect(3, 11, 2, 2, kInk);
+        p.drawArc(QRect(-3, 5, 12, 12), 0, 90 * 16);
+        p.drawArc(QRect(-7, 1, 20, 20), 0, 90 * 16);
+    } else if (file == u"lock.gif") {
+        padlock(p, false);
+    } else if (file == u"unlock.gif") {
+        padlock(p, true);
+    } else if (file == u"dock.gif") {
+        p.drawLine(2, 2, 13, 2);
+        p.drawLine(7, 4, 7, 13);
+        chevron(p, 4, 4, true);
+    } else if (file == u"shrink.gif") {
+        p.drawRect(3, 3, 9, 8);
+        p.fillRect(5, 5, 4, 3, kTint);
+    } else if (file == u"folderoff.gif") {
+        folder(p, false);
+    } else if (file == u"folderon.gif") {
+        folder(p, true);
+    } else if (file == u"noteshow.gif") {
+        notePage(p, false);
+    } else if (file == u"notehide.gif") {
+        notePage(p, true);
+    } else if (file == u"fold.gif") {
+        chevron(p, 4, 5, true);
+    } else if (file == u"unfold.gif") {
+        chevron(p, 4, 5, false);
+    } else {
+        return QImage();
+    }
+    return c.take();
+}
+
+QImage emptyIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double inset = size / 8.0;
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size / 6.0,
+                         size / 6.0);
+    p.setPen(QPen(QColor(255, 255, 255, 110), std::max(1.0, size / 24.0), Qt::DashLine));
+    p.setBrush(QColor(255, 255, 255, 28));
+    p.drawPath(frame);
+    return image;
+}
+
+} // namespace assetgen

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace assetgen {
+
+// One image of the "Plain White on Blue" button set by file name (white marks on a
+// transparent ground, so that they sit on the workspace's and the containers' own colour);
+// a null image for a name that is not part of the set.
+QImage buttonImage(const QString &file);
+
+// The face a new container shows when shrunk: a faint empty frame.
+QImage emptyIcon(int size);
+
+} // namespace assetgen

@@ -1,0 +1,78 @@
+// Writes the default button set and the empty face icon below the folder given as argument
+// (assets/files), and checks every GIF by reading it back.
+#include "Drawings.h"
+#include "GifWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstdio>
+
+namespace {
+
+const char *const kButtonFiles[] = {
+    "shrinkall.gif", "foldall.gif", "rss.gif",       "lock.gif",     "unlock.gif",
+    "dock.gif",      "shrink.gif",  "folderoff.gif", "folderon.gif", "noteshow.gif",
+    "notehide.gif",  "fold.gif",    "unfold.gif"};
+
+bool samePixels(const QImage &drawn, const QImage &read)
+{
+    if (drawn.size() != read.size()) return false;
+    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = read.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const bool clear = qAlpha(p) < 128;
+            if (clear != (qAlpha(q) == 0)) return false;
+            if (!clear && (p | 0xFF000000) != (q | 0xFF000000)) return false;
+        }
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen <assets/files folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QString setFolder = out.filePath(QStringLiteral("Skin/Buttons/Plain White on Blue"));
+    if (!QDir().mkpath(setFolder)) return 1;
+
+    int failures = 0;
+    for (const char *name : kButtonFiles) {
+        const QString file = QString::fromLatin1(name);
+        const QImage image = assetgen::buttonImage(file);
+        const QByteArray gif = assetgen::encodeGif(image);
+        QBuffer buffer;
+        buffer.setData(gif);
+        const QImage back = QImageReader(&buffer, "gif").read();
+        if (gif.isEmpty() || !samePixels(image, back) ||
+            !writeFile(QDir(setFolder).filePath(file), gif)) {
+            std::fprintf(stderr, "failed: %s\n", name);
+            ++failures;
+        }
+    }
+
+    QImageWriter ico(out.filePath(QStringLiteral("emptyicon.ico")), "ico");
+    if (!ico.write(assetgen::emptyIcon(32))) {
+        std::fprintf(stderr, "failed: emptyicon.ico (%s)\n", qPrintable(ico.errorString()));
+        ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}

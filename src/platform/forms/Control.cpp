@@ -71,6 +71,8 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     widget->setParent(holder.holderWidget());
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
     widget->installEventFilter(this);
+    // MouseMove is raised while the pointer merely hovers, as the behaviour code expects.
+    widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_Hover, false);
     m_font = widget->font();
     // A loaded element starts hidden anyway: showing it first would only cost a polish and a
@@ -280,6 +282,7 @@ void Control::addInputWidget(QWidget *child)
     if (!child || m_inputWidgets.contains(child)) return;
     m_inputWidgets.append(child);
     child->installEventFilter(this);
+    child->setMouseTracking(true);
 }
 
 bool Control::eventFilter(QObject *watched, QEvent *event)

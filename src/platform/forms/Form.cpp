@@ -37,6 +37,7 @@ Form::Form(const QString &name, FormStyle style) : m_name(name), m_style(style)
     m_widget->setObjectName(name);
     m_widget->setAutoFillBackground(true);
     m_widget->installEventFilter(this);
+    m_widget->setMouseTracking(true);
     m_widget->setProperty("forms.form", QVariant::fromValue<void *>(this));
     applyFlags();
     setBackColor(m_backColor);

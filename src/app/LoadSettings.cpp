@@ -1,4 +1,5 @@
 #include "app/MainModule.h"
+#include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
 #include "app/Attempt.h"
 #include "app/frmMain.h"
@@ -93,8 +94,8 @@ void frmMain::LoadSettings()
         if (checked(QStringLiteral("mnuRSSLoadOnStartup")) && refreshAllFeeds) refreshAllFeeds();
     });
     m_state.Loading = false;
-    attempt([&] { if (registerHotkeyIfEnabled) registerHotkeyIfEnabled(); });
-    attempt([&] { if (subclassMainWindow) subclassMainWindow(); });
+    attempt([&] { RegisterHotkeyIfEnabled(); });
+    attempt([&] { MdlHook::SubclassMainWindow(*this); });
 }
 
 // A first start: no settings file at all.

@@ -8,8 +8,6 @@ void frmMain::wireTrayHotkeyLockKeyboard()
 {
     addTrayIcon = [this] { AddTrayIcon(); };
     removeTrayIcon = [this] { RemoveTrayIcon(); };
-    registerHotkeyIfEnabled = [this] { RegisterHotkeyIfEnabled(); };
-    subclassMainWindow = [this] { MdlHook::SubclassMainWindow(*this); };
     releaseHotkeyAndSubclassing = [this] { ReleaseHotkeyAndSubclassing(); };
 
     events.KeyDown = [this](int &keyCode, int shift) { Form_KeyDown(keyCode, shift); };

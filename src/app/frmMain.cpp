@@ -82,16 +82,12 @@ frmMain::frmMain(AppState &state)
     imgBack.setStretch(true);
     imgBack.ZOrder(1);
 
-    // (block: containers construction)
     {
         // Built and wired by the containers' own code, which knows their whole type.
         std::shared_ptr<containers::Containers> makeContainers(frmMain &);
         m_containers = makeContainers(*this);
     }
-    // (end block: containers construction)
-    // (block: tray/hotkey/lock/keyboard construction)
     wireTrayHotkeyLockKeyboard();
-    // (end block: tray/hotkey/lock/keyboard construction)
     connectEvents();
     wireMenuCommands();
 }

@@ -124,7 +124,6 @@ public:
     void PicDock_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands ---
-    // (block: tray/hotkey/lock/keyboard)
     // tray icon
     void AddTrayIcon();
     void RemoveTrayIcon();
@@ -208,25 +207,8 @@ public:
         std::function<void(bool Down)> focusedFeedKey; // RSSKeyDown / RSSKeyUp
     } keyboardTargets;
 
-private:
-    void wireTrayHotkeyLockKeyboard();
-    void flashGroup(int Index);
-    void restoreFlashedGroup();
-    std::shared_ptr<class TrayIcon> m_trayIcon;
-    bool m_hotkeyRegistered = false;
-
-public:
-    // (end block: tray/hotkey/lock/keyboard)
-
     // --- containers ---
-    // (block: containers)
     containers::Containers &containers() { return *m_containers; }
-
-private:
-    std::shared_ptr<containers::Containers> m_containers;
-
-public:
-    // (end block: containers)
 
     // --- help menu ---
     void mnuAbout_Click();
@@ -254,7 +236,7 @@ public:
     std::function<QList<storage::ContainerFileData>()> collectContainers;
     std::function<void(const storage::ContainerSet &)> loadContainers;
     std::function<void()> restoreNestedContainers, refreshLinks, detachSavedContainers,
-        refreshAllFeeds, registerHotkeyIfEnabled, subclassMainWindow;
+        refreshAllFeeds;
     std::function<void(const QString &buttonSet)> initButtons;
 
     // --- operations other parts of the program complete ---
@@ -273,6 +255,13 @@ public:
     std::function<bool(const QString &program, qint64 pid)> startRestarter;
 
 private:
+    void wireTrayHotkeyLockKeyboard();
+    void flashGroup(int Index);
+    void restoreFlashedGroup();
+    std::shared_ptr<class TrayIcon> m_trayIcon;
+    bool m_hotkeyRegistered = false;
+    std::shared_ptr<containers::Containers> m_containers;
+
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();

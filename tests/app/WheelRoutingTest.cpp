@@ -57,7 +57,7 @@ TEST_F(WheelRouting, ANotchOverAControlReachesMouseWheelOnceAndStillTheControl)
     bar->setValue(50);
     bar->setGeometry(10, 10, 16, 120);
     bar->show();
-    main->subclassMainWindow(); // as the loader does at its end
+    app::MdlHook::SubclassMainWindow(*main); // as the loader does at its end
 
     wheel(bar, {0, -120});
     const QPoint at = screenPos(bar);

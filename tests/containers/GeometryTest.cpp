@@ -116,10 +116,10 @@ TEST(ContainerShrinking, ExpandIsPushedInsideTheParent)
         {4000, 100, 3000, 3000, 6000, 6000, {true, false, 4000, {}, 2900, 100}},
         {100, 4000, 3000, 3000, 6000, 6000, {false, true, {}, 4000, 100, 2900}},
         {4000, 4000, 3000, 3000, 6000, 6000, {true, true, 4000, 4000, 2900, 2900}},
-        // A parent smaller than the container: the push stops at the top and left edges, so
-        // that the title row stays reachable (200 in a parent 2000 high).
-        {0, 200, 3000, 3000, 10000, 2000, {false, true, {}, 200, 0, 0}},
-        {500, 0, 3000, 3000, 2000, 10000, {true, false, 500, {}, 0, 0}},
+        // A parent smaller than the container: nothing keeps it inside (200 in a parent 2000
+        // high opens at 2000 - 3000 - 100).
+        {0, 200, 3000, 3000, 10000, 2000, {false, true, {}, 200, 0, -1100}},
+        {500, 0, 3000, 3000, 2000, 10000, {true, false, 500, {}, -1100, 0}},
     };
     for (const Case &c : cases) {
         const ExpandPlan p = expandPlan(c.left, c.top, c.w, c.h, c.parentW, c.parentH);

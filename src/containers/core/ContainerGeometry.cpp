@@ -70,17 +70,17 @@ ExpandPlan expandPlan(double left, double top, qint32 oldWidth, qint32 oldHeight
     ExpandPlan p{};
     p.left = left;
     p.top = top;
-    // Pushed in to lie 100 twips inside the right and bottom edges, but never past the left or
-    // top edge: the title row with the shrink button must stay within reach.
+    // Pushed in to lie 100 twips inside the right and bottom edges; a parent smaller than the
+    // container pushes it past its left or top edge.
     p.MovedLeft = left + oldWidth > parentWidth;
     if (p.MovedLeft) {
         p.OldLeft = roundLong(left);
-        p.left = std::max(0.0, parentWidth - oldWidth - 100);
+        p.left = parentWidth - oldWidth - 100;
     }
     p.Flipped = top + oldHeight > parentHeight;
     if (p.Flipped) {
         p.OldTop = roundLong(top);
-        p.top = std::max(0.0, parentHeight - oldHeight - 100);
+        p.top = parentHeight - oldHeight - 100;
     }
     return p;
 }

@@ -158,7 +158,8 @@ TEST(StartupProcess, ASecondProcessEndsSilentlyWhileTheFirstRuns)
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
     // Wait until the first instance holds its lock.
-    for (int i = 0; i < 100 && !QFile::exists(runtime.filePath("Quillfern.lock")); ++i) QThread::msleep(50);
+    for (int i = 0; i < 400 && !QFile::exists(runtime.filePath("Quillfern.lock")); ++i) QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(runtime.filePath("Quillfern.lock")));
     second.start(program, {});
     EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace MainModule {
 
@@ -128,13 +127,12 @@ int Main(int argc, char **argv)
     workspace.splashStatus = nullptr;
     splash.Unload();
 
-    // The program runs while any of its windows is loaded.
-    QObject::connect(workspace.widget(), &QObject::destroyed, &qapp, &QApplication::quit);
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &qapp, [] {
-        if (forms::loadedForms().empty()) QApplication::quit();
-    });
-    watch.start(200);
+    // Unloading the workspace unloads every other window too, and so ends the program.
+    const auto unloadWorkspace = workspace.events.Unload;
+    workspace.events.Unload = [unloadWorkspace](int &cancel) {
+        unloadWorkspace(cancel);
+        if (!cancel) QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+    };
     return qapp.exec();
 }
 

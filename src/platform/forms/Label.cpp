@@ -1,5 +1,6 @@
 #include "platform/forms/Label.h"
 
+#include "platform/forms/Menu.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -21,20 +22,7 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     if (!label()) return;
-    // A single "&" marks an access key in a caption; "&&" shows one ampersand.
-    QString shown;
-    shown.reserve(caption.size());
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
-                shown += QLatin1Char('&');
-                ++i;
-            }
-            continue;
-        }
-        shown += caption[i];
-    }
-    label()->setText(shown);
+    label()->setText(captionText(caption));
     if (m_autoSize) fitToText();
 }
 

@@ -7,21 +7,24 @@
 
 namespace forms {
 
-QString MenuItem::displayText() const
+QString captionText(const QString &caption)
 {
     QString shown;
-    for (int i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == QLatin1Char('&')) {
-            if (i + 1 < Caption.size() && Caption[i + 1] == QLatin1Char('&')) {
+    shown.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
                 shown += QLatin1Char('&');
                 ++i;
             }
             continue;
         }
-        shown += Caption[i];
+        shown += caption[i];
     }
     return shown;
 }
+
+QString MenuItem::displayText() const { return captionText(Caption); }
 
 void MenuItem::Click()
 {

@@ -8,6 +8,9 @@
 
 namespace forms {
 
+// A caption as shown: a single "&" marks the access key, "&&" shows one ampersand.
+QString captionText(const QString &caption);
+
 // One row of a menu table: its depth (0 = top-level menu), name, caption ("-" is a
 // separator; "&" marks the access key, "&&" shows one ampersand), the key text shown beside
 // it (no shortcut is installed: the window's key handler runs the commands), and its state.

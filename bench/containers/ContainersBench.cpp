@@ -1,6 +1,7 @@
 // 200 containers: created with NewGroup and laid out, against the same widgets made with plain
 // Qt calls; Fold/Unfold All; writing and reading their files. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
@@ -20,14 +21,23 @@ namespace {
 
 constexpr int ContainerCount = 200;
 
+// Saves go nowhere: the benchmark times the window work.
+struct NullStore : app::WorkspaceStore {
+    storage::SaveResult saveDesktop(storage::SaveMode, const storage::SettingsData &,
+                                    const QList<storage::ContainerFileData> &) override
+    {
+        return {};
+    }
+    storage::SaveResult saveContainers(const QList<storage::ContainerFileData> &) override { return {}; }
+};
+
 struct Workspace {
     explicit Workspace(const QString &dataPath)
     {
         state.DataPath = dataPath;
-        main = std::make_unique<app::frmMain>(state);
+        ws.setStore(store);
         main->Load();
         state.Loading = false;
-        main->saveDesktop = [](bool, bool) { return true; };
         main->picBack.Move(0, 0, 15000, 12000);
         main->Show();
     }
@@ -36,9 +46,11 @@ struct Workspace {
         main->NoSave = true;
         main->Unload();
     }
-    containers::Containers &c() { return main->containers(); }
-    app::AppState state;
-    std::unique_ptr<app::frmMain> main;
+    containers::Containers &c() { return ws.containers(); }
+    app::Workspace ws;
+    NullStore store;
+    app::AppState &state = ws.state();
+    app::frmMain *main = &ws.main();
 };
 
 void createContainers(Workspace &w)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <exception>
 
 namespace app {
@@ -11,7 +12,8 @@ void attempt(Step &&step)
 {
     try {
         step();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qWarning("Quillfern: a step was skipped: %s", e.what());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/DockingRules.h"
 #include "ui/TopmostRegistry.h"
 #include "app/frmMain.h"
+#include "app/Workspace.h"
+#include "containers/Containers.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -15,7 +17,7 @@ void frmMain::moveTo(const WindowBounds &b) { Move(b.left, b.top, b.width, b.hei
 
 double frmMain::screenWidth() const { return forms::Screen::Width(); }
 
-bool frmMain::wideBorder() { return checked(QStringLiteral("mnuWideDockingBorder")); }
+bool frmMain::wideBorder() { return mnuWideDockingBorder.Checked; }
 
 void frmMain::setDockedColor(bool docked)
 {
@@ -24,9 +26,8 @@ void frmMain::setDockedColor(bool docked)
 
 bool frmMain::DockMe(bool CanAnimate)
 {
-    HideJumpToLink();
     m_state.HoveredHeadline = -1;
-    const bool animate = CanAnimate && checked(QStringLiteral("mnuAnimateDock"));
+    const bool animate = CanAnimate && mnuAnimateDock.Checked;
     const DockDecision d = decideDock(bounds(), screenWidth(), animate, wideBorder());
     if (d.startSlide) {
         DockWhere = d.slideEdge;
@@ -37,8 +38,8 @@ bool frmMain::DockMe(bool CanAnimate)
     }
     if (d.atEdge) ui::SetOnTop(this, true, false, false);
     else ui::SetOnTop(this, false, true, false);
-    if (m_state.ExpandedContainer != -1) ShrinkBackContainer();
-    if (AutoUnfolded != -1) AutoFoldContainer();
+    if (m_state.ExpandedContainer != -1) m_ws.containers().ShrinkBackContainer();
+    if (AutoUnfolded != -1) m_ws.containers().AutoFoldContainer(m_state.CurrentContainer);
     return d.atEdge;
 }
 
@@ -55,11 +56,10 @@ void frmMain::TimerSlide_Timer()
 
 void frmMain::HideToDockedEdge()
 {
-    HideJumpToLink();
     m_state.HoveredHeadline = -1;
     moveTo(dockedPosition(DockWhere, bounds(), screenWidth(), wideBorder()));
     ui::SetOnTop(this, true, false, false);
-    ShrinkBackContainer();
+    m_ws.containers().ShrinkBackContainer();
     setDockedColor(true);
 }
 
@@ -111,9 +111,9 @@ void frmMain::CenterWindow()
 
 void frmMain::TimerHide_Timer()
 {
-    if (m_state.ReminderPending && checkReminders) checkReminders();
+    // Due reminders are fired here once reminders are built.
     if (!Visible()) return;
-    if (checked(QStringLiteral("mnuShowTime"))) lblCaption.setCaption(clockCaption());
+    if (mnuShowTime.Checked) lblCaption.setCaption(clockCaption());
     QWidget *front = sys::services().windows->foreground();
     if (!MouseOnWindow() && front != widget() && !IsWindowDocked(*this)) DockMe(true);
 }
@@ -167,23 +167,23 @@ void frmMain::mnuDockNow_Click() { HideToDockedEdge(); }
 
 void frmMain::mnuAnimateDock_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuAnimateDock"));
+    forms::MenuItem &item = mnuAnimateDock;
     item.Checked = !item.Checked;
     SaveDesktop(true, false);
 }
 
 void frmMain::mnuWideDockingBorder_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuWideDockingBorder"));
+    forms::MenuItem &item = mnuWideDockingBorder;
     item.Checked = !item.Checked;
     SaveDesktop(true, false);
 }
 
 void frmMain::UpdateDockMenuChecks()
 {
-    menu(QStringLiteral("mnuDockTop")).Checked = DockWhere == DockTop;
-    menu(QStringLiteral("mnuDockLeft")).Checked = DockWhere == DockLeft;
-    menu(QStringLiteral("mnuDockRight")).Checked = DockWhere == DockRight;
+    mnuDockTop.Checked = DockWhere == DockTop;
+    mnuDockLeft.Checked = DockWhere == DockLeft;
+    mnuDockRight.Checked = DockWhere == DockRight;
 }
 
 void frmMain::PicDock_MouseDown(int Button, int Shift, double X, double Y)
@@ -202,7 +202,7 @@ void frmMain::PicDock_MouseUp(int Button, int Shift, double X, double Y)
         return;
     }
     UpdateDockMenuChecks();
-    forms::PopupMenu(menu(QStringLiteral("mnuDock")), &menu(QStringLiteral("mnuDockNow")));
+    forms::PopupMenu(mnuDock, &mnuDockNow);
 }
 
 } // namespace app

@@ -19,11 +19,9 @@ void frmMain::ResizeForm(bool Startup)
     PicDock.setLeft(picBack.Width() - 16 * forms::twipsPerPixelX() - 130);
     PicLockToolbar.setLeft(PicDock.Left() - 320);
     PicUnLockToolbar.setLeft(PicDock.Left() - 320);
-    if (Startup) {
-        if (stretchWallpaper) stretchWallpaper();
-    } else {
-        TimerResizePic.setEnabled(true);
-    }
+    // The wallpaper follows the size with the appearance settings: at once at start-up, else
+    // after TimerResizePic.
+    if (!Startup) TimerResizePic.setEnabled(true);
     // Rounded 11-pixel corners on the window, the surface and the caption bar.
     setRoundRegion(11);
     for (forms::Control *c : {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
@@ -117,7 +115,7 @@ void frmMain::lblCaption_DblClick()
 
 void frmMain::mnuTranslucent_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuTranslucent"));
+    forms::MenuItem &item = mnuTranslucent;
     item.Checked = !item.Checked;
     SetTranslucency(!item.Checked);
     SaveDesktop(true, false);
@@ -139,7 +137,7 @@ QString frmMain::clockCaption() const
 
 void frmMain::mnuShowTime_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuShowTime"));
+    forms::MenuItem &item = mnuShowTime;
     item.Checked = !item.Checked;
     if (item.Checked) lblCaption.setCaption(clockCaption());
     else SetCaptionVersion();

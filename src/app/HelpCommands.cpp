@@ -1,3 +1,4 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "platform/system/Services.h"
@@ -6,9 +7,8 @@ namespace app {
 
 void frmMain::mnuAbout_Click()
 {
-    if (!splash) return;
     EnableDisableTimerHide(false);
-    splash->showAbout(this);
+    m_ws.splash().showAbout(this);
     EnableDisableTimerHide(true);
 }
 
@@ -20,9 +20,9 @@ void frmMain::mnuTips_Click()
 
 void frmMain::mnuCheckForUpdate_Click()
 {
-    if (!splash) return;
-    splash->Load();
-    splash->CheckForUpdate();
+    frmSplash &splash = m_ws.splash();
+    splash.Load();
+    splash.CheckForUpdate();
 }
 
 } // namespace app

@@ -9,7 +9,7 @@ namespace app {
 void frmMain::mnuGlobalHotkey_Click()
 {
     EnableDisableTimerHide(false);
-    forms::MenuItem &item = menu(QStringLiteral("mnuGlobalHotkey"));
+    forms::MenuItem &item = mnuGlobalHotkey;
     item.Checked = !item.Checked;
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
@@ -20,14 +20,14 @@ void frmMain::mnuGlobalHotkey_Click()
 
 void frmMain::mnuGlobalHotkeyDetached_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuGlobalHotkeyDetached"));
+    forms::MenuItem &item = mnuGlobalHotkeyDetached;
     item.Checked = !item.Checked;
     SaveDesktop(true, false);
 }
 
 void frmMain::RegisterHotkeyIfEnabled()
 {
-    if (!checked(QStringLiteral("mnuGlobalHotkey")) || m_hotkeyRegistered) return;
+    if (!mnuGlobalHotkey.Checked || m_hotkeyRegistered) return;
     m_hotkeyRegistered = sys::globalHotkey().registerHotkey([this] { HotkeyPressed(); });
 }
 
@@ -47,7 +47,7 @@ void frmMain::HotkeyPressed()
         return;
     }
     if (!Visible()) Show();
-    if (checked(QStringLiteral("mnuGlobalHotkeyDetached"))) ShowDetachedForHotkey();
+    if (mnuGlobalHotkeyDetached.Checked) ShowDetachedForHotkey();
     Undock();
     ZOrder(0);
     ForceForeground(widget());

@@ -2,7 +2,9 @@
 #include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
 #include "app/Attempt.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "storage/DataFolder.h"
 
@@ -50,7 +52,8 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(*this, s); });
-        attempt([&] { if (applyWorkspaceItems) applyWorkspaceItems(s); });
+        // The shortcuts, pictures and reminders of the workspace are read here as their
+        // subsystems are built.
         attempt([&] {
             if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
             const QPixmap picture(m_state.Wallpaper);
@@ -67,32 +70,30 @@ void frmMain::LoadSettings()
 
     attempt([&] {
         const storage::ContainerSet set = folder.loadContainers();
-        if (loadContainers) loadContainers(set);
-        if (set.anyFile && restoreNestedContainers) restoreNestedContainers();
+        m_ws.containers().loadContainers(set);
     });
-    attempt([&] { if (checked(QStringLiteral("mnuDropShadow"))) DropShadow(); });
-    attempt([&] { SetTranslucency(!checked(QStringLiteral("mnuTranslucent"))); });
-    attempt([&] { menu(QStringLiteral("mnuDeleteConfirmation")).Checked = m_state.ConfirmDelete; });
+    attempt([&] { if (mnuDropShadow.Checked) DropShadow(); });
+    attempt([&] { SetTranslucency(!mnuTranslucent.Checked); });
+    attempt([&] { mnuDeleteConfirmation.Checked = m_state.ConfirmDelete; });
     attempt([&] {
         if (haveSettings && s.locked) {
             PicLockToolbar.setVisible(true);
-            menu(QStringLiteral("mnuLock")).Checked = true;
+            mnuLock.Checked = true;
         } else {
             PicUnLockToolbar.setVisible(true);
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
-    attempt([&] {
-        if (!(!m_state.Wallpaper.isEmpty() && m_state.WallpaperStretch) && refreshLinks) refreshLinks();
-    });
+    // The shortcuts are laid out here (RefreshLinks) once they are built.
     AutoUnfolded = -1;
-    attempt([&] { if (initButtons) initButtons(m_state.ButtonSet); });
+    attempt([&] {
+        m_ws.containers().installDefaultButtonSet();
+        m_ws.containers().InitButtons(m_state.ButtonSet);
+    });
     attempt([&] { ResizeForm(true); });
     attempt([&] { if (!Visible() && !(haveSettings && s.hidden)) Show(); });
-    attempt([&] { if (detachSavedContainers) detachSavedContainers(); });
-    attempt([&] {
-        if (checked(QStringLiteral("mnuRSSLoadOnStartup")) && refreshAllFeeds) refreshAllFeeds();
-    });
+    // Detached containers reopen here, and feeds refresh when "Load on startup" is on, as those
+    // subsystems are built.
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });

@@ -1,4 +1,6 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "platform/system/Services.h"
 
 namespace app {
@@ -9,22 +11,22 @@ constexpr forms::WinColor kFlashRed = 255;
 
 void frmMain::LockWorkspace()
 {
-    if (hideLinkToolbar) hideLinkToolbar(true);
+    // The shortcuts' mini toolbar is hidden here once it is built.
     PicUnLockToolbar.setVisible(false);
     PicLockToolbar.setVisible(true);
-    menu(QStringLiteral("mnuLock")).Checked = true;
+    mnuLock.Checked = true;
 }
 
 void frmMain::UnlockWorkspace()
 {
-    menu(QStringLiteral("mnuLock")).Checked = false;
+    mnuLock.Checked = false;
     PicLockToolbar.setVisible(false);
     PicUnLockToolbar.setVisible(true);
 }
 
 void frmMain::mnuLock_Click()
 {
-    if (checked(QStringLiteral("mnuLock")))
+    if (mnuLock.Checked)
         UnlockWorkspace();
     else
         LockWorkspace();
@@ -48,7 +50,7 @@ void frmMain::mnuUnlockRightClick_Click()
 
 void frmMain::BrieflyUnlock()
 {
-    if (!checked(QStringLiteral("mnuLock"))) return;
+    if (!mnuLock.Checked) return;
     PlayLockSound();
     UnlockWorkspace();
     TimerBrieflyUnlock.setEnabled(true);
@@ -90,8 +92,8 @@ void frmMain::flashGroup(int Index)
     // A second warning within the flash would otherwise leave the first container red.
     if (TimerRestoreOldColor.Enabled() && FlashContainer != Index) restoreFlashedGroup();
     FlashContainer = Index;
-    if (forms::Control *group = groupControl ? groupControl(Index) : nullptr)
-        group->setBackColor(kFlashRed);
+    containers::Containers &c = m_ws.containers();
+    if (c.exists(Index)) c.Group[Index].setBackColor(kFlashRed);
     // Each flash lasts its full time, also when one was already running.
     TimerRestoreOldColor.setEnabled(false);
     TimerRestoreOldColor.setEnabled(true);
@@ -99,8 +101,9 @@ void frmMain::flashGroup(int Index)
 
 void frmMain::restoreFlashedGroup()
 {
-    forms::Control *group = groupControl ? groupControl(FlashContainer) : nullptr;
-    if (group && groupRestColor) group->setBackColor(groupRestColor(FlashContainer));
+    containers::Containers &c = m_ws.containers();
+    if (c.exists(FlashContainer))
+        c.Group[FlashContainer].setBackColor(containers::Lighten(c.grpBorder[FlashContainer].BackColor()));
 }
 
 void frmMain::TimeLock_Timer()
@@ -118,13 +121,13 @@ void frmMain::TimerRestoreOldColor_Timer()
 void frmMain::ImgLock_Click()
 {
     ImgLock.setVisible(false);
-    if (showLinkToolbarFor) showLinkToolbarFor(ImgLock.Container());
+    // The shortcuts' mini toolbar shows here again once it is built.
     BrieflyUnlock();
 }
 
 void frmMain::mnuAlign_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuAlign"));
+    forms::MenuItem &item = mnuAlign;
     item.Checked = !item.Checked;
     SaveDesktop(true, false);
 }

@@ -1,6 +1,6 @@
 #include "app/MainModule.h"
 
-#include "ui/TopmostRegistry.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "platform/forms/Globals.h"
@@ -105,26 +105,15 @@ int Main(int argc, char **argv)
     FormInputBox inputBox;
     sys::services().inputBox = &inputBox;
 
-    app::AppState state;
-    state.PortableMode = PortableMode();
-    state.DataPath = GetDataFolder();
+    app::Workspace ws;
+    ws.state().PortableMode = PortableMode();
+    ws.state().DataPath = GetDataFolder();
 
-    frmSplash splash;
-    splash.setOnTop = [](forms::Form *f, bool onTop, bool cleanup, bool startingUp) {
-        ui::SetOnTop(f, onTop, cleanup, startingUp);
-    };
+    frmSplash &splash = ws.splash();
     splash.showSplash();
-
-    app::frmMain workspace(state);
-    workspace.splashStatus = [&splash](const QString &text) {
-        splash.lblLoad.setCaption(text);
-        splash.lblLoad.Refresh();
-    };
-    splash.preLaunch = [&workspace] { workspace.PreLaunch(); };
-    workspace.splash = &splash;
+    app::frmMain &workspace = ws.main();
     workspace.Load();
     workspace.LoadSettings();
-    workspace.splashStatus = nullptr;
     splash.Unload();
 
     // Unloading the workspace unloads every other window too, and so ends the program.

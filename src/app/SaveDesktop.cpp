@@ -1,5 +1,7 @@
 #include "app/SettingsMapping.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "storage/DataFolder.h"
 
@@ -8,7 +10,6 @@ namespace app {
 bool frmMain::SaveDesktop(bool temp, bool Exiting)
 {
     if (m_state.Loading || NoSave) return true;
-    if (saveDesktop) return saveDesktop(temp, Exiting);
 
     storage::SettingsData s;
     // The exit save of a hidden workspace shows it, so that its bounds are real, and says so.
@@ -23,12 +24,11 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(*this, s);
-    if (collectWorkspaceItems) collectWorkspaceItems(s);
-    const QList<storage::ContainerFileData> containers =
-        collectContainers ? collectContainers() : QList<storage::ContainerFileData>();
+    // The shortcuts, pictures and reminders on the workspace write their records here as their
+    // subsystems are built.
+    const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 
-    storage::DataFolder folder(m_state.DataPath);
-    const storage::SaveResult result = folder.saveDesktop(
+    const storage::SaveResult result = m_ws.store().saveDesktop(
         temp ? storage::SaveMode::Temporary : storage::SaveMode::Final, s, containers);
     const bool firstFailure = result.ok() == false && lastSaveErrors.isEmpty();
     lastSaveErrors = result.errors;
@@ -43,9 +43,8 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
 bool frmMain::SaveContainers(bool)
 {
     if (m_state.Loading || NoSave) return true;
-    storage::DataFolder folder(m_state.DataPath);
     const storage::SaveResult result =
-        folder.saveContainers(collectContainers ? collectContainers() : QList<storage::ContainerFileData>());
+        m_ws.store().saveContainers(m_ws.containers().collectContainers());
     lastSaveErrors = result.errors;
     return result.ok();
 }

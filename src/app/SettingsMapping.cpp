@@ -3,40 +3,45 @@
 #include "app/frmMain.h"
 #include "storage/Records.h"
 
+#include <array>
+
 namespace app {
 
 namespace {
 // The options whose check mark is the setting, by the field that keeps them.
 struct MenuOption {
-    const char *menu;
+    forms::MenuItem *item;
     bool storage::SettingsData::*field;
 };
-constexpr MenuOption kMenuOptions[] = {
-    {"mnuAlign", &storage::SettingsData::mnuAlign},
-    {"mnuCaptureContainers", &storage::SettingsData::mnuCaptureContainers},
-    {"mnuAutoExpand", &storage::SettingsData::mnuAutoExpand},
-    {"mnuAutoShrink", &storage::SettingsData::mnuAutoShrink},
-    {"mnuGlobalHotkey", &storage::SettingsData::mnuGlobalHotkey},
-    {"mnuGlobalHotkeyDetached", &storage::SettingsData::mnuGlobalHotkeyDetached},
-    {"mnuAddNewToolbar", &storage::SettingsData::mnuAddNewToolbar},
-    {"mnuExtractURL", &storage::SettingsData::mnuExtractURL},
-    {"mnuAutoFold", &storage::SettingsData::mnuAutoFold},
-    {"mnuTranslucent", &storage::SettingsData::mnuTranslucent},
-    {"mnuAnimateDock", &storage::SettingsData::mnuAnimateDock},
-    {"mnuWideDockingBorder", &storage::SettingsData::mnuWideDockingBorder},
-    {"mnuWideDockingBorderDetached", &storage::SettingsData::mnuWideDockingBorderDetached},
-    {"mnuShowTime", &storage::SettingsData::mnuShowTime},
-    {"mnuDropShadow", &storage::SettingsData::mnuDropShadow},
-    {"mnuDragToDetach", &storage::SettingsData::mnuDragToDetach},
-    {"mnuShowShortcutTags", &storage::SettingsData::mnuShowShortcutTags},
-    {"mnuDblClick", &storage::SettingsData::mnuDblClick},
-    {"mnuConfirmStartAllShortcuts", &storage::SettingsData::mnuConfirmStartAllShortcuts},
-    {"mnuHideFolderLink", &storage::SettingsData::mnuHideFolderLink},
-    {"mnuHideNote", &storage::SettingsData::mnuHideNote},
-    {"mnuRSSOpenDirectly", &storage::SettingsData::mnuRSSOpenDirectly},
-    {"mnuRSSLoadOnStartup", &storage::SettingsData::mnuRSSLoadOnStartup},
-    {"mnuHighlightRSS", &storage::SettingsData::mnuHighlightRSS},
-};
+std::array<MenuOption, 24> menuOptions(frmMain &w)
+{
+    return {{
+        {&w.mnuAlign, &storage::SettingsData::mnuAlign},
+        {&w.mnuCaptureContainers, &storage::SettingsData::mnuCaptureContainers},
+        {&w.mnuAutoExpand, &storage::SettingsData::mnuAutoExpand},
+        {&w.mnuAutoShrink, &storage::SettingsData::mnuAutoShrink},
+        {&w.mnuGlobalHotkey, &storage::SettingsData::mnuGlobalHotkey},
+        {&w.mnuGlobalHotkeyDetached, &storage::SettingsData::mnuGlobalHotkeyDetached},
+        {&w.mnuAddNewToolbar, &storage::SettingsData::mnuAddNewToolbar},
+        {&w.mnuExtractURL, &storage::SettingsData::mnuExtractURL},
+        {&w.mnuAutoFold, &storage::SettingsData::mnuAutoFold},
+        {&w.mnuTranslucent, &storage::SettingsData::mnuTranslucent},
+        {&w.mnuAnimateDock, &storage::SettingsData::mnuAnimateDock},
+        {&w.mnuWideDockingBorder, &storage::SettingsData::mnuWideDockingBorder},
+        {&w.mnuWideDockingBorderDetached, &storage::SettingsData::mnuWideDockingBorderDetached},
+        {&w.mnuShowTime, &storage::SettingsData::mnuShowTime},
+        {&w.mnuDropShadow, &storage::SettingsData::mnuDropShadow},
+        {&w.mnuDragToDetach, &storage::SettingsData::mnuDragToDetach},
+        {&w.mnuShowShortcutTags, &storage::SettingsData::mnuShowShortcutTags},
+        {&w.mnuDblClick, &storage::SettingsData::mnuDblClick},
+        {&w.mnuConfirmStartAllShortcuts, &storage::SettingsData::mnuConfirmStartAllShortcuts},
+        {&w.mnuHideFolderLink, &storage::SettingsData::mnuHideFolderLink},
+        {&w.mnuHideNote, &storage::SettingsData::mnuHideNote},
+        {&w.mnuRSSOpenDirectly, &storage::SettingsData::mnuRSSOpenDirectly},
+        {&w.mnuRSSLoadOnStartup, &storage::SettingsData::mnuRSSLoadOnStartup},
+        {&w.mnuHighlightRSS, &storage::SettingsData::mnuHighlightRSS},
+    }};
+}
 
 const QString kNoRecentSearch = QStringLiteral("[No recent search]");
 } // namespace
@@ -44,13 +49,13 @@ const QString kNoRecentSearch = QStringLiteral("[No recent search]");
 void collectSettings(frmMain &w, storage::SettingsData &s)
 {
     AppState &g = w.state();
-    for (const MenuOption &o : kMenuOptions) s.*o.field = w.checked(QLatin1String(o.menu));
+    for (const MenuOption &o : menuOptions(w)) s.*o.field = o.item->Checked;
     s.ConfirmDelete = g.ConfirmDelete;
     s.ButtonSet = g.ButtonSet;
     s.LinkFontSize = static_cast<qint16>(g.LinkFontSize);
     s.LinkFontName = g.LinkFontName;
     s.LargeIconSize = static_cast<qint16>(g.LargeIconSize);
-    s.locked = w.checked(QStringLiteral("mnuLock"));
+    s.locked = w.mnuLock.Checked;
     s.picBackBackColor = w.picBack.BackColor();
     s.picPlaceholderBackColor = g.PictureBorderColor;
     s.ContainerFor = g.ContainerFor;
@@ -69,7 +74,7 @@ void collectSettings(frmMain &w, storage::SettingsData &s)
     s.RSSViewerW = g.RSSViewerW;
     s.RSSViewerH = g.RSSViewerH;
     s.ProxyServer = g.ProxyServer;
-    forms::MenuArray &searches = w.menus.array(QStringLiteral("mnuRSSSearchItem"));
+    forms::MenuArray &searches = w.mnuRSSSearchItem;
     for (int k = 0; k < 10; ++k)
         s.mnuRSSSearchItem[k] = searches.exists(k) ? std::optional<QString>(searches[k].Caption)
                                                    : std::nullopt;
@@ -78,7 +83,7 @@ void collectSettings(frmMain &w, storage::SettingsData &s)
 void applySettings(frmMain &w, const storage::SettingsData &s)
 {
     AppState &g = w.state();
-    for (const MenuOption &o : kMenuOptions) w.menu(QLatin1String(o.menu)).Checked = s.*o.field;
+    for (const MenuOption &o : menuOptions(w)) o.item->Checked = s.*o.field;
     g.ConfirmDelete = s.ConfirmDelete;
     g.ButtonSet = s.ButtonSet;
     g.LinkFontSize = s.LinkFontSize;
@@ -106,8 +111,8 @@ void applySettings(frmMain &w, const storage::SettingsData &s)
     g.RSSViewerW = s.RSSViewerW;
     g.RSSViewerH = s.RSSViewerH;
     g.ProxyServer = s.ProxyServer;
-    w.menu(QStringLiteral("mnuRSSSetProxy")).Checked = s.mnuRSSSetProxy;
-    forms::MenuArray &searches = w.menus.array(QStringLiteral("mnuRSSSearchItem"));
+    w.mnuRSSSetProxy.Checked = s.mnuRSSSetProxy;
+    forms::MenuArray &searches = w.mnuRSSSearchItem;
     if (s.mnuRSSSearchItem[0]) searches[0].Caption = s.mnuRSSSearchItem[0]->trimmed();
     for (int k = 1; k < 10; ++k) {
         if (!s.mnuRSSSearchItem[k]) continue;

@@ -7,11 +7,11 @@ namespace app {
 
 void frmMain::ShowMainMenu()
 {
-    for (const char *name : {"mnuDock", "mnuGlobalSettings", "mnuReminders", "mnuContainers",
-                             "mnuShortcuts", "mnuRSSNewsFeeds"})
-        menu(QLatin1String(name)).Visible = true;
+    for (forms::MenuItem *item : {&mnuDock, &mnuGlobalSettings, &mnuReminders, &mnuContainers,
+                                  &mnuShortcuts, &mnuRSSNewsFeeds})
+        item->Visible = true;
 
-    forms::MenuItem &paste = menu(QStringLiteral("mnuPaste"));
+    forms::MenuItem &paste = mnuPaste;
     try {
         sys::Clipboard &clipboard = *sys::services().clipboard;
         if (!clipboard.text().trimmed().isEmpty()) {
@@ -28,9 +28,8 @@ void frmMain::ShowMainMenu()
     }
 
     UpdateDockMenuChecks();
-    // The tags submenu: filled in by the shortcuts' tag list (BuildTagsMenu).
-    if (buildTagsMenu) buildTagsMenu();
-    forms::PopupMenu(menu(QStringLiteral("mnuMain")));
+    // The tags submenu is filled here (BuildTagsMenu) once the shortcuts are built.
+    forms::PopupMenu(mnuMain);
 }
 
 } // namespace app

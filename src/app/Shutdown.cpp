@@ -16,10 +16,10 @@ namespace app {
 
 void frmMain::Form_Unload(int &cancel)
 {
-    attempt([this] { if (removeTrayIcon) removeTrayIcon(); });
+    attempt([this] { RemoveTrayIcon(); });
     attempt([this] { SaveDesktop(false, true); });
     attempt([] { forms::DoEvents(); });
-    attempt([this] { if (releaseRecords) releaseRecords(); });
+    // The controls loaded at run time go with their subsystems when the workspace ends.
     attempt([this] {
         const std::vector<forms::Form *> forms = forms::loadedForms();
         for (auto it = forms.rbegin(); it != forms.rend(); ++it)
@@ -27,7 +27,7 @@ void frmMain::Form_Unload(int &cancel)
     });
     attempt([] { MultiLineTooltips::RemoveMultiLineTooltips(); });
     attempt([] { forms::DoEvents(); });
-    attempt([this] { if (releaseHotkeyAndSubclassing) releaseHotkeyAndSubclassing(); });
+    attempt([this] { ReleaseHotkeyAndSubclassing(); });
 }
 
 void frmMain::mnuExitMainWin_Click() { Unload(); }
@@ -53,10 +53,8 @@ void frmMain::mnuReload_Click()
     // its recovery file and its saves.
     const QString program = QCoreApplication::applicationFilePath();
     const qint64 pid = QCoreApplication::applicationPid();
-    const bool started = startRestarter
-                             ? startRestarter(program, pid)
-                             : sys::services().launcher->startDetached(
-                                   restarter, {QString::number(pid), program}, forms::App().Path());
+    const bool started = sys::services().launcher->startDetached(
+        restarter, {QString::number(pid), program}, forms::App().Path());
     if (!started) {
         sys::MsgBox(QStringLiteral("Can't start: ") + restarter + QStringLiteral(". The program keeps running."),
                     sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
@@ -76,7 +74,7 @@ void frmMain::mnuQuillfernDir_Click()
 
 void frmMain::mnuDeleteConfirmation_Click()
 {
-    forms::MenuItem &item = menu(QStringLiteral("mnuDeleteConfirmation"));
+    forms::MenuItem &item = mnuDeleteConfirmation;
     item.Checked = !item.Checked;
     m_state.ConfirmDelete = item.Checked;
     SaveDesktop(true, false);

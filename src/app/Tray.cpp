@@ -58,7 +58,7 @@ void frmMain::TrayIcon_MouseUp(int Button)
     } else if (Button == forms::vbRightButton) {
         // A popup menu on X11 takes the pointer and keyboard itself; the workspace need not be
         // brought to the front first for it to close on a click elsewhere.
-        forms::PopupMenu(menus.item(QStringLiteral("mnuTray")));
+        forms::PopupMenu(mnuTray);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/TrayIcon.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QIcon>
 #include <QSystemTrayIcon>
 
@@ -13,10 +15,10 @@ TrayIcon::TrayIcon(const QIcon &icon, const QString &tip, std::function<void(int
     // The menu comes from the workspace's own menu table, so no context menu is set here.
     connect(m_icon, &QSystemTrayIcon::activated, this,
             [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    onClick(1);
-                else if (reason == QSystemTrayIcon::Context)
-                    onClick(2);
+                const int button = reason == QSystemTrayIcon::Trigger   ? 1
+                                   : reason == QSystemTrayIcon::Context ? 2
+                                                                        : 0;
+                if (button) forms::runGuarded("tray icon click", [&] { onClick(button); });
             });
     m_icon->show();
 }

@@ -1,20 +1,11 @@
-#include "app/MdlHook.h"
 #include "app/frmMain.h"
 
 namespace app {
 
-void frmMain::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
-{
-    if (MouseKeys == MdlHook::MK_CONTROL && ctrlWheelOnSelection && ctrlWheelOnSelection(Rotation))
-        return;
-    if (scrollFeedUnderMouse) scrollFeedUnderMouse(false, Rotation, Xpos, Ypos);
-}
+// A notch over the workspace zooms selected shortcuts with Ctrl held, otherwise scrolls the
+// headline list under the pointer: both are built with their subsystems.
+void frmMain::MouseWheel(int, int, int, int) {}
 
-void frmMain::MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
-{
-    if (MouseKeys == MdlHook::MK_CONTROL && ctrlWheelOnSelection && ctrlWheelOnSelection(Rotation))
-        return;
-    if (scrollFeedUnderMouse) scrollFeedUnderMouse(true, Rotation, Xpos, Ypos);
-}
+void frmMain::MouseHWheel(int, int, int, int) {}
 
 } // namespace app

@@ -6,10 +6,6 @@ namespace app {
 
 void frmMain::wireTrayHotkeyLockKeyboard()
 {
-    addTrayIcon = [this] { AddTrayIcon(); };
-    removeTrayIcon = [this] { RemoveTrayIcon(); };
-    releaseHotkeyAndSubclassing = [this] { ReleaseHotkeyAndSubclassing(); };
-
     events.KeyDown = [this](int &keyCode, int shift) { Form_KeyDown(keyCode, shift); };
 
     PicLockToolbar.events.Click = [this] { PicLockToolbar_Click(); };
@@ -19,16 +15,16 @@ void frmMain::wireTrayHotkeyLockKeyboard()
     TimerBrieflyUnlock.onTimer = [this] { TimerBrieflyUnlock_Timer(); };
     TimerRestoreOldColor.onTimer = [this] { TimerRestoreOldColor_Timer(); };
 
-    const std::pair<const char *, void (frmMain::*)()> commands[] = {
-        {"mnuHideAlterDesk", &frmMain::mnuHideAlterDesk_Click},
-        {"mnuGlobalHotkey", &frmMain::mnuGlobalHotkey_Click},
-        {"mnuGlobalHotkeyDetached", &frmMain::mnuGlobalHotkeyDetached_Click},
-        {"mnuLock", &frmMain::mnuLock_Click},
-        {"mnuUnlockRightClick", &frmMain::mnuUnlockRightClick_Click},
-        {"mnuAlign", &frmMain::mnuAlign_Click},
+    const std::pair<forms::MenuItem *, void (frmMain::*)()> commands[] = {
+        {&mnuHideAlterDesk, &frmMain::mnuHideAlterDesk_Click},
+        {&mnuGlobalHotkey, &frmMain::mnuGlobalHotkey_Click},
+        {&mnuGlobalHotkeyDetached, &frmMain::mnuGlobalHotkeyDetached_Click},
+        {&mnuLock, &frmMain::mnuLock_Click},
+        {&mnuUnlockRightClick, &frmMain::mnuUnlockRightClick_Click},
+        {&mnuAlign, &frmMain::mnuAlign_Click},
     };
-    for (const auto &[name, handler] : commands)
-        menus.item(QString::fromLatin1(name)).onClick = [this, h = handler] { (this->*h)(); };
+    for (const auto &[item, handler] : commands)
+        item->onClick = [this, h = handler] { (this->*h)(); };
 }
 
 } // namespace app

@@ -1,6 +1,9 @@
 #include "app/frmMain.h"
 
 #include "app/DockingRules.h"
+#include "app/Workspace.h"
+#include "appearance/frmSplash.h"
+#include "containers/Containers.h"
 #include "app/FrameArt.h"
 #include "app/WorkspaceMenus.h"
 #include "ui/TopmostRegistry.h"
@@ -11,7 +14,7 @@ namespace app {
 
 using forms::PictureBox;
 
-frmMain::frmMain(AppState &state)
+frmMain::frmMain(Workspace &ws)
     : forms::Form(QStringLiteral("frmMain"), forms::FormStyle{true, true, false}),
       picBack(*this, QStringLiteral("picBack")),
       PicShrinkExpandAllToolbar(picBack, QStringLiteral("PicShrinkExpandAllToolbar")),
@@ -26,9 +29,7 @@ frmMain::frmMain(AppState &state)
       ImgLock(picBack, QStringLiteral("ImgLock")),
       PicClick(picBack, QStringLiteral("PicClick")),
       PicDrag(picBack, QStringLiteral("PicDrag")),
-      imgBack(picBack, QStringLiteral("imgBack")),
-      menus(workspaceMenuRows()),
-      m_state(state)
+      imgBack(picBack, QStringLiteral("imgBack")), m_ws(ws), m_state(ws.state())
 {
     // Design layout; ResizeForm recomputes what depends on the window's size.
     Move(0, 0, 11085, 7980);
@@ -82,11 +83,6 @@ frmMain::frmMain(AppState &state)
     imgBack.setStretch(true);
     imgBack.ZOrder(1);
 
-    {
-        // Built and wired by the containers' own code, which knows their whole type.
-        std::shared_ptr<containers::Containers> makeContainers(frmMain &);
-        m_containers = makeContainers(*this);
-    }
     wireTrayHotkeyLockKeyboard();
     connectEvents();
     wireMenuCommands();
@@ -113,31 +109,29 @@ void frmMain::connectEvents()
     TimerHide.onTimer = [this] { TimerHide_Timer(); };
     TimerShow.onTimer = [this] { TimerShow_Timer(); };
     TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
-    TimerResizePic.onTimer = [this] {
-        if (stretchWallpaper) stretchWallpaper();
-        TimerResizePic.setEnabled(false);
-    };
+    // The wallpaper is stretched with the appearance settings.
+    TimerResizePic.onTimer = [this] { TimerResizePic.setEnabled(false); };
 
-    const std::pair<const char *, void (frmMain::*)()> commands[] = {
-        {"mnuExitMainWin", &frmMain::mnuExitMainWin_Click},
-        {"mnuExitApp", &frmMain::mnuExitApp_Click},
-        {"mnuReload", &frmMain::mnuReload_Click},
-        {"mnuQuillfernDir", &frmMain::mnuQuillfernDir_Click},
-        {"mnuDeleteConfirmation", &frmMain::mnuDeleteConfirmation_Click},
-        {"mnuTranslucent", &frmMain::mnuTranslucent_Click},
-        {"mnuShowTime", &frmMain::mnuShowTime_Click},
-        {"mnuDockTop", &frmMain::mnuDockTop_Click},
-        {"mnuDockLeft", &frmMain::mnuDockLeft_Click},
-        {"mnuDockRight", &frmMain::mnuDockRight_Click},
-        {"mnuDockNow", &frmMain::mnuDockNow_Click},
-        {"mnuAnimateDock", &frmMain::mnuAnimateDock_Click},
-        {"mnuWideDockingBorder", &frmMain::mnuWideDockingBorder_Click},
-        {"mnuAbout", &frmMain::mnuAbout_Click},
-        {"mnuTips", &frmMain::mnuTips_Click},
-        {"mnuCheckForUpdate", &frmMain::mnuCheckForUpdate_Click},
+    const std::pair<forms::MenuItem *, void (frmMain::*)()> commands[] = {
+        {&mnuExitMainWin, &frmMain::mnuExitMainWin_Click},
+        {&mnuExitApp, &frmMain::mnuExitApp_Click},
+        {&mnuReload, &frmMain::mnuReload_Click},
+        {&mnuQuillfernDir, &frmMain::mnuQuillfernDir_Click},
+        {&mnuDeleteConfirmation, &frmMain::mnuDeleteConfirmation_Click},
+        {&mnuTranslucent, &frmMain::mnuTranslucent_Click},
+        {&mnuShowTime, &frmMain::mnuShowTime_Click},
+        {&mnuDockTop, &frmMain::mnuDockTop_Click},
+        {&mnuDockLeft, &frmMain::mnuDockLeft_Click},
+        {&mnuDockRight, &frmMain::mnuDockRight_Click},
+        {&mnuDockNow, &frmMain::mnuDockNow_Click},
+        {&mnuAnimateDock, &frmMain::mnuAnimateDock_Click},
+        {&mnuWideDockingBorder, &frmMain::mnuWideDockingBorder_Click},
+        {&mnuAbout, &frmMain::mnuAbout_Click},
+        {&mnuTips, &frmMain::mnuTips_Click},
+        {&mnuCheckForUpdate, &frmMain::mnuCheckForUpdate_Click},
     };
-    for (const auto &[name, handler] : commands)
-        menus.item(QString::fromLatin1(name)).onClick = [this, h = handler] { (this->*h)(); };
+    for (const auto &[item, handler] : commands)
+        item->onClick = [this, h = handler] { (this->*h)(); };
 }
 
 // Start values of a fresh workspace, before any file is read.
@@ -171,13 +165,13 @@ void frmMain::Form_Load()
     m_state.DockingColor = 0xFF0000;
     DockWhere = 3;
     ShrinkDisabled = false;
-    menus.item(QStringLiteral("mnuLock")).Checked = false;
+    mnuLock.Checked = false;
     AutoUnfolded = -1;
     DraggedLink = -1;
     RSSJumpIndex = 0;
     m_state.ReminderPending = false;
     NoSave = false;
-    if (addTrayIcon) addTrayIcon();
+    AddTrayIcon();
     MultiLineTooltips::InstallMultiLineTooltips();
     MultiLineTooltips::SetTooltipMaxWidth(400);
 }
@@ -189,30 +183,14 @@ void frmMain::SetCaptionVersion()
 
 void frmMain::SetSplashStatus(const QString &text)
 {
-    if (splashStatus) splashStatus(text);
-}
-
-void frmMain::ShrinkBackContainer()
-{
-    if (shrinkBackContainer) shrinkBackContainer();
-}
-
-void frmMain::AutoFoldContainer()
-{
-    if (autoFoldCurrentContainer) autoFoldCurrentContainer();
-}
-
-void frmMain::HideJumpToLink()
-{
-    if (hideJumpToLink) hideJumpToLink();
+    frmSplash &splash = m_ws.splash();
+    if (!splash.Loaded()) return;
+    splash.lblLoad.setCaption(text);
+    splash.lblLoad.Refresh();
 }
 
 void frmMain::PreLaunch()
 {
-    if (preLaunch) {
-        preLaunch();
-        return;
-    }
     // Out of the way before something opens: to the edge at once, or off the top layer when
     // the workspace fills the screen.
     if (WindowState() == forms::vbMaximized) ui::SetOnTop(this, false, true, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/WorkspaceMenus.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
@@ -11,34 +12,26 @@
 #include <QList>
 #include <QPoint>
 #include <QStringList>
-#include <functional>
-
-class frmSplash;
-namespace containers {
-class Containers;
-}
+#include <memory>
 
 namespace storage {
 struct SettingsData;
-struct ContainerFileData;
-struct ContainerSet;
 } // namespace storage
 
 namespace app {
 
+class Workspace;
 struct WindowBounds;
 
-// The workspace window: its frame, docking, timers and menus. Subsystems add their controls
-// and operations in their own files.
-class frmMain : public forms::Form {
+// The workspace window: its frame, docking, timers and menus (one handle per menu item, named
+// like it). The subsystems own their controls on it and are reached through the workspace.
+class frmMain : public forms::Form, public WorkspaceMenus {
     Q_OBJECT
 public:
-    explicit frmMain(AppState &state);
+    explicit frmMain(Workspace &ws);
     ~frmMain() override;
 
     AppState &state() { return m_state; }
-    forms::MenuItem &menu(const QString &name) { return menus.item(name); }
-    bool checked(const QString &name) { return menus.item(name).Checked; }
 
     // --- frame controls ---
     forms::PictureBox picBack;
@@ -63,8 +56,6 @@ public:
     forms::Timer TimerDblClickLabelDelay{QStringLiteral("TimerDblClickLabelDelay"), 100, false};
     forms::Timer TimerShowProperties{QStringLiteral("TimerShowProperties"), 1, false};
     forms::Timer FadeInReminder{QStringLiteral("FadeInReminder"), 20, false};
-
-    forms::MenuTree menus;
 
     // --- fields ---
     int DockWhere = 3;
@@ -132,8 +123,6 @@ public:
     void TrayIcon_MouseUp(int Button);
     void mnuShowAlterDesk_Click();
     void mnuHideAlterDesk_Click();
-    // BuildTagsMenu, which ShowMainMenu runs before the workspace menu pops up.
-    std::function<void()> buildTagsMenu;
 
     // global hotkey and wheel routing
     void mnuGlobalHotkey_Click();
@@ -146,10 +135,6 @@ public:
     bool ForceForeground(QWidget *window);
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
-    // Ctrl+wheel over selected shortcuts (zoom, or the lock warning): true when it took the
-    // notch. Otherwise the feed list under the pointer scrolls.
-    std::function<bool(int Rotation)> ctrlWheelOnSelection;
-    std::function<void(bool horizontal, int Rotation, int Xpos, int Ypos)> scrollFeedUnderMouse;
 
     // editing lock
     int FlashContainer = -1;
@@ -167,55 +152,15 @@ public:
     void TimerBrieflyUnlock_Timer();
     void TimerRestoreOldColor_Timer();
     void mnuAlign_Click();
-    // The containers' part of the red flash: Group(Index), and its colour at rest
-    // (Lighten(grpBorder(Index).BackColor)).
-    std::function<forms::Control *(int Index)> groupControl;
-    std::function<forms::WinColor(int Index)> groupRestColor;
-    // HideLinkToolbar(True), and ShowLinkToolbar for the shortcuts lying in a holder.
-    std::function<void(bool UnselectContainers)> hideLinkToolbar;
-    std::function<void(forms::Holder *Container)> showLinkToolbarFor;
 
     // keyboard commands
     bool NoteHasFocus = false;
     void Form_KeyDown(int &KeyCode, int Shift);
-    void UndoContainerMove();
-    void RefreshLinks();
-    void JumpToNextRSSFeed();
-    void ShowJumpToLink(const QString &Text);
-    void LinkClick(int Index);
-    // What the key commands read from and hand to subsystems that fill their part in later;
-    // a missing part reads as "nothing there".
-    struct KeyboardTargets {
-        std::function<void(int Container)> selectNoteText;
-        std::function<void()> undoContainerMove;
-        std::function<void()> jumpToNextRSSFeed;
-        std::function<void(const QString &Text)> showJumpToLink;
-        std::function<void(int Index)> linkClick;
-        std::function<bool(int Index)> getSelection;
-        std::function<bool(int Index)> linkVisible;
-        std::function<bool()> jumpPanelVisible; // PicJumpToLink
-        std::function<QString()> searchText;    // cboSearch
-        std::function<void()> clearSearchText;
-        std::function<int()> feedListCount;     // the LstRSS lists
-        // FocusedRSSGroup: an RSS container?, shown?, its headline count, and its feed list.
-        std::function<bool()> focusedIsRSS;
-        std::function<bool()> focusedVisible;
-        std::function<int()> focusedHeadlineCount;
-        // ShowRSSRefresh, then lblRSSRefresh_MouseUp(1, 0, 1, 1)
-        std::function<void()> refreshFocusedFeed;
-        std::function<void(int Headline, bool Website)> openFocusedHeadline;
-        std::function<void(bool Down)> focusedFeedKey; // RSSKeyDown / RSSKeyUp
-    } keyboardTargets;
-
-    // --- containers ---
-    containers::Containers &containers() { return *m_containers; }
 
     // --- help menu ---
     void mnuAbout_Click();
     void mnuTips_Click();
     void mnuCheckForUpdate_Click();
-    // The splash window, which serves as the About window too.
-    frmSplash *splash = nullptr;
 
     // --- loading and saving the workspace ---
     void LoadSettings();
@@ -227,32 +172,10 @@ public:
     void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
-    // Tests replace the save (true: written).
-    std::function<bool(bool temp, bool exiting)> saveDesktop;
-
-    // What the subsystems of containers, shortcuts, pictures and reminders keep in the files.
-    std::function<void(storage::SettingsData &)> collectWorkspaceItems;
-    std::function<void(const storage::SettingsData &)> applyWorkspaceItems;
-    std::function<QList<storage::ContainerFileData>()> collectContainers;
-    std::function<void(const storage::ContainerSet &)> loadContainers;
-    std::function<void()> restoreNestedContainers, refreshLinks, detachSavedContainers,
-        refreshAllFeeds;
-    std::function<void(const QString &buttonSet)> initButtons;
 
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
-    std::function<void()> shrinkBackContainer, autoFoldCurrentContainer, hideJumpToLink,
-        checkReminders, stretchWallpaper, preLaunch, addTrayIcon, removeTrayIcon,
-        releaseHotkeyAndSubclassing, releaseRecords;
-    void ShrinkBackContainer();
-    void AutoFoldContainer();
-    void HideJumpToLink();
     void PreLaunch();
-
-    // The splash window while it exists (start-up), for SetSplashStatus.
-    std::function<void(const QString &)> splashStatus;
-    // Starts the restarter; false when it could not be started.
-    std::function<bool(const QString &program, qint64 pid)> startRestarter;
 
 private:
     void wireTrayHotkeyLockKeyboard();
@@ -260,7 +183,6 @@ private:
     void restoreFlashedGroup();
     std::shared_ptr<class TrayIcon> m_trayIcon;
     bool m_hotkeyRegistered = false;
-    std::shared_ptr<containers::Containers> m_containers;
 
     void connectEvents();
     void wireMenuCommands();
@@ -272,6 +194,7 @@ private:
     bool wideBorder();
     void setDockedColor(bool docked);
     void beginNativeFrameAction(int hitCode);
+    Workspace &m_ws;
     AppState &m_state;
 };
 

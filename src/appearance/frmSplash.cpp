@@ -1,5 +1,9 @@
 #include "appearance/frmSplash.h"
 
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "ui/TopmostRegistry.h"
+
 #include "appearance/Version.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -111,7 +115,7 @@ QString frmSplash::updateUrl()
     return QStringLiteral(QUILLFERN_UPDATE_URL);
 }
 
-frmSplash::frmSplash()
+frmSplash::frmSplash(app::Workspace &ws)
     : Form(QStringLiteral("frmSplash")), picFrame(*this, QStringLiteral("picFrame")),
       Image1(picFrame, QStringLiteral("Image1")), lblLogo(picFrame, QStringLiteral("lblLogo")),
       Line1(picFrame, QStringLiteral("Line1")), lblVersion(picFrame, QStringLiteral("lblVersion")),
@@ -119,7 +123,7 @@ frmSplash::frmSplash()
       lblDonate(picFrame, QStringLiteral("lblDonate")),
       lblLoad(picFrame, QStringLiteral("lblLoad")),
       lblUpdate(picFrame, QStringLiteral("lblUpdate")), Label2(picFrame, QStringLiteral("Label2")),
-      ImgRSS(picFrame, QStringLiteral("ImgRSS"))
+      ImgRSS(picFrame, QStringLiteral("ImgRSS")), m_ws(ws)
 {
     setWidth(5895);
     setHeight(1920);
@@ -201,7 +205,7 @@ void frmSplash::Form_Load()
     Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
     MakeRoundedSplash();
     lblVersion.setCaption(MainModule::GetVersionString());
-    if (setOnTop) setOnTop(this, true, false, true);
+    ui::SetOnTop(this, true, false, true);
 }
 
 void frmSplash::MakeRoundedSplash()
@@ -253,7 +257,7 @@ void frmSplash::lblDonate_Click()
 
 void frmSplash::lblVostrimark_Click()
 {
-    if (preLaunch) preLaunch();
+    m_ws.main().PreLaunch();
     openPage(lblVostrimark.Caption());
     Unload();
 }
@@ -266,7 +270,7 @@ void frmSplash::lblUpdate_Click()
 
 void frmSplash::CheckForUpdate()
 {
-    if (preLaunch) preLaunch();
+    m_ws.main().PreLaunch();
     openPage(updateUrl() + QLatin1Char('?') + MainModule::versionDigits());
 }
 

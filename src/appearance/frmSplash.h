@@ -7,13 +7,16 @@
 #include "platform/forms/PictureBox.h"
 
 #include <QString>
-#include <functional>
+
+namespace app {
+class Workspace;
+}
 
 // The start-up splash and the About window: one rounded borderless window used two ways.
 class frmSplash : public forms::Form {
     Q_OBJECT
 public:
-    frmSplash();
+    explicit frmSplash(app::Workspace &ws);
     ~frmSplash() override;
 
     forms::PictureBox picFrame; // the white frame; the controls below lie in it
@@ -27,11 +30,6 @@ public:
     forms::Label lblUpdate;
     forms::Label Label2;
     forms::Image ImgRSS;
-
-    // Wired by the workspace: steps it out of the way before a page opens.
-    std::function<void()> preLaunch;
-    // Wired by the workspace: the always-on-top registry (form, onTop, cleanup, startingUp).
-    std::function<void(forms::Form *, bool, bool, bool)> setOnTop;
 
     // The start-up form: translucent, no Close, progress in lblLoad, not modal.
     void showSplash();
@@ -54,6 +52,7 @@ public:
     static QString updateUrl();
 
 private:
+    app::Workspace &m_ws;
     void restoreDesignState();
     void openPage(const QString &address);
 };

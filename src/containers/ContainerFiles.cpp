@@ -56,7 +56,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        if (neighbours.collectItems) neighbours.collectItems(i, c);
+        // The shortcuts and pictures inside write their records here as they are built.
         files.append(c);
     }
     storage::sanitizeParents(files);
@@ -79,14 +79,11 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
 {
     const int parent = c.parent == -1 ? -1 : base + c.parent;
     const int before = m_state.ContainerCount;
-    if (c.IsRSS) {
-        if (!m_main.checked(QStringLiteral("mnuRSSLoadOnStartup")))
-            m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
-        const bool created = neighbours.addRSS && neighbours.addRSS(c.CopyPath, parent);
-        if (!created || m_state.ContainerCount == before) NewGroup(parent);
-    } else {
-        NewGroup(parent);
-    }
+    // An RSS container keeps its feed address and flag; the feeds subsystem creates it with its
+    // headline list (AddRSS) once it is built.
+    if (c.IsRSS && !m_main.mnuRSSLoadOnStartup.Checked)
+        m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
+    NewGroup(parent);
     const int n = m_state.ContainerCount - 1;
     if (n < before || !exists(n)) return;
     ContainerInfo &r = ContainerList[n];
@@ -109,7 +106,6 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         lblName[n].setForeColor(*c.foreColor);
         grpBorder[n].setForeColor(*c.foreColor);
     }
-    if (c.IsRSS && neighbours.applyFeedColors) neighbours.applyFeedColors(n);
     if (!c.Icon.trimmed().isEmpty()) {
         QString icon = c.Icon.trimmed();
         if (c.IsRSS && c.Icon.contains(QStringLiteral("favicon.ico"))) {
@@ -129,8 +125,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
         const QString folder = c.CopyPath.trimmed();
         if (QFileInfo(folder).isDir() || QFileInfo(folder + QLatin1Char('/')).isDir()) {
+            // The folder-link buttons switch on here once folder links are built.
             r.CopyPath = c.CopyPath;
-            if (neighbours.folderLinkOn) neighbours.folderLinkOn(n);
         }
     }
     r.RefreshOnExpand = c.RefreshOnExpand;
@@ -157,7 +153,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    if (neighbours.loadItems) neighbours.loadItems(n, c);
+    // The shortcuts and pictures of the file are created here as they are built.
 
     // The states kept for the end of the file.
     if (c.noteOn) {
@@ -177,9 +173,6 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         PositionContainerTitle(true, n);
         r.OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
         r.Flipped = true;
-        if (c.IsRSS && neighbours.moveLastUpdate) neighbours.moveLastUpdate(n, 100, 60);
-    } else if (!c.Flipped && !c.folded && !c.shrunk && c.IsRSS && neighbours.moveLastUpdate) {
-        neighbours.moveLastUpdate(n, 100, lastUpdateTop(true, grpBorder[n].Height()));
     }
 }
 

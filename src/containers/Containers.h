@@ -9,9 +9,9 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 namespace app {
+class Workspace;
 class frmMain;
 struct AppState;
 } // namespace app
@@ -28,7 +28,7 @@ namespace containers {
 // stays its own until the program ends.
 class Containers {
 public:
-    explicit Containers(app::frmMain &main);
+    explicit Containers(app::Workspace &ws);
     ~Containers();
     Containers(const Containers &) = delete;
     Containers &operator=(const Containers &) = delete;
@@ -92,7 +92,6 @@ public:
     void SuspendAutoShrink();
     void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_DblClick(int Index);
     void mnuShrinkAll_Click();
     void mnuAutoExpand_Click();
@@ -123,45 +122,19 @@ public:
     int parentContainer(int Index) const;
     bool onWorkspace(int Index) const;
 
-    // What the neighbouring subsystems contribute; each call point does nothing while unset.
-    struct Neighbours {
-        // Feeds: creating an RSS container (it calls NewGroup itself; false: not created), its
-        // badge on the face, the headline list and the last-update line.
-        std::function<bool(const QString &feedUrl, int groupContainer)> addRSS;
-        std::function<void(int Index)> drawRSSBadge;
-        std::function<void(int Index, double width, double height)> layoutFeedList;
-        std::function<void(int Index, double left, double top)> moveLastUpdate;
-        std::function<void(int Index, bool visible)> showLastUpdate;
-        std::function<void(int Index)> refreshLastUpdate; // FormatLastUpdate into the caption
-        std::function<void(int Index)> applyFeedColors;
-        std::function<void()> hideRSSRefresh;
-        // Folder links.
-        std::function<bool(int Index)> refreshFolderLink;
-        std::function<void(int Index)> folderLinkOn; // picCopy1_MouseDown(Index, 1, 0, 1, 1)
-        // Shortcuts, dragging and titles.
-        std::function<void(bool Redraw)> unselectAllLinks;
-        std::function<void(forms::Control &Ctl)> keepInsideContainer;
-        std::function<void(int Index, double Left, double Top)> pushUndoMove;
-        std::function<void(int Index, int Button, int Shift, double X, double Y)> titleMouseDown,
-            titleMouseMove, titleMouseUp;
-        std::function<bool()> selectRectShown;
-        std::function<void(int Index)> focusContainerNote;
-        // The pictures and shortcuts inside a container's file.
-        std::function<void(int Index, storage::ContainerFileData &c)> collectItems;
-        std::function<void(int Index, const storage::ContainerFileData &c)> loadItems;
-    } neighbours;
-
 private:
     void buildTemplate();
     void wireEvents();
+    // The workspace window's menu commands, toolbar buttons and timers that lead here.
+    void wireWorkspace();
     void roundCorners(int Index);
-    void placeLastUpdate(int Index);
     void invertToolbarButton(forms::PictureBox &button);
     double parentWidth(int Index) const;
     double parentHeight(int Index) const;
     void playSound(const QString &name);
     void loadOne(const storage::ContainerFileData &c, int base);
 
+    app::Workspace &m_ws;
     app::frmMain &m_main;
     app::AppState &m_state;
 };

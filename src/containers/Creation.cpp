@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/FrameArt.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -51,8 +52,8 @@ QPixmap buttonGlyph(char kind)
 
 } // namespace
 
-Containers::Containers(app::frmMain &main)
-    : Group(main.picBack, QStringLiteral("Group")),
+Containers::Containers(app::Workspace &ws)
+    : Group(ws.main().picBack, QStringLiteral("Group")),
       grpBorder(Group[0], QStringLiteral("grpBorder")),
       txtNote(grpBorder[0], QStringLiteral("txtNote")),
       ShrinkIcon(grpBorder[0], QStringLiteral("ShrinkIcon")),
@@ -64,11 +65,12 @@ Containers::Containers(app::frmMain &main)
       picCopy2(grpBorder[0], QStringLiteral("picCopy2")),
       picCopy1(grpBorder[0], QStringLiteral("picCopy1")),
       lblName(grpBorder[0], QStringLiteral("lblName")),
-      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1), m_main(main),
-      m_state(main.state())
+      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1), m_ws(ws),
+      m_main(ws.main()), m_state(ws.state())
 {
     buildTemplate();
     wireEvents();
+    wireWorkspace();
 }
 
 Containers::~Containers() = default;
@@ -235,8 +237,8 @@ void Containers::NewGroup(int groupContainer)
     for (forms::Control *hidden : std::initializer_list<forms::Control *>{
              &txtNote[n], &chkUnfold[n], &picCopy2[n], &picPin[n]})
         hidden->setVisible(false);
-    picCopy1[n].setVisible(!m_main.checked(QStringLiteral("mnuHideFolderLink")));
-    picPinNote[n].setVisible(!m_main.checked(QStringLiteral("mnuHideNote")));
+    picCopy1[n].setVisible(!m_main.mnuHideFolderLink.Checked);
+    picPinNote[n].setVisible(!m_main.mnuHideNote.Checked);
 
     ContainerInfo &r = ContainerList[n];
     // A fresh record before StoreGroupGeometry reads its two flags.
@@ -287,7 +289,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
         MainModule::DrawShellIcon(sPath, face, true, stock);
     }
     ContainerList[Index].Icon = sPath;
-    if (ContainerList[Index].IsRSS && neighbours.drawRSSBadge) neighbours.drawRSSBadge(Index);
+    // An RSS container's face gets its feed badge once feeds are built.
 }
 
 void Containers::AddDefaultShrinkIcon()
@@ -310,7 +312,7 @@ void Containers::mnuNew_Click()
     m_state.CurrentContainer = n;
     MenuForContainer = true;
     // The rename box opens over the new title (the item menu's Edit command).
-    forms::MenuItem &edit = m_main.menu(QStringLiteral("mnuLinkEdit"));
+    forms::MenuItem &edit = m_main.mnuLinkEdit;
     if (edit.onClick) edit.onClick();
     AddDefaultShrinkIcon();
 }
@@ -363,9 +365,6 @@ void Containers::wireEvents()
     };
     ShrinkIcon.MouseMove = [this](int i, int b, int s, double x, double y) {
         ShrinkIcon_MouseMove(i, b, s, x, y);
-    };
-    ShrinkIcon.MouseUp = [this](int i, int b, int s, double x, double y) {
-        ShrinkIcon_MouseUp(i, b, s, x, y);
     };
     ShrinkIcon.DblClick = [this](int i) { ShrinkIcon_DblClick(i); };
 }

@@ -9,8 +9,6 @@ using forms::PictureBox;
 void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != 1 || Index == -1 || !exists(Index)) return;
-    if (ContainerList[Index].IsRSS && neighbours.showLastUpdate)
-        neighbours.showLastUpdate(Index, false);
     StoreGroupGeometry(Index);
     chkFold[Index].setVisible(false);
     chkUnfold[Index].setVisible(true);
@@ -38,18 +36,11 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     g.setHeight(r.OldHeight);
     SetObjectRelativeSize(Index);
     if (r.Flipped) PositionContainerTitle(true, Index);
-    if (r.IsRSS) {
-        placeLastUpdate(Index);
-        if (neighbours.showLastUpdate) neighbours.showLastUpdate(Index, true);
-        if (neighbours.hideRSSRefresh) neighbours.hideRSSRefresh();
-    }
     if (plan.OldTop) r.OldTop = *plan.OldTop;
     g.setTop(plan.top);
     g.ZOrder(0);
     FocusContainerNote(Index);
-    if (r.RefreshOnExpand && neighbours.refreshFolderLink && neighbours.refreshFolderLink(Index) &&
-        neighbours.unselectAllLinks)
-        neighbours.unselectAllLinks(true);
+    // A folder-link container refreshes on unfold once folder links are built.
 }
 
 // The sounds come with the release, so that a click is heard once it is complete.
@@ -65,12 +56,12 @@ void Containers::chkUnfold_MouseUp(int Index, int Button, int Shift, double X, d
 
 void Containers::AutoFoldContainer(int Index)
 {
-    if (!m_main.checked(QStringLiteral("mnuAutoFold"))) return;
+    if (!m_main.mnuAutoFold.Checked) return;
     if (m_main.AutoUnfolded == Index) {
         chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
         return;
     }
-    if (!m_main.checked(QStringLiteral("mnuCaptureContainers"))) return;
+    if (!m_main.mnuCaptureContainers.Checked) return;
     const int holder = parentContainer(Index);
     if (holder != -1 && holder == m_main.AutoUnfolded)
         chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
@@ -122,7 +113,7 @@ void Containers::mnuFoldAll_Click()
 
 void Containers::mnuAutoFold_Click()
 {
-    forms::MenuItem &item = m_main.menu(QStringLiteral("mnuAutoFold"));
+    forms::MenuItem &item = m_main.mnuAutoFold;
     item.Checked = !item.Checked;
     m_main.SaveDesktop(true, false);
 }

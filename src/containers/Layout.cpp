@@ -20,19 +20,8 @@ void Containers::SetObjectRelativeSize(int Index)
     grpBorder[Index].setHeight(l.borderHeight);
     txtNote[Index].setWidth(l.noteWidth);
     txtNote[Index].setHeight(l.noteHeight);
-    if (ContainerList[Index].IsRSS) {
-        if (neighbours.layoutFeedList) neighbours.layoutFeedList(Index, l.listWidth, l.listHeight);
-        placeLastUpdate(Index);
-    }
+    // An RSS container's headline list and last-update line follow here once feeds are built.
     roundCorners(Index);
-}
-
-// The last-update line of an RSS container sits at the end away from the title row.
-void Containers::placeLastUpdate(int Index)
-{
-    if (!neighbours.moveLastUpdate) return;
-    const bool titleAtTop = picShrink[Index].Top() == TitleRowTop;
-    neighbours.moveLastUpdate(Index, 100, lastUpdateTop(titleAtTop, grpBorder[Index].Height()));
 }
 
 void Containers::roundCorners(int Index)
@@ -45,8 +34,6 @@ void Containers::PositionContainerTitle(bool Flip, int Index)
 {
     if (!exists(Index)) return;
     const TitleRow row = titleRow(Flip, Group[Index].Height());
-    if (!Flip && ContainerList[Index].IsRSS && neighbours.moveLastUpdate)
-        neighbours.moveLastUpdate(Index, 100, lastUpdateTop(true, grpBorder[Index].Height()));
     txtNote[Index].setTop(row.noteTop);
     chkFold[Index].setTop(row.buttonsTop);
     groupName[Index].setTop(row.buttonsTop);

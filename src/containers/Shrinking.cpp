@@ -31,8 +31,6 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         if (!m_state.Loading) playSound(QStringLiteral("expand.wav"));
         FocusContainerNote(Index);
         if (r.IsRSS) {
-            if (neighbours.refreshLastUpdate) neighbours.refreshLastUpdate(Index);
-            if (neighbours.showLastUpdate) neighbours.showLastUpdate(Index, true);
             FocusedRSSGroup = Index;
             g.SetFocus();
         }
@@ -40,9 +38,8 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             ShrinkBackSuspended = false;
             ShrinkBackContainer();
         }
-        if (m_main.checked(QStringLiteral("mnuAutoShrink"))) {
+        if (m_main.mnuAutoShrink.Checked) {
             m_state.ExpandedContainer = Index;
-            if (r.IsRSS && neighbours.refreshLastUpdate) neighbours.refreshLastUpdate(Index);
         } else {
             m_state.ExpandedContainer = -1;
         }
@@ -62,9 +59,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         ShrinkIcon[Index].setVisible(false);
         chkFold[Index].ZOrder(0);
         g.setVisible(true);
-        if (r.RefreshOnExpand && neighbours.refreshFolderLink &&
-            neighbours.refreshFolderLink(Index) && neighbours.unselectAllLinks)
-            neighbours.unselectAllLinks(true);
+        // A folder-link container refreshes on expand once folder links are built.
         if (chkFold[Index].Top() != TitleRowTop) {
             PositionContainerTitle(false, Index);
             txtNote[Index].setHeight(std::max(0.0, grpBorder[Index].Height() - 440));
@@ -74,7 +69,6 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 
     if (m_main.ShrinkDisabled) return;
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
-    if (m_main.hideLinkToolbar) m_main.hideLinkToolbar(false);
     JustShrunkContainer = Index;
     // A folded container keeps the full size stored when it was folded.
     if (chkFold[Index].Visible()) StoreGroupGeometry(Index);
@@ -88,7 +82,6 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     chkUnfold[Index].setVisible(false);
     m_main.AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
-    if (neighbours.keepInsideContainer) neighbours.keepInsideContainer(g);
     g.setLeft(shrunkLeft(r.OldLeft));
     roundCorners(Index);
 }
@@ -96,8 +89,8 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     m_main.setMousePointer(forms::vbDefault);
-    if (SuspendAutoExpand || (neighbours.selectRectShown && neighbours.selectRectShown())) return;
-    if (!exists(Index) || !m_main.checked(QStringLiteral("mnuAutoExpand")) ||
+    if (SuspendAutoExpand) return;
+    if (!exists(Index) || !m_main.mnuAutoExpand.Checked ||
         JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
         return;
     // A tile inside the open container does not close its host.
@@ -160,23 +153,14 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
     DragAnchorY = roundLong(Y);
     m_state.LastClickX = static_cast<float>(g.Left());
     m_state.LastClickY = static_cast<float>(g.Top());
-    if (Button == 2) {
-        if (neighbours.titleMouseDown) neighbours.titleMouseDown(Index, Button, Shift, X, Y);
-    } else if (neighbours.pushUndoMove) {
-        neighbours.pushUndoMove(Index, g.Left(), g.Top());
-    }
+    // The face moves like a title (and a press pushes an undo step) once moving is built.
 }
 
 void Containers::ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     ShrinkBackContainer();
-    if (neighbours.titleMouseMove) neighbours.titleMouseMove(Index, Button, Shift, X, Y);
 }
 
-void Containers::ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y)
-{
-    if (neighbours.titleMouseUp) neighbours.titleMouseUp(Index, Button, Shift, X, Y);
-}
 
 void Containers::ShrinkIcon_DblClick(int Index)
 {
@@ -198,24 +182,24 @@ void Containers::mnuShrinkAll_Click()
 
 void Containers::mnuAutoExpand_Click()
 {
-    forms::MenuItem &expand = m_main.menu(QStringLiteral("mnuAutoExpand"));
+    forms::MenuItem &expand = m_main.mnuAutoExpand;
     if (expand.Checked) {
         expand.Checked = false;
     } else {
         expand.Checked = true;
-        m_main.menu(QStringLiteral("mnuAutoShrink")).Checked = false;
+        m_main.mnuAutoShrink.Checked = false;
     }
     m_main.SaveDesktop(true, false);
 }
 
 void Containers::mnuAutoShrink_Click()
 {
-    forms::MenuItem &shrink = m_main.menu(QStringLiteral("mnuAutoShrink"));
+    forms::MenuItem &shrink = m_main.mnuAutoShrink;
     if (shrink.Checked) {
         shrink.Checked = false;
     } else {
         shrink.Checked = true;
-        m_main.menu(QStringLiteral("mnuAutoExpand")).Checked = false;
+        m_main.mnuAutoExpand.Checked = false;
     }
     m_main.SaveDesktop(true, false);
 }
@@ -259,7 +243,6 @@ void Containers::TimerDblClickLabelDelay_Timer()
 
 void Containers::FocusContainerNote(int Index)
 {
-    if (neighbours.focusContainerNote) return neighbours.focusContainerNote(Index);
     if (exists(Index) && !ContainerList[Index].IsRSS && txtNote[Index].Visible())
         txtNote[Index].SetFocus();
 }

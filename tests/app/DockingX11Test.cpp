@@ -1,4 +1,6 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "support/WaitFor.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -8,14 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class Condition>
-bool waitFor(Condition &&c, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!c() && t.elapsed() < ms) QTest::qWait(10);
-    return c();
-}
+using testing_support::waitFor;
 } // namespace
 
 // On a real X server: the workspace docked at the left edge is off-screen but for its strip,
@@ -23,14 +18,15 @@ bool waitFor(Condition &&c, int ms)
 TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    app::AppState state;
-    app::frmMain main(state);
+    app::Workspace ws;
+    app::AppState &state = ws.state();
+    app::frmMain &main = ws.main();
     main.Load();
     state.Loading = false;
     main.Move(-100, 1500, 10065, 5265);
     main.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-    main.menu("mnuAnimateDock").Checked = true;
+    main.mnuAnimateDock.Checked = true;
     EXPECT_TRUE(main.DockMe(true));
     EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, 5000));
     EXPECT_EQ(main.Left(), 40 - 10065);

@@ -1,4 +1,6 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "support/WaitFor.h"
 #include "platform/system/GlobalHotkey.h"
 
 #include <QApplication>
@@ -9,14 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class Condition> bool waitFor(Condition &&c, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!c() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return c();
-}
+using testing_support::waitFor;
 
 bool xdotoolKey(const char *keys)
 {
@@ -29,8 +24,9 @@ bool xdotoolKey(const char *keys)
 TEST(HotkeyX11, SuperSHidesTheWorkspaceInFrontAndShowsItAgainAlsoWithCapsLock)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    app::AppState state;
-    app::frmMain main(state);
+    app::Workspace ws;
+    app::AppState &state = ws.state();
+    app::frmMain &main = ws.main();
     main.Load();
     state.Loading = false;
     main.TimerHide.setEnabled(false);

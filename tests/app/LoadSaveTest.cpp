@@ -1,4 +1,4 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "storage/SettingsFile.h"
 
@@ -12,7 +12,6 @@ protected:
     LoadSave()
     {
         state.DataPath = dataPath();
-        main = std::make_unique<app::frmMain>(state);
         main->Load();
     }
     ~LoadSave() override
@@ -22,8 +21,9 @@ protected:
     }
     void writeSettings(const storage::SettingsData &s) { writeDataFile("Quillfern.ini", storage::writeSettingsFile(s)); }
 
-    app::AppState state;
-    std::unique_ptr<app::frmMain> main;
+    app::Workspace ws;
+    app::AppState &state = ws.state();
+    app::frmMain *main = &ws.main();
 };
 
 TEST_F(LoadSave, FirstStartCentresTheWindowWithTheDefaultColoursAndWritesNothing)
@@ -88,8 +88,8 @@ TEST_F(LoadSave, SettingsComeBackByteForByte)
 
     main->LoadSettings();
     EXPECT_TRUE(main->Layered());
-    EXPECT_FALSE(main->checked("mnuDeleteConfirmation"));
-    EXPECT_TRUE(main->checked("mnuRSSSetProxy"));
+    EXPECT_FALSE(main->mnuDeleteConfirmation.Checked);
+    EXPECT_TRUE(main->mnuRSSSetProxy.Checked);
     EXPECT_EQ(main->menus.array("mnuRSSSearchItem")[1].Caption, "second");
     EXPECT_EQ(main->Left(), 1500);
     EXPECT_EQ(main->Top(), 2000.5);
@@ -116,9 +116,10 @@ TEST_F(LoadSave, WindowStateAndHiddenDecideTheBounds)
         s.w = 9000;
         s.h = 6000;
         writeSettings(s);
-        app::AppState st;
+        app::Workspace other;
+        app::AppState &st = other.state();
         st.DataPath = dataPath();
-        app::frmMain w(st);
+        app::frmMain &w = other.main();
         w.Load();
         w.LoadSettings();
         EXPECT_EQ(w.WindowState(), c.shownState) << c.windowState;
@@ -157,9 +158,10 @@ TEST_F(LoadSave, RecoveryPromptYesLoadsTheRecoveryFileNoDiscardsIt)
         writeDataFile("Quillfern.REC", storage::writeSettingsFile(recovery));
         fakes.msgBox.clear();
         fakes.msgBox.answer(answer);
-        app::AppState st;
+        app::Workspace other;
+        app::AppState &st = other.state();
         st.DataPath = dataPath();
-        app::frmMain w(st);
+        app::frmMain &w = other.main();
         w.Load();
         w.LoadSettings();
         ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
@@ -209,21 +211,21 @@ TEST_F(LoadSave, MenusStartWithTheirDefaultCheckMarks)
                          "mnuExtractURL", "mnuRefreshOnExpand"};
     expected.sort();
     EXPECT_EQ(checkedItems, expected);
-    EXPECT_FALSE(main->menu("mnuPaste").Visible);
+    EXPECT_FALSE(main->mnuPaste.Visible);
     EXPECT_EQ(main->menus.array("mnuTagsItem")[0].Caption, "[No Tags]");
     EXPECT_EQ(main->menus.array("mnuRSSSearchItem")[0].Caption, "[No recent search]");
     EXPECT_EQ(main->menus.array("mnuConItem")[0].Caption, "[No Items]");
-    EXPECT_EQ(main->menu("mnuReload").displayText(), "Ignore changes & restart");
-    EXPECT_EQ(main->menu("mnuSave").KeyText, "F8");
+    EXPECT_EQ(main->mnuReload.displayText(), "Ignore changes & restart");
+    EXPECT_EQ(main->mnuSave.KeyText, "F8");
 }
 
 TEST_F(LoadSave, OptionCommandsFlipAndSave)
 {
     main->LoadSettings();
-    main->menu("mnuDblClick").Click();
-    EXPECT_FALSE(main->checked("mnuDblClick"));
+    main->mnuDblClick.Click();
+    EXPECT_FALSE(main->mnuDblClick.Checked);
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
-    main->menu("mnuDropShadow").Click();
+    main->mnuDropShadow.Click();
     EXPECT_EQ(fakes.msgBox.lastText(), "You will need to restart the program for this setting to take effect");
 }
 

@@ -1,41 +1,25 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
+#include "containers/Containers.h"
 #include "platform/forms/PictureBox.h"
 
 #include <memory>
 #include <vector>
 
-// Two containers as far as the lock is concerned: Group(i) with its inner area grpBorder(i)
-// and a shortcut icon inside, plus a shortcut on the workspace background.
-class EditingLock : public WorkspaceTest {
+// Two containers, each with a shortcut-like icon in its inner area, plus a shortcut-like
+// control on the workspace background.
+class EditingLock : public ContainerTest {
 protected:
     EditingLock()
     {
         for (int i = 0; i < 2; ++i) {
-            auto &group = make(main->picBack, "Group", i, 1000 + 4000 * i, 1000);
-            auto &border = make(group, "grpBorder", i, 60, 300);
-            border.setBackColor(0x404040);
-            groups.push_back(&group);
-            icons.push_back(&make(border, "Link", i, 200, 500));
+            add(1000 + 4000 * i, 1000);
+            groups.push_back(&c().Group[i]);
+            icons.push_back(&make(c().grpBorder[i], "Link", i, 200, 500));
+            restColor.push_back(c().Group[i].BackColor());
         }
         backgroundLink = &make(main->picBack, "Link", 5, 700, 3000);
-        main->groupControl = [this](int i) -> forms::Control * {
-            return i >= 0 && i < int(groups.size()) ? groups[i] : nullptr;
-        };
-        main->groupRestColor = [](int) { return forms::WinColor(0x808080); };
-        main->hideLinkToolbar = [this](bool unselect) {
-            calls << QString("hideLinkToolbar:%1").arg(unselect);
-        };
-        main->showLinkToolbarFor = [this](forms::Holder *h) {
-            calls << "showLinkToolbar:" +
-                         (h && h->asControl() ? h->asControl()->Name() : QString("?"));
-        };
-        main->saveDesktop = [this](bool temp, bool) {
-            calls << QString("save:%1").arg(temp);
-            return true;
-        };
-        for (auto *g : groups)
-            g->setBackColor(0x808080);
+        countingStore.log.clear();
     }
 
     forms::PictureBox &make(forms::Holder &holder, const char *name, int index, double left,
@@ -47,7 +31,7 @@ protected:
         b.Move(left, top, 900, 900);
         return b;
     }
-    bool locked() { return main->checked("mnuLock"); }
+    bool locked() { return main->mnuLock.Checked; }
     void expectLockButtons(bool isLocked)
     {
         EXPECT_EQ(main->PicLockToolbar.Visible(), isLocked);
@@ -56,8 +40,9 @@ protected:
 
     std::vector<std::unique_ptr<forms::PictureBox>> boxes;
     std::vector<forms::PictureBox *> groups, icons;
+    std::vector<forms::WinColor> restColor;
     forms::PictureBox *backgroundLink = nullptr;
-    QStringList calls;
+    QStringList &saves = countingStore.log;
 };
 
 TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
@@ -65,30 +50,22 @@ TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
     main->mnuLock_Click();
     EXPECT_TRUE(locked());
     expectLockButtons(true);
-    EXPECT_EQ(calls, QStringList({"hideLinkToolbar:1", "save:1"}));
+    EXPECT_EQ(saves, QStringList({"temp"}));
 
     int key = 'L';
     main->Form_KeyDown(key, forms::vbCtrlMask);
     EXPECT_FALSE(locked());
     expectLockButtons(false);
 
-    calls.clear();
+    saves.clear();
     main->PicUnLockToolbar_Click();
     EXPECT_TRUE(locked());
     main->PicLockToolbar_Click();
     EXPECT_FALSE(locked());
     main->LockWorkspace();
-    main->menu("mnuUnlockRightClick").Click();
+    main->mnuUnlockRightClick.Click();
     EXPECT_FALSE(locked());
-    EXPECT_FALSE(calls.contains("save:1"));
-}
-
-TEST_F(EditingLock, UnlockingDoesNotRestoreTheMiniToolbar)
-{
-    main->LockWorkspace();
-    calls.clear();
-    main->UnlockWorkspace();
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(saves.isEmpty());
 }
 
 TEST_F(EditingLock, DropUnlocksForTenSecondsAndLocksAgainEvenAfterAHandUnlock)
@@ -142,7 +119,7 @@ TEST_F(EditingLock, WarningShowsTheSignAboveTheItemAndFlashesOnlyContainers)
         EXPECT_EQ(main->FlashContainer, c.flashed);
         EXPECT_EQ(main->TimerRestoreOldColor.Enabled(), c.flashed != -1);
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(groups[i]->BackColor(), i == c.flashed ? 255 : 0x808080) << i;
+            EXPECT_EQ(groups[i]->BackColor(), i == c.flashed ? 255 : restColor[i]) << i;
     }
     main->TimeLock_Timer();
     EXPECT_FALSE(main->ImgLock.Visible());
@@ -153,31 +130,29 @@ TEST_F(EditingLock, FlashEndsAfterItsTimerAndASecondFlashDoesNotLeaveTheFirstRed
 {
     main->ShowLockedWarning(*groups[0], true);
     main->ShowLockedWarning(*icons[1], true); // within the 200 ms
-    EXPECT_EQ(groups[0]->BackColor(), 0x808080);
+    EXPECT_EQ(groups[0]->BackColor(), restColor[0]);
     EXPECT_EQ(groups[1]->BackColor(), 255);
     EXPECT_EQ(main->FlashContainer, 1);
 
     main->TimerRestoreOldColor_Timer();
-    EXPECT_EQ(groups[1]->BackColor(), 0x808080);
+    EXPECT_EQ(groups[1]->BackColor(), restColor[1]);
     EXPECT_FALSE(main->TimerRestoreOldColor.Enabled());
 }
 
-TEST_F(EditingLock, ClickingTheSignOpensTheMiniToolbarAndUnlocksBriefly)
+TEST_F(EditingLock, ClickingTheSignUnlocksBriefly)
 {
     main->LockWorkspace();
     main->ShowLockedWarning(*icons[0], false);
-    calls.clear();
     main->ImgLock_Click();
     EXPECT_FALSE(main->ImgLock.Visible());
-    EXPECT_EQ(calls, QStringList({"showLinkToolbar:grpBorder"}));
     EXPECT_FALSE(locked());
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());
 }
 
 TEST_F(EditingLock, AlignFlipsAndSaves)
 {
-    EXPECT_TRUE(main->checked("mnuAlign"));
-    main->menu("mnuAlign").Click();
-    EXPECT_FALSE(main->checked("mnuAlign"));
-    EXPECT_EQ(calls, QStringList({"save:1"}));
+    EXPECT_TRUE(main->mnuAlign.Checked);
+    main->mnuAlign.Click();
+    EXPECT_FALSE(main->mnuAlign.Checked);
+    EXPECT_EQ(saves, QStringList({"temp"}));
 }

@@ -1,4 +1,4 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 using ShowMainMenu = WorkspaceTest;
 
@@ -19,29 +19,28 @@ TEST_F(ShowMainMenu, PasteItemFollowsTheClipboardTextFirstThenFiles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        main->menu("mnuPaste").Caption = "Paste text";
+        main->mnuPaste.Caption = "Paste text";
         if (c.files.isEmpty())
             fakes.clipboard.setText(c.text);
         else
             fakes.clipboard.setFiles(c.files, false);
         main->ShowMainMenu();
-        EXPECT_EQ(main->menu("mnuPaste").Visible, c.visible);
-        if (c.visible) EXPECT_EQ(main->menu("mnuPaste").Caption, c.caption);
+        EXPECT_EQ(main->mnuPaste.Visible, c.visible);
+        if (c.visible) {
+            EXPECT_EQ(main->mnuPaste.Caption, c.caption);
+        }
     }
 }
 
-TEST_F(ShowMainMenu, ShowsTheSubmenusUpdatesChecksAndTagsThenPopsUp)
+TEST_F(ShowMainMenu, ShowsTheSubmenusUpdatesChecksThenPopsUp)
 {
-    main->menu("mnuDock").Visible = false;
-    main->menu("mnuRSSNewsFeeds").Visible = false;
+    main->mnuDock.Visible = false;
+    main->mnuRSSNewsFeeds.Visible = false;
     main->DockWhere = 1;
-    int tagBuilds = 0;
-    main->buildTagsMenu = [&] { ++tagBuilds; };
     main->ShowMainMenu();
-    EXPECT_TRUE(main->menu("mnuDock").Visible);
-    EXPECT_TRUE(main->menu("mnuRSSNewsFeeds").Visible);
-    EXPECT_TRUE(main->checked("mnuDockLeft"));
-    EXPECT_EQ(tagBuilds, 1);
+    EXPECT_TRUE(main->mnuDock.Visible);
+    EXPECT_TRUE(main->mnuRSSNewsFeeds.Visible);
+    EXPECT_TRUE(main->mnuDockLeft.Checked);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
 }

@@ -1,6 +1,9 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "app/MainModule.h"
+#include "app/MdlHook.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -12,36 +15,32 @@
 
 using StartupShutdown = WorkspaceTest;
 
-TEST_F(StartupShutdown, ShutdownRunsEveryStepInOrderEvenWhenOneFails)
+TEST_F(StartupShutdown, ShutdownRunsEveryStepEvenWhenTheSaveFails)
 {
     QStringList order;
-    main->removeTrayIcon = [&] { order << "tray"; throw std::runtime_error("tray gone"); };
-    main->saveDesktop = [&](bool temp, bool exiting) {
-        order << QStringLiteral("save %1 %2").arg(temp).arg(exiting);
-        return true;
-    };
-    main->releaseRecords = [&] { order << "records"; };
-    main->releaseHotkeyAndSubclassing = [&] { order << "hotkey"; };
+    store.throwOnSave = true;
     forms::Form first("frmContainer"), second("frmToolbar");
     first.events.Unload = [&](int &) { order << "unload frmContainer"; };
     second.events.Unload = [&](int &) { order << "unload frmToolbar"; };
     first.Load();
     second.Load();
+    main->RegisterHotkeyIfEnabled();
+    app::MdlHook::SubclassMainWindow(*main);
 
     EXPECT_TRUE(main->Unload());
-    EXPECT_EQ(order, (QStringList{"tray", "save 0 1", "records", "unload frmToolbar",
-                                  "unload frmContainer", "hotkey"}));
+    EXPECT_EQ(store.log, QStringList({"final"}));
+    EXPECT_EQ(order, (QStringList{"unload frmToolbar", "unload frmContainer"}));
+    EXPECT_FALSE(main->TrayIconShown());
+    EXPECT_FALSE(app::MdlHook::MainHooked());
     EXPECT_FALSE(first.Loaded());
     EXPECT_FALSE(main->Loaded());
 }
 
 TEST_F(StartupShutdown, NoSaveSuppressesTheExitSave)
 {
-    int saves = 0;
-    main->saveDesktop = [&](bool, bool) { return ++saves, true; };
     main->NoSave = true;
     main->Unload();
-    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(store.log.isEmpty());
 }
 
 TEST_F(StartupShutdown, RestartWithoutTheRestarterOnlyReports)
@@ -60,22 +59,7 @@ protected:
         writeProgramFile("Reloader", "#!/bin/sh\n");
         QFile(QDir(programPath()).filePath("Reloader")).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
         writeDataFile("Quillfern.REC", "[1.05]\r\n");
-        main->saveDesktop = [this](bool, bool) { return order << "save", true; };
-        main->startRestarter = [this](const QString &, qint64 pid) {
-            order << (main->Loaded() ? "restarter while running" : "restarter after close");
-            return restarterStarts;
-        };
-        main->events.Unload = [this](int &c) { order << "unload"; main->Form_Unload(c); };
     }
-    ~Restart() override
-    {
-        // The hooks record into members that are gone before the base class unloads.
-        main->events.Unload = [this](int &c) { main->Form_Unload(c); };
-        main->saveDesktop = nullptr;
-        main->startRestarter = nullptr;
-    }
-    QStringList order;
-    bool restarterStarts = true;
 };
 
 TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
@@ -84,7 +68,12 @@ TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
     main->mnuReload_Click();
     EXPECT_EQ(fakes.msgBox.lastText(), "Ignore all recent changes and restart the program?");
     EXPECT_EQ(fakes.msgBox.calls()[0].style, sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
-    EXPECT_EQ(order, (QStringList{"restarter while running", "unload"}));
+    ASSERT_EQ(fakes.launcher.started.size(), 1u);
+    EXPECT_EQ(fakes.launcher.started[0].program, QDir(programPath()).filePath("Reloader"));
+    EXPECT_EQ(fakes.launcher.started[0].arguments,
+              QStringList({QString::number(QCoreApplication::applicationPid()),
+                           QCoreApplication::applicationFilePath()}));
+    EXPECT_TRUE(store.log.isEmpty()); // no exit save
     EXPECT_FALSE(dataFileExists("Quillfern.REC"));
     EXPECT_FALSE(main->Loaded());
 }
@@ -93,7 +82,7 @@ TEST_F(Restart, NoResumesAutoHideAndChangesNothing)
 {
     fakes.msgBox.answer(sys::vbNo);
     main->mnuReload_Click();
-    EXPECT_TRUE(order.isEmpty());
+    EXPECT_TRUE(fakes.launcher.started.empty());
     EXPECT_TRUE(main->TimerHide.Enabled());
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
     EXPECT_TRUE(main->Loaded());
@@ -101,7 +90,7 @@ TEST_F(Restart, NoResumesAutoHideAndChangesNothing)
 
 TEST_F(Restart, ARestarterThatFailsToStartKeepsTheProgramAndItsRecovery)
 {
-    restarterStarts = false;
+    fakes.launcher.result = false;
     fakes.msgBox.answer(sys::vbYes);
     main->mnuReload_Click();
     EXPECT_TRUE(main->Loaded());
@@ -114,7 +103,7 @@ TEST_F(StartupShutdown, DeleteConfirmationFollowsItsMenu)
 {
     main->mnuDeleteConfirmation_Click();
     EXPECT_FALSE(state.ConfirmDelete);
-    EXPECT_FALSE(main->checked("mnuDeleteConfirmation"));
+    EXPECT_FALSE(main->mnuDeleteConfirmation.Checked);
     main->mnuDeleteConfirmation_Click();
     EXPECT_TRUE(state.ConfirmDelete);
 }

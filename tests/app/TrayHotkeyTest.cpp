@@ -1,4 +1,4 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "app/DetachedHotkeyTarget.h"
 #include "platform/system/GlobalHotkey.h"
@@ -87,11 +87,11 @@ TEST_F(TrayAndHotkey, RightClickPopsUpTheTrayMenuWhoseItemsHideAndExit)
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuTray");
     EXPECT_TRUE(main->Visible());
 
-    main->menu("mnuHideAlterDesk").Click();
+    main->mnuHideAlterDesk.Click();
     EXPECT_FALSE(main->Visible());
-    main->menu("mnuHideAlterDesk").Click(); // already hidden: nothing
+    main->mnuHideAlterDesk.Click(); // already hidden: nothing
     EXPECT_FALSE(main->Visible());
-    EXPECT_TRUE(static_cast<bool>(main->menu("mnuExitApp").onClick));
+    EXPECT_TRUE(static_cast<bool>(main->mnuExitApp.onClick));
 }
 
 TEST_F(TrayAndHotkey, HotkeyDecisionTable)
@@ -153,12 +153,12 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
     other.Load();
     fakes.windows.front = nullptr;
 
-    main->menu("mnuGlobalHotkeyDetached").Checked = false;
+    main->mnuGlobalHotkeyDetached.Checked = false;
     main->HotkeyPressed();
     EXPECT_EQ(detached.undocks, 0);
     EXPECT_FALSE(detached.JustUsedHotKey);
 
-    main->menu("mnuGlobalHotkeyDetached").Checked = true;
+    main->mnuGlobalHotkeyDetached.Checked = true;
     fakes.windows.front = nullptr;
     main->HotkeyPressed();
     EXPECT_EQ(detached.undocks, 1);
@@ -170,11 +170,11 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
 
 TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
 {
-    main->menu("mnuGlobalHotkey").Checked = false;
+    main->mnuGlobalHotkey.Checked = false;
     main->RegisterHotkeyIfEnabled();
     EXPECT_EQ(hotkey.registrations, 0);
 
-    main->menu("mnuGlobalHotkey").Checked = true;
+    main->mnuGlobalHotkey.Checked = true;
     main->RegisterHotkeyIfEnabled();
     ASSERT_TRUE(hotkey.isRegistered());
     fakes.windows.front = main->widget();
@@ -198,8 +198,8 @@ TEST_F(TrayAndHotkey, AHotkeyThatCannotBeTakenIsNeitherReportedNorReleased)
 
 TEST_F(TrayAndHotkey, ToggleCommandsFlipAndOnlyTheHotkeyAsksForARestart)
 {
-    main->menu("mnuGlobalHotkey").Click();
-    EXPECT_FALSE(main->checked("mnuGlobalHotkey"));
+    main->mnuGlobalHotkey.Click();
+    EXPECT_FALSE(main->mnuGlobalHotkey.Checked);
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
     EXPECT_EQ(fakes.msgBox.lastText(),
               "You will need to restart the program for this setting to take effect");
@@ -207,7 +207,7 @@ TEST_F(TrayAndHotkey, ToggleCommandsFlipAndOnlyTheHotkeyAsksForARestart)
     EXPECT_TRUE(main->TimerHide.Enabled());
     EXPECT_EQ(hotkey.registrations, 0); // nothing changes until the next start
 
-    main->menu("mnuGlobalHotkeyDetached").Click();
-    EXPECT_FALSE(main->checked("mnuGlobalHotkeyDetached"));
+    main->mnuGlobalHotkeyDetached.Click();
+    EXPECT_FALSE(main->mnuGlobalHotkeyDetached.Checked);
     EXPECT_EQ(fakes.msgBox.calls().size(), 1u);
 }

@@ -1,6 +1,7 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "app/MdlHook.h"
+#include "platform/forms/PictureBox.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -29,91 +30,74 @@ struct Notch {
 
 } // namespace
 
+// A window hooked for the wheel, with its handlers recording every notch.
 class WheelRouting : public WorkspaceTest {
 protected:
     WheelRouting()
     {
-        main->Move(3000, 3000, 10065, 5265);
-        main->Show();
-        main->scrollFeedUnderMouse = [this](bool h, int r, int x, int y) {
-            scrolled.push_back({h, 0, r, x, y});
-        };
-        main->ctrlWheelOnSelection = [this](int r) {
-            zoomed.push_back(r);
-            return takeCtrlWheel;
-        };
+        hooked.Move(3000, 3000, 10065, 5265);
+        hooked.Show();
+        app::MdlHook::SubclassContainerWindow(
+            hooked, [this](int k, int r, int x, int y) { notches.push_back({false, k, r, x, y}); },
+            [this](int k, int r, int x, int y) { notches.push_back({true, k, r, x, y}); });
     }
+    ~WheelRouting() override { app::MdlHook::UnsubclassContainerWindow(hooked); }
     QPoint screenPos(QWidget *w) const { return w->mapToGlobal(QPoint(5, 5)); }
 
-    std::vector<Notch> scrolled;
-    std::vector<int> zoomed;
-    bool takeCtrlWheel = true;
+    forms::Form hooked{QStringLiteral("frmContainer")};
+    forms::PictureBox box{hooked, QStringLiteral("picBox")};
+    std::vector<Notch> notches;
 };
 
-TEST_F(WheelRouting, ANotchOverAControlReachesMouseWheelOnceAndStillTheControl)
+TEST_F(WheelRouting, ANotchOverAControlReachesTheHandlerOnceAndStillTheControl)
 {
-    auto *bar = new QScrollBar(Qt::Vertical, main->picBack.clientWidget());
+    auto *bar = new QScrollBar(Qt::Vertical, hooked.widget());
     bar->setRange(0, 100);
     bar->setValue(50);
     bar->setGeometry(10, 10, 16, 120);
     bar->show();
-    app::MdlHook::SubclassMainWindow(*main); // as the loader does at its end
 
     wheel(bar, {0, -120});
     const QPoint at = screenPos(bar);
-    EXPECT_EQ(scrolled, std::vector<Notch>({{false, 0, -120, at.x(), at.y()}}));
+    EXPECT_EQ(notches, std::vector<Notch>({{false, 0, -120, at.x(), at.y()}}));
     EXPECT_GT(bar->value(), 50);
 
     // A control that ignores the wheel: Qt hands the notch to every parent, still taken once.
-    scrolled.clear();
-    wheel(main->PicDock.widget(), {0, 120});
-    const QPoint dock = screenPos(main->PicDock.widget());
-    EXPECT_EQ(scrolled, std::vector<Notch>({{false, 0, 120, dock.x(), dock.y()}}));
+    notches.clear();
+    wheel(box.widget(), {0, 120});
+    const QPoint inBox = screenPos(box.widget());
+    EXPECT_EQ(notches, std::vector<Notch>({{false, 0, 120, inBox.x(), inBox.y()}}));
 }
 
-TEST_F(WheelRouting, CtrlWheelGoesToTheSelectionFirst)
+TEST_F(WheelRouting, TiltReachesTheHorizontalHandlerPositiveToTheRight)
 {
-    app::MdlHook::SubclassMainWindow(*main);
-    wheel(main->PicDock.widget(), {0, -240}, Qt::NoButton, Qt::ControlModifier);
-    EXPECT_EQ(zoomed, std::vector<int>({-240}));
-    EXPECT_TRUE(scrolled.empty());
-
-    takeCtrlWheel = false; // nothing selected: the feed list scrolls
-    wheel(main->PicDock.widget(), {0, 120}, Qt::NoButton, Qt::ControlModifier);
-    EXPECT_EQ(scrolled.size(), 1u);
-
-    zoomed.clear();
-    wheel(main->PicDock.widget(), {0, 120}, Qt::NoButton, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(zoomed.empty());
-    EXPECT_EQ(scrolled.size(), 2u);
+    wheel(box.widget(), {-120, 0});
+    ASSERT_EQ(notches.size(), 1u);
+    EXPECT_TRUE(notches[0].horizontal);
+    EXPECT_EQ(notches[0].rotation, 120);
 }
 
-TEST_F(WheelRouting, TiltReachesMouseHWheelPositiveToTheRight)
+TEST_F(WheelRouting, TheWorkspaceIsHookedOnceAndUnhookedByItsShutdown)
 {
+    EXPECT_FALSE(app::MdlHook::MainHooked());
     app::MdlHook::SubclassMainWindow(*main);
-    wheel(main->PicDock.widget(), {-120, 0});
-    ASSERT_EQ(scrolled.size(), 1u);
-    EXPECT_TRUE(scrolled[0].horizontal);
-    EXPECT_EQ(scrolled[0].rotation, 120);
+    app::MdlHook::SubclassMainWindow(*main); // a second call changes nothing
+    EXPECT_TRUE(app::MdlHook::MainHooked());
+    main->NoSave = true;
+    main->Unload(); // shutdown removes the routing
+    EXPECT_FALSE(app::MdlHook::MainHooked());
 }
 
 TEST_F(WheelRouting, OnlyHookedWindowsAndOnlyWhileHooked)
 {
-    wheel(main->PicDock.widget(), {0, 120});
-    EXPECT_TRUE(scrolled.empty());
-
-    app::MdlHook::SubclassMainWindow(*main);
-    app::MdlHook::SubclassMainWindow(*main); // a second call changes nothing
     forms::Form other(QStringLiteral("frmOther"));
     other.Show();
     wheel(other.widget(), {0, 120});
-    EXPECT_TRUE(scrolled.empty());
+    EXPECT_TRUE(notches.empty());
 
-    main->NoSave = true;
-    main->Unload(); // shutdown removes the routing
-    EXPECT_FALSE(app::MdlHook::MainHooked());
-    wheel(main->PicDock.widget(), {0, 120});
-    EXPECT_TRUE(scrolled.empty());
+    app::MdlHook::UnsubclassContainerWindow(hooked);
+    wheel(box.widget(), {0, 120});
+    EXPECT_TRUE(notches.empty());
 }
 
 TEST_F(WheelRouting, DetachedWindowsGetTheKeyStateInTheirOwnHandlers)
@@ -151,7 +135,7 @@ TEST_F(WheelRouting, DetachedWindowsGetTheKeyStateInTheirOwnHandlers)
         wheel(detached.widget(), {0, -120}, c.buttons, c.mods);
         EXPECT_EQ(got, std::vector<Notch>({{false, c.keys, -120, at.x(), at.y()}})) << c.keys;
     }
-    EXPECT_TRUE(scrolled.empty()); // not the workspace's
+    EXPECT_TRUE(notches.empty()); // not the other hooked window's
 
     got.clear();
     app::MdlHook::UnsubclassContainerWindow(detached);

@@ -1,4 +1,4 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "app/DockingRules.h"
 #include "ui/TopmostRegistry.h"
@@ -42,7 +42,7 @@ TEST_F(WorkspaceDocking, DockMeSlidesOrJumpsAndChangesOnTop)
         EXPECT_EQ(main->TimerSlide.Enabled(), c.slide) << c.left << "," << c.top;
         EXPECT_EQ(main->DockWhere, c.dockWhere) << c.left << "," << c.top;
         EXPECT_EQ(main->AlwaysOnTop(), c.onTop) << c.left << "," << c.top;
-        EXPECT_EQ(ui::isRegisteredOnTop(main.get()), c.onTop);
+        EXPECT_EQ(ui::isRegisteredOnTop(main), c.onTop);
     }
 }
 
@@ -141,8 +141,6 @@ TEST_F(WorkspaceDocking, BracketPausesAutoHide)
 
 TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
 {
-    int saves = 0;
-    main->saveDesktop = [&](bool, bool) { return ++saves, true; };
     main->mnuDockLeft_Click();
     EXPECT_EQ(main->Left(), -100);
     EXPECT_EQ(main->DockWhere, DockLeft);
@@ -152,15 +150,15 @@ TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
     main->mnuDockTop_Click();
     EXPECT_EQ(main->Top(), -100);
     EXPECT_EQ(main->DockWhere, DockTop);
-    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp"}));
     main->UpdateDockMenuChecks();
-    EXPECT_TRUE(main->checked("mnuDockTop"));
-    EXPECT_FALSE(main->checked("mnuDockLeft"));
+    EXPECT_TRUE(main->mnuDockTop.Checked);
+    EXPECT_FALSE(main->mnuDockLeft.Checked);
 }
 
 TEST_F(WorkspaceDocking, AnimationOffKeepsDockWhereForCollapseNow)
 {
-    main->menu("mnuAnimateDock").Checked = false;
+    main->mnuAnimateDock.Checked = false;
     main->DockWhere = DockRight;
     main->Move(-100, 500);
     main->DockMe(true);

@@ -1,4 +1,4 @@
-#include "WorkspaceTestBase.h"
+#include "support/WorkspaceTest.h"
 
 #include "app/DockingRules.h"
 
@@ -14,7 +14,7 @@ TEST_F(WorkspaceFrame, LoadSetsTheStartValues)
     EXPECT_EQ(state.LastClickX, 600);
     EXPECT_EQ(state.RSSViewerW, 8295);
     EXPECT_EQ(main->picBack.BackColor(), 0);
-    EXPECT_FALSE(main->checked("mnuLock"));
+    EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerHide.Enabled());
     EXPECT_EQ(main->TimerHide.Interval(), 1000);
     EXPECT_FALSE(main->TimerShow.Enabled());
@@ -57,15 +57,8 @@ TEST_F(WorkspaceFrame, ResizeDoesNothingWhileLoading)
 
 TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
 {
-    int saves = 0;
-    main->saveDesktop = [&](bool temp, bool exiting) {
-        EXPECT_TRUE(temp);
-        EXPECT_FALSE(exiting);
-        ++saves;
-        return true;
-    };
     main->mnuTranslucent_Click();
-    EXPECT_TRUE(main->checked("mnuTranslucent"));
+    EXPECT_TRUE(main->mnuTranslucent.Checked);
     EXPECT_TRUE(main->Layered());
     EXPECT_EQ(main->Alpha(), 210);
     main->mnuTranslucent_Click();
@@ -76,7 +69,7 @@ TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
     EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM")) << main->lblCaption.Caption().toStdString();
     main->mnuShowTime_Click();
     EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
-    EXPECT_EQ(saves, 4);
+    EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp", "temp"}));
 }
 
 TEST_F(WorkspaceFrame, CaptionDoubleClickMaximizesAndRestores)

@@ -1,5 +1,9 @@
 #include "appearance/frmSplash.h"
 
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "ui/TopmostRegistry.h"
+
 #include "support/WorkspaceFixture.h"
 
 #include <QTest>
@@ -40,18 +44,21 @@ TEST_F(SplashTest, DonationLabelFollowsTheMarkerFileInBothForms)
         SCOPED_TRACE(marker ? "marker present" : "marker absent");
         if (marker) writeProgramFile(markerName(), "");
         {
-            frmSplash splash;
+            app::Workspace ws_splash;
+    frmSplash &splash = ws_splash.splash();
             splash.showSplash();
             EXPECT_EQ(splash.lblDonate.Visible(), !marker);
         }
-        frmSplash about;
+        app::Workspace ws_about;
+    frmSplash &about = ws_about.splash();
         duringAbout(about, [&] { EXPECT_EQ(about.lblDonate.Visible(), !marker); });
     }
 }
 
 TEST_F(SplashTest, SplashShowsProgressButNeitherCloseNorUpdate)
 {
-    frmSplash w;
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
     w.showSplash();
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(w.lblLoad.Visible());
@@ -64,7 +71,8 @@ TEST_F(SplashTest, SplashShowsProgressButNeitherCloseNorUpdate)
 
 TEST_F(SplashTest, AboutShowsUpdateAndCloseButNoProgressAndIsModal)
 {
-    frmSplash w;
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
     duringAbout(w, [&] {
         EXPECT_TRUE(w.Visible());
         EXPECT_EQ(w.widget()->windowModality(), Qt::ApplicationModal);
@@ -81,7 +89,8 @@ TEST_F(SplashTest, AboutShowsUpdateAndCloseButNoProgressAndIsModal)
 
 TEST_F(SplashTest, AboutAfterTheSplashOnTheSameWindowStillHasClose)
 {
-    frmSplash w;
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
     w.showSplash();
     w.lblLoad.setCaption(QStringLiteral("Loading Settings..."));
     w.Unload();
@@ -97,7 +106,8 @@ TEST_F(SplashTest, AnyKeyClosesTheAboutWindow)
 {
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Return, Qt::Key_5}) {
         SCOPED_TRACE(key);
-        frmSplash w;
+        app::Workspace ws;
+    frmSplash &w = ws.splash();
         EXPECT_TRUE(duringAbout(w, [&] { QTest::keyClick(w.widget(), key); }));
         EXPECT_FALSE(w.Visible());
     }
@@ -114,7 +124,8 @@ TEST_F(SplashTest, DonationAsksAndOpensTheHomePageOnlyOnYes)
         fakes.msgBox.clear();
         fakes.launcher.opened.clear();
         fakes.msgBox.answer(c.answer);
-        frmSplash w;
+        app::Workspace ws;
+    frmSplash &w = ws.splash();
         const bool closed = duringAbout(w, [&] { w.lblDonate_Click(); });
 
         ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
@@ -131,13 +142,12 @@ TEST_F(SplashTest, DonationAsksAndOpensTheHomePageOnlyOnYes)
 
 TEST_F(SplashTest, CheckForUpdateStepsAsideThenOpensTheUpdatePageWithTheVersionDigits)
 {
-    frmSplash w;
-    QStringList order;
-    w.preLaunch = [&] {
-        order << QStringLiteral("preLaunch:") + QString::number(fakes.launcher.opened.size());
-    };
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
+    app::frmMain &workspace = ws.main();
+    workspace.Move(3000, -100, 10065, 5265); // at the top edge: stepping aside docks it there
     w.CheckForUpdate();
-    EXPECT_EQ(order, QStringList{"preLaunch:0"});
+    EXPECT_EQ(workspace.Top(), 40 - 5265);
     EXPECT_EQ(fakes.launcher.opened, QStringList{frmSplash::updateUrl() + "?2409"});
     EXPECT_FALSE(w.Visible());
 }
@@ -155,33 +165,28 @@ TEST_F(SplashTest, LinksOpenTheirPageAndCloseTheWindow)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         fakes.launcher.opened.clear();
-        frmSplash w;
-        int steppedAside = 0;
-        w.preLaunch = [&] { ++steppedAside; };
+        app::Workspace ws;
+    frmSplash &w = ws.splash();
+        app::frmMain &workspace = ws.main();
+        workspace.Move(3000, -100, 10065, 5265);
         EXPECT_TRUE(duringAbout(w, [&] { (w.*c.click)(); }));
-        EXPECT_EQ(steppedAside, 1);
+        EXPECT_EQ(workspace.Top(), 40 - 5265);
         EXPECT_EQ(fakes.launcher.opened, QStringList{c.page});
     }
 }
 
 TEST_F(SplashTest, LoadJoinsTheAlwaysOnTopRegistryInItsStartUpForm)
 {
-    frmSplash w;
-    int calls = 0;
-    w.setOnTop = [&](forms::Form *form, bool onTop, bool cleanup, bool startingUp) {
-        ++calls;
-        EXPECT_EQ(form, &w);
-        EXPECT_TRUE(onTop);
-        EXPECT_FALSE(cleanup);
-        EXPECT_TRUE(startingUp);
-    };
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
     w.showSplash();
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ui::isRegisteredOnTop(&w));
 }
 
 TEST_F(SplashTest, WindowIsCentredRoundedAndHoldsItsControlsInTheWhiteFrame)
 {
-    frmSplash w;
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
     w.showSplash();
     // 1280 x 1024 pixels at 15 twips per pixel.
     EXPECT_DOUBLE_EQ(w.Left(), (19200 - 5895) / 2.0);

@@ -1,4 +1,5 @@
-#include "ContainerTestBase.h"
+#include "support/WorkspaceTest.h"
+#include "containers/Containers.h"
 
 #include "platform/forms/Globals.h"
 
@@ -27,8 +28,8 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
 TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
 {
     bool renameOpened = false;
-    main->menu("mnuLinkEdit").onClick = [&] { renameOpened = true; };
-    main->menu("mnuNew").Click();
+    main->mnuLinkEdit.onClick = [&] { renameOpened = true; };
+    main->mnuNew.Click();
     const int n = state.ContainerCount - 1;
     ASSERT_EQ(n, 0);
     EXPECT_TRUE(renameOpened);
@@ -88,8 +89,8 @@ TEST_F(ContainerTest, HiddenButtonOptionsLeaveTheirButtonsOffNewContainers)
     };
     for (const Case k :
          {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-        main->menu("mnuHideFolderLink").Checked = k.hideFolderLink;
-        main->menu("mnuHideNote").Checked = k.hideNote;
+        main->mnuHideFolderLink.Checked = k.hideFolderLink;
+        main->mnuHideNote.Checked = k.hideNote;
         const int n = add();
         EXPECT_EQ(c().picCopy1[n].Visible(), !k.hideFolderLink) << n;
         EXPECT_EQ(c().picPinNote[n].Visible(), !k.hideNote) << n;

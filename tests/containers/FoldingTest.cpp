@@ -1,4 +1,5 @@
-#include "ContainerTestBase.h"
+#include "support/WorkspaceTest.h"
+#include "containers/Containers.h"
 
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"
@@ -117,7 +118,7 @@ TEST_F(Folding, TheToolbarButtonLooksPressedWhileHeld)
 TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
 {
     for (bool foldOnClick : {true, false}) {
-        main->menu("mnuAutoFold").Checked = foldOnClick;
+        main->mnuAutoFold.Checked = foldOnClick;
         const int a = add(), b = add(4000, 200);
         c().chkFold_MouseDown(a, 1, 0, 1, 1);
         c().chkFold_MouseDown(b, 1, 0, 1, 1);
@@ -130,7 +131,7 @@ TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
         EXPECT_EQ(main->AutoUnfolded, b);
         // Docking folds the automatically opened one again (with Fold on click).
         state.CurrentContainer = b;
-        main->AutoFoldContainer();
+        main->DockMe(false);
         EXPECT_EQ(folded(b), foldOnClick);
     }
 }
@@ -172,9 +173,9 @@ TEST_F(Folding, FoldingTheExpandedContainerForgetsIt)
 
 TEST_F(Folding, FoldOnClickCommandFlipsAndSaves)
 {
-    EXPECT_TRUE(main->checked("mnuAutoFold"));
-    main->menu("mnuAutoFold").Click();
-    EXPECT_FALSE(main->checked("mnuAutoFold"));
+    EXPECT_TRUE(main->mnuAutoFold.Checked);
+    main->mnuAutoFold.Click();
+    EXPECT_FALSE(main->mnuAutoFold.Checked);
     EXPECT_EQ(tempSaves, 1);
 }
 

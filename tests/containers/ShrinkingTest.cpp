@@ -1,4 +1,5 @@
-#include "ContainerTestBase.h"
+#include "support/WorkspaceTest.h"
+#include "containers/Containers.h"
 
 namespace {
 
@@ -90,13 +91,13 @@ TEST_F(Shrinking, AFoldedContainerComesBackOpenAtFullHeight)
 
 TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
 {
-    ASSERT_TRUE(main->checked("mnuAutoExpand"));
+    ASSERT_TRUE(main->mnuAutoExpand.Checked);
     const int n = add();
     press(n); // shrunk by a click: the hover does not reopen it at once
     c().picShrink_MouseMove(n, 0, 0, 10, 10);
     EXPECT_TRUE(shrunk(n));
 
-    main->ShrinkBackContainer(); // the pointer went elsewhere
+    c().ShrinkBackContainer(); // the pointer went elsewhere
     EXPECT_EQ(c().JustShrunkContainer, -1);
     c().picShrink_MouseMove(n, 0, 0, 10, 10);
     EXPECT_FALSE(shrunk(n));
@@ -105,11 +106,11 @@ TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
     // A press on a title holds the shrink back for 2 s.
     c().SuspendAutoShrink();
     EXPECT_TRUE(main->TimerSuspendShrink.Enabled());
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     EXPECT_FALSE(shrunk(n));
     main->TimerSuspendShrink.onTimer();
     EXPECT_FALSE(main->TimerSuspendShrink.Enabled());
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));
     EXPECT_EQ(state.ExpandedContainer, -1);
 }
@@ -118,14 +119,14 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
 {
     const int n = add();
     press(n);
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     c().SuspendAutoExpand = true;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
     main->TimerSuspendAutoExpand.setEnabled(true);
     main->TimerSuspendAutoExpand.onTimer();
     EXPECT_FALSE(c().SuspendAutoExpand);
-    main->menu("mnuAutoExpand").Checked = false;
+    main->mnuAutoExpand.Checked = false;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
 }
@@ -139,7 +140,7 @@ TEST_F(Shrinking, ATileInsideTheOpenContainerOpensWithoutClosingItsHost)
     c().Group[inner].setContainer(c().grpBorder[host]);
     press(inner);
     press(host);
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     c().picShrink_MouseMove(host, 0, 0, 1, 1); // hover opens the host
     ASSERT_EQ(state.ExpandedContainer, host);
     EXPECT_FALSE(c().IsOutsideExpandedContainer(inner));
@@ -161,7 +162,7 @@ TEST_F(Shrinking, ADragOverATileOpensItAndHoldsOffShrinkingBriefly)
     EXPECT_FALSE(shrunk(n));
     main->TimerDontShrink.onTimer();
     EXPECT_FALSE(main->ShrinkDisabled);
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));
 }
 
@@ -170,7 +171,7 @@ TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
     const int open = add(), folded = add(), hidden = add();
     c().chkFold_MouseDown(folded, 1, 0, 1, 1);
     c().Group[hidden].setVisible(false);
-    main->menu("mnuShrinkAll").Click();
+    main->mnuShrinkAll.Click();
     EXPECT_TRUE(shrunk(open));
     EXPECT_FALSE(shrunk(folded));
     EXPECT_TRUE(c().chkUnfold[folded].Visible());
@@ -185,14 +186,14 @@ TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
 
 TEST_F(Shrinking, ClickToExpandButAutoShrinkRegistersTheClickedContainer)
 {
-    main->menu("mnuAutoShrink").Click();
-    EXPECT_TRUE(main->checked("mnuAutoShrink"));
-    EXPECT_FALSE(main->checked("mnuAutoExpand"));
+    main->mnuAutoShrink.Click();
+    EXPECT_TRUE(main->mnuAutoShrink.Checked);
+    EXPECT_FALSE(main->mnuAutoExpand.Checked);
     const int n = add();
     press(n);
     press(n);
     EXPECT_EQ(state.ExpandedContainer, n);
-    main->ShrinkBackContainer();
+    c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));
 }
 
@@ -208,9 +209,9 @@ TEST_F(Shrinking, TheTwoAutomaticOptionsAreNeverBothOn)
         {"mnuAutoShrink", false, false},
     };
     for (const Step &s : steps) {
-        main->menu(s.click).Click();
-        EXPECT_EQ(main->checked("mnuAutoExpand"), s.expand) << s.click;
-        EXPECT_EQ(main->checked("mnuAutoShrink"), s.shrink) << s.click;
+        main->menus.item(s.click).Click();
+        EXPECT_EQ(main->mnuAutoExpand.Checked, s.expand) << s.click;
+        EXPECT_EQ(main->mnuAutoShrink.Checked, s.shrink) << s.click;
     }
     EXPECT_EQ(tempSaves, 5);
 }

@@ -1,5 +1,7 @@
 #include "platform/forms/CheckBox.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QCheckBox>
 
 namespace forms {
@@ -24,7 +26,7 @@ CheckBox::CheckBox(Holder &holder, const QString &name)
     setNativeInput(true);
     box()->setAutoFillBackground(true);
     connect(box(), &QCheckBox::clicked, this, [this] {
-        if (events.Click) events.Click();
+        runGuarded("check box click", [this] { if (events.Click) events.Click(); });
     });
 }
 

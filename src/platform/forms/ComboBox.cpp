@@ -1,5 +1,7 @@
 #include "platform/forms/ComboBox.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -17,7 +19,7 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new QC
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     connect(c, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!m_updating && events.Click) events.Click();
+        if (!m_updating && events.Click) runGuarded("combo box click", events.Click);
     });
     connect(c->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
         const int current = combo()->currentIndex();
@@ -25,7 +27,7 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new QC
             selectSilently(-1);
             combo()->lineEdit()->setText(text);
         }
-        if (events.Change) events.Change();
+        if (events.Change) runGuarded("combo box change", events.Change);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/CommandButton.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QPushButton>
 #include <QShortcut>
 
@@ -11,7 +13,7 @@ CommandButton::CommandButton(Holder &holder, const QString &name)
     setNativeInput(true);
     button()->setAutoDefault(false);
     connect(button(), &QPushButton::clicked, this, [this] {
-        if (events.Click) events.Click();
+        if (events.Click) runGuarded("button click", events.Click);
     });
     auto make = [this](QKeySequence key) {
         auto *s = new QShortcut(

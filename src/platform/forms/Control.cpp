@@ -1,6 +1,7 @@
 #include "platform/forms/Control.h"
 
 #include "platform/forms/ControlDrag.h"
+#include "platform/forms/Guard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 
@@ -286,6 +287,13 @@ void Control::addInputWidget(QWidget *child)
 }
 
 bool Control::eventFilter(QObject *watched, QEvent *event)
+{
+    bool handled = false;
+    runGuarded("control event", [&] { handled = dispatchEvent(watched, event); });
+    return handled;
+}
+
+bool Control::dispatchEvent(QObject *watched, QEvent *event)
 {
     if (watched != m_widget) {
         if (!m_inputWidgets.contains(watched)) return false;

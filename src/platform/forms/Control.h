@@ -161,6 +161,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool dispatchEvent(QObject *watched, QEvent *event);
     virtual void applyColors();
     virtual void applyFont();
     void setAutoSizedWidth(double twips) { m_width = twips; }

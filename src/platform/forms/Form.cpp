@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/Guard.h"
 
 #include "platform/forms/Twips.h"
 
@@ -252,6 +253,13 @@ void Form::ZOrder(int position)
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    bool handled = false;
+    runGuarded("form event", [&] { handled = dispatchEvent(watched, event); });
+    return handled;
+}
+
+bool Form::dispatchEvent(QObject *watched, QEvent *event)
 {
     if (watched != m_widget) return false;
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();

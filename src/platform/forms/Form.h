@@ -116,6 +116,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool dispatchEvent(QObject *watched, QEvent *event);
 
 private:
     void applyGeometry();

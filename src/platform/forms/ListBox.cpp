@@ -1,5 +1,7 @@
 #include "platform/forms/ListBox.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QListWidget>
 
 namespace forms {
@@ -19,7 +21,7 @@ ListControl::ListControl(Holder &holder, const QString &name)
         const int now = ListIndex();
         if (now == m_lastIndex) return;
         m_lastIndex = now;
-        if (!m_updating && events.Click) events.Click();
+        if (!m_updating && events.Click) runGuarded("list box click", events.Click);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/Menu.h"
 
+#include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 
 #include <algorithm>
@@ -28,8 +29,16 @@ QString MenuItem::displayText() const { return captionText(Caption); }
 
 void MenuItem::Click()
 {
-    if (onClick) onClick();
+    runGuarded("menu command", [this] {
+        if (m_array) {
+            if (m_array->onClick) m_array->onClick(Index);
+        } else if (onClick) {
+            onClick();
+        }
+    });
 }
+
+bool MenuItem::hasCommand() const { return m_array ? bool(m_array->onClick) : bool(onClick); }
 
 MenuTree::MenuTree(const std::vector<MenuRow> &rows)
 {
@@ -58,7 +67,7 @@ MenuTree::MenuTree(const std::vector<MenuRow> &rows)
                 MenuArray &array = m_arrays[row.name];
                 array.m_tree = this;
                 array.m_items.push_back(raw);
-                raw->onClick = [&array] { if (array.onClick) array.onClick(0); };
+                raw->m_array = &array;
             }
         }
         m_items.push_back(std::move(item));
@@ -116,7 +125,7 @@ MenuItem &MenuArray::Load(int i)
     if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1, nullptr);
     MenuItem *raw = m_tree->insertAfter(after, *m_items[0]);
     raw->Index = i;
-    raw->onClick = [this, i] { if (onClick) onClick(i); };
+    raw->m_array = this;
     m_items[i] = raw;
     return *raw;
 }

@@ -45,9 +45,16 @@ public:
     // Runs the item's command as a click on it.
     void Click();
     std::function<void()> onClick;
+    // Whether a click runs a command: its own, or its item array's.
+    bool hasCommand() const;
+    // Shown enabled when its menu opens: an item without a command is greyed, so a command
+    // wired at any time enables it everywhere.
+    bool shownEnabled() const { return Enabled && (!m_children.empty() || hasCommand()); }
 
 private:
     friend class MenuTree;
+    friend class MenuArray;
+    class MenuArray *m_array = nullptr;
     MenuItem *m_parent = nullptr;
     std::vector<MenuItem *> m_children;
 };

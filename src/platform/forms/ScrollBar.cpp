@@ -1,5 +1,7 @@
 #include "platform/forms/ScrollBar.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QScrollBar>
 
 namespace forms {
@@ -15,11 +17,11 @@ ScrollBar::ScrollBar(Holder &holder, const QString &name, Qt::Orientation orient
     b->setPageStep(m_largeChange);
     b->setValue(m_min);
     connect(b, &QScrollBar::valueChanged, this, [this](int) {
-        if (!bar()->isSliderDown() && events.Change) events.Change();
+        if (!bar()->isSliderDown() && events.Change) runGuarded("scroll bar change", events.Change);
     });
     connect(b, &QScrollBar::sliderPressed, this, [this] { m_valueAtPress = Value(); });
     connect(b, &QScrollBar::sliderReleased, this, [this] {
-        if (Value() != m_valueAtPress && events.Change) events.Change();
+        if (Value() != m_valueAtPress && events.Change) runGuarded("scroll bar change", events.Change);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/TextBox.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -96,7 +98,7 @@ void TextBox::textEdited()
     const QString now = Text();
     if (now == m_lastText) return; // format-only changes
     m_lastText = now;
-    if (events.Change) events.Change();
+    if (events.Change) runGuarded("text box change", events.Change);
 }
 
 void TextBox::setMultiLine(bool on)

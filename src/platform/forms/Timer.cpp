@@ -1,5 +1,7 @@
 #include "platform/forms/Timer.h"
 
+#include "platform/forms/Guard.h"
+
 #include <QTimer>
 
 namespace forms {
@@ -9,7 +11,7 @@ Timer::Timer(const QString &name, int interval, bool enabled)
 {
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_enabled && onTimer) onTimer();
+        if (m_enabled && onTimer) runGuarded("timer", onTimer);
     });
     sync();
 }

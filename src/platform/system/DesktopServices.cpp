@@ -193,8 +193,7 @@ bool DesktopLauncher::startDetached(const QString &program, const QStringList &a
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-namespace {
-void fill(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
+void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
 {
     for (forms::MenuItem *child : item.children()) {
         if (!child->Visible) continue;
@@ -207,11 +206,11 @@ void fill(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
         if (!child->children().empty()) {
             QMenu *sub = menu->addMenu(text);
             sub->setEnabled(child->Enabled);
-            fill(sub, *child, defaultItem);
+            fillPopupMenu(sub, *child, defaultItem);
             continue;
         }
         QAction *action = menu->addAction(text);
-        action->setEnabled(child->Enabled);
+        action->setEnabled(child->shownEnabled());
         action->setCheckable(child->Checked);
         action->setChecked(child->Checked);
         if (child == defaultItem) {
@@ -223,12 +222,11 @@ void fill(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
         QObject::connect(action, &QAction::triggered, action, [child] { child->Click(); });
     }
 }
-} // namespace
 
 void DesktopPopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
 {
     QMenu popup;
-    fill(&popup, menu, defaultItem);
+    fillPopupMenu(&popup, menu, defaultItem);
     popup.exec(QCursor::pos());
 }
 

@@ -6,6 +6,8 @@
 
 class QSoundEffect;
 
+class QMenu;
+
 namespace sys {
 
 // The real services on a Linux desktop.
@@ -80,6 +82,9 @@ class DesktopPopupMenus : public PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
 };
+
+// The visible children of `item` as actions of `menu`, enabled as they are at this moment.
+void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem);
 
 // Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.
 QString qtFileFilter(const QString &filter);

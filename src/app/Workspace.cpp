@@ -1,0 +1,24 @@
+#include "app/Workspace.h"
+
+#include "app/frmMain.h"
+#include "appearance/frmSplash.h"
+#include "containers/Containers.h"
+
+namespace app {
+
+// The window first: every subsystem places its controls on it.
+Workspace::Workspace()
+    : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
+      m_containers(std::make_unique<containers::Containers>(*this))
+{
+}
+
+// Subsystems go before the window that holds their controls.
+Workspace::~Workspace()
+{
+    m_containers.reset();
+    m_main.reset();
+    m_splash.reset();
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/WorkspaceStore.h"
+
+#include <memory>
+
+class frmSplash;
+
+namespace containers {
+class Containers;
+}
+
+namespace app {
+
+class frmMain;
+
+// The composition root: the program-wide state, the workspace window and one object per
+// subsystem. Subsystems reach each other through it and call operations by their names
+// (`m_ws.containers().ShrinkBackContainer()`), so every call is checked by the compiler.
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace &) = delete;
+    Workspace &operator=(const Workspace &) = delete;
+
+    AppState &state() { return m_state; }
+    frmMain &main() { return *m_main; }
+    // The start-up splash, which also serves as the About window.
+    frmSplash &splash() { return *m_splash; }
+    containers::Containers &containers() { return *m_containers; }
+
+    // Where saves go: the data folder, unless a test watches them.
+    WorkspaceStore &store() { return *m_store; }
+    void setStore(WorkspaceStore &store) { m_store = &store; }
+
+private:
+    AppState m_state;
+    DataFolderStore m_dataFolderStore{m_state};
+    WorkspaceStore *m_store = &m_dataFolderStore;
+    std::unique_ptr<frmSplash> m_splash;
+    std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<containers::Containers> m_containers;
+};
+
+} // namespace app

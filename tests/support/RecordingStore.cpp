@@ -1,0 +1,29 @@
+#include "support/RecordingStore.h"
+
+#include <stdexcept>
+
+namespace testing_support {
+
+storage::SaveResult RecordingStore::saveDesktop(storage::SaveMode mode,
+                                                const storage::SettingsData &settings,
+                                                const QList<storage::ContainerFileData> &containers)
+{
+    const bool temp = mode == storage::SaveMode::Temporary;
+    (temp ? tempSaves : finalSaves)++;
+    log << (temp ? QStringLiteral("temp") : QStringLiteral("final"));
+    if (throwOnSave) throw std::runtime_error("save failed");
+    if (m_forward) return m_forward->saveDesktop(mode, settings, containers);
+    return {failWith, {}};
+}
+
+storage::SaveResult
+RecordingStore::saveContainers(const QList<storage::ContainerFileData> &containers)
+{
+    ++containerSaves;
+    log << QStringLiteral("containers");
+    if (throwOnSave) throw std::runtime_error("save failed");
+    if (m_forward) return m_forward->saveContainers(containers);
+    return {failWith, {}};
+}
+
+} // namespace testing_support

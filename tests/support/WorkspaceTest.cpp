@@ -1,0 +1,37 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+
+WorkspaceTest::WorkspaceTest()
+{
+    state.DataPath = dataPath();
+    ws.setStore(store);
+    main->Load();
+    state.Loading = false;
+}
+
+WorkspaceTest::~WorkspaceTest()
+{
+    if (main->Loaded()) {
+        main->NoSave = true;
+        main->Unload();
+    }
+}
+
+ContainerTest::ContainerTest()
+{
+    state.ContainerFor = 0x290700;
+    state.ContainerLabel = 0xFFFFFF;
+    main->picBack.Move(0, 0, 20000, 15000);
+    ws.setStore(countingStore);
+}
+
+containers::Containers &ContainerTest::c() { return ws.containers(); }
+
+int ContainerTest::add(double x, double y)
+{
+    state.LastClickX = float(x);
+    state.LastClickY = float(y);
+    c().mnuNew_Click();
+    return state.ContainerCount - 1;
+}

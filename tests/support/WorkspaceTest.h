@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "support/RecordingStore.h"
+#include "support/WorkspaceFixture.h"
+
+// A workspace on the fixture's folders, its window loaded but nothing read from files. Saves
+// are written to the temp data folder and counted by `store`.
+class WorkspaceTest : public testing_support::WorkspaceFixture {
+protected:
+    WorkspaceTest();
+    ~WorkspaceTest() override;
+    double SW() const { return 1280 * 15.0; }
+
+    app::Workspace ws;
+    app::AppState &state = ws.state();
+    app::frmMain *main = &ws.main();
+    testing_support::RecordingStore store{&dataFolderStore};
+
+private:
+    app::DataFolderStore dataFolderStore{ws.state()};
+};
+
+namespace containers {
+class Containers;
+}
+
+// A workspace with a surface of a known size for container tests; saves are counted, not
+// written.
+class ContainerTest : public WorkspaceTest {
+protected:
+    ContainerTest();
+
+    containers::Containers &c();
+    // A new container by the New command with its top-left corner at (x, y).
+    int add(double x = 600, double y = 200);
+
+    testing_support::RecordingStore countingStore;
+    int &tempSaves = countingStore.tempSaves;
+    int &finalSaves = countingStore.finalSaves;
+};

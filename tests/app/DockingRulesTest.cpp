@@ -44,7 +44,9 @@ TEST(DockMe, DecidesByTheEdgeTheWindowTouches)
         const DockDecision d = decideDock({c.left, c.top, W, H}, SW, c.animate, c.wide);
         EXPECT_EQ(d.atEdge, c.atEdge) << c.what;
         EXPECT_EQ(d.startSlide, c.slide) << c.what;
-        if (c.slide) EXPECT_EQ(d.slideEdge, c.edge) << c.what;
+        if (c.slide) {
+            EXPECT_EQ(d.slideEdge, c.edge) << c.what;
+        }
         EXPECT_EQ(d.jump, c.jump) << c.what;
         EXPECT_EQ(d.moved.left, c.newLeft) << c.what;
         EXPECT_EQ(d.moved.top, c.newTop) << c.what;
@@ -107,7 +109,9 @@ TEST(Undock, BringsTheWindowBackByTheEdge)
     for (const Case &c : cases) {
         const UndockResult r = decideUndock({c.left, c.top, W, H}, SW);
         EXPECT_EQ(r.moved, c.moved) << c.left << "," << c.top;
-        if (c.moved) EXPECT_EQ(r.dockWhere, c.edge);
+        if (c.moved) {
+            EXPECT_EQ(r.dockWhere, c.edge);
+        }
         EXPECT_EQ(r.bounds.left, c.newLeft);
         EXPECT_EQ(r.bounds.top, c.newTop);
     }

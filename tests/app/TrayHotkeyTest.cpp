@@ -131,7 +131,9 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
         EXPECT_EQ(main->Left(), c.leftAfter);
         EXPECT_EQ(main->Top(), c.topAfter);
         EXPECT_EQ(fakes.windows.forced.size(), c.forced ? 1u : 0u);
-        if (c.forced) EXPECT_EQ(fakes.windows.forced[0], main->widget());
+        if (c.forced) {
+            EXPECT_EQ(fakes.windows.forced[0], main->widget());
+        }
     }
 }
 

@@ -288,7 +288,8 @@ void Control::addInputWidget(QWidget *child)
 
 bool Control::eventFilter(QObject *watched, QEvent *event)
 {
-    bool handled = false;
+    // An event whose handler failed ends there: handing it on would run the handler again.
+    bool handled = true;
     runGuarded("control event", [&] { handled = dispatchEvent(watched, event); });
     return handled;
 }

@@ -254,7 +254,8 @@ void Form::ZOrder(int position)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    bool handled = false;
+    // An event whose handler failed ends there: handing it on would run the handler again.
+    bool handled = true;
     runGuarded("form event", [&] { handled = dispatchEvent(watched, event); });
     return handled;
 }

@@ -1,5 +1,9 @@
 #include "platform/forms/Menu.h"
+#include "platform/system/DesktopServices.h"
 #include "support/Fakes.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -11,15 +15,15 @@ namespace {
 std::vector<MenuRow> sampleRows()
 {
     return {
-        {0, "mnuMain", "Main"},
-        {1, "mnuNew", "&Container", "Ctrl+C"},
-        {1, "", "-"},
-        {1, "mnuTagsItem", "[No Tags]", "", false, true, true},
-        {1, "mnuAfter", "After"},
-        {1, "mnuShowTime", "Show &date && time", "", true},
-        {1, "mnuSub", "Sub"},
-        {2, "mnuLeaf", "Leaf"},
-        {0, "mnuOther", "Other", "", false, false},
+        {.level = 0, .name = "mnuMain", .caption = "Main"},
+        {.level = 1, .name = "mnuNew", .caption = "&Container", .keyText = "Ctrl+C"},
+        {.level = 1, .caption = "-"},
+        {.level = 1, .name = "mnuTagsItem", .caption = "[No Tags]", .isArray = true},
+        {.level = 1, .name = "mnuAfter", .caption = "After"},
+        {.level = 1, .name = "mnuShowTime", .caption = "Show &date && time", .checked = true},
+        {.level = 1, .name = "mnuSub", .caption = "Sub"},
+        {.level = 2, .name = "mnuLeaf", .caption = "Leaf"},
+        {.level = 0, .name = "mnuOther", .caption = "Other", .visible = false},
     };
 }
 
@@ -80,6 +84,29 @@ TEST(MenuTree, PopupGoesThroughThePopupService)
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
     EXPECT_EQ(fakes.popupMenus.popups[0].defaultItem, "mnuNew");
+}
+
+// Greying is decided when a menu opens: a command wired after the tree was built enables its
+// item from then on, wherever it shows.
+TEST(MenuTree, AnItemWithoutACommandIsGreyedUntilOneIsWired)
+{
+    MenuTree tree(sampleRows());
+    auto enabledActions = [&] {
+        QMenu menu;
+        sys::fillPopupMenu(&menu, tree.item("mnuMain"), nullptr);
+        QStringList enabled;
+        for (QAction *a : menu.actions())
+            if (a->isEnabled() && !a->isSeparator()) enabled << a->text().section('\t', 0, 0);
+        return enabled;
+    };
+    EXPECT_EQ(enabledActions(), QStringList({"Sub"}));
+
+    tree.item("mnuNew").onClick = [] {};
+    tree.array("mnuTagsItem").onClick = [](int) {};
+    EXPECT_EQ(enabledActions(), QStringList({"&Container", "[No Tags]", "Sub"}));
+
+    tree.item("mnuNew").Enabled = false; // an item switched off stays off
+    EXPECT_EQ(enabledActions(), QStringList({"[No Tags]", "Sub"}));
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "support/WorkspaceTest.h"
+
+#include <set>
+
+// Every item the code reaches is a handle bound to the item of its own name, and every named
+// row of the menu table has its handle.
+TEST_F(WorkspaceTest, EveryMenuHandleNamesItsOwnItemAndEveryRowHasAHandle)
+{
+    std::set<QString> handles;
+#define CHECK_ITEM(name)                                                                          \
+    EXPECT_EQ(main->name.Name, QStringLiteral(#name));                                           \
+    handles.insert(QStringLiteral(#name));
+#define CHECK_ARRAY(name)                                                                         \
+    EXPECT_EQ(main->name[0].Name, QStringLiteral(#name));                                        \
+    handles.insert(QStringLiteral(#name));
+    QUILLFERN_WORKSPACE_MENU_ITEMS(CHECK_ITEM)
+    QUILLFERN_WORKSPACE_MENU_ARRAYS(CHECK_ARRAY)
+#undef CHECK_ITEM
+#undef CHECK_ARRAY
+
+    for (const forms::MenuRow &row : app::workspaceMenuRows()) {
+        if (!row.name.isEmpty()) {
+            EXPECT_TRUE(handles.count(row.name)) << qPrintable(row.name);
+        }
+    }
+}

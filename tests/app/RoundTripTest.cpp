@@ -1,0 +1,67 @@
+#include "support/WorkspaceTest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+// The fixture folder's files with the places of this run filled in: %DATA% the data folder,
+// %PROGRAM% the program's folder.
+class RoundTrip : public testing_support::WorkspaceFixture {
+protected:
+    QByteArray expanded(const QString &fixtureFile) const
+    {
+        QFile f(fixtureFile);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return f.readAll()
+            .replace("%DATA%", dataPath().toUtf8())
+            .replace("%PROGRAM%", programPath().toUtf8());
+    }
+    // Every file of the fixture, relative to it.
+    QStringList fixtureFiles(const QString &fixture) const
+    {
+        QStringList files;
+        QDirIterator it(fixture, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << QDir(fixture).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+    QStringList containerFiles() const
+    {
+        QStringList files = QDir(QDir(dataPath()).filePath("Containers")).entryList(QDir::Files);
+        for (QString &f : files) f.prepend("Containers/");
+        files.sort();
+        return files;
+    }
+};
+
+// Loading a data folder and saving it again keeps every record the program holds, byte for byte.
+TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
+{
+    const QString fixture = testing_support::testDataPath("workspace/complete");
+    const QStringList files = fixtureFiles(fixture);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+    QDir(dataPath()).mkpath("linked"); // the folder of the folder-link container
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        app::Workspace ws;
+        ws.state().DataPath = dataPath();
+        app::frmMain &main = ws.main();
+        main.Load();
+        main.LoadSettings();
+        ASSERT_TRUE(main.SaveDesktop(false, false));
+        main.NoSave = true;
+        main.Unload();
+
+        for (const QString &file : files)
+            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file))) << qPrintable(file);
+        QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
+        EXPECT_EQ(containerFiles(), expectedContainers);
+    }
+}
+
+} // namespace

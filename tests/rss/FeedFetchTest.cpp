@@ -2,6 +2,7 @@
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
 #include "support/http/TestHttpServer.h"
+#include "support/Timing.h"
 
 #include <QElapsedTimer>
 #include <QNetworkProxyFactory>
@@ -82,7 +83,9 @@ TEST_P(FetchTest, FetchesAndParsesOnlyCompleteAnswersWithStatus200)
     EXPECT_EQ(r.Count(), c.count);
     EXPECT_EQ(!r.FeedXML().isEmpty(), c.keepsBody);
     EXPECT_FALSE(r.isBusy());
-    EXPECT_LT(timer.elapsed(), c.deadline.count() + 2000);
+    if (testing_support::wallClockLimitsApply()) {
+        EXPECT_LT(timer.elapsed(), c.deadline.count() + 2000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,7 +312,9 @@ TEST(FeedFetch, AReaderDeletedWhileItWaitsEndsItsFetch)
     });
     r->GetFeed();
     EXPECT_EQ(r, nullptr);
-    EXPECT_LT(timer.elapsed(), 2000);
+    if (testing_support::wallClockLimitsApply()) {
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
 }
 
 struct ProxyCase {

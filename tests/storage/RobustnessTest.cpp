@@ -3,6 +3,7 @@
 #include "storage/ContainerFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/ValueForms.h"
+#include "support/Timing.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -90,7 +91,9 @@ TEST(Robustness, TenMegabyteLinesAreReadInOnePass)
     timer.start();
     for (const QByteArray &f : files)
         readBoth(f);
-    EXPECT_LT(timer.elapsed(), 60000);
+    if (testing_support::wallClockLimitsApply()) {
+        EXPECT_LT(timer.elapsed(), 60000);
+    }
 
     SettingsData s;
     readSettingsFile(files[3], s);

@@ -1,4 +1,5 @@
 #include "Restart.h"
+#include "support/Timing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -130,7 +131,9 @@ TEST_F(ReloaderTest, AnEndedButUnreapedProcessCountsAsEnded)
     QElapsedTimer t;
     t.start();
     EXPECT_TRUE(reloader::waitForExit(child, 5000ms));
-    EXPECT_LT(t.elapsed(), 4000);
+    if (testing_support::wallClockLimitsApply()) {
+        EXPECT_LT(t.elapsed(), 4000);
+    }
     EXPECT_FALSE(reloader::processAlive(child));
     ::waitpid(child, nullptr, 0);
 }

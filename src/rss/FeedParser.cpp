@@ -340,26 +340,20 @@ private:
         }
     }
 
-    // The first item decides whether titles and descriptions are read at all. An item
-    // without a child that the rules read ends the headlines there.
+    // The first item decides whether titles and descriptions are read at all. A child that a
+    // later item lacks (or a link that any item lacks) reads as empty.
     void finishRssItem()
     {
-        if (m_rssStopped) return;
         if (m_firstRssItem) {
             m_firstRssItem = false;
             m_hasTitle = m_rssItem.title.has_value();
             m_hasDescription = m_rssItem.description.has_value();
         }
-        if (!m_rssItem.link || (m_hasDescription && !m_rssItem.description) ||
-            (m_hasTitle && !m_rssItem.title)) {
-            m_rssStopped = true;
-            return;
-        }
         FeedHeadline h;
-        h.link = *m_rssItem.link;
-        if (m_hasDescription) h.description = *m_rssItem.description;
+        h.link = m_rssItem.link.value_or(QString());
+        if (m_hasDescription) h.description = m_rssItem.description.value_or(QString());
         if (m_hasTitle)
-            h.title = *m_rssItem.title;
+            h.title = m_rssItem.title.value_or(QString());
         else if (m_hasDescription)
             h.title = h.description;
         m_out.headlines.append(std::move(h));
@@ -383,7 +377,6 @@ private:
     bool m_firstRssItem = true;
     bool m_hasTitle = false;
     bool m_hasDescription = false;
-    bool m_rssStopped = false;
     RssItem m_rssItem;
     FeedHeadline m_item;
 

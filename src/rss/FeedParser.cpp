@@ -21,8 +21,8 @@ bool named(const xmlChar *name, const char *expected)
     return std::strcmp(reinterpret_cast<const char *>(name), expected) == 0;
 }
 
-// Reads the document as libxml2's SAX2 events: no tree is built, and the parser's own
-// recursion never follows the document's nesting, which it stops at 256 levels.
+// Reads the document from libxml2's SAX2 events, without building a tree and without any
+// recursion of its own; libxml2 refuses nesting past 256 levels.
 class FeedSaxReader {
 public:
     FeedSaxReader(const FeedParseLimits &limits, xmlParserCtxtPtr context)

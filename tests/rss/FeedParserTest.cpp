@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 namespace rss {
 bool operator==(const FeedHeadline &a, const FeedHeadline &b)
@@ -361,6 +364,30 @@ TEST(FeedParser, NeverReadsALocalFileThroughAnEntityOrADtd)
             EXPECT_EQ(feed.channelTitle, "[]");
         }
     }
+}
+
+// libxml2 is prepared once for the process and its error handlers per thread: parses on
+// several threads at once give each its own result.
+TEST(FeedParser, ParsesOnSeveralThreadsAtOnce)
+{
+    const QByteArray feed = readFixture("windows1252.xml");
+    const QByteArray hostile = readFixture("billion_laughs.xml");
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                const rss::ParsedFeed good = parseFeedDocument(feed);
+                if (!good.loaded || good.headlines.size() != 1 ||
+                    good.channelTitle != u"Caf\u00e9 \u201cquoted\u201d"_s)
+                    ++wrong;
+                if (parseFeedDocument(hostile).loaded) ++wrong;
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

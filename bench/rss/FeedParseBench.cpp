@@ -1,7 +1,8 @@
 // Parsing speed of generated 2,000-item feeds, RSS 2.0 and Atom.
 //   rss_bench                          Google Benchmark run
 //   rss_bench --write-files DIR        writes DIR/feed-rss.xml and DIR/feed-atom.xml
-//   rss_bench --parse FILE [REPEATS]   parses FILE REPEATS times, prints seconds per parse
+//   rss_bench --parse FILE [REPEATS]   reads and parses FILE REPEATS times, prints seconds per
+//                                      parse and the number of headlines
 // compare.sh uses the last two to set the parser against other tools on the same files.
 #include "rss/FeedParser.h"
 
@@ -122,19 +123,21 @@ int writeFiles(const char *dir)
     return 0;
 }
 
+// Reads and parses the file REPEATS times, as xmllint --stream --repeat does.
 int parseFile(const char *path, int repeats)
 {
     QFile f(QString::fromLocal8Bit(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", path);
-        return 1;
-    }
-    const QByteArray xml = f.readAll();
     qsizetype headlines = 0;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < repeats; ++i)
-        headlines = rss::parseFeedDocument(xml).headlines.size();
+    for (int i = 0; i < repeats; ++i) {
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", path);
+            return 1;
+        }
+        headlines = rss::parseFeedDocument(f.readAll()).headlines.size();
+        f.close();
+    }
     const double seconds = double(timer.nsecsElapsed()) / 1e9 / repeats;
     std::printf("%.6f %lld\n", seconds, static_cast<long long>(headlines));
     return 0;

@@ -1,10 +1,10 @@
 #include "rss/FeedDownload.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
+
+#include <utility>
 
 namespace rss {
 
@@ -27,14 +27,27 @@ bool isFeedAddress(const QUrl &url)
            !url.host().isEmpty();
 }
 
-FeedResponse FeedDownload::run(const QUrl &url, const FeedRequestOptions &options)
+FeedDownload::FeedDownload(QObject *parent) : QObject(parent)
 {
-    FeedResponse response;
-    if (m_loop || !isFeedAddress(url)) return response;
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { settle(true); });
+}
 
-    QNetworkAccessManager manager;
-    manager.setProxy(options.proxy);
-    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+FeedDownload::~FeedDownload()
+{
+    cancel();
+}
+
+bool FeedDownload::start(const QUrl &url, const FeedRequestOptions &options)
+{
+    if (isRunning() || !isFeedAddress(url)) return false;
+    m_options = options;
+    m_response = {};
+    m_settled = false;
+
+    m_manager = std::make_unique<QNetworkAccessManager>();
+    m_manager->setProxy(options.proxy);
+    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkRequest request(url);
     request.setRawHeader("Content-type", "text/html");
@@ -42,66 +55,84 @@ FeedResponse FeedDownload::run(const QUrl &url, const FeedRequestOptions &option
     // Lets the decompressor refuse a bomb by its ratio once past the size we would keep.
     request.setDecompressedSafetyCheckThreshold(options.maxBodyBytes);
 
-    QEventLoop loop;
-    QNetworkReply *reply = manager.get(request);
-    reply->setReadBufferSize(256 * 1024);
-    m_loop = &loop;
-    m_reply = reply;
-    m_cancelled = false;
-
-    bool failed = false;
-    auto fail = [&] {
-        failed = true;
-        reply->abort();
-        loop.quit();
-    };
-
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > options.maxBodyBytes) fail();
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        response.body += reply->read(options.maxBodyBytes + 1 - response.body.size());
-        if (response.body.size() > options.maxBodyBytes) fail();
-    });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl &target) {
-        if (!isFeedAddress(target)) fail();
-        response.body.clear();
-    });
-    // Any error ends the wait: some (a refused decompression bomb) never reach finished.
-    QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, fail);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, fail);
-    deadline.start(options.deadline);
-
-    if (!reply->isFinished()) loop.exec();
-
-    m_loop = nullptr;
-    m_reply = nullptr;
-    if (!failed && !m_cancelled && reply->isFinished()) {
-        if (reply->bytesAvailable() > 0)
-            response.body += reply->read(options.maxBodyBytes + 1 - response.body.size());
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        response.status = status.isValid() ? status.toInt() : 0;
-        response.completed = status.isValid() && reply->error() == QNetworkReply::NoError &&
-                             response.body.size() <= options.maxBodyBytes;
-    }
-    if (!response.completed) response.body.clear();
-    // The manager goes with this frame, so the reply must not outlive it.
-    reply->disconnect(&loop);
-    reply->abort();
-    delete reply;
-    return response;
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(256 * 1024);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &FeedDownload::reply_MetaDataChanged);
+    connect(m_reply, &QNetworkReply::readyRead, this, &FeedDownload::reply_ReadyRead);
+    connect(m_reply, &QNetworkReply::redirected, this, &FeedDownload::reply_Redirected);
+    // Any error ends the download: some (a refused decompression bomb) never reach finished.
+    connect(m_reply, &QNetworkReply::errorOccurred, this, [this] { settle(true); });
+    connect(m_reply, &QNetworkReply::finished, this, [this] { settle(false); });
+    m_deadline.start(options.deadline);
+    if (m_reply->isFinished()) settle(false);
+    return true;
 }
 
 void FeedDownload::cancel()
 {
-    m_cancelled = true;
-    if (m_reply) m_reply->abort();
-    if (m_loop) m_loop->quit();
+    if (!m_reply) return;
+    ++m_generation;
+    m_deadline.stop();
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply = nullptr;
+    m_manager.reset();
+}
+
+void FeedDownload::reply_MetaDataChanged()
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_options.maxBodyBytes) settle(true);
+}
+
+void FeedDownload::reply_ReadyRead()
+{
+    m_response.body += m_reply->read(m_options.maxBodyBytes + 1 - m_response.body.size());
+    if (m_response.body.size() > m_options.maxBodyBytes) settle(true);
+}
+
+void FeedDownload::reply_Redirected(const QUrl &target)
+{
+    if (!isFeedAddress(target)) settle(true);
+    m_response.body.clear();
+}
+
+void FeedDownload::settle(bool failed)
+{
+    if (!m_reply || m_settled) return;
+    m_settled = true;
+    m_deadline.stop();
+    QNetworkReply *reply = m_reply;
+    reply->disconnect(this);
+    if (!failed && reply->isFinished()) {
+        if (reply->bytesAvailable() > 0)
+            m_response.body += reply->read(m_options.maxBodyBytes + 1 - m_response.body.size());
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        m_response.status = status.isValid() ? status.toInt() : 0;
+        m_response.completed = status.isValid() && reply->error() == QNetworkReply::NoError &&
+                               m_response.body.size() <= m_options.maxBodyBytes;
+    }
+    if (!m_response.completed) {
+        m_response.status = 0;
+        m_response.body.clear();
+    }
+    if (!reply->isFinished()) reply->abort();
+    // This may run inside one of the reply's own signals: the reply and its manager go, and
+    // the answer is told, once control is back in the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = m_generation] {
+            if (generation == m_generation) deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+void FeedDownload::deliver()
+{
+    m_reply = nullptr;
+    m_manager.reset();
+    const FeedResponse response = std::exchange(m_response, {});
+    emit finished(response);
 }
 
 } // namespace rss

@@ -2,13 +2,16 @@
 
 #include <QByteArray>
 #include <QNetworkProxy>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
-class QEventLoop;
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace rss {
@@ -34,17 +37,39 @@ struct FeedResponse {
     QByteArray body;
 };
 
-// One GET of a feed. run() waits in a local event loop, so windows keep painting meanwhile.
-class FeedDownload {
+// One GET of a feed at a time, answered through finished(). The answer is settled the
+// moment the download ends (the deadline stops with it) and reported from the event loop.
+class FeedDownload : public QObject {
+    Q_OBJECT
 public:
-    FeedResponse run(const QUrl &url, const FeedRequestOptions &options);
-    // Ends a running download as failed; run() then returns.
+    explicit FeedDownload(QObject *parent = nullptr);
+    ~FeedDownload() override;
+
+    // False, and no finished(), for an address that is not a feed's or while one runs.
+    bool start(const QUrl &url, const FeedRequestOptions &options);
+    // True from start() until finished() is emitted.
+    bool isRunning() const { return m_reply != nullptr; }
+    // Drops a running download without a finished(). Not for use from a slot of its reply.
     void cancel();
 
+signals:
+    void finished(const rss::FeedResponse &response);
+
 private:
-    QEventLoop *m_loop = nullptr;
+    void reply_MetaDataChanged();
+    void reply_ReadyRead();
+    void reply_Redirected(const QUrl &target);
+    void settle(bool failed);
+    void deliver();
+
+    std::unique_ptr<QNetworkAccessManager> m_manager;
     QNetworkReply *m_reply = nullptr;
-    bool m_cancelled = false;
+    QTimer m_deadline;
+    FeedRequestOptions m_options;
+    FeedResponse m_response;
+    bool m_settled = false;
+    // Tells a queued delivery from one of a download that was cancelled meanwhile.
+    quint64 m_generation = 0;
 };
 
 } // namespace rss

@@ -1,150 +1,88 @@
 #include "rss/FeedParser.h"
 
-#include "rss/EntityBudget.h"
+#include "rss/XmlLibrary.h"
 
 #include <QStringDecoder>
-#include <QXmlStreamReader>
 
-#include <algorithm>
+#include <libxml/SAX2.h>
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <climits>
+#include <cstring>
 #include <optional>
 
 namespace rss {
 namespace {
 
-using namespace Qt::StringLiterals;
-
-// Text of an element: the character data of it and all its descendants.
-QString elementText(QXmlStreamReader &r)
+bool named(const xmlChar *name, const char *expected)
 {
-    return r.readElementText(QXmlStreamReader::IncludeChildElements);
+    return std::strcmp(reinterpret_cast<const char *>(name), expected) == 0;
 }
 
-// An RSS 2.0 child is matched by its bare name in no namespace.
-bool isPlain(const QXmlStreamReader &r, QLatin1StringView name)
-{
-    return r.name() == name && r.namespaceUri().isEmpty();
-}
-
-class Parser {
+// Reads the document from libxml2's SAX2 events, without building a tree and without any
+// recursion of its own; libxml2 refuses nesting past 256 levels.
+class FeedSaxReader {
 public:
-    Parser(QXmlStreamReader &reader, const FeedParseLimits &limits, QStringView document)
-        : r(reader), m_limits(limits), m_document(document)
+    FeedSaxReader(const FeedParseLimits &limits, xmlParserCtxtPtr context)
+        : m_limits(limits), m_context(context)
     {
     }
 
-    ParsedFeed run()
+    void install(xmlSAXHandler &sax)
     {
-        while (!r.atEnd()) {
-            const auto token = r.readNext();
-            if (token == QXmlStreamReader::DTD && !entitiesWithinBudget()) return {};
-            if (token == QXmlStreamReader::StartElement) {
-                if (r.name() == "rss"_L1)
-                    readRss();
-                else
-                    readOtherRoot();
-                break;
-            }
-        }
-        // The whole document must be well-formed, as a document load demands, even past
-        // the parts that were read.
-        while (!r.atEnd())
-            r.readNext();
-        if (r.hasError()) return {};
-        m_out.loaded = true;
-        return std::move(m_out);
+        std::memset(&sax, 0, sizeof sax);
+        // The stock handlers keep the document's DTD so that internal entities resolve.
+        xmlSAXVersion(&sax, 2);
+        sax.startElementNs = startElement;
+        sax.endElementNs = endElement;
+        sax.characters = text;
+        sax.cdataBlock = text;
+        sax.ignorableWhitespace = text;
+        sax.getEntity = getEntity;
+        sax.getParameterEntity = getParameterEntity;
+        sax.resolveEntity = nullptr;
+        sax.externalSubset = nullptr;
+        sax.reference = nullptr;
+        sax.comment = nullptr;
+        sax.processingInstruction = nullptr;
+        sax.warning = nullptr;
+        sax.error = nullptr;
+        sax.fatalError = nullptr;
+        sax.serror = ignoreError;
+        m_context->_private = this;
     }
+
+    bool refused() const { return m_refused; }
+    ParsedFeed takeResult() { return std::move(m_out); }
 
 private:
-    bool entitiesWithinBudget()
-    {
-        const QXmlStreamEntityDeclarations declarations = r.entityDeclarations();
-        if (declarations.isEmpty()) return true;
-        // Start a little early: the offset may count a byte order mark.
-        const qsizetype from = std::clamp<qsizetype>(r.characterOffset() - 2, 0, m_document.size());
-        const EntityUse use = measureEntityUse(declarations, m_document.sliced(from));
-        return !use.recursive && use.expansions <= m_limits.maxEntityExpansions &&
-               use.chars <= m_limits.maxEntityChars;
-    }
+    // What an open element is to the reader, by depth (root = 1).
+    enum class Role : quint8 {
+        Ignored,
+        RssChannel,
+        RssImage,
+        RssItem,
+        Channel,
+        Image,
+        Item,
+        Entry
+    };
+    static constexpr int TrackedDepth = 4;
 
-    bool roomForHeadline() const { return m_out.headlines.size() < m_limits.maxHeadlines; }
-
-    // RSS 2.0 and older: the first "channel" of the root.
-    void readRss()
-    {
-        bool channelSeen = false;
-        while (r.readNextStartElement()) {
-            if (!channelSeen && isPlain(r, "channel"_L1)) {
-                channelSeen = true;
-                readRssChannel();
-            } else {
-                r.skipCurrentElement();
-            }
-        }
-    }
-
-    void readRssChannel()
-    {
-        bool titleSeen = false;
-        bool descriptionSeen = false;
-        bool imageSeen = false;
-        bool firstItem = true;
-        bool hasTitle = false;
-        bool hasDescription = false;
-        // An item without a child that the rules read ends the headlines there; channel
-        // fields later in the document still count.
-        bool stopped = false;
-        while (r.readNextStartElement()) {
-            if (isPlain(r, "item"_L1)) {
-                if (stopped || !roomForHeadline()) {
-                    r.skipCurrentElement();
-                    continue;
-                }
-                const RssItem item = readRssItem();
-                if (firstItem) {
-                    firstItem = false;
-                    hasTitle = item.title.has_value();
-                    hasDescription = item.description.has_value();
-                }
-                if (!item.link || (hasDescription && !item.description) ||
-                    (hasTitle && !item.title)) {
-                    stopped = true;
-                    continue;
-                }
-                FeedHeadline h;
-                h.link = *item.link;
-                if (hasDescription) h.description = *item.description;
-                if (hasTitle)
-                    h.title = *item.title;
-                else if (hasDescription)
-                    h.title = h.description;
-                m_out.headlines.append(std::move(h));
-            } else if (!titleSeen && isPlain(r, "title"_L1)) {
-                titleSeen = true;
-                m_out.channelTitle = elementText(r);
-            } else if (!descriptionSeen && isPlain(r, "description"_L1)) {
-                descriptionSeen = true;
-                m_out.channelDescription = elementText(r);
-            } else if (!imageSeen && isPlain(r, "image"_L1)) {
-                imageSeen = true;
-                readRssImage();
-            } else {
-                r.skipCurrentElement();
-            }
-        }
-    }
-
-    void readRssImage()
-    {
-        bool urlSeen = false;
-        while (r.readNextStartElement()) {
-            if (!urlSeen && isPlain(r, "url"_L1)) {
-                urlSeen = true;
-                m_out.imageUrl = elementText(r);
-            } else {
-                r.skipCurrentElement();
-            }
-        }
-    }
+    // Where collected text goes when its element ends.
+    enum class Target : quint8 {
+        ChannelTitle,
+        ChannelDescription,
+        ImageUrl,
+        RssTitle,
+        RssDescription,
+        RssLink,
+        Title,
+        Description,
+        Link,
+    };
 
     struct RssItem {
         std::optional<QString> title;
@@ -152,104 +90,329 @@ private:
         std::optional<QString> link;
     };
 
-    RssItem readRssItem()
+    // Entity expansion happens in nested contexts; each carries the reader in _private.
+    static FeedSaxReader &of(void *context)
     {
-        RssItem item;
-        while (r.readNextStartElement()) {
-            if (!item.link && isPlain(r, "link"_L1))
-                item.link = elementText(r);
-            else if (!item.description && isPlain(r, "description"_L1))
-                item.description = elementText(r);
-            else if (!item.title && isPlain(r, "title"_L1))
-                item.title = elementText(r);
-            else
-                r.skipCurrentElement();
-        }
-        return item;
+        return *static_cast<FeedSaxReader *>(static_cast<xmlParserCtxtPtr>(context)->_private);
     }
 
-    // RDF, Atom and anything else: the root's children by local name, any namespace.
-    void readOtherRoot()
+    static void startElement(void *context, const xmlChar *localName, const xmlChar *,
+                             const xmlChar *uri, int, const xmlChar **, int attributeCount, int,
+                             const xmlChar **attributes)
     {
-        while (r.readNextStartElement()) {
-            const QStringView name = r.name();
-            if (name == "title"_L1) {
-                m_out.channelTitle = elementText(r);
-            } else if (name == "channel"_L1) {
-                readOtherChannel();
-            } else if (name == "image"_L1) {
-                while (r.readNextStartElement()) {
-                    if (r.name() == "url"_L1)
-                        m_out.imageUrl = elementText(r);
-                    else
-                        r.skipCurrentElement();
-                }
-            } else if (name == "item"_L1 && roomForHeadline()) {
-                readRdfItem();
-            } else if (name == "entry"_L1 && roomForHeadline()) {
-                readAtomEntry();
-            } else {
-                r.skipCurrentElement();
+        of(context).onStart(localName, uri == nullptr, attributeCount, attributes);
+    }
+
+    static void endElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        of(context).onEnd();
+    }
+
+    static void text(void *context, const xmlChar *chars, int length)
+    {
+        FeedSaxReader &r = of(context);
+        if (r.m_collecting && !r.m_refused)
+            r.m_text.append(reinterpret_cast<const char *>(chars), length);
+    }
+
+    // Every reference to a general entity is resolved here, nested ones included, so the
+    // count is of what the parser actually expands. External entities are handed back
+    // unloaded: their content is never read (the loader refuses it) and reads as empty.
+    static xmlEntityPtr getEntity(void *context, const xmlChar *name)
+    {
+        auto *c = static_cast<xmlParserCtxtPtr>(context);
+        if (c->inSubset == 0) {
+            if (xmlEntityPtr predefined = xmlGetPredefinedEntity(name)) return predefined;
+        }
+        xmlEntityPtr entity = xmlGetDocEntity(c->myDoc, name);
+        if (entity && !of(context).charge(entity)) {
+            // A null answer would let libxml2 look the entity up again by itself.
+            return xmlGetPredefinedEntity(BAD_CAST "amp");
+        }
+        return entity;
+    }
+
+    static xmlEntityPtr getParameterEntity(void *context, const xmlChar *name)
+    {
+        xmlEntityPtr entity = xmlSAX2GetParameterEntity(context, name);
+        if (entity && !of(context).charge(entity)) return nullptr;
+        return entity;
+    }
+
+    static void ignoreError(void *, xmlErrorPtr) {}
+
+    // False once the document has used up its entity budget; it is refused then, and every
+    // further reference expands to almost nothing, so the rest of it parses in linear time.
+    bool charge(xmlEntityPtr entity)
+    {
+        if (m_refused) return false;
+        ++m_expansions;
+        m_expandedChars += entity->length;
+        if (m_expansions > m_limits.maxEntityExpansions ||
+            m_expandedChars > m_limits.maxEntityChars)
+            m_refused = true;
+        return !m_refused;
+    }
+
+    Role parentRole() const
+    {
+        return m_depth <= TrackedDepth + 1 ? m_roles[m_depth - 1] : Role::Ignored;
+    }
+
+    void onStart(const xmlChar *name, bool plain, int attributeCount, const xmlChar **attributes)
+    {
+        ++m_depth;
+        if (m_collecting || m_refused) return;
+        if (m_depth == 1) {
+            m_rss = named(name, "rss");
+            return;
+        }
+        const Role role =
+            m_rss ? rssRole(name, plain) : otherRole(name, attributeCount, attributes);
+        if (m_depth <= TrackedDepth) m_roles[m_depth] = role;
+    }
+
+    void onEnd()
+    {
+        if (m_collecting && m_depth == m_collectDepth) finishText();
+        if (!m_collecting && m_depth <= TrackedDepth) {
+            switch (m_roles[m_depth]) {
+            case Role::RssItem:
+                finishRssItem();
+                break;
+            case Role::Item:
+            case Role::Entry:
+                m_out.headlines.append(std::move(m_item));
+                break;
+            default:
+                break;
             }
+            m_roles[m_depth] = Role::Ignored;
         }
+        --m_depth;
     }
 
-    void readOtherChannel()
+    void collect(Target target)
     {
-        while (r.readNextStartElement()) {
-            if (r.name() == "title"_L1)
-                m_out.channelTitle = elementText(r);
-            else if (r.name() == "description"_L1)
-                m_out.channelDescription = elementText(r);
-            else
-                r.skipCurrentElement();
-        }
+        m_collecting = true;
+        m_collectDepth = m_depth;
+        m_target = target;
+        m_text.clear();
     }
 
-    void readRdfItem()
+    bool roomForHeadline() const { return m_out.headlines.size() < m_limits.maxHeadlines; }
+
+    // RSS 2.0 and older: children are matched by their bare name in no namespace; the first
+    // "channel" of the root is read, and the first of each child that the rules read.
+    Role rssRole(const xmlChar *name, bool plain)
     {
-        FeedHeadline h;
-        while (r.readNextStartElement()) {
-            if (r.name() == "title"_L1)
-                h.title = elementText(r);
-            else if (r.name() == "description"_L1)
-                h.description = elementText(r);
-            else if (r.name() == "link"_L1)
-                h.link = elementText(r);
-            else
-                r.skipCurrentElement();
+        if (!plain) return Role::Ignored;
+        const Role parent = parentRole();
+        if (m_depth == 2) {
+            if (m_channelSeen || !named(name, "channel")) return Role::Ignored;
+            m_channelSeen = true;
+            return Role::RssChannel;
         }
-        m_out.headlines.append(std::move(h));
+        if (parent == Role::RssChannel) {
+            if (named(name, "item")) {
+                if (!roomForHeadline()) return Role::Ignored;
+                m_rssItem = {};
+                return Role::RssItem;
+            }
+            if (named(name, "title") && !m_out.channelTitle)
+                collect(Target::ChannelTitle);
+            else if (named(name, "description") && !m_out.channelDescription)
+                collect(Target::ChannelDescription);
+            else if (named(name, "image") && !m_imageSeen) {
+                m_imageSeen = true;
+                return Role::RssImage;
+            }
+            return Role::Ignored;
+        }
+        if (parent == Role::RssImage) {
+            if (named(name, "url") && !m_out.imageUrl) collect(Target::ImageUrl);
+        } else if (parent == Role::RssItem) {
+            if (named(name, "link") && !m_rssItem.link)
+                collect(Target::RssLink);
+            else if (named(name, "description") && !m_rssItem.description)
+                collect(Target::RssDescription);
+            else if (named(name, "title") && !m_rssItem.title)
+                collect(Target::RssTitle);
+        }
+        return Role::Ignored;
     }
 
-    void readAtomEntry()
+    // RDF, Atom and anything else: the root's children by local name, in any namespace.
+    Role otherRole(const xmlChar *name, int attributeCount, const xmlChar **attributes)
     {
-        FeedHeadline h;
-        while (r.readNextStartElement()) {
-            if (r.name() == "title"_L1) {
-                h.title = elementText(r);
-            } else if (r.name() == "content"_L1) {
-                h.description = elementText(r);
-            } else if (r.name() == "link"_L1) {
+        const Role parent = parentRole();
+        if (m_depth == 2) {
+            if (named(name, "title")) {
+                collect(Target::ChannelTitle);
+            } else if (named(name, "channel")) {
+                return Role::Channel;
+            } else if (named(name, "image")) {
+                return Role::Image;
+            } else if (named(name, "item") || named(name, "entry")) {
+                if (!roomForHeadline()) return Role::Ignored;
+                m_item = {};
+                return named(name, "item") ? Role::Item : Role::Entry;
+            }
+            return Role::Ignored;
+        }
+        switch (parent) {
+        case Role::Channel:
+            if (named(name, "title"))
+                collect(Target::ChannelTitle);
+            else if (named(name, "description"))
+                collect(Target::ChannelDescription);
+            break;
+        case Role::Image:
+            if (named(name, "url")) collect(Target::ImageUrl);
+            break;
+        case Role::Item:
+            if (named(name, "title"))
+                collect(Target::Title);
+            else if (named(name, "description"))
+                collect(Target::Description);
+            else if (named(name, "link"))
+                collect(Target::Link);
+            break;
+        case Role::Entry:
+            if (named(name, "title")) {
+                collect(Target::Title);
+            } else if (named(name, "content")) {
+                collect(Target::Description);
+            } else if (named(name, "link") && m_item.link.isEmpty()) {
                 // The first link that carries an address wins.
-                if (h.link.isEmpty()) h.link = r.attributes().value("href"_L1).toString();
-                r.skipCurrentElement();
-            } else {
-                r.skipCurrentElement();
+                m_item.link = unprefixedAttribute(attributeCount, attributes, "href");
             }
+            break;
+        default:
+            break;
         }
+        return Role::Ignored;
+    }
+
+    static QString unprefixedAttribute(int count, const xmlChar **attributes, const char *name)
+    {
+        // Five entries per attribute: local name, prefix, URI, value start, value end.
+        for (int i = 0; i < count; ++i) {
+            const xmlChar **a = attributes + 5 * i;
+            if (a[1] == nullptr && named(a[0], name))
+                return QString::fromUtf8(reinterpret_cast<const char *>(a[3]), a[4] - a[3]);
+        }
+        return {};
+    }
+
+    void finishText()
+    {
+        m_collecting = false;
+        QString value = QString::fromUtf8(m_text);
+        switch (m_target) {
+        case Target::ChannelTitle:
+            m_out.channelTitle = std::move(value);
+            break;
+        case Target::ChannelDescription:
+            m_out.channelDescription = std::move(value);
+            break;
+        case Target::ImageUrl:
+            m_out.imageUrl = std::move(value);
+            break;
+        case Target::RssTitle:
+            m_rssItem.title = std::move(value);
+            break;
+        case Target::RssDescription:
+            m_rssItem.description = std::move(value);
+            break;
+        case Target::RssLink:
+            m_rssItem.link = std::move(value);
+            break;
+        case Target::Title:
+            m_item.title = std::move(value);
+            break;
+        case Target::Description:
+            m_item.description = std::move(value);
+            break;
+        case Target::Link:
+            m_item.link = std::move(value);
+            break;
+        }
+    }
+
+    // The first item decides whether titles and descriptions are read at all. A child that a
+    // later item lacks (or a link that any item lacks) reads as empty.
+    void finishRssItem()
+    {
+        if (m_firstRssItem) {
+            m_firstRssItem = false;
+            m_hasTitle = m_rssItem.title.has_value();
+            m_hasDescription = m_rssItem.description.has_value();
+        }
+        FeedHeadline h;
+        h.link = m_rssItem.link.value_or(QString());
+        if (m_hasDescription) h.description = m_rssItem.description.value_or(QString());
+        if (m_hasTitle)
+            h.title = m_rssItem.title.value_or(QString());
+        else if (m_hasDescription)
+            h.title = h.description;
         m_out.headlines.append(std::move(h));
     }
 
-    QXmlStreamReader &r;
     const FeedParseLimits &m_limits;
-    QStringView m_document;
+    xmlParserCtxtPtr m_context;
     ParsedFeed m_out;
+
+    int m_depth = 0;
+    Role m_roles[TrackedDepth + 1] = {};
+    bool m_rss = false;
+
+    bool m_collecting = false;
+    int m_collectDepth = 0;
+    Target m_target = Target::ChannelTitle;
+    QByteArray m_text;
+
+    bool m_channelSeen = false;
+    bool m_imageSeen = false;
+    bool m_firstRssItem = true;
+    bool m_hasTitle = false;
+    bool m_hasDescription = false;
+    RssItem m_rssItem;
+    FeedHeadline m_item;
+
+    qint64 m_expansions = 0;
+    qint64 m_expandedChars = 0;
+    bool m_refused = false;
 };
 
-} // namespace
-
-namespace {
+// decoded: the bytes are UTF-8 made from a string, whatever the declaration says.
+ParsedFeed parseXml(const char *data, qsizetype size, bool decoded, const FeedParseLimits &limits)
+{
+    if (size <= 0 || size > INT_MAX) return {};
+    prepareXmlLibrary();
+    xmlParserCtxtPtr context = xmlCreateMemoryParserCtxt(data, int(size));
+    if (!context) return {};
+    FeedSaxReader reader(limits, context);
+    reader.install(*context->sax);
+    // Entities are substituted so that element text holds their replacement; the refusing
+    // loader keeps external ones unread. No DTD is loaded, no limit is lifted.
+    int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (decoded) options |= XML_PARSE_IGNORE_ENC;
+    xmlCtxtUseOptions(context, options);
+    xmlParseDocument(context);
+    // The whole document must be well-formed, as a document load demands, even past the
+    // parts that were read.
+    const bool loaded = context->wellFormed && !reader.refused();
+    if (context->myDoc) {
+        xmlFreeDoc(context->myDoc);
+        context->myDoc = nullptr;
+    }
+    xmlFreeParserCtxt(context);
+    if (!loaded) return {};
+    ParsedFeed feed = reader.takeResult();
+    feed.loaded = true;
+    return feed;
+}
 
 // The encoding named by an XML declaration at the start of ASCII-compatible bytes.
 QByteArray declaredEncoding(const QByteArray &xml)
@@ -269,10 +432,11 @@ QByteArray declaredEncoding(const QByteArray &xml)
     return close < 0 ? QByteArray() : decl.mid(pos + 1, close - pos - 1);
 }
 
-// Decodes as an XML parser would: byte order mark, then the declaration, else UTF-8.
-// Nothing for an unknown encoding or bytes that are invalid in theirs.
-std::optional<QString> decodeXmlBytes(const QByteArray &xml)
+} // namespace
+
+QString decodeXmlText(const QByteArray &xml)
 {
+    // Byte order mark, then the declaration, else UTF-8, as the parser decides.
     QStringDecoder decoder;
     if (const auto bom = QStringConverter::encodingForData(xml, u'<')) {
         decoder = QStringDecoder(*bom);
@@ -281,33 +445,22 @@ std::optional<QString> decodeXmlBytes(const QByteArray &xml)
     } else {
         decoder = QStringDecoder(QStringConverter::Utf8);
     }
-    if (!decoder.isValid()) return std::nullopt;
-    QString text = decoder.decode(xml);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
-}
-
-} // namespace
-
-QString decodeXmlText(const QByteArray &xml)
-{
-    if (std::optional<QString> text = decodeXmlBytes(xml)) return *text;
+    if (decoder.isValid()) {
+        QString text = decoder.decode(xml);
+        if (!decoder.hasError()) return text;
+    }
     return QString::fromUtf8(xml);
 }
 
 ParsedFeed parseFeedDocument(const QByteArray &xml, const FeedParseLimits &limits)
 {
-    // Decoding up front and parsing the text is about twice as fast as letting the stream
-    // reader decode the bytes itself, and follows the same rules.
-    const std::optional<QString> text = decodeXmlBytes(xml);
-    if (!text) return {};
-    return parseFeedDocument(*text, limits);
+    return parseXml(xml.constData(), xml.size(), false, limits);
 }
 
 ParsedFeed parseFeedDocument(const QString &xml, const FeedParseLimits &limits)
 {
-    QXmlStreamReader r(xml);
-    return Parser(r, limits, xml).run();
+    const QByteArray utf8 = xml.toUtf8();
+    return parseXml(utf8.constData(), utf8.size(), true, limits);
 }
 
 } // namespace rss

@@ -26,14 +26,16 @@ struct ParsedFeed {
 
 struct FeedParseLimits {
     qsizetype maxHeadlines = 10000;
-    // Internal entities of a DTD: a bound on the expansions (nested ones included) and on
-    // the characters they produce, against billion laughs and the quadratic blow-up.
+    // Internal entities of a DTD, counted at every reference the parser resolves (nested ones
+    // included): the expansions and the characters of their replacement texts. A document
+    // past either is refused, against billion laughs and the quadratic blow-up.
     qint64 maxEntityExpansions = 100000;
     qint64 maxEntityChars = qint64(1) << 20;
 };
 
-// Reads an RSS, RDF or Atom document. Bytes are decoded as the XML says (byte order mark,
-// then the encoding declaration, else UTF-8); a string is taken as already decoded.
+// Reads an RSS, RDF or Atom document with libxml2: no network, no DTD or external entity
+// read, element depth limited. Bytes are decoded as the XML says (byte order mark, then the
+// encoding declaration, else UTF-8); a string is taken as already decoded.
 ParsedFeed parseFeedDocument(const QByteArray &xml, const FeedParseLimits &limits = {});
 ParsedFeed parseFeedDocument(const QString &xml, const FeedParseLimits &limits = {});
 

@@ -4,15 +4,16 @@
 #include "rss/FeedParser.h"
 #include "rss/NetworkState.h"
 
+#include <QEventLoop>
+
 namespace rss {
 
-clsReader::clsReader() = default;
-
-clsReader::~clsReader()
+clsReader::clsReader(QObject *parent) : QObject(parent)
 {
-    *m_alive = false;
-    if (m_download) m_download->cancel();
+    connect(&m_download, &FeedDownload::finished, this, &clsReader::download_Finished);
 }
+
+clsReader::~clsReader() = default;
 
 bool clsReader::IsOnline() const
 {
@@ -21,28 +22,41 @@ bool clsReader::IsOnline() const
 
 void clsReader::GetFeed()
 {
-    if (m_busy || !IsOnline() || m_feedUrl.isEmpty()) return;
+    if (!fetchFeed()) return;
+    // The answer always comes from the event loop, never inside fetchFeed(). A reader
+    // deleted meanwhile ends the wait too; nothing of it is touched afterwards.
+    QEventLoop wait;
+    connect(this, &clsReader::fetchFinished, &wait, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+bool clsReader::fetchFeed()
+{
+    if (isBusy() || !IsOnline() || m_feedUrl.isEmpty()) return false;
     const QUrl url(m_feedUrl);
     const std::optional<QNetworkProxy> proxy = proxyForSetting(m_proxyServer);
-    if (!isFeedAddress(url) || !proxy) return;
+    if (!isFeedAddress(url) || !proxy) return false;
 
     FeedRequestOptions options;
     options.proxy = *proxy;
     options.deadline = m_deadline;
+    return m_download.start(url, options);
+}
 
-    FeedDownload download;
-    const std::shared_ptr<bool> alive = m_alive;
-    m_busy = true;
-    m_download = &download;
-    const FeedResponse response = download.run(url, options);
-    if (!*alive) return;
-    m_download = nullptr;
-    m_busy = false;
-
-    if (!response.completed || response.status != 200) return;
-    m_feedXml = decodeXmlText(response.body);
-    const ParsedFeed document = parseFeedDocument(response.body);
-    if (document.loaded) ParseFeed(document);
+void clsReader::download_Finished(const FeedResponse &response)
+{
+    FeedFetchResult result;
+    result.status = response.status;
+    if (response.completed && response.status == 200) {
+        m_feedXml = decodeXmlText(response.body);
+        const ParsedFeed document = parseFeedDocument(response.body);
+        if (document.loaded) {
+            ParseFeed(document);
+            result.parsed = true;
+        }
+    }
+    emit fetchFinished(result);
 }
 
 void clsReader::LoadFromCache(const QString &xmlFeed)

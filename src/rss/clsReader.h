@@ -1,32 +1,43 @@
 #pragma once
 
+#include "rss/FeedDownload.h"
 #include "rss/clsHeadLine.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 
 namespace rss {
 
-class FeedDownload;
 struct ParsedFeed;
 
+// How a fetch ended: the HTTP status of a whole answer (0 when none came in time) and
+// whether it was read as a feed.
+struct FeedFetchResult {
+    int status = 0;
+    bool parsed = false;
+};
+
 // One news feed: its address, the channel fields shown, and its headlines in memory.
-class clsReader {
+class clsReader : public QObject {
+    Q_OBJECT
 public:
     static constexpr qsizetype MaxHeadlines = 10000;
 
-    clsReader();
-    ~clsReader();
-    clsReader(const clsReader &) = delete;
-    clsReader &operator=(const clsReader &) = delete;
+    explicit clsReader(QObject *parent = nullptr);
+    ~clsReader() override;
 
     bool IsOnline() const;
-    // Downloads and parses the feed. The event loop keeps running meanwhile; see isBusy().
+    // Downloads and parses the feed, and returns when that is done. The event loop keeps
+    // running meanwhile; see isBusy().
     void GetFeed();
+    // Starts downloading the feed and returns at once; fetchFinished() follows, after the
+    // answer has been read into the reader. False, and no signal, when nothing was started
+    // (offline, no http address, an unusable proxy setting, or a fetch already running).
+    bool fetchFeed();
 
     QString FeedURL() const { return m_feedUrl; }
     void setFeedURL(const QString &strNewURL) { m_feedUrl = strNewURL; }
@@ -48,15 +59,19 @@ public:
     // The proxy setting to fetch through ("host:port"); the caller passes the program's.
     QString ProxyServer() const { return m_proxyServer; }
     void setProxyServer(const QString &proxyServer) { m_proxyServer = proxyServer; }
-    // True while GetFeed waits for the server; a second GetFeed then returns at once.
-    bool isBusy() const { return m_busy; }
+    // True while a fetch runs; a second GetFeed or fetchFeed then returns at once.
+    bool isBusy() const { return m_download.isRunning(); }
     void setDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
     // Replaces the system's connection state, for tests.
     void setOnlineCheck(std::function<bool()> check) { m_onlineCheck = std::move(check); }
 
+signals:
+    void fetchFinished(const rss::FeedFetchResult &result);
+
 private:
     void AddNewsItem(const QString &title, const QString &description, const QString &link);
     void ParseFeed(const ParsedFeed &document);
+    void download_Finished(const FeedResponse &response);
 
     QString m_feedUrl;
     QList<clsHeadLine> m_newsFeed;
@@ -69,10 +84,7 @@ private:
     QString m_proxyServer;
     std::chrono::milliseconds m_deadline{150000};
     std::function<bool()> m_onlineCheck;
-    bool m_busy = false;
-    FeedDownload *m_download = nullptr;
-    // Tells a waiting GetFeed that its reader went away while it waited.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    FeedDownload m_download;
 };
 
 } // namespace rss

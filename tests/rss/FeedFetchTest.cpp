@@ -5,6 +5,7 @@
 #include "support/Timing.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QNetworkProxyFactory>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -314,6 +316,101 @@ TEST(FeedFetch, AReaderDeletedWhileItWaitsEndsItsFetch)
     EXPECT_EQ(r, nullptr);
     if (testing_support::wallClockLimitsApply()) {
         EXPECT_LT(timer.elapsed(), 2000);
+    }
+}
+
+// The slow reader's wait runs inside the fast one's and outlasts the fast one's deadline:
+// the fast download has finished by then and must stay a success.
+TEST(FeedFetch, AFinishedFetchStaysFinishedWhileAnotherReaderWaits)
+{
+    TestHttpServer server;
+    const QByteArray rss2 = rsstest::readFixture("rss2.xml");
+    server.route("/fast.xml", feedResponse(rss2));
+    Response slow = feedResponse(rss2);
+    slow.delayMs = 2000;
+    server.route("/slow.xml", slow);
+
+    clsReader fast;
+    clsReader slowReader;
+    prepare(fast, server.url("/fast.xml"));
+    fast.setDeadline(1s);
+    prepare(slowReader, server.url("/slow.xml"));
+
+    int fastCountWhenSlowReturned = -1;
+    QTimer::singleShot(0, [&] {
+        slowReader.GetFeed();
+        fastCountWhenSlowReturned = fast.Count();
+    });
+    fast.GetFeed();
+
+    EXPECT_EQ(fast.Count(), 3);
+    EXPECT_EQ(fastCountWhenSlowReturned, 3);
+    EXPECT_EQ(slowReader.Count(), 3);
+    EXPECT_FALSE(fast.isBusy());
+    EXPECT_FALSE(slowReader.isBusy());
+}
+
+TEST(FeedFetch, TwoReadersFetchAtOnceAndEachReportsItsOwnAnswer)
+{
+    TestHttpServer server;
+    Response slow = feedResponse(rsstest::readFixture("rss2.xml"));
+    slow.delayMs = 800;
+    server.route("/slow.xml", slow);
+    server.route("/fast.xml", feedResponse(rsstest::generatedRss(5)));
+
+    clsReader slowReader;
+    clsReader fast;
+    prepare(slowReader, server.url("/slow.xml"));
+    prepare(fast, server.url("/fast.xml"));
+
+    QStringList order;
+    QList<rss::FeedFetchResult> results;
+    QEventLoop bothDone;
+    const auto record = [&](const char *name, const rss::FeedFetchResult &result) {
+        order.append(QString::fromLatin1(name));
+        results.append(result);
+        if (order.size() == 2) bothDone.quit();
+    };
+    QObject::connect(&slowReader, &clsReader::fetchFinished,
+                     [&](const rss::FeedFetchResult &r) { record("slow", r); });
+    QObject::connect(&fast, &clsReader::fetchFinished,
+                     [&](const rss::FeedFetchResult &r) { record("fast", r); });
+
+    ASSERT_TRUE(slowReader.fetchFeed());
+    ASSERT_TRUE(fast.fetchFeed());
+    EXPECT_TRUE(slowReader.isBusy());
+    EXPECT_FALSE(slowReader.fetchFeed());
+    QTimer::singleShot(10000, &bothDone, &QEventLoop::quit);
+    bothDone.exec();
+
+    ASSERT_EQ(order, QStringList({"fast", "slow"}));
+    for (const rss::FeedFetchResult &r : results) {
+        EXPECT_EQ(r.status, 200);
+        EXPECT_TRUE(r.parsed);
+    }
+    EXPECT_EQ(fast.Count(), 5);
+    EXPECT_EQ(slowReader.Count(), 3);
+}
+
+TEST(FeedFetch, AFailedFetchReportsNoAnswer)
+{
+    TestHttpServer server;
+    server.route("/gone.xml", feedResponse("<rss/>", 404));
+    server.route("/page", feedResponse(rsstest::readFixture("html_page.html")));
+    for (const char *path : {"/gone.xml", "/page"}) {
+        clsReader r;
+        prepare(r, server.url(QString::fromLatin1(path)));
+        std::optional<rss::FeedFetchResult> result;
+        QEventLoop done;
+        QObject::connect(&r, &clsReader::fetchFinished, [&](const rss::FeedFetchResult &f) {
+            result = f;
+            done.quit();
+        });
+        ASSERT_TRUE(r.fetchFeed());
+        done.exec();
+        ASSERT_TRUE(result.has_value()) << path;
+        EXPECT_EQ(result->status, QByteArray(path) == "/page" ? 200 : 0) << path;
+        EXPECT_FALSE(result->parsed) << path;
     }
 }
 

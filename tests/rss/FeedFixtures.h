@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace rsstest {
 
 inline QString dataPath(const QString &name)
@@ -35,5 +37,38 @@ inline QByteArray generatedRss(int n)
     }
     return xml + "</channel></rss>";
 }
+
+// How far the process's resident memory rose above its level at construction, at its peak, in
+// kB; nothing where the system cannot reset the peak (Linux can, through /proc/self/clear_refs).
+class ResidentMemoryRise {
+public:
+    ResidentMemoryRise()
+    {
+        QFile reset(QStringLiteral("/proc/self/clear_refs"));
+        if (reset.open(QIODevice::WriteOnly) && reset.write("5") == 1 && reset.flush())
+            m_start = statusKb("VmRSS:");
+    }
+
+    std::optional<qint64> kb() const
+    {
+        const std::optional<qint64> peak = statusKb("VmHWM:");
+        if (!m_start || !peak) return std::nullopt;
+        return *peak - *m_start;
+    }
+
+private:
+    static std::optional<qint64> statusKb(const QByteArray &key)
+    {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith(key))
+                return line.mid(key.size()).trimmed().split(' ')[0].toLongLong();
+        }
+        return std::nullopt;
+    }
+
+    std::optional<qint64> m_start;
+};
 
 } // namespace rsstest

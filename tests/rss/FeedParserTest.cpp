@@ -2,12 +2,19 @@
 #include "FeedFixtures.h"
 #include "support/Timing.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 namespace rss {
 bool operator==(const FeedHeadline &a, const FeedHeadline &b)
@@ -90,19 +97,32 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   std::nullopt,
                   {{"", "", "http://a.example/1"}, {"", "", "http://a.example/2"}}},
-        // Reading stops at the item without a link; the channel fields stay.
+        // A child that an item lacks reads as empty, and reading goes on.
         ParseCase{"rss_item_without_link.xml",
                   true,
                   std::nullopt,
                   "Channel description after the items",
                   std::nullopt,
-                  {{"One", "", "http://a.example/1"}, {"Two", "", "http://a.example/2"}}},
+                  {{"One", "", "http://a.example/1"},
+                   {"Two", "", "http://a.example/2"},
+                   {"Three has no link", "", ""},
+                   {"Four", "", "http://a.example/4"}}},
         ParseCase{"rss_later_item_without_title.xml",
                   true,
                   std::nullopt,
                   std::nullopt,
                   std::nullopt,
-                  {{"One", "", "http://a.example/1"}}},
+                  {{"One", "", "http://a.example/1"},
+                   {"", "", "http://a.example/2"},
+                   {"Three", "", "http://a.example/3"}}},
+        ParseCase{"rss_later_item_without_description.xml",
+                  true,
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt,
+                  {{"First", "First", "http://a.example/1"},
+                   {"", "", "http://a.example/2"},
+                   {"Third", "Third", "http://a.example/3"}}},
         ParseCase{"rss_in_namespace.xml", true, std::nullopt, std::nullopt, std::nullopt, {}},
         ParseCase{"rss_without_channel.xml", true, std::nullopt, std::nullopt, std::nullopt, {}},
         ParseCase{"rss_wrong_case.xml", true, "Case matters", std::nullopt, std::nullopt, {}},
@@ -225,6 +245,152 @@ TEST(FeedParser, DecodesFeedTextByTheDocumentsOwnEncoding)
               u"Caf\u00e9 \u201cquoted\u201d"_s);
     EXPECT_TRUE(rss::decodeXmlText(readFixture("utf16.xml")).contains(u"Ti\u1ebfng"_s));
     EXPECT_EQ(rss::decodeXmlText("<a>\xc3\xa9</a>"), u"<a>\u00e9</a>"_s);
+}
+
+// 70,000 elements nested inside a title: 490 KB, under the download cap.
+QByteArray deepTitle()
+{
+    constexpr int Depth = 70000;
+    QByteArray xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>";
+    xml.reserve(Depth * 7 + 200);
+    for (int i = 0; i < Depth; ++i)
+        xml += "<a>";
+    xml += "deep";
+    for (int i = 0; i < Depth; ++i)
+        xml += "</a>";
+    return xml + "</title><item><title>t</title><link>http://a.example/d</link></item>"
+                 "</channel></rss>";
+}
+
+// One entity used 4,000 times in a description: 400 M characters once expanded.
+QByteArray quadraticDocument(const QByteArray &declarations, const QByteArray &name)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE rss [" + declarations +
+                     "]><rss version=\"2.0\"><channel><item><title>t</title>"
+                     "<link>http://a.example/q</link><description>";
+    for (int i = 0; i < 4000; ++i)
+        xml += "&" + name + ";";
+    return xml + "</description></item></channel></rss>";
+}
+
+struct HostileCase {
+    const char *name;
+    std::function<QByteArray()> document;
+};
+
+void PrintTo(const HostileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class HostileDocumentTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileDocumentTest, IsRefusedInBoundedTimeAndMemory)
+{
+    const QByteArray xml = GetParam().document();
+    ASSERT_FALSE(xml.isEmpty());
+
+    const rsstest::ResidentMemoryRise memory;
+    QElapsedTimer timer;
+    timer.start();
+    const rss::ParsedFeed feed = parseFeedDocument(xml);
+    const qint64 elapsed = timer.elapsed();
+
+    EXPECT_FALSE(feed.loaded);
+    EXPECT_TRUE(feed.headlines.isEmpty());
+    EXPECT_LT(elapsed, 2000);
+    // Loose on purpose: expanded, these documents take hundreds of megabytes.
+    if (const std::optional<qint64> rise = memory.kb()) {
+        EXPECT_LT(*rise, 64 * 1024);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, HostileDocumentTest,
+    ::testing::Values(
+        HostileCase{"deep_nesting_in_a_title", deepTitle},
+        HostileCase{"billion_laughs", [] { return readFixture("billion_laughs.xml"); }},
+        HostileCase{"quadratic_blowup", [] { return readFixture("quadratic_blowup.xml"); }},
+        HostileCase{"empty_entity_nest", [] { return readFixture("empty_entity_nest.xml"); }},
+        // A budget that measured the last declaration would see nothing; the parser expands
+        // the first.
+        HostileCase{"nest_declared_twice", [] { return readFixture("duplicate_declaration.xml"); }},
+        HostileCase{"big_entity_declared_twice",
+                    [] {
+                        return quadraticDocument("<!ENTITY big \"" + QByteArray(100000, 'x') +
+                                                     "\"><!ENTITY big \"\">",
+                                                 "big");
+                    }},
+        HostileCase{"nest_with_long_names", [] { return readFixture("long_entity_names.xml"); }},
+        HostileCase{"big_entity_with_a_long_name",
+                    [] {
+                        const QByteArray name(300, 'q');
+                        return quadraticDocument(
+                            "<!ENTITY " + name + " \"" + QByteArray(100000, 'y') + "\">", name);
+                    }}),
+    [](const ::testing::TestParamInfo<HostileCase> &info) { return info.param.name; });
+
+TEST(FeedParser, NeverReadsALocalFileThroughAnEntityOrADtd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray marker = "SECRET-5f3a";
+    const auto write = [&](const char *name, const QByteArray &content) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return QUrl::fromLocalFile(f.fileName()).toEncoded();
+    };
+    const QByteArray text = write("secret.txt", marker);
+    const QByteArray declarations = write("secret.ent", "<!ENTITY leak \"" + marker + "\">");
+    const QByteArray plainPath = QDir(dir.path()).filePath("secret.txt").toUtf8();
+
+    const QByteArray body = "<rss version=\"2.0\"><channel><title>[&leak;]</title><item>"
+                            "<title>[&file;]</title><link>http://a.example/x</link></item>"
+                            "</channel></rss>";
+    const QByteArray documents[] = {
+        "<!DOCTYPE rss [<!ENTITY file SYSTEM \"" + text + "\"><!ENTITY leak \"\">]>" + body,
+        "<!DOCTYPE rss [<!ENTITY file SYSTEM \"" + plainPath + "\"><!ENTITY leak \"\">]>" + body,
+        "<!DOCTYPE rss [<!ENTITY % p SYSTEM \"" + declarations +
+            "\"> %p;"
+            "<!ENTITY file \"\">]>" +
+            body,
+        "<!DOCTYPE rss SYSTEM \"" + declarations + "\" [<!ENTITY file \"\">]>" + body,
+    };
+    for (const QByteArray &xml : documents) {
+        SCOPED_TRACE(xml.constData());
+        const rss::ParsedFeed feed = parseFeedDocument(xml);
+        EXPECT_FALSE(feed.channelTitle.value_or(QString()).contains(marker));
+        for (const FeedHeadline &h : feed.headlines)
+            EXPECT_FALSE(h.title.contains(marker));
+        if (feed.loaded) {
+            EXPECT_EQ(feed.channelTitle, "[]");
+        }
+    }
+}
+
+// libxml2 is prepared once for the process and its error handlers per thread: parses on
+// several threads at once give each its own result.
+TEST(FeedParser, ParsesOnSeveralThreadsAtOnce)
+{
+    const QByteArray feed = readFixture("windows1252.xml");
+    const QByteArray hostile = readFixture("billion_laughs.xml");
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                const rss::ParsedFeed good = parseFeedDocument(feed);
+                if (!good.loaded || good.headlines.size() != 1 ||
+                    good.channelTitle != u"Caf\u00e9 \u201cquoted\u201d"_s)
+                    ++wrong;
+                if (parseFeedDocument(hostile).loaded) ++wrong;
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST(FeedReader, ARefreshWithoutChannelFieldsKeepsTheOldOnes)
     r.LoadFromCache(fixtureText("rss2.xml"));
     r.Clear();
     r.LoadFromCache(fixtureText("rss_item_without_link.xml"));
-    EXPECT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.Count(), 4);
     EXPECT_EQ(r.ChannelTitle(), "Harbour News & Notes");
     EXPECT_EQ(r.ChannelDescription(), "Channel description after the items");
 }

@@ -1,4 +1,6 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "dragdrop/DragDrop.h"
 #include "platform/forms/Events.h"
 
 #include <array>
@@ -21,11 +23,21 @@ struct KeyCommand {
 std::array<KeyCommand, 16> ctrlCommands(frmMain &w)
 {
     return {{
-        {'S', &w.mnuRSSSearch},   {'E', &w.mnuAddRSS},        {'W', &w.mnuAddLink},
-        {'F', &w.mnuAddFileLink}, {'D', &w.mnuAddFolderLink}, {'P', &w.mnuAddPicture},
-        {'V', &w.mnuPaste},       {'A', &w.mnuSelectAll},     {'R', &w.mnuAddReminder},
-        {'U', &w.mnuUnselectAll}, {'C', &w.mnuNew},           {'L', &w.mnuLock},
-        {'N', &w.mnuNewNote},     {F1, &w.mnuShrinkAll},      {F2, &w.mnuFoldAll},
+        {'S', &w.mnuRSSSearch},
+        {'E', &w.mnuAddRSS},
+        {'W', &w.mnuAddLink},
+        {'F', &w.mnuAddFileLink},
+        {'D', &w.mnuAddFolderLink},
+        {'P', &w.mnuAddPicture},
+        {'V', &w.mnuPaste},
+        {'A', &w.mnuSelectAll},
+        {'R', &w.mnuAddReminder},
+        {'U', &w.mnuUnselectAll},
+        {'C', &w.mnuNew},
+        {'L', &w.mnuLock},
+        {'N', &w.mnuNewNote},
+        {F1, &w.mnuShrinkAll},
+        {F2, &w.mnuFoldAll},
         {F3, &w.mnuAttachAll},
     }};
 }
@@ -34,12 +46,16 @@ std::array<KeyCommand, 16> ctrlCommands(frmMain &w)
 std::array<KeyCommand, 5> plainCommands(frmMain &w)
 {
     return {{
-        {F1, &w.mnuTips},           {F8, &w.mnuSave},       {F9, &w.mnuTranslucent},
-        {F11, &w.mnuRSSRefreshAll}, {F12, &w.mnuRSSViewer},
+        {F1, &w.mnuTips},
+        {F8, &w.mnuSave},
+        {F9, &w.mnuTranslucent},
+        {F11, &w.mnuRSSRefreshAll},
+        {F12, &w.mnuRSSViewer},
     }};
 }
 
-template <std::size_t N> forms::MenuItem *commandFor(const std::array<KeyCommand, N> &table, int key)
+template <std::size_t N>
+forms::MenuItem *commandFor(const std::array<KeyCommand, N> &table, int key)
 {
     for (const KeyCommand &c : table)
         if (c.key == key) return c.item;
@@ -55,7 +71,10 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
     if (NoteHasFocus) return;
 
     if (M == kCtrl) {
-        // Ctrl+Z is built with the undo of container moves.
+        if (KeyCode == 'Z') {
+            m_ws.dragDrop().UndoContainerMove();
+            return;
+        }
         if (forms::MenuItem *item = commandFor(ctrlCommands(*this), KeyCode)) item->Click();
         return;
     }

@@ -11,7 +11,9 @@ constexpr forms::WinColor kFlashRed = 255;
 
 void frmMain::LockWorkspace()
 {
-    // The shortcuts' mini toolbar is hidden here once it is built.
+    // Selected containers are unselected; the shortcuts' mini toolbar is hidden with them once
+    // it is built.
+    m_ws.containers().UnselectGroupsWithToolbar();
     PicUnLockToolbar.setVisible(false);
     PicLockToolbar.setVisible(true);
     mnuLock.Checked = true;
@@ -103,7 +105,8 @@ void frmMain::restoreFlashedGroup()
 {
     containers::Containers &c = m_ws.containers();
     if (c.exists(FlashContainer))
-        c.Group[FlashContainer].setBackColor(containers::Lighten(c.grpBorder[FlashContainer].BackColor()));
+        c.Group[FlashContainer].setBackColor(
+            containers::Lighten(c.grpBorder[FlashContainer].BackColor()));
 }
 
 void frmMain::TimeLock_Timer()

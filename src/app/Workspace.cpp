@@ -3,19 +3,22 @@
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 
 namespace app {
 
 // The window first: every subsystem places its controls on it.
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
-      m_containers(std::make_unique<containers::Containers>(*this))
+      m_containers(std::make_unique<containers::Containers>(*this)),
+      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_dragDrop.reset();
     m_containers.reset();
     m_main.reset();
     m_splash.reset();

@@ -11,6 +11,10 @@ namespace containers {
 class Containers;
 }
 
+namespace dragdrop {
+class DragDrop;
+}
+
 namespace app {
 
 class frmMain;
@@ -30,6 +34,7 @@ public:
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
     containers::Containers &containers() { return *m_containers; }
+    dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
 
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<containers::Containers> m_containers;
+    std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
 };
 
 } // namespace app

@@ -5,10 +5,15 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
 
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 namespace app {
 class Workspace;
@@ -24,8 +29,8 @@ struct ContainerSet;
 namespace containers {
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
-// layout, folding, shrinking and their files. Slots are never removed: a container's index
-// stays its own until the program ends.
+// layout, folding, shrinking, moving, selection, the alignment grid, nesting and their files. Slots
+// are never removed: a container's index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -44,6 +49,11 @@ public:
     forms::ControlArray<forms::TextBox> groupName;
 
     QList<ContainerInfo> ContainerList;
+
+    // --- the alignment grid: lines in the holder of the dragged container
+    forms::ControlArray<forms::Shape> VerS, HorS;
+    forms::Shape VerSIndic, HorSIndic;
+    int VerSCount = 0, HorSCount = 0;
 
     // --- state of the automatic fold, expand and shrink
     int JustShrunkContainer = -1;
@@ -83,6 +93,34 @@ public:
     void lblName_DblClick(int Index);
     void lblName_DragOver(int Index);
 
+    // --- moving by the title (the shrunk face acts as a title)
+    void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void lblName_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void lblName_MouseUp(int Index, int Button, int Shift, double X, double Y);
+
+    // --- selection: a container is selected while its title is bold
+    bool GroupsSelected = false;
+    void SelectGroup(int i);
+    void UnselectGroup(int i);
+    bool UnselectAllGroups();
+    // The containers' share of hiding the shortcut toolbar (HideLinkToolbar(True)): when any
+    // container was selected since the last time, every visible one is unselected.
+    void UnselectGroupsWithToolbar();
+
+    // --- the alignment grid
+    void ShowGrid(double DefX, double DefY, forms::Holder &TheControl);
+    void HideGrid();
+    // The shown lines' positions in their holder, for snapping.
+    std::vector<double> gridLineLefts() const;
+    std::vector<double> gridLineTops() const;
+
+    // --- nesting
+    void mnuCaptureContainers_Click();
+    void RestoreNestedContainers();
+    void RevealContainer(int Index);
+    // Where a control's top-left corner lies on the workspace surface, through every holder.
+    QPointF surfacePosition(const forms::Control &ctl) const;
+
     // --- shrinking and expanding
     void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y);
@@ -92,6 +130,7 @@ public:
     void SuspendAutoShrink();
     void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_DblClick(int Index);
     void mnuShrinkAll_Click();
     void mnuAutoExpand_Click();
@@ -133,6 +172,15 @@ private:
     double parentHeight(int Index) const;
     void playSound(const QString &name);
     void loadOne(const storage::ContainerFileData &c, int base);
+    void MoveSelectedGroups(int Index, double X, double Y, bool Final);
+    void updateTitleTooltips(int Index);
+    void buildGridTemplate();
+    void moveGridIndicators(int Index);
+    // Starts the control drag that nests or un-nests the dragged container when its corner has
+    // left its parent or entered another container on the workspace.
+    void nestingTest(int Index);
+    // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
+    QRectF shownArea(int k) const;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -65,10 +65,15 @@ Containers::Containers(app::Workspace &ws)
       picCopy2(grpBorder[0], QStringLiteral("picCopy2")),
       picCopy1(grpBorder[0], QStringLiteral("picCopy1")),
       lblName(grpBorder[0], QStringLiteral("lblName")),
-      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1), m_ws(ws),
-      m_main(ws.main()), m_state(ws.state())
+      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1),
+      VerS(ws.main().picBack, QStringLiteral("VerS")),
+      HorS(ws.main().picBack, QStringLiteral("HorS")),
+      VerSIndic(ws.main().picBack, QStringLiteral("VerSIndic")),
+      HorSIndic(ws.main().picBack, QStringLiteral("HorSIndic")), m_ws(ws), m_main(ws.main()),
+      m_state(ws.state())
 {
     buildTemplate();
+    buildGridTemplate();
     wireEvents();
     wireWorkspace();
 }
@@ -366,7 +371,19 @@ void Containers::wireEvents()
     ShrinkIcon.MouseMove = [this](int i, int b, int s, double x, double y) {
         ShrinkIcon_MouseMove(i, b, s, x, y);
     };
+    ShrinkIcon.MouseUp = [this](int i, int b, int s, double x, double y) {
+        ShrinkIcon_MouseUp(i, b, s, x, y);
+    };
     ShrinkIcon.DblClick = [this](int i) { ShrinkIcon_DblClick(i); };
+    lblName.MouseDown = [this](int i, int b, int s, double x, double y) {
+        lblName_MouseDown(i, b, s, x, y);
+    };
+    lblName.MouseMove = [this](int i, int b, int s, double x, double y) {
+        lblName_MouseMove(i, b, s, x, y);
+    };
+    lblName.MouseUp = [this](int i, int b, int s, double x, double y) {
+        lblName_MouseUp(i, b, s, x, y);
+    };
 }
 
 } // namespace containers

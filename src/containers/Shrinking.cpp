@@ -1,6 +1,8 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "dragdrop/DragDrop.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -82,6 +84,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     chkUnfold[Index].setVisible(false);
     m_main.AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
+    m_ws.dragDrop().KeepInsideContainer(g);
     g.setLeft(shrunkLeft(r.OldLeft));
     roundCorners(Index);
 }
@@ -90,8 +93,8 @@ void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X,
 {
     m_main.setMousePointer(forms::vbDefault);
     if (SuspendAutoExpand) return;
-    if (!exists(Index) || !m_main.mnuAutoExpand.Checked ||
-        JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
+    if (!exists(Index) || !m_main.mnuAutoExpand.Checked || JustShrunkContainer == Index ||
+        m_state.ExpandedContainer == Index)
         return;
     // A tile inside the open container does not close its host.
     if (onWorkspace(Index) || parentContainer(Index) != m_state.ExpandedContainer)
@@ -153,14 +156,23 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
     DragAnchorY = roundLong(Y);
     m_state.LastClickX = static_cast<float>(g.Left());
     m_state.LastClickY = static_cast<float>(g.Top());
-    // The face moves like a title (and a press pushes an undo step) once moving is built.
+    // The face acts as the title: the right button opens the container menu there.
+    if (Button == 2)
+        lblName_MouseDown(Index, Button, Shift, X, Y);
+    else
+        m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
 }
 
 void Containers::ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     ShrinkBackContainer();
+    lblName_MouseMove(Index, Button, Shift, X, Y);
 }
 
+void Containers::ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    lblName_MouseUp(Index, Button, Shift, X, Y);
+}
 
 void Containers::ShrinkIcon_DblClick(int Index)
 {

@@ -12,6 +12,7 @@ void Containers::wireWorkspace()
         {&m_main.mnuShrinkAll, &Containers::mnuShrinkAll_Click},
         {&m_main.mnuAutoExpand, &Containers::mnuAutoExpand_Click},
         {&m_main.mnuAutoShrink, &Containers::mnuAutoShrink_Click},
+        {&m_main.mnuCaptureContainers, &Containers::mnuCaptureContainers_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };

@@ -1,5 +1,7 @@
 #include "support/WorkspaceTest.h"
 
+#include "containers/Containers.h"
+
 #include "platform/forms/Events.h"
 
 #include <QCoreApplication>
@@ -52,17 +54,35 @@ protected:
 TEST_F(KeyCommands, CtrlKeysRunTheirMenuCommands)
 {
     const std::pair<int, const char *> table[] = {
-        {'S', "mnuRSSSearch"},      {'E', "mnuAddRSS"},        {'W', "mnuAddLink"},
-        {'F', "mnuAddFileLink"},    {'D', "mnuAddFolderLink"}, {'P', "mnuAddPicture"},
-        {'V', "mnuPaste"},          {'A', "mnuSelectAll"},     {'R', "mnuAddReminder"},
-        {'U', "mnuUnselectAll"},    {'C', "mnuNew"},           {'L', "mnuLock"},
-        {F1, "mnuShrinkAll"},       {F2, "mnuFoldAll"},        {F3, "mnuAttachAll"},
+        {'S', "mnuRSSSearch"},   {'E', "mnuAddRSS"},        {'W', "mnuAddLink"},
+        {'F', "mnuAddFileLink"}, {'D', "mnuAddFolderLink"}, {'P', "mnuAddPicture"},
+        {'V', "mnuPaste"},       {'A', "mnuSelectAll"},     {'R', "mnuAddReminder"},
+        {'U', "mnuUnselectAll"}, {'C', "mnuNew"},           {'L', "mnuLock"},
+        {F1, "mnuShrinkAll"},    {F2, "mnuFoldAll"},        {F3, "mnuAttachAll"},
         {'N', "mnuNewNote"},
     };
     for (const auto &[key, command] : table)
         EXPECT_EQ(press(key, C), QStringList({command})) << key;
     for (int key : std::initializer_list<int>{'B', 'Q', 'X', '1', F4, F8, Escape, Return, Space})
         EXPECT_EQ(press(key, C), QStringList()) << key;
+}
+
+TEST_F(KeyCommands, CtrlZUndoesTheLastContainerMoveUnlessANoteHasTheFocus)
+{
+    containers::Containers &c = ws.containers();
+    state.LastClickX = 600;
+    state.LastClickY = 200;
+    c.NewGroup(-1);
+    c.lblName_MouseDown(0, 1, 0, 100, 100);
+    c.Group[0].Move(5000, 4000);
+    EXPECT_EQ(press('Z', C | S), QStringList());
+    w.note = true;
+    EXPECT_EQ(press('Z', C), QStringList());
+    EXPECT_EQ(c.Group[0].Left(), 5000);
+    w.note = false;
+    EXPECT_EQ(press('Z', C), QStringList());
+    EXPECT_EQ(c.Group[0].Left(), 600);
+    EXPECT_EQ(c.Group[0].Top(), 200);
 }
 
 TEST_F(KeyCommands, AltF4ExitsAndOtherAltKeysDoNothing)

@@ -1,5 +1,7 @@
 #include "support/WorkspaceTest.h"
 
+#include "containers/Containers.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,14 +26,16 @@ protected:
     {
         QStringList files;
         QDirIterator it(fixture, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) files << QDir(fixture).relativeFilePath(it.next());
+        while (it.hasNext())
+            files << QDir(fixture).relativeFilePath(it.next());
         files.sort();
         return files;
     }
     QStringList containerFiles() const
     {
         QStringList files = QDir(QDir(dataPath()).filePath("Containers")).entryList(QDir::Files);
-        for (QString &f : files) f.prepend("Containers/");
+        for (QString &f : files)
+            f.prepend("Containers/");
         files.sort();
         return files;
     }
@@ -43,7 +47,8 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
     const QString fixture = testing_support::testDataPath("workspace/complete");
     const QStringList files = fixtureFiles(fixture);
     ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+    for (const QString &file : files)
+        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
     QDir(dataPath()).mkpath("linked"); // the folder of the folder-link container
 
     for (int pass = 1; pass <= 2; ++pass) {
@@ -53,12 +58,17 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         app::frmMain &main = ws.main();
         main.Load();
         main.LoadSettings();
+        // Three levels: "Inner" lies in "Middle", which lies in "Outer".
+        EXPECT_EQ(ws.containers().parentContainer(8), 7);
+        EXPECT_EQ(ws.containers().parentContainer(9), 8);
+        EXPECT_EQ(ws.containers().parentContainer(7), -1);
         ASSERT_TRUE(main.SaveDesktop(false, false));
         main.NoSave = true;
         main.Unload();
 
         for (const QString &file : files)
-            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file))) << qPrintable(file);
+            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
+                << qPrintable(file);
         QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
         EXPECT_EQ(containerFiles(), expectedContainers);
     }

@@ -1,0 +1,129 @@
+#include "containers/Containers.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/core/TitleTooltips.h"
+#include "dragdrop/DragDrop.h"
+
+namespace containers {
+
+using forms::PictureBox;
+
+namespace {
+// Ctrl alone: Ctrl with Shift or Alt counts as a plain press.
+bool ctrlAlone(int Shift)
+{
+    return (Shift & 7) == forms::vbCtrlMask;
+}
+} // namespace
+
+void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    m_state.CurrentContainer = Index;
+    MenuForContainer = true;
+    LastClickOnBackground = false;
+    if (Button == 2) {
+        // The container menu opens here once it is built.
+        return;
+    }
+    SuspendAutoShrink();
+    PictureBox &g = Group[Index];
+    m_state.LastClickX = static_cast<float>(g.Left());
+    m_state.LastClickY = static_cast<float>(g.Top());
+    // Every press pushes a step, whether or not the container then moves.
+    m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
+    g.ZOrder(0);
+    DragAnchorX = roundLong(X);
+    DragAnchorY = roundLong(Y);
+    playSound(QStringLiteral("container_mousedown.wav"));
+}
+
+void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    // The feeds' headline preview is hidden here once feeds are built.
+    if (ContainerList[Index].IsRSS) {
+        FocusedRSSGroup = Index;
+        // The refresh button moves onto this container (ShowRSSRefresh) once feeds are built.
+    }
+    if (Button != 1) {
+        updateTitleTooltips(Index);
+        return;
+    }
+    // A double-click just happened, or the pointer has not left the press point. (A drag does
+    // nothing either while the workspace's rubber band is drawn, once that is built.)
+    if (DblClickObnLabelDelay) return;
+    if (X == DragAnchorX && Y == DragAnchorY) return;
+    PictureBox &g = Group[Index];
+    if (m_main.mnuLock.Checked) {
+        m_main.ShowLockedWarning(g, true);
+        return;
+    }
+
+    const bool ctrl = ctrlAlone(Shift);
+    if (m_main.mnuAlign.Checked && !HorS[0].Visible())
+        if (forms::Holder *holder = g.Container()) ShowGrid(250, 250, *holder);
+    // A plain drag moves this container alone.
+    if (!ctrl) UnselectGroupsWithToolbar();
+    g.Move(g.Left() + (X - DragAnchorX), g.Top() + (Y - DragAnchorY));
+    if (chkFold[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
+    moveGridIndicators(Index);
+    if (ctrl) {
+        if (!lblName[Index].FontBold()) SelectGroup(Index);
+        MoveSelectedGroups(Index, X, Y, false);
+    }
+    // Placed by hand: the next fold or shrink rests here.
+    ContainerList[Index].MovedLeft = false;
+    ContainerList[Index].Flipped = false;
+    if (m_main.mnuCaptureContainers.Checked) nestingTest(Index);
+}
+
+void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button != 1 || !exists(Index)) return;
+    playSound(QStringLiteral("container_mouseup.wav"));
+    PictureBox &g = Group[Index];
+    const bool ctrl = ctrlAlone(Shift);
+    const bool moved =
+        g.Left() != double(m_state.LastClickX) || g.Top() != double(m_state.LastClickY);
+    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    if (moved) {
+        if (!ctrl) dd.SnapAlignControl(g, g.Left(), g.Top());
+        if (lblName[Index].FontBold()) MoveSelectedGroups(Index, X, Y, true);
+        HideGrid();
+        dd.KeepInsideContainer(g);
+    } else if (ctrl) {
+        if (lblName[Index].FontBold())
+            UnselectGroup(Index);
+        else
+            SelectGroup(Index);
+    }
+}
+
+// The other selected containers take the same steps, each in its own holder; at the end every
+// selected one, the dragged one too, is kept inside its holder. Only the dragged one snaps.
+void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
+{
+    for (int i = 0; i <= Group.UBound(); ++i) {
+        if (!exists(i) || !Group[i].Visible() || !lblName[i].FontBold()) continue;
+        if (Final) {
+            m_ws.dragDrop().KeepInsideContainer(Group[i]);
+        } else if (i != Index) {
+            PictureBox &g = Group[i];
+            g.Move(g.Left() + (X - DragAnchorX), g.Top() + (Y - DragAnchorY));
+        }
+    }
+}
+
+// Rebuilt on every hover, so they always list what the container holds now.
+void Containers::updateTitleTooltips(int Index)
+{
+    // The shortcuts lying in the container (or an RSS container's first headlines) are listed
+    // here once shortcuts and feeds are built.
+    const QString list = ContainerList[Index].IsRSS ? headlineListTip({}) : shortcutListTip({});
+    lblName[Index].setToolTipText(titleTooltip(list));
+    ShrinkIcon[Index].setToolTipText(faceTooltip(lblName[Index].Caption(), list));
+}
+
+} // namespace containers

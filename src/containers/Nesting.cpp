@@ -1,0 +1,124 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+
+namespace containers {
+
+using forms::PictureBox;
+
+// Positions of nested controls are relative to their holder; walking up the holders gives the
+// place on the workspace surface.
+QPointF Containers::surfacePosition(const forms::Control &ctl) const
+{
+    QPointF at(ctl.Left(), ctl.Top());
+    for (forms::Holder *h = ctl.Container(); h && h != &m_main.picBack;) {
+        const forms::Control *around = h->asControl();
+        if (!around) break;
+        at += QPointF(around->Left(), around->Top());
+        h = around->Container();
+    }
+    return at;
+}
+
+QRectF Containers::shownArea(int k) const
+{
+    const PictureBox &g = Group[k];
+    if (!g.Visible()) return {};
+    QRectF area(g.Left(), g.Top(), g.Width(), g.Height());
+    for (forms::Holder *h = g.Container(); h && h != &m_main.picBack;) {
+        const forms::Control *around = h->asControl();
+        if (!around || !around->Visible()) return {};
+        area = area.intersected(QRectF(0, 0, around->Width(), around->Height()))
+                   .translated(around->Left(), around->Top());
+        h = around->Container();
+    }
+    return area;
+}
+
+// Every position is compared on the workspace surface, so that a nested container is found
+// where it shows, not at its position inside its parent.
+void Containers::nestingTest(int Index)
+{
+    PictureBox &g = Group[Index];
+    forms::Holder *holder = g.Container();
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (around && around->Name() == u"grpBorder") {
+        if (g.Left() < 0 || g.Left() > around->Width() || g.Top() < 0 || g.Top() > around->Height())
+            g.Drag(1);
+        return;
+    }
+    const QPointF corner = surfacePosition(g);
+    for (int k = 0; k <= Group.UBound(); ++k) {
+        if (k == Index || !exists(k)) continue;
+        const QRectF area = shownArea(k);
+        if (area.isEmpty()) continue;
+        if (!(area.left() < corner.x() && corner.x() < area.right() && area.top() < corner.y() &&
+              corner.y() < area.bottom()))
+            continue;
+        // Containers are nested by dragging only into one that lies on the workspace.
+        if (!onWorkspace(k)) return;
+        g.Drag(1);
+        return;
+    }
+}
+
+void Containers::mnuCaptureContainers_Click()
+{
+    forms::MenuItem &item = m_main.mnuCaptureContainers;
+    if (item.Checked) {
+        item.Checked = false;
+        // Every visible nested container comes onto the workspace where it shows now, at any
+        // depth. Hidden ones keep their holder.
+        for (int i = 0; i <= Group.UBound(); ++i) {
+            if (!exists(i) || !Group[i].Visible() || onWorkspace(i)) continue;
+            const QPointF at = surfacePosition(Group[i]);
+            Group[i].Move(at.x(), at.y());
+            Group[i].setContainer(m_main.picBack);
+        }
+    } else {
+        item.Checked = true;
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+// The parents read from the container files; the bodies keep the positions read with them,
+// which are relative to the parent's inner area. A parent that is no loaded container, the
+// container itself or one of its own descendants leaves it on the workspace.
+void Containers::RestoreNestedContainers()
+{
+    const int count = static_cast<int>(ContainerList.size());
+    for (int i = 0; i < count; ++i) {
+        const int p = ContainerList[i].ParentIndex;
+        if (p == -1 || p == i || !exists(i) || !exists(p)) continue;
+        bool loop = false;
+        for (int q = p, steps = 0; q >= 0 && q < count && steps <= count; ++steps) {
+            if (q == i) {
+                loop = true;
+                break;
+            }
+            q = ContainerList[q].ParentIndex;
+        }
+        if (!loop) Group[i].setContainer(grpBorder[p]);
+    }
+}
+
+void Containers::RevealContainer(int Index)
+{
+    if (!exists(Index)) return;
+    if (m_main.AutoUnfolded != -1) chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+    ShrinkBackContainer();
+    const PictureBox &g = Group[Index];
+    if (g.Height() != FoldedHeight) {
+        if (g.Height() == ShrunkHeight && g.Width() == ShrunkWidth) {
+            picShrink_MouseDown(Index, 1, 0, 10, 10);
+            m_state.ExpandedContainer = Index;
+        }
+    } else {
+        chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+        m_main.AutoUnfolded = Index;
+    }
+    Group[Index].ZOrder(0);
+    // The pointer moves onto the focused RSS container (MousetoRSSFeed) once feeds are built.
+}
+
+} // namespace containers

@@ -1,0 +1,24 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Workspace.h"
+#include "containers/Containers.h"
+
+namespace dragdrop {
+
+void DragDrop::PushUndoMove(int Index, float X, float Y)
+{
+    UndoMoves.push({X, Y, static_cast<qint16>(Index)});
+}
+
+// The container goes back within whatever holds it now; a hidden one (detached, deleted) is
+// left alone and its entry is used up all the same.
+void DragDrop::UndoContainerMove()
+{
+    const std::optional<UndoMoveEntry> entry = UndoMoves.pop();
+    if (!entry) return;
+    containers::Containers &c = m_ws.containers();
+    if (!c.exists(entry->Index) || !c.Group[entry->Index].Visible()) return;
+    c.Group[entry->Index].Move(entry->Left, entry->Top);
+}
+
+} // namespace dragdrop

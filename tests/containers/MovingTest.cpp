@@ -1,0 +1,289 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
+#include "platform/forms/Events.h"
+#include "support/ControlInput.h"
+
+namespace {
+
+constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
+
+class Moving : public ContainerTest {
+protected:
+    // A left drag of container i's title by (dx, dy) in one step, pressed at (100, 100).
+    void drag(int i, double dx, double dy, int shift = 0)
+    {
+        c().lblName_MouseDown(i, 1, shift, 100, 100);
+        c().lblName_MouseMove(i, 1, shift, 100 + dx, 100 + dy);
+        c().lblName_MouseUp(i, 1, shift, 100, 100);
+    }
+    QPointF at(int i) { return {c().Group[i].Left(), c().Group[i].Top()}; }
+    bool selected(int i) { return c().lblName[i].FontBold(); }
+    dragdrop::DragDrop &dd() { return ws.dragDrop(); }
+};
+
+TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
+{
+    const int n = add(600, 200);
+    c().lblName_MouseDown(n, 1, 0, 100, 100);
+    EXPECT_EQ(state.LastClickX, 600);
+    EXPECT_EQ(state.CurrentContainer, n);
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+    c().lblName_MouseMove(n, 1, 0, 1334, 667);
+    EXPECT_EQ(at(n), QPointF(1834, 767));
+    // The grid is shown across the workspace, the indicators on the lines before the corner.
+    EXPECT_TRUE(c().HorS[0].Visible());
+    EXPECT_EQ(c().VerSCount, 81);
+    EXPECT_EQ(c().HorSCount, 61);
+    EXPECT_EQ(c().VerSIndic.Left(), 1750);
+    EXPECT_EQ(c().HorSIndic.Top(), 750);
+    EXPECT_EQ(c().VerSIndic.Height(), 15000);
+    c().lblName_MouseUp(n, 1, 0, 100, 100);
+    EXPECT_EQ(at(n), QPointF(1770, 770));
+    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().VerS[5].Visible());
+    EXPECT_FALSE(c().VerSIndic.Visible());
+    EXPECT_EQ(c().VerSCount, 0);
+    EXPECT_EQ(fakes.sound.played,
+              (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
+    EXPECT_EQ(countingStore.log.size(), 0); // the next save writes the move
+}
+
+TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)
+{
+    main->mnuAlign.Checked = false;
+    const int n = add(600, 200);
+    drag(n, 1234, 567);
+    EXPECT_EQ(at(n), QPointF(1834, 767));
+    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().VerSIndic.Visible());
+}
+
+TEST_F(Moving, AnEdgeOnALineKeepsItsPlaceAndTheIndicatorStays)
+{
+    const int n = add(600, 200);
+    c().lblName_MouseDown(n, 1, 0, 100, 100);
+    c().lblName_MouseMove(n, 1, 0, 100 + 1234, 100 + 567); // 1834, 767
+    c().lblName_MouseMove(n, 1, 0, 100 + 166, 100 + 233);  // 2000, 1000: both on lines
+    EXPECT_EQ(c().VerSIndic.Left(), 1750);
+    EXPECT_EQ(c().HorSIndic.Top(), 750);
+    c().lblName_MouseUp(n, 1, 0, 100, 100);
+    EXPECT_EQ(at(n), QPointF(2000, 1000));
+}
+
+TEST_F(Moving, TheReleaseKeepsTheContainerInsideTheWorkspace)
+{
+    const int n = add(600, 200);
+    drag(n, -2000, 30000);
+    EXPECT_EQ(at(n), QPointF(100, 15000 - 3000 - 100));
+}
+
+TEST_F(Moving, APressWithoutMovingPushesAStepAndTogglesTheSelectionOnlyWithCtrl)
+{
+    const int n = add(600, 200);
+    const int before = c().Group[n].BackColor();
+    drag(n, 0, 0);
+    EXPECT_EQ(at(n), QPointF(600, 200));
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+    EXPECT_FALSE(selected(n));
+    EXPECT_EQ(fakes.sound.played.size(), 2);
+
+    drag(n, 0, 0, Ctrl);
+    EXPECT_TRUE(selected(n));
+    EXPECT_EQ(c().Group[n].BackColor(), main->picBack.ForeColor());
+    drag(n, 0, 0, Ctrl);
+    EXPECT_FALSE(selected(n));
+    EXPECT_EQ(c().Group[n].BackColor(), before);
+    // Ctrl+Shift is not Ctrl.
+    drag(n, 0, 0, Ctrl | Shift);
+    EXPECT_FALSE(selected(n));
+    EXPECT_EQ(dd().UndoMoves.count(), 4);
+}
+
+TEST_F(Moving, ACtrlDragMovesEverySelectedContainerWithoutSnapping)
+{
+    const int a = add(600, 200), b = add(18500, 5000), other = add(4000, 8000);
+    drag(b, 0, 0, Ctrl); // selected
+    drag(a, 1234, 567, Ctrl);
+    EXPECT_TRUE(selected(a));
+    EXPECT_TRUE(selected(b));
+    EXPECT_EQ(at(a), QPointF(1834, 767));
+    // b took the same step, then was kept inside at the release: 19734 > 20000 - 700.
+    EXPECT_EQ(at(b), QPointF(20000 - 3000 - 100, 5567));
+    EXPECT_EQ(at(other), QPointF(4000, 8000));
+    EXPECT_FALSE(c().HorS[0].Visible());
+
+    // A plain drag (Ctrl+Shift too) unselects them all and moves the dragged one alone.
+    drag(a, 100, 100, Ctrl | Shift);
+    EXPECT_FALSE(selected(a));
+    EXPECT_FALSE(selected(b));
+    EXPECT_FALSE(c().GroupsSelected);
+    EXPECT_EQ(at(b), QPointF(16900, 5567));
+    EXPECT_EQ(at(a), QPointF(1770, 770)); // snapped
+}
+
+TEST_F(Moving, ALockedContainerFlashesAndStays)
+{
+    const int n = add(600, 200);
+    main->mnuLock.Checked = true;
+    drag(n, 500, 500);
+    EXPECT_EQ(at(n), QPointF(600, 200));
+    EXPECT_TRUE(main->ImgLock.Visible());
+    EXPECT_EQ(c().Group[n].BackColor(), 255);
+    EXPECT_FALSE(c().HorS[0].Visible());
+}
+
+TEST_F(Moving, NoDragWithin100msOfADoubleClick)
+{
+    const int n = add(600, 200);
+    c().lblName_DblClick(n);
+    EXPECT_EQ(c().Group[n].Height(), 350);
+    drag(n, 500, 500);
+    EXPECT_EQ(at(n), QPointF(600, 200));
+    main->TimerDblClickLabelDelay.onTimer();
+    drag(n, 500, 500);
+    EXPECT_EQ(at(n), QPointF(1020, 520));
+}
+
+TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
+{
+    main->picBack.setHeight(3500);
+    const int n = add(600, 1000);
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
+    ASSERT_TRUE(c().ContainerList[n].Flipped);
+    ASSERT_NE(c().chkFold[n].Top(), 30);
+    main->mnuAlign.Checked = false;
+    c().lblName_MouseDown(n, 1, 0, 100, 100);
+    c().lblName_MouseMove(n, 1, 0, 150, 100);
+    EXPECT_EQ(c().chkFold[n].Top(), 30);
+    EXPECT_FALSE(c().ContainerList[n].Flipped);
+    EXPECT_FALSE(c().ContainerList[n].MovedLeft);
+}
+
+TEST_F(Moving, TheMiddleButtonPressesButNeverDrags)
+{
+    const int n = add(600, 200);
+    const int m = add(900, 300); // in front
+    c().lblName_MouseDown(n, 4, 0, 100, 100);
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+    EXPECT_EQ(fakes.sound.played, QStringList{"container_mousedown.wav"});
+    c().lblName_MouseMove(n, 4, 0, 600, 600);
+    c().lblName_MouseUp(n, 4, 0, 600, 600);
+    EXPECT_EQ(at(n), QPointF(600, 200));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+    // Brought to the front, before m.
+    const QObjectList siblings = c().Group[n].widget()->parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(c().Group[n].widget()), siblings.indexOf(c().Group[m].widget()));
+    // The right button leaves the position and the undo steps alone.
+    c().lblName_MouseDown(n, 2, 0, 100, 100);
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+}
+
+TEST_F(Moving, TheShrunkFaceIsDraggedAndPressedLikeATitle)
+{
+    main->mnuAlign.Checked = false;
+    const int n = add(600, 200);
+    c().picShrink_MouseDown(n, 1, 0, 1, 1);
+    c().ShrinkIcon_MouseDown(n, 1, 0, 200, 200);
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+    c().ShrinkIcon_MouseMove(n, 1, 0, 500, 700);
+    c().ShrinkIcon_MouseUp(n, 1, 0, 200, 200);
+    EXPECT_EQ(at(n), QPointF(900, 700));
+    c().ShrinkIcon_MouseDown(n, 2, 0, 200, 200);
+    EXPECT_EQ(dd().UndoMoves.count(), 1);
+}
+
+TEST_F(Moving, HoveringATitleBuildsBothTooltips)
+{
+    const int n = add();
+    c().lblName[n].setCaption("Work");
+    c().lblName_MouseMove(n, 0, 0, 10, 10);
+    const QString help = "Right Click: Show Menu\r\nDouble Click: Select Icon | Fold/Unfold\r\n"
+                         "Drag: Change Location (Ctrl+Z: Undo)";
+    EXPECT_EQ(c().lblName[n].ToolTipText(), "Ctrl Click: Toggle Selection\r\n" + help);
+    EXPECT_EQ(c().ShrinkIcon[n].ToolTipText(), "Work\r\n" + help);
+}
+
+TEST_F(Moving, ARealMouseDragOfATitle)
+{
+    const int n = add(600, 200);
+    main->Show();
+    forms::Label &title = c().lblName[n];
+    controlinput::press(title, 150, 90);
+    controlinput::move(title, 150 + 1500, 90 + 750, Qt::LeftButton);
+    EXPECT_EQ(at(n), QPointF(2100, 950));
+    EXPECT_TRUE(c().HorS[0].Visible());
+    // The title moved with the body: the pointer is over the same point of it again.
+    controlinput::move(title, 150 + 300, 90, Qt::LeftButton);
+    EXPECT_EQ(at(n), QPointF(2400, 950));
+    controlinput::release(title, 150, 90);
+    EXPECT_EQ(at(n), QPointF(2270, 770));
+    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_EQ(fakes.sound.played,
+              (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
+}
+
+TEST_F(Moving, SelectionColoursOnlyContainersOnTheWorkspace)
+{
+    const int outer = add(600, 200), inner = add(6000, 200);
+    c().Group[inner].setContainer(c().grpBorder[outer]);
+    const int innerColor = c().Group[inner].BackColor();
+    EXPECT_FALSE(c().UnselectAllGroups());
+    c().SelectGroup(inner);
+    c().SelectGroup(outer);
+    EXPECT_TRUE(selected(inner));
+    EXPECT_EQ(c().Group[inner].BackColor(), innerColor);
+    EXPECT_EQ(c().Group[outer].BackColor(), main->picBack.ForeColor());
+    // A hidden container keeps its bold title.
+    const int hidden = add(9000, 200);
+    c().SelectGroup(hidden);
+    c().Group[hidden].setVisible(false);
+    EXPECT_TRUE(c().UnselectAllGroups());
+    EXPECT_FALSE(selected(inner));
+    EXPECT_FALSE(selected(outer));
+    EXPECT_TRUE(selected(hidden));
+    EXPECT_EQ(c().Group[outer].BackColor(), containers::Lighten(c().grpBorder[outer].BackColor()));
+    EXPECT_FALSE(c().UnselectAllGroups());
+}
+
+TEST_F(Moving, LockingUnselectsTheContainers)
+{
+    const int n = add();
+    c().SelectGroup(n);
+    main->LockWorkspace();
+    EXPECT_FALSE(selected(n));
+    EXPECT_FALSE(c().GroupsSelected);
+}
+
+TEST_F(Moving, TheGridFillsItsHolderAndTakesItsTextColour)
+{
+    const int n = add(600, 200);
+    c().Group[n].Move(600, 200, 3030, 3000);
+    c().SetObjectRelativeSize(n); // inner area 3000 wide, 2970 high
+    c().grpBorder[n].setForeColor(0x00FF00);
+    c().ShowGrid(250, 250, c().grpBorder[n]);
+    EXPECT_EQ(c().VerSCount, 13);
+    EXPECT_EQ(c().VerS[0].Left(), 250);
+    EXPECT_EQ(c().VerS[12].Left(), 3250);
+    EXPECT_EQ(c().HorSCount, 13); // 2970 / 250 = 11.88: 12 after the first
+    EXPECT_EQ(c().HorS[12].Top(), 3250);
+    EXPECT_EQ(c().VerS[12].Height(), 2970);
+    EXPECT_EQ(c().VerS[7].Container(), &c().grpBorder[n]);
+    EXPECT_EQ(c().VerS[7].BorderColor(), 0x00FF00);
+    EXPECT_EQ(c().HorSIndic.BorderColor(), 0x00FF00);
+    c().HideGrid();
+    EXPECT_EQ(c().VerSCount, 0);
+    for (int k = 0; k <= c().VerS.UBound(); ++k)
+        EXPECT_FALSE(c().VerS[k].Visible()) << k;
+
+    // The next grid, on the workspace, shows its own lines there.
+    c().ShowGrid(250, 250, main->picBack);
+    EXPECT_EQ(c().VerSCount, 81);
+    EXPECT_EQ(c().VerS[7].Container(), &main->picBack);
+    EXPECT_TRUE(c().VerS[80].Visible());
+    EXPECT_EQ(c().VerS[7].Height(), 15000);
+}
+
+} // namespace

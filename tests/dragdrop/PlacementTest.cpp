@@ -1,0 +1,67 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
+#include "platform/forms/Label.h"
+
+namespace {
+
+class Placement : public ContainerTest {
+protected:
+    dragdrop::DragDrop &dd() { return ws.dragDrop(); }
+    QPointF at(const forms::Control &ctl) { return {ctl.Left(), ctl.Top()}; }
+};
+
+TEST_F(Placement, EveryKindOfControlIsKeptInsideItsOwnHolder)
+{
+    const int outer = add(600, 200);
+    c().Group[outer].Move(600, 200, 6030, 5030);
+    c().SetObjectRelativeSize(outer); // inner area 6000 x 5000
+    const int inner = add(0, 0);
+    c().Group[inner].setContainer(c().grpBorder[outer]);
+    c().Group[inner].Move(5500, -40);
+    dd().KeepInsideContainer(c().Group[inner]);
+    EXPECT_EQ(at(c().Group[inner]), QPointF(6000 - 3000 - 100, 0));
+
+    // A shortcut on the workspace stays below the move grip; inside a container at its top.
+    main->picMoveMe.Move(0, 0, 9000, 255);
+    forms::Label onWorkspace(main->picBack, "Link");
+    onWorkspace.Move(-300, -300, 1000, 300);
+    dd().KeepInsideContainer(onWorkspace);
+    EXPECT_EQ(at(onWorkspace), QPointF(100, 255));
+    forms::Label inContainer(c().grpBorder[outer], "Link");
+    inContainer.Move(200, -300, 1000, 300);
+    dd().KeepInsideContainer(inContainer);
+    EXPECT_EQ(at(inContainer), QPointF(200, 0));
+}
+
+TEST_F(Placement, AContainerShrunkWhileLoadingIsKeptInsideToo)
+{
+    state.Loading = true;
+    main->picBack.Move(0, 0, 8000, 6000);
+    const int n = add(2000, 5800);
+    c().picShrink_MouseDown(n, 1, 0, 1, 1);
+    EXPECT_EQ(at(c().Group[n]), QPointF(2000, 6000 - 950 - 100));
+}
+
+TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
+{
+    const int n = add(600, 200);
+    c().Group[n].Move(1834, 767);
+    dd().SnapAlignControl(c().Group[n], 1834, 767);
+    EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767)) << "no grid shown";
+    c().ShowGrid(250, 250, main->picBack);
+    main->mnuAlign.Checked = false;
+    dd().SnapAlignControl(c().Group[n], 1834, 767);
+    EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767));
+    main->mnuAlign.Checked = true;
+    dd().SnapAlignControl(c().Group[n], 1834, 767);
+    EXPECT_EQ(at(c().Group[n]), QPointF(1770, 770));
+    // Only container bodies snap to the grid.
+    forms::Label other(main->picBack, "Other");
+    other.Move(1834, 767);
+    dd().SnapAlignControl(other, 1834, 767);
+    EXPECT_EQ(at(other), QPointF(1834, 767));
+}
+
+} // namespace

@@ -190,7 +190,8 @@ void BM_WriteReadFiles200(benchmark::State &state)
     storage::DataFolder folder(data.path());
     for (auto _ : state) {
         const auto files = w.c().collectContainers();
-        if (!folder.saveContainers(files).ok()) state.SkipWithError("save failed");
+        if (!folder.saveDesktop(storage::SaveMode::Final, {}, files).ok())
+            state.SkipWithError("save failed");
         const storage::ContainerSet set = folder.loadContainers();
         benchmark::DoNotOptimize(set.containers.size());
     }
@@ -204,7 +205,8 @@ void BM_LoadFromFiles200(benchmark::State &state)
     {
         Workspace w(data.path());
         createContainers(w);
-        storage::DataFolder(data.path()).saveContainers(w.c().collectContainers());
+        storage::DataFolder(data.path())
+            .saveDesktop(storage::SaveMode::Final, {}, w.c().collectContainers());
     }
     const storage::ContainerSet set = storage::DataFolder(data.path()).loadContainers();
     for (auto _ : state) {

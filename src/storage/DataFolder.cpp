@@ -194,18 +194,20 @@ void DataFolder::removeLeftovers(const Journal *pending, SaveResult &r)
     }
 }
 
-// The kept set outlived its recovery file (removed by hand): nothing pairs with it any more.
-bool DataFolder::purgeKept()
+// The steps that put the kept set back in place of the visible one.
+Journal DataFolder::keptSetBack()
 {
-    QString cause;
-    for (int n : numberedFiles(KeptName)) {
-        if (!m_fs.removeFile(pathOf(numbered(KeptName, n)), &cause)) {
-            m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(containersFolder(), cause);
-            return false;
-        }
-    }
-    m_fs.removeEmptyDir(pathOf(KeptName), &cause); // a file that is not ours may keep it
-    return true;
+    Journal journal;
+    const QList<int> kept = numberedFiles(KeptName);
+    const int count = leadingRun(kept);
+    for (int n : kept)
+        journal.append(
+            n < count ? JournalStep{JournalStep::Move, numbered(KeptName, n), numbered(SetName, n)}
+                      : JournalStep{JournalStep::Remove, numbered(KeptName, n), {}});
+    for (int n : numberedFiles(SetName))
+        if (n >= count) journal.append({JournalStep::Remove, numbered(SetName, n), {}});
+    journal.append({JournalStep::RemoveDir, KeptName, {}});
+    return journal;
 }
 
 // Brings the folder to its invariant: a pending journal runs to its end; when it cannot, the
@@ -222,7 +224,7 @@ void DataFolder::settle(SaveResult &r)
         const auto bytes = m_fs.readFile(journalPath, MaxJournalBytes);
         if (bytes) pending = readJournal(*bytes);
         if (!bytes) {
-            m_stuck = QStringLiteral("Could not read in \"%1\"").arg(m_dataPath);
+            m_stuck = QStringLiteral("Could not finish the last save in \"%1\"").arg(m_dataPath);
         } else if (!pending) {
             // Not a journal this program wrote whole: it decides nothing.
             if (!m_fs.removeFile(journalPath, &cause))
@@ -237,8 +239,17 @@ void DataFolder::settle(SaveResult &r)
                 m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
         }
     }
-    removeLeftovers(pending ? &*pending : nullptr, r);
-    if (m_stuck.isEmpty() && !m_view.exists(RecoveryName) && m_view.exists(KeptName)) purgeKept();
+    // A journal that cannot be read may still name the hidden files.
+    if (pending || m_stuck.isEmpty()) removeLeftovers(pending ? &*pending : nullptr, r);
+    // A kept set without its recovery file: the recovery file was removed by hand, which
+    // answers the prompt with "No" (the program itself removes the two together).
+    if (m_stuck.isEmpty() && !exists(RecoveryName) && m_fs.isDir(pathOf(KeptName))) {
+        QString ignored;
+        if (numberedFiles(KeptName).isEmpty())
+            m_fs.removeEmptyDir(pathOf(KeptName), &ignored); // a file not ours may keep it
+        else
+            commit(keptSetBack(), r);
+    }
 }
 
 // The journal's existence is the commit; a single rename or removal commits by itself.
@@ -261,9 +272,9 @@ bool DataFolder::commit(const Journal &journal, SaveResult &r)
     for (const JournalFailure &f : passedOver)
         r.warnings << failureText(journal[f.step], f.cause);
     if (failure) {
-        m_stuck = failureText(journal[failure->step], failure->cause);
-        r.errors << m_stuck;
-        if (single) return false;
+        r.errors << failureText(journal[failure->step], failure->cause);
+        if (single) return false; // nothing changed
+        m_stuck = r.errors.last();
         m_view = FolderView(this);
         runJournal(journal, m_view);
         return true;
@@ -403,16 +414,8 @@ SaveResult DataFolder::discardRecovery()
     Journal journal;
     if (m_fs.isDir(pathOf(KeptName))) {
         // The settings file's own containers come back.
-        const QList<int> kept = numberedFiles(KeptName);
-        const int count = leadingRun(kept);
-        for (int n : kept)
-            journal.append(n < count ? JournalStep{JournalStep::Move, numbered(KeptName, n),
-                                                   numbered(SetName, n)}
-                                     : JournalStep{JournalStep::Remove, numbered(KeptName, n), {}});
-        for (int n : numberedFiles(SetName))
-            if (n >= count) journal.append({JournalStep::Remove, numbered(SetName, n), {}});
+        journal = keptSetBack();
         journal.append({JournalStep::Remove, RecoveryName, {}});
-        journal.append({JournalStep::RemoveDir, KeptName, {}});
     } else {
         // A recovery file of an older save without a kept set: only the file goes.
         journal.append({JournalStep::Remove, RecoveryName, {}});

@@ -6,7 +6,8 @@
 // the messages; this class only touches files.
 //
 // The invariant, true whenever no journal is pending:
-//   Quillfern.ini                      settings of the last final save F
+//   Quillfern.ini                      settings of save F: the last final save, or the
+//                                      temporary one that the recovery prompt took over
 //   Quillfern.REC                      settings of the newest save T, present exactly when T
 //                                      is a temporary save newer than F
 //   Containers/N.con                   containers of the newest save (T, or F without T)
@@ -23,8 +24,9 @@
 // same way. So a crash at any moment leaves one save's settings with that same save's
 // containers, and a reader that knows only the visible names never sees the hidden ones.
 //
-// Only these names are ever written, renamed or removed: other files in the data folder or in
-// Containers stay, and Containers may be a symbolic link (files move inside it, never it).
+// Only these names (and favicon.ico, which every save removes) are ever written, renamed or
+// removed: other files in the data folder or in Containers stay, and Containers may be a
+// symbolic link (files move inside it, never it).
 
 #include "storage/FileSystem.h"
 #include "storage/Records.h"
@@ -45,11 +47,6 @@ struct SaveResult {
     QStringList errors;   // what failed, each naming its file and cause; empty when saved
     QStringList warnings; // leftovers that cost nothing now (a stale file not removed)
     bool ok() const { return errors.isEmpty(); }
-    void merge(const SaveResult &other)
-    {
-        errors += other.errors;
-        warnings += other.warnings;
-    }
 };
 
 struct ContainerSet {
@@ -106,7 +103,7 @@ private:
     void settle(SaveResult &r);
     void removeLeftovers(const Journal *pending, SaveResult &r);
     void removeTemporarySet(const QString &folder, SaveResult *r);
-    bool purgeKept();
+    Journal keptSetBack();
     bool commit(const Journal &journal, SaveResult &r);
     QList<int> numberedFiles(const QString &folder);
     QString failureText(const JournalStep &step, const QString &cause) const;

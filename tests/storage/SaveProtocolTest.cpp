@@ -443,6 +443,18 @@ TEST(SaveProtocol, FilesOfAnOlderSaveKeepTheirMeaning)
         << describe(s);
 }
 
+TEST(SaveProtocol, ARecoveryFileRemovedByHandTakesItsContainersAlong)
+{
+    QTemporaryDir dir;
+    const Workspaces w;
+    DataFolder folder(dir.path());
+    savedAB(folder, w);
+    QFile::remove(folder.recoveryFile());
+    EXPECT_EQ(startUp(dir.path()), w.only(w.A));
+    EXPECT_EQ(readBytes(dir.filePath(u"Containers/2.con"_s)), writeContainerFile(w.ca[2]));
+    expectLayoutKept(dir.path(), dir.path(), Layout::Plain);
+}
+
 TEST(SaveProtocol, AStuckJournalIsReadThrough)
 {
     // The save committed and stopped; now the folder is read-only, so the journal cannot run.

@@ -5,8 +5,11 @@
 //    The first save may change a file of an older version: its single reminder line is read
 //    as it is, while the current version trims the text block.
 //  - sanitizeParents leaves only parents that are -1 or another container, and no cycle.
+//  - a save journal is taken only when every name in it is one the save protocol writes, and
+//    it is written back to the same bytes.
 
 #include "storage/ContainerFile.h"
+#include "storage/SaveJournal.h"
 #include "storage/SettingsFile.h"
 
 #include <cstdint>
@@ -51,6 +54,18 @@ void containerRoundTrip(const QByteArray &bytes)
     if (w1 != w2) fail("container file: a second save differs", w1, w2);
 }
 
+void journal(const QByteArray &bytes)
+{
+    const auto j = readJournal(bytes);
+    if (!j) return;
+    for (const JournalStep &s : *j)
+        if (!isProtocolName(s.from) ||
+            ((s.kind == JournalStep::Move || s.kind == JournalStep::Keep) && !isProtocolName(s.to)))
+            std::abort();
+    if (writeJournal(*j) != bytes)
+        fail("journal: written back differently", bytes, writeJournal(*j));
+}
+
 void parents(const uint8_t *data, size_t size)
 {
     QList<ContainerFileData> set(qsizetype(std::min<size_t>(size, 40)));
@@ -75,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     settingsRoundTrip(bytes);
     containerRoundTrip(bytes);
+    journal(bytes);
     parents(data, size);
     return 0;
 }

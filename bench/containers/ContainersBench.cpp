@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "support/NullStore.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,16 +22,6 @@
 namespace {
 
 constexpr int ContainerCount = 200;
-
-// Saves go nowhere: the benchmark times the window work.
-struct NullStore : app::WorkspaceStore {
-    storage::SaveResult saveDesktop(storage::SaveMode, const storage::SettingsData &,
-                                    const QList<storage::ContainerFileData> &) override
-    {
-        return {};
-    }
-    storage::SaveResult saveContainers(const QList<storage::ContainerFileData> &) override { return {}; }
-};
 
 struct Workspace {
     explicit Workspace(const QString &dataPath)
@@ -48,7 +40,7 @@ struct Workspace {
     }
     containers::Containers &c() { return ws.containers(); }
     app::Workspace ws;
-    NullStore store;
+    bench_support::NullStore store;
     app::AppState &state = ws.state();
     app::frmMain *main = &ws.main();
 };
@@ -202,7 +194,8 @@ void BM_WriteReadFiles200(benchmark::State &state)
     storage::DataFolder folder(data.path());
     for (auto _ : state) {
         const auto files = w.c().collectContainers();
-        if (!folder.saveContainers(files).ok()) state.SkipWithError("save failed");
+        if (!folder.saveDesktop(storage::SaveMode::Final, {}, files).ok())
+            state.SkipWithError("save failed");
         const storage::ContainerSet set = folder.loadContainers();
         benchmark::DoNotOptimize(set.containers.size());
     }
@@ -216,7 +209,8 @@ void BM_LoadFromFiles200(benchmark::State &state)
     {
         Workspace w(data.path());
         createContainers(w);
-        storage::DataFolder(data.path()).saveContainers(w.c().collectContainers());
+        storage::DataFolder(data.path())
+            .saveDesktop(storage::SaveMode::Final, {}, w.c().collectContainers());
     }
     const storage::ContainerSet set = storage::DataFolder(data.path()).loadContainers();
     for (auto _ : state) {

@@ -13,24 +13,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "support/NullStore.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int ContainerCount = 200;
 constexpr int Moves = 1000;
-
-struct NullStore : app::WorkspaceStore {
-    storage::SaveResult saveDesktop(storage::SaveMode, const storage::SettingsData &,
-                                    const QList<storage::ContainerFileData> &) override
-    {
-        return {};
-    }
-    storage::SaveResult saveContainers(const QList<storage::ContainerFileData> &) override
-    {
-        return {};
-    }
-};
 
 // 199 containers in rows across the top of a 15000 x 12000 surface; the dragged one below them,
 // where its corner meets no other container.
@@ -67,7 +57,7 @@ struct Workspace {
         main.Unload();
     }
     app::Workspace ws;
-    NullStore store;
+    bench_support::NullStore store;
     app::AppState &state = ws.state();
     app::frmMain &main = ws.main();
     static constexpr int dragged = ContainerCount - 1;

@@ -1,6 +1,7 @@
 // Writing and reading the stress workspace, against floors made of the same bytes:
-//  - save: DataFolder::saveDesktop (temporary mode: the recovery file, then the container set
-//    switched over as a whole) vs writing the same files with plain QSaveFile open/write/commit;
+//  - save: DataFolder::saveDesktop (temporary mode: the recovery file and the container set
+//    committed together through the save journal) vs writing the same files with plain
+//    QSaveFile open/write/commit;
 //  - load: DataFolder::loadSettings + loadContainers vs reading the same files line by line
 //    (QFile::readLine, each line turned into a QString), the whole file cut at its line ends
 //    into QStrings (the strictest floor) and, for reference, readLine alone.

@@ -28,8 +28,19 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     // subsystems are built.
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 
-    const storage::SaveResult result = m_ws.store().saveDesktop(
-        temp ? storage::SaveMode::Temporary : storage::SaveMode::Final, s, containers);
+    const auto mode = temp ? storage::SaveMode::Temporary : storage::SaveMode::Final;
+    storage::SaveResult result = m_ws.store().saveDesktop(mode, s, containers);
+    // At exit a failed save is never silent: the same workspace is saved again until it works
+    // or the user lets it go.
+    while (Exiting && !result.ok()) {
+        const QString text = QStringLiteral("The workspace could not be saved:\n") +
+                             result.errors.join('\n') +
+                             QStringLiteral("\n\nRetry, or Cancel to quit without saving.");
+        if (sys::MsgBox(text, sys::vbRetryCancel | sys::vbExclamation | sys::vbSystemModal) !=
+            sys::vbRetry)
+            break;
+        result = m_ws.store().saveDesktop(mode, s, containers);
+    }
     const bool firstFailure = result.ok() == false && lastSaveErrors.isEmpty();
     lastSaveErrors = result.errors;
     // A failing save is reported once until a save succeeds again; an explicit save reports
@@ -40,13 +51,11 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     return result.ok();
 }
 
+// The container files are saved only together with the recovery file: alone they would pair
+// the containers of one moment with the settings of another.
 bool frmMain::SaveContainers(bool)
 {
-    if (m_state.Loading || NoSave) return true;
-    const storage::SaveResult result =
-        m_ws.store().saveContainers(m_ws.containers().collectContainers());
-    lastSaveErrors = result.errors;
-    return result.ok();
+    return SaveDesktop(true, false);
 }
 
 void frmMain::mnuSave_Click()

@@ -3,11 +3,11 @@
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "storage/DataFolder.h"
 #include "ui/MultiLineTooltips.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <vector>
@@ -61,7 +61,8 @@ void frmMain::mnuReload_Click()
         EnableDisableTimerHide(true);
         return;
     }
-    QFile::remove(QDir(m_state.DataPath).filePath(QStringLiteral("Quillfern.REC")));
+    // All recent changes: the recovery file and the containers saved with it.
+    storage::DataFolder(m_state.DataPath).discardRecovery();
     NoSave = true;
     Unload();
 }

@@ -11,10 +11,4 @@ storage::SaveResult DataFolderStore::saveDesktop(storage::SaveMode mode,
     return storage::DataFolder(m_state.DataPath).saveDesktop(mode, settings, containers);
 }
 
-storage::SaveResult
-DataFolderStore::saveContainers(const QList<storage::ContainerFileData> &containers)
-{
-    return storage::DataFolder(m_state.DataPath).saveContainers(containers);
-}
-
 } // namespace app

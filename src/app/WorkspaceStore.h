@@ -13,8 +13,6 @@ public:
     virtual storage::SaveResult saveDesktop(storage::SaveMode mode,
                                             const storage::SettingsData &settings,
                                             const QList<storage::ContainerFileData> &containers) = 0;
-    virtual storage::SaveResult
-    saveContainers(const QList<storage::ContainerFileData> &containers) = 0;
 };
 
 // Saves into the data folder the state names at the time of the save.
@@ -23,7 +21,6 @@ public:
     explicit DataFolderStore(const AppState &state) : m_state(state) {}
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
-    storage::SaveResult saveContainers(const QList<storage::ContainerFileData> &containers) override;
 
 private:
     const AppState &m_state;

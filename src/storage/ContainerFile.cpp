@@ -41,7 +41,7 @@ QByteArray writeContainerFile(const ContainerFileData &c)
     out.ascii("[NOTE ON]");
     out.flag(c.noteOn);
     out.ascii("[START Note]");
-    out.textLines(TrimLineBreaks(c.note));
+    out.textLines(trimTextBlock(c.note));
     out.ascii("[END Note]");
     out.ascii("[Folded]");
     out.flag(c.folded);

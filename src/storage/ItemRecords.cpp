@@ -145,7 +145,7 @@ ReminderRecord readReminderRecord(LineReader &in, const RecordLayout &layout)
     r.time = pair(in);
     in.nextRaw(); // "[Note]"
     if (layout.reminderTextBlock) {
-        r.text = TrimLineBreaks(readTextBlock(in));
+        r.text = trimTextBlock(readTextBlock(in));
         r.imagePath = trimBlanks(pair(in));
     } else {
         r.text = in.nextValue();

@@ -39,7 +39,7 @@ struct ReminderRecord {
     std::optional<double> left, top;
     QString date;              // [Date] as read, untrimmed
     QString time;              // [Time] as read, untrimmed; empty: no reminder
-    QString text;              // [Note] .. [END Note]; read back through TrimLineBreaks
+    QString text;              // [Note] .. [END Note]; read back through trimTextBlock
     QString imagePath;         // [PicPath], trimmed on reading
     bool defaultImage = false; // read only: a version before "[1.03]", the image
                                // is alarmclock.gif in the program's folder
@@ -175,7 +175,7 @@ struct ContainerFileData {
     QString CopyPath;
     bool RefreshOnExpand = false; // [RefreshOnExpand] "True"/"False"
     bool noteOn = false;          // [NOTE ON]: NoteOn or the note box shown
-    // The note. The writer writes TrimLineBreaks(note) line by line; the reader appends every
+    // The note. The writer writes trimTextBlock(note) line by line; the reader appends every
     // line followed by CR LF, as always.
     QString note;
     bool folded = false;                 // [Folded]: chkUnfold(i) shown

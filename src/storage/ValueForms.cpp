@@ -201,16 +201,11 @@ QString trimBlanks(QStringView text)
     return text.mid(begin, end - begin).toString();
 }
 
-QString TrimLineBreaks(const QString &text)
+namespace {
+// Moves the ends inward past CR and LF, in TrimLineBreaks' order, until a pass changes nothing.
+// Index arithmetic rather than repeated removal, so a million line breaks cost one pass.
+void skipLineBreaks(const QString &text, qsizetype &begin, qsizetype &end)
 {
-    // Index arithmetic rather than repeated removal, so a text of a million line breaks
-    // costs one pass.
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
     qsizetype before;
     do {
         before = end - begin;
@@ -219,6 +214,26 @@ QString TrimLineBreaks(const QString &text)
         if (end > begin && text[end - 1] == u'\n') --end;
         if (end > begin && text[begin] == u'\n') ++begin;
     } while (end - begin != before);
+}
+} // namespace
+
+QString TrimLineBreaks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    skipLineBreaks(text, begin, end);
+    return text.mid(begin, end - begin);
+}
+
+QString trimTextBlock(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    skipLineBreaks(text, begin, end);
     return text.mid(begin, end - begin);
 }
 

@@ -41,5 +41,9 @@ QString trimBlanks(QStringView text);
 
 // TrimLineBreaks: blanks trimmed once, then leading and trailing CR and LF removed until stable.
 QString TrimLineBreaks(const QString &text);
+// A note or reminder text as the files keep it: leading and trailing CR and LF removed as
+// TrimLineBreaks removes them, blanks kept. The note writer and the reminder reader use it in
+// place of TrimLineBreaks, whose blank trimming wore a text's leading blanks away save by save.
+QString trimTextBlock(const QString &text);
 
 } // namespace storage

@@ -3,6 +3,7 @@
 #include "storage/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -196,6 +197,44 @@ TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
     main->mnuSave_Click();
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("The workspace could not be saved:"));
     EXPECT_TRUE(main->TimerHide.Enabled());
+}
+
+TEST_F(LoadSave, AFailedExitSaveOffersRetryOrQuit)
+{
+    main->LoadSettings();
+    // The data folder cannot be made: a file stands where its parent folder should be.
+    const QString blocker = QDir(dataPath()).filePath("blocker");
+    writeDataFile("blocker", "a file");
+    state.DataPath = blocker + "/Quillfern";
+
+    const int asking = sys::vbRetryCancel | sys::vbExclamation | sys::vbSystemModal;
+    for (const bool fixedWhileAsked : {false, true}) {
+        SCOPED_TRACE(fixedWhileAsked);
+        fakes.msgBox.clear();
+        fakes.msgBox.answer(sys::vbRetry);
+        fakes.msgBox.answer(sys::vbCancel);
+        fakes.msgBox.whileShown = [&](const testing_support::MsgBoxCall &) {
+            if (fixedWhileAsked) QFile::remove(blocker);
+        };
+        EXPECT_EQ(main->SaveDesktop(false, true), fixedWhileAsked);
+        ASSERT_EQ(fakes.msgBox.calls().size(), fixedWhileAsked ? 1u : 2u);
+        for (const auto &call : fakes.msgBox.calls()) {
+            EXPECT_EQ(call.style, asking);
+            EXPECT_TRUE(call.text.startsWith("The workspace could not be saved:\n"));
+            EXPECT_TRUE(call.text.contains("Not a directory")) << call.text.toStdString();
+            EXPECT_FALSE(call.text.contains("Unknown error"));
+        }
+        EXPECT_EQ(QFile::exists(state.DataPath + "/Quillfern.ini"), fixedWhileAsked);
+    }
+    fakes.msgBox.whileShown = nullptr;
+}
+
+TEST_F(LoadSave, ContainersAreSavedWithTheRecoveryFile)
+{
+    main->LoadSettings();
+    ASSERT_TRUE(main->SaveContainers());
+    EXPECT_TRUE(dataFileExists("Quillfern.REC"));
+    EXPECT_TRUE(dataFileExists("Containers"));
 }
 
 TEST_F(LoadSave, MenusStartWithTheirDefaultCheckMarks)

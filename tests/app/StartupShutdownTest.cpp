@@ -2,6 +2,8 @@
 
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
+#include "storage/ContainerFile.h"
+#include "storage/DataFolder.h"
 
 #include <QCoreApplication>
 
@@ -76,6 +78,21 @@ TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
     EXPECT_TRUE(store.log.isEmpty()); // no exit save
     EXPECT_FALSE(dataFileExists("Quillfern.REC"));
     EXPECT_FALSE(main->Loaded());
+}
+
+TEST_F(Restart, YesAlsoBringsBackTheContainersOfTheLastFinalSave)
+{
+    storage::DataFolder folder(dataPath());
+    storage::ContainerFileData saved, edited;
+    saved.name = "saved";
+    edited.name = "edited";
+    ASSERT_TRUE(folder.saveDesktop(storage::SaveMode::Final, {}, {saved}).ok());
+    ASSERT_TRUE(folder.saveDesktop(storage::SaveMode::Temporary, {}, {edited, edited}).ok());
+    fakes.msgBox.answer(sys::vbYes);
+    main->mnuReload_Click();
+    EXPECT_FALSE(dataFileExists("Quillfern.REC"));
+    EXPECT_EQ(readDataFile("Containers/0.con"), storage::writeContainerFile(saved));
+    EXPECT_FALSE(dataFileExists("Containers/1.con"));
 }
 
 TEST_F(Restart, NoResumesAutoHideAndChangesNothing)

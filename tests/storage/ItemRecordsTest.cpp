@@ -1,4 +1,6 @@
 #include "storage/ItemRecords.h"
+#include "storage/ContainerFile.h"
+#include "storage/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,43 @@ TEST(ReminderRecord, MultiLineTextSurvivesASaveAndALoad)
     EXPECT_EQ(back.time, r.time);
     EXPECT_EQ(back.imagePath, r.imagePath);
     EXPECT_EQ(back.left, 10.0);
+}
+
+TEST(TextBlocks, NotesAndRemindersKeepTheirBlanksThroughEverySave)
+{
+    // Leading and trailing line breaks go at the first save; blanks never do.
+    const struct {
+        QString text, kept;
+    } cases[] = {
+        {u"  indented"_s, u"  indented"_s},
+        {u"   "_s, u"   "_s},
+        {u" a\r\n  b "_s, u" a\r\n  b "_s},
+        {u"\t tab first"_s, u"\t tab first"_s},
+        {u"\r\n  after a break\r\n"_s, u"  after a break"_s},
+        {u" \r\n  blank line first"_s, u" \r\n  blank line first"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SettingsData settings;
+        settings.reminders.append(ReminderRecord{});
+        settings.reminders[0].time = u"09:00"_s;
+        settings.reminders[0].text = c.text;
+        ContainerFileData container;
+        container.note = c.text;
+        for (int cycle = 1; cycle <= 4; ++cycle) {
+            SettingsData readSettings;
+            readSettingsFile(writeSettingsFile(settings), readSettings);
+            ASSERT_EQ(readSettings.reminders.size(), 1);
+            settings = readSettings;
+            EXPECT_EQ(settings.reminders[0].text, c.kept) << "cycle " << cycle;
+
+            const auto readContainer = readContainerFile(writeContainerFile(container));
+            ASSERT_TRUE(readContainer);
+            container = *readContainer;
+            // The note reader ends every line with a line break, as it always did.
+            EXPECT_EQ(container.note, c.kept + u"\r\n"_s) << "cycle " << cycle;
+        }
+    }
 }
 
 TEST(ReminderRecord, AFileThatEndsInsideTheTextEndsTheText)

@@ -202,21 +202,21 @@ QList<ContainerFileData> sampleContainers(const QString &tag, int containerCount
     return list;
 }
 
-bool FaultyFileSystem::step(const char *what, QString *error, bool *partial)
+bool FaultyFileSystem::step(QString *cause, bool *partial)
 {
     if (m_dead) {
-        if (error) *error = u"(crashed) "_s + QLatin1String(what);
+        if (cause) *cause = u"(after the crash)"_s;
         return false;
     }
     ++m_count;
     if (m_count == m_crashAt) {
         m_dead = true;
         if (partial) *partial = true;
-        if (error) *error = u"(crash) "_s + QLatin1String(what);
+        if (cause) *cause = u"(crash)"_s;
         return false;
     }
-    if (m_count == m_failAt) {
-        if (error) *error = u"(injected failure) "_s + QLatin1String(what);
+    if (m_count == m_failAt || (m_failFrom > 0 && m_count >= m_failFrom)) {
+        if (cause) *cause = storage::causeOf(m_errno);
         return false;
     }
     return true;
@@ -243,7 +243,7 @@ std::optional<QByteArray> FaultyFileSystem::readFile(const QString &path, qint64
 bool FaultyFileSystem::writeFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
     bool partial = false;
-    if (!step("write", error, &partial)) {
+    if (!step(error, &partial)) {
         if (partial) {
             // What QSaveFile leaves when the process dies inside write(): its temporary file.
             QFile tmp(path + u".XYZ123"_s);
@@ -256,19 +256,19 @@ bool FaultyFileSystem::writeFileAtomic(const QString &path, const QByteArray &by
 
 bool FaultyFileSystem::mkpath(const QString &dir, QString *error)
 {
-    return step("mkpath", error) && m_real.mkpath(dir, error);
+    return step(error) && m_real.mkpath(dir, error);
 }
 bool FaultyFileSystem::rename(const QString &from, const QString &to, QString *error)
 {
-    return step("rename", error) && m_real.rename(from, to, error);
+    return step(error) && m_real.rename(from, to, error);
 }
 bool FaultyFileSystem::removeFile(const QString &path, QString *error)
 {
-    return step("removeFile", error) && m_real.removeFile(path, error);
+    return step(error) && m_real.removeFile(path, error);
 }
 bool FaultyFileSystem::removeEmptyDir(const QString &path, QString *error)
 {
-    return step("removeEmptyDir", error) && m_real.removeEmptyDir(path, error);
+    return step(error) && m_real.removeEmptyDir(path, error);
 }
 void FaultyFileSystem::syncDir(const QString &dir)
 {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cerrno>
 
 namespace storagetest {
 
@@ -25,14 +26,26 @@ QList<storage::ContainerFileData> sampleContainers(const QString &tag, int conta
 
 // The real file system with injected faults. Operations that change the disk are counted from
 // 1: writeFileAtomic, mkpath, rename, removeFile, removeEmptyDir.
-//  - failAt(n): operation n fails (a write leaves nothing behind, as QSaveFile cancels);
-//    the others go on normally, as with a full disk or a read-only file.
+//  - failAt(n, errno): operation n fails with that errno's cause (a write leaves nothing
+//    behind, as QSaveFile cancels); the others go on normally, as with a full disk for a
+//    moment or a file that is locked.
+//  - failFrom(n, errno): operation n and every later one fail, as on a folder turned
+//    read-only; reading goes on.
 //  - crashAt(n): operation n stops part-way (a write leaves QSaveFile's temporary file with
 //    half the bytes, nothing else happens) and every later operation fails, as when the
 //    process dies there; nothing the program does afterwards reaches the disk.
 class FaultyFileSystem : public storage::FileSystem {
 public:
-    void failAt(int n) { m_failAt = n; }
+    void failAt(int n, int errnoValue = ENOSPC)
+    {
+        m_failAt = n;
+        m_errno = errnoValue;
+    }
+    void failFrom(int n, int errnoValue = EROFS)
+    {
+        m_failFrom = n;
+        m_errno = errnoValue;
+    }
     void crashAt(int n) { m_crashAt = n; }
     int operations() const { return m_count; }
     bool crashed() const { return m_dead; }
@@ -41,21 +54,23 @@ public:
     bool isDir(const QString &path) override;
     QStringList entries(const QString &dir) override;
     std::optional<QByteArray> readFile(const QString &path, qint64 maxBytes) override;
-    bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *error) override;
-    bool mkpath(const QString &dir, QString *error) override;
-    bool rename(const QString &from, const QString &to, QString *error) override;
-    bool removeFile(const QString &path, QString *error) override;
-    bool removeEmptyDir(const QString &path, QString *error) override;
+    bool writeFileAtomic(const QString &path, const QByteArray &bytes, QString *cause) override;
+    bool mkpath(const QString &dir, QString *cause) override;
+    bool rename(const QString &from, const QString &to, QString *cause) override;
+    bool removeFile(const QString &path, QString *cause) override;
+    bool removeEmptyDir(const QString &path, QString *cause) override;
     void syncDir(const QString &dir) override;
 
 private:
     // True when the operation may go ahead; counts it.
-    bool step(const char *what, QString *error, bool *partial = nullptr);
+    bool step(QString *cause, bool *partial = nullptr);
 
     storage::LocalFileSystem m_real;
     int m_count = 0;
     int m_failAt = -1;
+    int m_failFrom = -1;
     int m_crashAt = -1;
+    int m_errno = ENOSPC;
     bool m_dead = false;
 };
 

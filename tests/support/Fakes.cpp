@@ -26,6 +26,7 @@ sys::Services servicesOf(Fakes &f)
 int FakeMessageBox::show(const QString &text, int style, const QString &title)
 {
     m_calls.push_back({text, style, title});
+    if (whileShown) whileShown(m_calls.back());
     if (m_answers.empty()) return firstButton(style);
     const int result = m_answers.front();
     m_answers.pop_front();

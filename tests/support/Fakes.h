@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -24,6 +25,8 @@ public:
     const std::vector<MsgBoxCall> &calls() const { return m_calls; }
     QString lastText() const { return m_calls.empty() ? QString() : m_calls.back().text; }
     void clear() { m_calls.clear(); m_answers.clear(); }
+    // Runs while a box is shown, before it answers: the world may change meanwhile.
+    std::function<void(const MsgBoxCall &)> whileShown;
 
 private:
     std::deque<int> m_answers;

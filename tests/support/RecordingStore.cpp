@@ -16,14 +16,4 @@ storage::SaveResult RecordingStore::saveDesktop(storage::SaveMode mode,
     return {failWith, {}};
 }
 
-storage::SaveResult
-RecordingStore::saveContainers(const QList<storage::ContainerFileData> &containers)
-{
-    ++containerSaves;
-    log << QStringLiteral("containers");
-    if (throwOnSave) throw std::runtime_error("save failed");
-    if (m_forward) return m_forward->saveContainers(containers);
-    return {failWith, {}};
-}
-
 } // namespace testing_support

@@ -13,10 +13,9 @@ public:
 
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
-    storage::SaveResult saveContainers(const QList<storage::ContainerFileData> &containers) override;
 
-    int tempSaves = 0, finalSaves = 0, containerSaves = 0;
-    // "temp", "final" or "containers", in order.
+    int tempSaves = 0, finalSaves = 0;
+    // "temp" or "final", in order.
     QStringList log;
     // What the next saves report as failed (empty: success).
     QStringList failWith;

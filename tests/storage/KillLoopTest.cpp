@@ -1,0 +1,126 @@
+// A process that saves in a loop is killed (SIGKILL) at random moments, a few hundred times;
+// after every kill a start-up must load one save's settings with that same save's
+// containers, for either answer to the recovery prompt, and the prompt must appear exactly
+// when the recovery file is newer than the settings file.
+
+#include "SaveLoopWorkspace.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace storage;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Kills = 300;
+constexpr qint64 Budget = 40'000; // ms; a slow machine does fewer kills, never fewer than 50
+
+// The save a settings file comes from; -1 for none (a first start).
+qint64 saveOfSettings(DataFolder &folder)
+{
+    SettingsData s;
+    if (!folder.loadSettings(s)) return -1;
+    return s.ButtonSet.startsWith(u"Save "_s) ? s.ButtonSet.mid(5).toLongLong() : -2;
+}
+
+// Whether a loaded container set is exactly the one of save n (none for -1).
+bool setIsOf(const ContainerSet &set, qint64 n)
+{
+    const QList<ContainerFileData> expected =
+        n < 0 ? QList<ContainerFileData>() : saveloop::containersOf(n);
+    if (set.containers.size() != expected.size()) return false;
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        if (set.containers[k].name != expected[k].name) return false;
+    return true;
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                        QDir::Hidden | QDir::System)) {
+        if (fi.isDir())
+            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
+    }
+}
+
+QString scratchRoot()
+{
+    return QFileInfo(u"/dev/shm"_s).isWritable() ? u"/dev/shm/kill-test-XXXXXX"_s
+                                                 : QDir::tempPath() + u"/kill-test-XXXXXX"_s;
+}
+
+// Loads a copy of the folder after answering the prompt; returns the save of the settings,
+// or -3 when the containers came from another save.
+qint64 loadPair(const QString &data, bool prompt, bool yes)
+{
+    QTemporaryDir copy(scratchRoot());
+    copyFolder(data, copy.path());
+    DataFolder folder(copy.path());
+    if (prompt) yes ? folder.acceptRecovery() : folder.discardRecovery();
+    const qint64 settings = saveOfSettings(folder);
+    return setIsOf(folder.loadContainers(), settings) ? settings : -3;
+}
+
+} // namespace
+
+TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
+{
+    QTemporaryDir root(scratchRoot());
+    const QString data = root.filePath(u"data"_s);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    QElapsedTimer clock;
+    clock.start();
+    int kills = 0, pendingJournals = 0, prompts = 0;
+    qint64 lastSettings = -1;
+    for (; kills < Kills && clock.elapsed() < Budget; ++kills) {
+        SCOPED_TRACE("kill " + std::to_string(kills));
+        QProcess helper;
+        helper.start(QStringLiteral(SAVE_LOOP_HELPER),
+                     {data, QString::number(qint64(kills + 1) * 1'000'000)});
+        ASSERT_TRUE(helper.waitForReadyRead(10'000)) << "the helper did not start";
+        QThread::usleep(random.bounded(20'000));
+        helper.kill();
+        ASSERT_TRUE(helper.waitForFinished(10'000));
+        ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper stopped by itself";
+
+        if (QFileInfo::exists(data + u"/.quillfern-journal"_s)) ++pendingJournals;
+        const bool prompt = DataFolder(data).hasRecoveryFile();
+        prompts += prompt;
+        const qint64 yes = loadPair(data, prompt, true);
+        ASSERT_NE(yes, -3) << "settings and containers of different saves";
+        const qint64 no = prompt ? loadPair(data, true, false) : yes;
+        ASSERT_NE(no, -3) << "settings and containers of different saves after No";
+        // The settings file is the one the last start left, or a newer final save.
+        if (no != lastSettings) {
+            EXPECT_GT(no, lastSettings);
+            EXPECT_EQ(saveloop::modeOf(no), SaveMode::Final);
+        }
+        // Asked exactly when a temporary save is newer than the settings file.
+        if (prompt) {
+            EXPECT_GT(yes, no);
+            EXPECT_EQ(saveloop::modeOf(yes), SaveMode::Temporary);
+        }
+
+        // Start up as the user would, with either answer, and go on saving from there.
+        DataFolder folder(data);
+        if (prompt) random.bounded(2) ? folder.acceptRecovery() : folder.discardRecovery();
+        lastSettings = saveOfSettings(folder);
+    }
+    EXPECT_GE(kills, 50);
+    // The kills landed both between saves and inside them.
+    EXPECT_GT(prompts, 0);
+    EXPECT_LT(prompts, kills);
+    std::printf("%d kills in %lld ms; %d found a committed save still running, %d a recovery "
+                "file\n",
+                kills, qint64(clock.elapsed()), pendingJournals, prompts);
+}

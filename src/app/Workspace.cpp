@@ -3,19 +3,22 @@
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace app {
 
 // The window first: every subsystem places its controls on it.
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
-      m_containers(std::make_unique<containers::Containers>(*this))
+      m_containers(std::make_unique<containers::Containers>(*this)),
+      m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_shortcuts.reset();
     m_containers.reset();
     m_main.reset();
     m_splash.reset();

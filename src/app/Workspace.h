@@ -10,6 +10,9 @@ class frmSplash;
 namespace containers {
 class Containers;
 }
+namespace shortcuts {
+class Shortcuts;
+}
 
 namespace app {
 
@@ -30,6 +33,7 @@ public:
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
     containers::Containers &containers() { return *m_containers; }
+    shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
 
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<containers::Containers> m_containers;
+    std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
 };
 
 } // namespace app

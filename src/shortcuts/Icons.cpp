@@ -94,7 +94,7 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     MainModule::ShellIconStock stock;
     stock.NoIconBig = NoIconBig;
     stock.NoIconSmall = NoIconSmall;
-    stock.largeSize = m_state.LargeIconSize;
+    // The box may be larger (LargeIconSize); the desktop's large icon keeps its own size.
     stock.backdrop = &m_main.picBack;
     MainModule::DrawShellIcon(file, box, isLargeCaption(Link[Index].FontSize()), stock);
 }

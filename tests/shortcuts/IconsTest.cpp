@@ -114,6 +114,29 @@ TEST_F(ShortcutTest, TheIconShownIsTheCustomOneTheWebPageTheInterpreterOrTheTarg
     EXPECT_EQ(shown(s().PicIcon[onDrive]), iconOf(folder)) << "resolved from the @ form";
 }
 
+TEST_F(ShortcutTest, ALargeBoxHoldsTheLargeIconAtItsOwnSize)
+{
+    state.LargeIconSize = 48;
+    const int c0 = add(4000, 300);
+    c().grpBorder[c0].setBackColor(0x00FF00);
+    const int n = addFile(dataPath(), &c().grpBorder[c0]);
+    s().Link[n].setFontSize(12);
+    s().MoveLinkIcon(c().grpBorder[c0], n);
+    const QImage icon = shown(s().PicIcon[n]);
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    const QRgb back = forms::toQColor(0x00FF00).rgb();
+    bool drawn = false;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            if (x >= 32 || y >= 32)
+                ASSERT_EQ(icon.pixel(x, y), back) << x << "," << y;
+            else
+                drawn = drawn || icon.pixel(x, y) != back;
+        }
+    }
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(ShortcutTest, ManyShortcutsOfOneKindAskTheIconThemeOnce)
 {
     for (int i = 0; i < 40; ++i)

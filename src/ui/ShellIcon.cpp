@@ -32,7 +32,7 @@ struct KnownNames {
 };
 struct IconCache {
     QHash<QString, QIcon> icons;
-    QHash<QString, QPixmap> pixmaps; // by names and side
+    QHash<QString, QPixmap> pixmaps;  // by names and side
     QHash<QString, KnownNames> files; // by path
 };
 IconCache &cache()

@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Events.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <array>
 #include <cstddef>
@@ -83,8 +84,9 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         return;
     }
     if (M == kShift) {
-        // Shift+F5 is built with the shortcuts, Shift+Space with the feeds.
+        // Shift+Space is built with the feeds.
         if (KeyCode == forms::vk::Delete) mnuDeleteSelected.Click();
+        if (KeyCode == F5) m_ws.shortcuts().RefreshLinks();
         return;
     }
 

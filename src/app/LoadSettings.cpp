@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 
 #include <QFileInfo>
@@ -55,8 +56,10 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(*this, s); });
-        // The shortcuts, pictures and reminders of the workspace are read here as their
-        // subsystems are built.
+        // The pictures and reminders of the workspace are read here, before the shortcuts, as
+        // their subsystem is built.
+        for (const storage::LinkRecord &link : s.links)
+            attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
         attempt([&] {
             if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty())
                 return;
@@ -95,7 +98,11 @@ void frmMain::LoadSettings()
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
-    // The shortcuts are laid out here (RefreshLinks) once they are built.
+    // A stretched wallpaper lays the shortcuts out when it is painted.
+    attempt([&] {
+        if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch)
+            m_ws.shortcuts().RefreshLinks();
+    });
     AutoUnfolded = -1;
     attempt([&] {
         m_ws.containers().installDefaultButtonSet();

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 
 namespace app {
@@ -24,8 +25,9 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(*this, s);
-    // The shortcuts, pictures and reminders on the workspace write their records here as their
-    // subsystems are built.
+    // The pictures and reminders on the workspace write their records here as their subsystem
+    // is built, before the shortcuts.
+    s.links = m_ws.shortcuts().collectLinks(picBack);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 
     const auto mode = temp ? storage::SaveMode::Temporary : storage::SaveMode::Final;

@@ -20,7 +20,7 @@ void frmMain::Form_Unload(int &cancel)
     attempt([this] { SaveDesktop(false, true); });
     attempt([] { forms::DoEvents(); });
     // The controls loaded at run time go with their subsystems when the workspace ends.
-    attempt([this] {
+    attempt([] {
         const std::vector<forms::Form *> forms = forms::loadedForms();
         for (auto it = forms.rbegin(); it != forms.rend(); ++it)
             if ((*it)->Name() != QLatin1String("frmMain")) attempt([f = *it] { f->Unload(); });

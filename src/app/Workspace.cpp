@@ -4,6 +4,7 @@
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ namespace app {
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
       m_containers(std::make_unique<containers::Containers>(*this)),
+      m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
       m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this))
 {
 }
@@ -19,6 +21,7 @@ Workspace::Workspace()
 Workspace::~Workspace()
 {
     m_dragDrop.reset();
+    m_shortcuts.reset();
     m_containers.reset();
     m_main.reset();
     m_splash.reset();

@@ -11,6 +11,10 @@ namespace containers {
 class Containers;
 }
 
+namespace shortcuts {
+class Shortcuts;
+}
+
 namespace dragdrop {
 class DragDrop;
 }
@@ -34,6 +38,7 @@ public:
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
     containers::Containers &containers() { return *m_containers; }
+    shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
 
     // Where saves go: the data folder, unless a test watches them.
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<containers::Containers> m_containers;
+    std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
 };
 

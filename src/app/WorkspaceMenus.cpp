@@ -128,7 +128,7 @@ const std::vector<forms::MenuRow> &workspaceMenuRows()
         {.level = 1, .name = "mnuOpenFolder", .caption = "&Explore folder"},
         {.level = 1, .name = "mnuRefreshFolder", .caption = "&Refresh folder", .visible = false},
         {.level = 1, .name = "mnuRefreshOnExpand", .caption = "Refresh on Expand && Unfold", .checked = true},
-        separator(1),
+        {.level = 1, .name = "mnuConMenuSep", .caption = "-"},
         {.level = 1, .name = "mnuConMenu", .caption = "&Container Shortcuts"},
         {.level = 2, .name = "mnuStartAll", .caption = "&Start all shortcuts"},
         {.level = 2, .name = "mnuConSelectAll", .caption = "&Select all"},

@@ -1,7 +1,10 @@
 #include "containers/Containers.h"
 
+#include "app/Attempt.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
+#include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 
@@ -56,7 +59,9 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // The shortcuts and pictures inside write their records here as they are built.
+        // The pictures inside write their records here, before the shortcuts, once they are
+        // built.
+        c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
     storage::sanitizeParents(files);
@@ -153,7 +158,9 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // The shortcuts and pictures of the file are created here as they are built.
+    // The pictures of the file are created here, before the shortcuts, once they are built.
+    for (const storage::LinkRecord &link : c.links)
+        app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 
     // The states kept for the end of the file.
     if (c.noteOn) {

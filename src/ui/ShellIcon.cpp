@@ -4,9 +4,11 @@
 #include "platform/forms/Twips.h"
 #include "ui/core/ShellIconNames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -15,16 +17,76 @@ namespace MainModule {
 
 namespace {
 
-QIcon iconFor(const QString &path)
+// Icons by type (the icon names of a file's kind), so that many files of one kind ask the icon
+// theme once. The names of a file are kept while the file stays as it was (same time, size
+// and kind), so that redrawing a file's icon does not ask the MIME database again.
+struct FileStamp {
+    QDateTime modified;
+    qint64 size = -1;
+    bool dir = false, executable = false;
+    bool operator==(const FileStamp &) const = default;
+};
+struct KnownNames {
+    FileStamp stamp;
+    QStringList names;
+};
+struct IconCache {
+    QHash<QString, QIcon> icons;
+    QHash<QString, QPixmap> pixmaps;  // by names and side
+    QHash<QString, KnownNames> files; // by path
+};
+IconCache &cache()
 {
-    const QStringList names = shellIconNames(path);
-    if (names.isEmpty()) return QIcon();
+    static IconCache c;
+    return c;
+}
+
+QString typeKey(const QStringList &names, const QFileInfo &info)
+{
+    // The style's fallback tells folders from files; the names usually do already.
+    return names.join(QLatin1Char('|')) + (info.isDir() ? QStringLiteral("|/") : QString());
+}
+
+QIcon lookUp(const QStringList &names, const QFileInfo &info)
+{
     for (const QString &name : names) {
         const QIcon icon = QDir::isAbsolutePath(name) ? QIcon(name) : QIcon::fromTheme(name);
         if (!icon.isNull()) return icon;
     }
     // Without an icon theme the style still has file and folder icons.
-    return QFileIconProvider().icon(QFileInfo(path));
+    return QFileIconProvider().icon(info);
+}
+
+QStringList namesOf(const QString &path, const QFileInfo &info)
+{
+    if (!info.exists()) return {};
+    const FileStamp stamp{info.lastModified(), info.size(), info.isDir(), info.isExecutable()};
+    auto &files = cache().files;
+    const auto known = files.constFind(path);
+    if (known != files.constEnd() && known->stamp == stamp) return known->names;
+    if (files.size() > 50000) files.clear(); // a bound, not a policy: rarely reached
+    const QStringList names = shellIconNames(path);
+    files.insert(path, {stamp, names});
+    return names;
+}
+
+// The icon of path drawn side pixels square; null when the path names nothing.
+QPixmap iconPixmap(const QString &path, int side)
+{
+    if (path.isEmpty()) return QPixmap();
+    const QFileInfo info(path);
+    const QStringList names = namesOf(path, info);
+    if (names.isEmpty()) return QPixmap();
+    const QString key = typeKey(names, info);
+    IconCache &c = cache();
+    const QString sized = key + QLatin1Char('#') + QString::number(side);
+    const auto hit = c.pixmaps.constFind(sized);
+    if (hit != c.pixmaps.constEnd()) return *hit;
+    auto icon = c.icons.constFind(key);
+    if (icon == c.icons.constEnd()) icon = c.icons.insert(key, lookUp(names, info));
+    const QPixmap pixmap = icon->isNull() ? QPixmap() : icon->pixmap(QSize(side, side));
+    c.pixmaps.insert(sized, pixmap);
+    return pixmap;
 }
 
 // BackColor, or the part of the backdrop that the box covers.
@@ -49,6 +111,11 @@ QImage backgroundOf(forms::PictureBox &box, forms::PictureBox *backdrop)
 
 } // namespace
 
+int shellIconTypesLookedUp()
+{
+    return static_cast<int>(cache().icons.size());
+}
+
 void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
                    const ShellIconStock &stock)
 {
@@ -61,10 +128,9 @@ void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
     // lies under it first.
     QImage composed = background;
     QPainter painter(&composed);
-    const QIcon icon = iconFor(path);
+    const QPixmap icon = iconPixmap(path, Large ? stock.largeSize : 16);
     if (!icon.isNull()) {
-        const int side = Large ? stock.largeSize : 16;
-        painter.drawPixmap(0, 0, icon.pixmap(QSize(side, side)));
+        painter.drawPixmap(0, 0, icon);
     } else {
         painter.drawPixmap(composed.rect(), Large ? stock.NoIconBig : stock.NoIconSmall);
     }

@@ -19,6 +19,9 @@ struct ShellIconStock {
     forms::PictureBox *backdrop = nullptr;
 };
 
+// How many kinds of file the icon theme was asked about; each kind is asked once.
+int shellIconTypesLookedUp();
+
 // Clears box and draws the desktop's icon for the file, folder or program at path at its
 // top-left corner, transparently.
 void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,

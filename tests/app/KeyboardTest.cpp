@@ -3,6 +3,7 @@
 #include "containers/Containers.h"
 
 #include "platform/forms/Events.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -98,6 +99,17 @@ TEST_F(KeyCommands, ShiftKeys)
     EXPECT_EQ(press(F8, S), QStringList());
     EXPECT_EQ(press('A', S), QStringList());
     EXPECT_EQ(press(Escape, S), QStringList());
+}
+
+TEST_F(KeyCommands, ShiftF5LaysEveryShortcutOutAgain)
+{
+    auto &s = ws.shortcuts();
+    QString path = "/etc/hosts";
+    s.AddLink(path, main->picBack);
+    s.Link[0].Move(4000, 1000);
+    EXPECT_EQ(press(F5, S), QStringList());
+    EXPECT_EQ(s.PicIcon[0].Left(), 4000 - 240 - 50);
+    EXPECT_EQ(s.PicIcon[0].Width(), 240);
 }
 
 TEST_F(KeyCommands, PlainAndMultiModifierKeys)

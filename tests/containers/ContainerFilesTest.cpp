@@ -5,11 +5,34 @@
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
+
+// Every status the splash window paints.
+class StatusLog : public QObject {
+public:
+    explicit StatusLog(forms::Label &label) : m_label(label)
+    {
+        label.widget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint &&
+            (shown.isEmpty() || shown.last() != m_label.Caption()))
+            shown << m_label.Caption();
+        return false;
+    }
+    QStringList shown;
+
+private:
+    forms::Label &m_label;
+};
 
 // A workspace started from the data folder as the program starts: the splash shown, Loading on,
 // then LoadSettings.
@@ -18,9 +41,13 @@ struct Restarted {
     {
         state.DataPath = dataPath;
         ws.splash().showSplash();
+        QCoreApplication::processEvents(); // shown on the screen, so that statuses paint at once
+        StatusLog log(ws.splash().lblLoad);
         main->Load();
         main->LoadSettings();
-        lastStatus = ws.splash().lblLoad.Caption();
+        // The shortcut count ("0/0") follows the files.
+        for (const QString &status : log.shown)
+            if (!QRegularExpression("^\\d+/\\d+$").match(status).hasMatch()) lastStatus = status;
         ws.splash().Unload();
     }
     ~Restarted()
@@ -32,7 +59,7 @@ struct Restarted {
     app::Workspace ws;
     app::AppState &state = ws.state();
     app::frmMain *main = &ws.main();
-    QString lastStatus; // what the splash showed last
+    QString lastStatus; // what the splash showed last while reading the files
 };
 
 class ContainerFiles : public testing_support::WorkspaceFixture {

@@ -114,7 +114,13 @@ public:
     bool open(const QString &pathOrUrl) override { opened << pathOrUrl; return result; }
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
+    bool showItem(const QString &path) override
+    {
+        shown << path;
+        return result;
+    }
     QStringList opened;
+    QStringList shown;
     struct Start { QString program; QStringList arguments; QString folder; };
     std::vector<Start> started;
     bool result = true;

@@ -268,8 +268,13 @@ void Control::copyLookFrom(const Control &other)
         delete m_mouseIcon;
         m_mouseIcon = new QPixmap(*other.m_mouseIcon);
     }
-    if (other.m_mousePointer != vbDefault || m_mousePointer != vbDefault)
+    if (other.m_mousePointer == vbCustom && other.m_widget && m_widget) {
+        // The same pointer: sharing the model's cursor spares making one from the picture.
+        m_mousePointer = vbCustom;
+        m_widget->setCursor(other.m_widget->cursor());
+    } else if (other.m_mousePointer != vbDefault || m_mousePointer != vbDefault) {
         setMousePointer(other.m_mousePointer);
+    }
     if (other.m_oleDrop != m_oleDrop) setOLEDropMode(other.m_oleDrop);
     if (other.Enabled() != Enabled()) setEnabled(other.Enabled());
     applyFont();

@@ -12,14 +12,15 @@ Label::Label(Holder &holder, const QString &name) : Control(holder, new QLabel, 
 {
     label()->setTextFormat(Qt::PlainText);
     label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setBackColor(vbButtonFace);
-    setForeColor(vbButtonText);
+    applyColors(); // the default colours, vbButtonFace on vbButtonText, in one palette
 }
 
 QLabel *Label::label() const { return static_cast<QLabel *>(widget()); }
 
 void Label::setCaption(const QString &caption)
 {
+    // The same caption again: nothing to show or size (a wrapped label may have a new width).
+    if (caption == m_caption && label() && !m_wordWrap) return;
     m_caption = caption;
     if (!label()) return;
     label()->setText(captionText(caption));
@@ -55,6 +56,15 @@ void Label::setWordWrap(bool on)
     if (m_autoSize) fitToText();
 }
 
+void Label::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    if (!label()) return;
+    label()->setFrameStyle(style == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    label()->setLineWidth(1);
+    if (m_autoSize) fitToText();
+}
+
 void Label::fitToText()
 {
     if (!label()) return;
@@ -64,8 +74,9 @@ void Label::fitToText()
         const int w = std::max(1, twipsToPixelsX(Width()));
         size = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, label()->text()).size();
         size.setWidth(w);
+        size.rheight() += 2 * label()->frameWidth();
     } else {
-        size = fm.size(0, label()->text());
+        size = fm.size(0, label()->text()) + QSize(2, 2) * label()->frameWidth();
     }
     setAutoSizedWidth(pixelsToTwipsX(size.width()));
     setAutoSizedHeight(pixelsToTwipsY(size.height()));
@@ -81,8 +92,10 @@ void Label::applyColors()
 
 void Label::applyFont()
 {
+    const QFont before = label() ? label()->font() : QFont();
     Control::applyFont();
-    if (m_autoSize) fitToText();
+    // The size follows the font; an unchanged font leaves it as it is.
+    if (m_autoSize && label() && !(label()->font() == before)) fitToText();
 }
 
 void Label::copyLookFrom(const Control &other)
@@ -93,6 +106,7 @@ void Label::copyLookFrom(const Control &other)
         m_autoSize = o->m_autoSize;
         m_wordWrap = o->m_wordWrap;
         Control::copyLookFrom(other);
+        setBorderStyle(o->m_borderStyle);
         setAlignment(m_alignment);
         if (label()) label()->setWordWrap(m_wordWrap);
         setCaption(o->m_caption);

@@ -25,6 +25,9 @@ public:
     void setAutoSize(bool on);
     bool WordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
+    // 0 none, 1 a thin single frame (vbBSNone, vbFixedSingle).
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
 
     void copyLookFrom(const Control &other) override;
 
@@ -40,6 +43,7 @@ private:
     int m_backStyle = vbOpaque;
     bool m_autoSize = false;
     bool m_wordWrap = false;
+    int m_borderStyle = 0;
 };
 
 } // namespace forms

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -191,6 +193,20 @@ bool DesktopLauncher::startDetached(const QString &program, const QStringList &a
                                     const QString &workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool DesktopLauncher::showItem(const QString &path)
+{
+    // The freedesktop file-manager interface selects the item in its folder's window.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)

@@ -76,6 +76,7 @@ public:
     bool open(const QString &pathOrUrl) override;
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
+    bool showItem(const QString &path) override;
 };
 
 class DesktopPopupMenus : public PopupMenus {

@@ -109,6 +109,9 @@ public:
     // Starts a program detached with its arguments in a working folder.
     virtual bool startDetached(const QString &program, const QStringList &arguments,
                                const QString &workingFolder) = 0;
+    // Shows a local file selected in the file manager's window of its folder; opens the folder
+    // when no file manager offers that.
+    virtual bool showItem(const QString &path) = 0;
 };
 
 class PopupMenus {

@@ -1,0 +1,274 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/FrameArt.h"
+#include "app/MainModule.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "shortcuts/core/ShortcutFiles.h"
+#include "shortcuts/frmInternetShortcut.h"
+#include "storage/ValueForms.h"
+#include "ui/CommonDialogs.h"
+#include "ui/core/FileText.h"
+
+namespace shortcuts {
+
+Shortcuts::Shortcuts(app::Workspace &ws)
+    : Link(ws.main().picBack, QStringLiteral("Link")),
+      PicIcon(ws.main().picBack, QStringLiteral("PicIcon")), LinkList(1), m_ws(ws),
+      m_main(ws.main()), m_state(ws.state())
+{
+    buildTemplate();
+    wireEvents();
+    wireWorkspace();
+}
+
+Shortcuts::~Shortcuts() = default;
+
+// Slot 0 as designed, hidden until the first shortcut takes it; later slots copy its look.
+void Shortcuts::buildTemplate()
+{
+    forms::Label &label = Link[0];
+    label.Move(600, 200, 1000, 240);
+    label.setAutoSize(true);
+    label.setBackStyle(forms::vbTransparent);
+    label.setFontName(QStringLiteral("Verdana"));
+    label.setFontSize(10);
+    label.setForeColor(0xFFFFFF);
+    label.setMouseIcon(app::frameart::clickPointer());
+    label.setMousePointer(forms::vbCustom);
+    label.setVisible(false);
+
+    forms::PictureBox &box = PicIcon[0];
+    box.setBorderStyle(forms::vbBSNone);
+    box.setAutoRedraw(true); // the drawn icon survives repaints
+    box.Move(310, 200, 16 * forms::Screen::TwipsPerPixelX(), 16 * forms::Screen::TwipsPerPixelY());
+    box.setBackColor(0x290700);
+    box.setMouseIcon(app::frameart::clickPointer());
+    box.setMousePointer(forms::vbCustom);
+    box.setVisible(false);
+
+    NoIconSmall = noIconPicture(16);
+    NoIconBig = noIconPicture(32);
+}
+
+bool Shortcuts::exists(int Index) const
+{
+    return Index >= 0 && Index < LinkList.size() && Link.exists(Index);
+}
+
+int Shortcuts::containerOf(int Index) const
+{
+    if (!Link.exists(Index)) return -1;
+    forms::Holder *holder = Link[Index].Container();
+    forms::Control *c = holder ? holder->asControl() : nullptr;
+    return c && c->Name() == u"grpBorder" ? c->Index() : -1;
+}
+
+qint32 Shortcuts::holderForeColor(forms::Holder &holder) const
+{
+    if (forms::Control *c = holder.asControl()) return c->ForeColor();
+    if (forms::Form *f = holder.ownerForm()) return f->ForeColor();
+    return 0;
+}
+
+void Shortcuts::playSound(const QString &name)
+{
+    if (sys::Sound *sound = sys::services().sound) sound->play(name);
+}
+
+LinkInfo &Shortcuts::newRecord(int n)
+{
+    while (LinkList.size() < n + 1)
+        LinkList.append(LinkInfo());
+    LinkList[n] = LinkInfo();
+    return LinkList[n];
+}
+
+// The new label and icon box of slot n in their container, as every creator leaves them:
+// unselected, unframed, not underlined.
+void Shortcuts::placeNewLabel(int n, int ic, forms::Holder &container)
+{
+    if (ic != 0) PicIcon.Load(ic, container);
+    if (n != 0) Link.Load(n, container);
+    if (Link[n].Container() != &container) Link[n].setContainer(container);
+    if (PicIcon[ic].Container() != &container) PicIcon[ic].setContainer(container);
+    forms::Label &label = Link[n];
+    if (label.BackStyle() != forms::vbTransparent) label.setBackStyle(forms::vbTransparent);
+    if (label.BorderStyle() != 0) label.setBorderStyle(0);
+    if (label.FontUnderline()) label.setFontUnderline(false);
+}
+
+void Shortcuts::AddLink(QString &Path, forms::Holder &Container)
+{
+    addLink(Path, Container, true);
+}
+
+void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles)
+{
+    Path = storage::trimBlanks(Path);
+    QString target;
+    const ShortcutFileKind kind = shortcutFileKind(Path);
+    if (resolveShortcutFiles && m_main.mnuExtractURL.Checked && kind != ShortcutFileKind::None) {
+        target = GetShortcutTarget(Path);
+        if (kind == ShortcutFileKind::InternetShortcut) {
+            AddURL(target, GetFileName(Path), Container);
+            return;
+        }
+    }
+
+    const int n = m_state.LinkCount;
+    const int ic = m_state.IconCount;
+    try {
+        placeNewLabel(n, ic, Container);
+    } catch (const std::exception &) {
+        return; // no controls, no shortcut
+    }
+    LinkInfo &r = newRecord(n);
+    r.Bold = false;
+    r.Color = -1;
+    r.IconIndex = static_cast<qint16>(ic);
+    r.LinkType = 2;
+    r.Command = 0;
+    r.Tags.clear();
+    r.LinkPath = target.isEmpty() ? Path : target;
+
+    forms::Label &label = Link[n];
+    label.setFontSize(m_state.LinkFontSize);
+    r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
+    label.setFontName(m_state.LinkFontName);
+    label.setEnabled(true);
+    label.setCaption(GetFileName(Path));
+    label.setForeColor(holderForeColor(Container));
+    label.setFontBold(false);
+    label.setVisible(true);
+    PicIcon[ic].setVisible(true);
+    label.ZOrder(0);
+    m_state.LinkCount = n + 1;
+    m_state.IconCount = ic + 1;
+}
+
+void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder &container)
+{
+    sPath = storage::trimBlanks(sPath);
+    const int n = m_state.LinkCount;
+    const int ic = m_state.IconCount;
+    try {
+        placeNewLabel(n, ic, container);
+    } catch (const std::exception &) {
+        return;
+    }
+    forms::Label &label = Link[n];
+    label.setFontBold(false);
+    LinkInfo &r = newRecord(n);
+    r.LinkType = 1;
+    r.IconIndex = static_cast<qint16>(ic);
+    r.Color = -1;
+    r.Bold = false;
+    r.Tags.clear();
+    r.LinkPath = sPath;
+
+    label.setFontName(m_state.LinkFontName);
+    label.setFontSize(m_state.LinkFontSize);
+    label.setEnabled(true);
+    label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
+    label.Move(m_state.LastClickX, m_state.LastClickY);
+    label.ZOrder(0);
+    label.setForeColor(holderForeColor(container));
+    label.setVisible(true);
+    app::attempt([&] { MoveLinkIcon(container, n); });
+    PicIcon[ic].setVisible(true);
+    m_state.LinkCount = n + 1;
+    m_state.IconCount = ic + 1;
+}
+
+void Shortcuts::ClearLink(int Index)
+{
+    if (!exists(Index)) return;
+    LinkInfo &r = LinkList[Index];
+    r.Icon.clear();
+    r.LinkPath.clear();
+    r.LinkParam.clear();
+    r.Tags.clear();
+    Link[Index].setCaption(QString());
+    Link[Index].setVisible(false);
+    if (PicIcon.exists(r.IconIndex)) {
+        PicIcon[r.IconIndex].setPicture(QPixmap());
+        PicIcon[r.IconIndex].Cls();
+        PicIcon[r.IconIndex].setVisible(false);
+    }
+}
+
+void Shortcuts::RefreshLinks()
+{
+    const int loaded = Link.UBound() + 1;
+    for (int i = 0; i < loaded; ++i) {
+        if (!Link.exists(i)) continue;
+        const int c = containerOf(i);
+        if (c >= 0) m_state.CurrentContainer = c;
+        if (m_state.Loading && !m_main.Visible())
+            m_main.SetSplashStatus(QStringLiteral("%1/%2").arg(i).arg(loaded - 1));
+        app::attempt([&] {
+            if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i);
+        });
+    }
+}
+
+void Shortcuts::mnuAddFileLink_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    QString file = CommonDialog::ShowOpenFileDialog(&m_main, QStringLiteral("Add File Shortcut"),
+                                                    QStringLiteral("All Files (*.*)|*.*"),
+                                                    MainModule::GetSpecialFolderPath(38));
+    file = file.left(file.indexOf(QChar(0)));
+    if (!file.isEmpty()) {
+        AddLink(file, m_main.picBack);
+        const int n = m_state.LinkCount - 1;
+        if (exists(n)) {
+            Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+            MoveLinkIcon(m_main.picBack, n);
+        }
+        m_main.SaveDesktop(true, false);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::mnuAddFolderLink_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    QString folder = BrowseForFolder(QStringLiteral("Add Folder Shortcut:"));
+    if (!storage::trimBlanks(folder).isEmpty()) {
+        AddLink(folder, m_main.picBack);
+        const int n = m_state.LinkCount - 1;
+        if (exists(n)) {
+            Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+            MoveLinkIcon(m_main.picBack, n);
+        }
+        m_main.SaveDesktop(true, false);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::mnuAddLink_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    {
+        frmInternetShortcut dialog(m_ws);
+        dialog.Load();
+        dialog.Show(forms::vbModal, &m_main);
+        if (dialog.Loaded()) dialog.Unload();
+    }
+    // One save for every address added while the window was open.
+    m_main.SaveDesktop(true, false);
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::PicIcon_MouseMove(int Index, int, int, double, double)
+{
+    // The tag marker beside the icon (ShowLinkTagButton) shows here once tags are built.
+    HoveredIcon = Index;
+}
+
+} // namespace shortcuts

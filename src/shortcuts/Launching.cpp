@@ -1,0 +1,215 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/system/Services.h"
+#include "shortcuts/core/LaunchPlan.h"
+#include "shortcuts/core/LaunchTags.h"
+#include "shortcuts/core/RelativePaths.h"
+#include "storage/ValueForms.h"
+
+namespace shortcuts {
+
+namespace {
+bool isWorkspace(const forms::Form &form)
+{
+    return form.Name() == u"frmMain";
+}
+} // namespace
+
+int Shortcuts::launch(const LinkInfo &R)
+{
+    LaunchRequest request;
+    request.linkType = R.LinkType;
+    request.path = R.LinkPath;
+    request.param = R.LinkParam;
+    request.command = R.Command;
+    if (isAppDriveRelative(R.LinkPath)) request.appRoot = GetAppDrive();
+    const LaunchPlan plan = planLaunch(request, probeTarget);
+
+    sys::Launcher *launcher = sys::services().launcher;
+    if (!launcher) return ShellResult::Failed;
+    switch (plan.kind) {
+    case LaunchKind::Refused:
+        return plan.error;
+    case LaunchKind::OpenUrl:
+    case LaunchKind::OpenLocalFile:
+        return launcher->open(plan.target) ? ShellResult::Started : ShellResult::NoAssociation;
+    case LaunchKind::ExecProgram:
+    case LaunchKind::RunCommandLine:
+        return launcher->startDetached(plan.target, plan.arguments, plan.workingFolder)
+                   ? ShellResult::Started
+                   : ShellResult::Failed;
+    }
+    return ShellResult::Failed;
+}
+
+bool Shortcuts::confirmStart(const QString &name)
+{
+    return sys::MsgBox(QStringLiteral("Start ") + name + QStringLiteral("?"),
+                       sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+                       QStringLiteral("Launch Confirmation")) == sys::vbYes;
+}
+
+void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
+{
+    const bool onWorkspace = isWorkspace(TheForm);
+    // A drag since the last press: its release launches nothing.
+    if (onWorkspace && PressedLink == -1) return;
+    if (onWorkspace && !exists(Index)) return;
+    const LinkInfo R = onWorkspace ? LinkList[Index] : GlobalLink;
+
+    playSound(QStringLiteral("click.wav"));
+    if (R.Confirm) {
+        m_main.EnableDisableTimerHide(false);
+        const QString name = onWorkspace      ? Link[Index].Caption()
+                             : R.Command == 1 ? R.LinkParam
+                                              : R.LinkPath;
+        const bool yes = confirmStart(name);
+        m_main.EnableDisableTimerHide(true);
+        if (!yes) return;
+    }
+    // The hourglass on the label comes with the hover handler that ends it (dragging).
+    if (onWorkspace) m_main.PreLaunch();
+    // A detached window gets out of the way by its own PreLaunch, built with that window.
+
+    const int result = launch(R);
+    // The launched shortcut is unselected here once the selection is built.
+    if (result >= 0 && result <= 32)
+        sys::MsgBox(launchErrorText(result), sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal,
+                    QStringLiteral("Error with shortcut"));
+
+    // Launch marks, also after a failed start.
+    if (onWorkspace && !R.Exclusive.isEmpty())
+        Link[Index].setBorderStyle(1);
+    else
+        ClearLaunchMarksOf(R.Tags);
+}
+
+void Shortcuts::Link_DblClick(int Index)
+{
+    if (m_main.mnuDblClick.Checked) LinkClick(Index, m_main);
+}
+
+// The shortcuts a selection command acts on, oldest selected first. Every such command first
+// adds the right-clicked shortcut to the selection; the shortcuts selected before it join here
+// once the selection is built.
+QList<int> Shortcuts::selectedLinksOldestFirst() const
+{
+    if (!exists(m_state.CurrentLink)) return {};
+    return {m_state.CurrentLink};
+}
+
+void Shortcuts::mnuStartSelected_Click()
+{
+    for (int i : selectedLinksOldestFirst())
+        if (exists(i) && Link[i].Visible()) LinkClick(i, m_main);
+}
+
+void Shortcuts::StartAllWithTag(forms::Form &TheForm, int Index)
+{
+    const bool onWorkspace = isWorkspace(TheForm);
+    if (onWorkspace && !exists(Index)) return;
+    const LinkInfo &me = onWorkspace ? LinkList[Index] : GlobalLink;
+    const QString MyTags = me.Tags;
+    const QString MyPath = me.LinkPath;
+    m_main.EnableDisableTimerHide(false);
+    if (storage::trimBlanks(MyTags).isEmpty()) {
+        sys::MsgBox(QStringLiteral("The selected shortcut does not have any tags"),
+                    sys::vbInformation, QStringLiteral("Quillfern"));
+        m_main.EnableDisableTimerHide(true);
+        return;
+    }
+
+    QList<TaggedLink> links;
+    const int loaded = Link.UBound() + 1;
+    for (int i = 0; i < loaded && i < LinkList.size(); ++i)
+        links.append({LinkList[i].LinkPath, LinkList[i].Tags});
+    const QList<int> sharing = linksSharingTag(MyPath, MyTags, links);
+    for (int i : sharing)
+        LinkClick(i, m_main);
+    if (sharing.isEmpty())
+        sys::MsgBox(QStringLiteral("No other shortcuts that share the selected one's tag have been "
+                                   "found"),
+                    sys::vbInformation, QStringLiteral("Quillfern"));
+    else
+        LinkClick(Index, TheForm);
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::mnuStartAllWithTag_Click()
+{
+    StartAllWithTag(m_main, m_state.CurrentLink);
+}
+
+void Shortcuts::mnuStartAll_Click()
+{
+    const int current = m_state.CurrentContainer;
+    m_main.EnableDisableTimerHide(false);
+    app::attempt([&] {
+        if (m_main.mnuConfirmStartAllShortcuts.Checked &&
+            sys::MsgBox(QStringLiteral("Start all shortcuts in the current container?"),
+                        sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+                        QStringLiteral("Quillfern")) != sys::vbYes)
+            return;
+        m_main.PreLaunch();
+        const int loaded = Link.UBound() + 1;
+        for (int i = 0; i < loaded; ++i) {
+            app::attempt([&] {
+                if (!exists(i) || !Link[i].Visible() || containerOf(i) != current) return;
+                // Each shortcut's own confirmation holds here too: a shortcut that asks before
+                // it starts is not started unasked.
+                if (LinkList[i].Confirm && !confirmStart(Link[i].Caption())) return;
+                launch(LinkList[i]);
+            });
+        }
+    });
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::UpdateStartAllMenu(int Index)
+{
+    int n = 0;
+    const int loaded = Link.UBound() + 1;
+    for (int i = 0; i < loaded; ++i)
+        if (Link.exists(i) && Link[i].Visible() && containerOf(i) == Index) ++n;
+    m_main.mnuConMenu.Visible = n > 0;
+    m_main.mnuConMenuSep.Visible = n > 0;
+    if (n > 0) m_main.mnuStartAll.Caption = QStringLiteral("&Start all shortcuts [%1]").arg(n);
+}
+
+void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double, double)
+{
+    if (!Source || Source->Name() != u"Link" || Source->Index() == Index) return;
+    const int from = Source->Index();
+    if (!exists(Index) || !exists(from)) return;
+    const int answer =
+        sys::MsgBox(QStringLiteral("Open: ") + Link[from].Caption() + QStringLiteral(" with: ") +
+                        Link[Index].Caption() + QStringLiteral("?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
+    if (answer != sys::vbYes) return;
+    auto resolved = [this](const QString &p) {
+        return isAppDriveRelative(p) ? ResolveAppDrivePath(p) : p;
+    };
+    // The target opens the source: the source's path is its one argument, never shell text.
+    LinkInfo open;
+    open.LinkType = 2;
+    open.LinkPath = resolved(LinkList[Index].LinkPath);
+    open.LinkParam = quoteArgument(resolved(LinkList[from].LinkPath));
+    launch(open);
+}
+
+void Shortcuts::mnuOpenFileLocation_Click()
+{
+    const int i = m_state.CurrentLink;
+    if (!exists(i) || LinkList[i].LinkType != 2) return;
+    // The shortcut joins the selection here once the selection is built.
+    m_main.PreLaunch();
+    const QString &path = LinkList[i].LinkPath;
+    if (sys::Launcher *launcher = sys::services().launcher)
+        launcher->showItem(isAppDriveRelative(path) ? ResolveAppDrivePath(path) : path);
+}
+
+} // namespace shortcuts

@@ -1,0 +1,92 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "storage/Records.h"
+
+#include <limits>
+
+namespace shortcuts {
+
+QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
+{
+    // Emptied slots (no target) are not written and vanish at the next start.
+    QList<storage::LinkRecord> records;
+    const int loaded = Link.UBound() + 1;
+    for (int j = 0; j < loaded; ++j) {
+        if (!exists(j) || LinkList[j].LinkPath.isEmpty() || Link[j].Container() != &container)
+            continue;
+        const LinkInfo &r = LinkList[j];
+        const forms::Label &label = Link[j];
+        storage::LinkRecord out;
+        out.size = label.FontSize();
+        out.left = label.Left();
+        out.top = label.Top();
+        out.label = label.Caption();
+        out.linkType = r.LinkType;
+        out.path = r.LinkPath;
+        out.param = r.LinkParam;
+        out.color = r.Color;
+        out.bold = r.Bold;
+        out.confirm = r.Confirm;
+        out.command = r.Command;
+        out.icon = r.Icon;
+        out.tags = r.Tags;
+        out.exclusive = r.Exclusive;
+        records.append(out);
+    }
+    return records;
+}
+
+namespace {
+// The font size is a 16-bit integer.
+bool fitsInteger(double v)
+{
+    return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+}
+} // namespace
+
+void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
+{
+    if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) return;
+    const int before = m_state.LinkCount;
+    QString path = r.path;
+    if (*r.linkType == 1) {
+        AddURL(path, QString(), container);
+    } else {
+        // A saved target is recreated as saved: resolving a shortcut file again could turn a
+        // file shortcut whose .url cannot be read now into an empty web shortcut, which the next
+        // save would drop.
+        addLink(path, container, false);
+    }
+    if (m_state.LinkCount == before) return;
+    const int k = m_state.LinkCount - 1;
+    forms::Label &label = Link[k];
+    LinkInfo &rec = LinkList[k];
+
+    app::attempt([&] {
+        if (r.size && fitsInteger(*r.size)) label.setFontSize(*r.size);
+    });
+    if (*r.linkType == 1) rec.LinkPath = r.path;
+    label.setCaption(r.label);
+    if (r.left) label.setLeft(*r.left);
+    if (r.top) label.setTop(*r.top);
+
+    rec.LinkParam = r.param;
+    rec.Command = r.command;
+    rec.Icon = r.icon;
+    rec.Tags = r.tags;
+    rec.Exclusive = r.exclusive;
+    if (r.color == -1) {
+        label.setForeColor(holderForeColor(container));
+        rec.Color = -1;
+    } else {
+        label.setForeColor(r.color);
+        rec.Color = r.color;
+    }
+    label.setFontBold(r.bold);
+    rec.Bold = r.bold;
+    rec.Confirm = r.confirm;
+}
+
+} // namespace shortcuts

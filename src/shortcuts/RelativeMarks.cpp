@@ -1,0 +1,99 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "shortcuts/core/LaunchTags.h"
+#include "shortcuts/core/RelativePaths.h"
+#include "storage/ValueForms.h"
+
+namespace shortcuts {
+
+QString Shortcuts::GetAppDrive() const
+{
+    // The mount of a running program's folder does not change; it is asked once per folder.
+    const QString folder = forms::App().Path();
+    if (folder != m_appDriveOf || m_appDrive.isEmpty()) {
+        m_appDriveOf = folder;
+        m_appDrive = mountRootOf(folder);
+    }
+    return m_appDrive;
+}
+
+QString Shortcuts::ResolveAppDrivePath(const QString &Path) const
+{
+    return resolveAppDrivePath(Path, GetAppDrive());
+}
+
+void Shortcuts::mnuRelativePath_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    const int answer = sys::MsgBox(
+        QStringLiteral(
+            "Use a relative path for the selected shortcuts (Quillfern's working drive)?"),
+        sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
+    if (answer == sys::vbYes) {
+        const QString appRoot = GetAppDrive();
+        for (int i : selectedLinksOldestFirst()) {
+            LinkInfo &r = LinkList[i];
+            if (r.LinkType != 2 || r.Command == 1) continue; // web and command shortcuts stay
+            // A target on another drive could not be found again from the "@" form: it stays.
+            r.LinkPath = toAppDriveRelative(r.LinkPath, appRoot, mountRootOf(r.LinkPath));
+        }
+    }
+    m_main.EnableDisableTimerHide(true);
+    m_main.SaveDesktop(true, false);
+}
+
+void Shortcuts::mnuLinkMakeExclusive_Click()
+{
+    const int current = m_state.CurrentLink;
+    m_main.EnableDisableTimerHide(false);
+    // The shortcut joins the selection here once the selection is built.
+    if (exists(current)) {
+        LinkInfo &r = LinkList[current];
+        if (!r.Exclusive.isEmpty()) {
+            const int answer =
+                sys::MsgBox(QStringLiteral("Remove shortcut's Mark on Launch attribute? [tag: ") +
+                                r.Exclusive + QStringLiteral("]"),
+                            sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
+            if (answer == sys::vbYes) {
+                r.Exclusive.clear();
+                Link[current].setBorderStyle(0);
+            }
+        } else if (sys::InputBox *input = sys::services().inputBox) {
+            const QString tag = storage::trimBlanks(
+                input->ask(QStringLiteral("Enter Tag for Mark on Launch (see Help):"), QString()));
+            if (!tag.isEmpty()) {
+                // One visible shortcut per mark tag: whoever had it gives it up.
+                const int loaded = Link.UBound() + 1;
+                for (int i = 0; i < loaded; ++i) {
+                    if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
+                    if (LinkList[i].Exclusive.compare(tag, Qt::CaseInsensitive) != 0) continue;
+                    LinkList[i].Exclusive.clear();
+                    Link[i].setBorderStyle(0);
+                }
+                LinkList[current].Exclusive = tag;
+            }
+        }
+    }
+    m_main.EnableDisableTimerHide(true);
+    m_main.SaveDesktop(true, false);
+}
+
+void Shortcuts::ClearLaunchMarks(int Index)
+{
+    if (exists(Index)) ClearLaunchMarksOf(LinkList[Index].Tags);
+}
+
+void Shortcuts::ClearLaunchMarksOf(const QString &launchedTags)
+{
+    const int loaded = Link.UBound() + 1;
+    for (int i = 0; i < loaded; ++i) {
+        if (!exists(i) || Link[i].Caption().isEmpty()) continue;
+        if (endsLaunchMark(LinkList[i].Exclusive, launchedTags)) Link[i].setBorderStyle(0);
+    }
+}
+
+} // namespace shortcuts

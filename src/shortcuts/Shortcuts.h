@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "shortcuts/core/LinkInfo.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace forms {
+class Form;
+}
+
+namespace storage {
+struct LinkRecord;
+}
+
+namespace shortcuts {
+
+// The shortcuts of the workspace: their records, the label and icon box that draw each one,
+// and creation, icons, launching, "@" paths, launch marks and their records in the data files.
+// Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
+class Shortcuts {
+public:
+    explicit Shortcuts(app::Workspace &ws);
+    ~Shortcuts();
+    Shortcuts(const Shortcuts &) = delete;
+    Shortcuts &operator=(const Shortcuts &) = delete;
+
+    // --- the controls of shortcut j: Link(j) and PicIcon(LinkList(j).IconIndex), both in
+    // picBack or in a container's inner area grpBorder(i)
+    forms::ControlArray<forms::Label> Link;
+    forms::ControlArray<forms::PictureBox> PicIcon;
+
+    QList<LinkInfo> LinkList;
+    // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
+    LinkInfo GlobalLink;
+    // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.
+    int PressedLink = 0;
+    // The icon box the pointer last moved over.
+    int HoveredIcon = 0;
+
+    // --- record and creation
+    void AddLink(QString &Path, forms::Holder &Container);
+    void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
+    void ClearLink(int Index);
+    void RefreshLinks();
+    void mnuAddFileLink_Click();
+    void mnuAddFolderLink_Click();
+    void mnuAddLink_Click();
+    void PicIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
+
+    // --- icons and placement
+    void MoveLinkIcon(forms::Holder &Ctl, int Index);
+    void AlignLinkIcon(int Index);
+    void DrawFileIcon(int Index, qint32 pColor);
+
+    // --- launching
+    // TheForm is the workspace window or a detached container window (which passes its
+    // shortcut in GlobalLink).
+    void LinkClick(int Index, forms::Form &TheForm);
+    void StartAllWithTag(forms::Form &TheForm, int Index);
+    void UpdateStartAllMenu(int Index);
+    void Link_DblClick(int Index);
+    void Link_DragDrop(int Index, forms::Control *Source, double X, double Y);
+    void mnuStartSelected_Click();
+    void mnuStartAllWithTag_Click();
+    void mnuStartAll_Click();
+    void mnuOpenFileLocation_Click();
+
+    // --- relative paths and launch marks
+    QString GetAppDrive() const;
+    QString ResolveAppDrivePath(const QString &Path) const;
+    void mnuRelativePath_Click();
+    void mnuLinkMakeExclusive_Click();
+    void ClearLaunchMarks(int Index);
+
+    // --- the [Link] records of the data files
+    QList<storage::LinkRecord> collectLinks(forms::Holder &container);
+    void loadLink(const storage::LinkRecord &r, forms::Holder &container);
+
+    // --- questions about shortcut j
+    bool exists(int Index) const;
+    // The container whose inner area holds Link(Index); -1 anywhere else.
+    int containerOf(int Index) const;
+
+private:
+    void buildTemplate();
+    void wireEvents();
+    void wireWorkspace();
+    void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles);
+    LinkInfo &newRecord(int n);
+    void placeNewLabel(int n, int ic, forms::Holder &container);
+    qint32 holderForeColor(forms::Holder &holder) const;
+    void sendIconToBack(forms::PictureBox &box);
+    // The stock picture of a shortcut whose target has no icon.
+    static QPixmap noIconPicture(int side);
+    // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
+    int launch(const LinkInfo &R);
+    bool confirmStart(const QString &name);
+    QList<int> selectedLinksOldestFirst() const;
+    void ClearLaunchMarksOf(const QString &launchedTags);
+    void playSound(const QString &name);
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    app::AppState &m_state;
+    QPixmap NoIconBig, NoIconSmall;
+    mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
+};
+
+} // namespace shortcuts

@@ -73,10 +73,11 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
     }
     // The hourglass on the label comes with the hover handler that ends it (dragging).
     if (onWorkspace) m_main.PreLaunch();
-    // A detached window gets out of the way by its own PreLaunch, built with that window.
+    // A detached window gets out of the way by its own PreLaunch, and unselects its own label
+    // after the start, built with that window.
 
     const int result = launch(R);
-    // The launched shortcut is unselected here once the selection is built.
+    if (onWorkspace) SetSelection(Link[Index], false);
     if (result >= 0 && result <= 32)
         sys::MsgBox(launchErrorText(result), sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal,
                     QStringLiteral("Error with shortcut"));
@@ -93,17 +94,26 @@ void Shortcuts::Link_DblClick(int Index)
     if (m_main.mnuDblClick.Checked) LinkClick(Index, m_main);
 }
 
-// The shortcuts a selection command acts on, oldest selected first. Every such command first
-// adds the right-clicked shortcut to the selection; the shortcuts selected before it join here
-// once the selection is built.
+// The selection as the commands walk it, from the last position to the first: oldest first.
 QList<int> Shortcuts::selectedLinksOldestFirst() const
 {
-    if (!exists(m_state.CurrentLink)) return {};
-    return {m_state.CurrentLink};
+    QList<int> oldestFirst;
+    oldestFirst.reserve(SelectedLinks.Count());
+    for (int p = SelectedLinks.Count(); p >= 1; --p)
+        oldestFirst.append(SelectedLinks.Item(p));
+    return oldestFirst;
+}
+
+void Shortcuts::selectCurrentLink()
+{
+    const int current = m_state.CurrentLink;
+    if (exists(current) && !GetSelection(Link[current])) SetSelection(Link[current], true);
 }
 
 void Shortcuts::mnuStartSelected_Click()
 {
+    if (exists(m_state.CurrentLink)) SetSelection(Link[m_state.CurrentLink], true);
+    // Each launch unselects its own shortcut only, so the rest of the walk stays as it was.
     for (int i : selectedLinksOldestFirst())
         if (exists(i) && Link[i].Visible()) LinkClick(i, m_main);
 }
@@ -205,7 +215,7 @@ void Shortcuts::mnuOpenFileLocation_Click()
 {
     const int i = m_state.CurrentLink;
     if (!exists(i) || LinkList[i].LinkType != 2) return;
-    // The shortcut joins the selection here once the selection is built.
+    selectCurrentLink();
     m_main.PreLaunch();
     const QString &path = LinkList[i].LinkPath;
     if (sys::Launcher *launcher = sys::services().launcher)

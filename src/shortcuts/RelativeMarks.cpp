@@ -29,6 +29,7 @@ QString Shortcuts::ResolveAppDrivePath(const QString &Path) const
 void Shortcuts::mnuRelativePath_Click()
 {
     m_main.EnableDisableTimerHide(false);
+    selectCurrentLink();
     const int answer = sys::MsgBox(
         QStringLiteral(
             "Use a relative path for the selected shortcuts (Quillfern's working drive)?"),
@@ -36,6 +37,7 @@ void Shortcuts::mnuRelativePath_Click()
     if (answer == sys::vbYes) {
         const QString appRoot = GetAppDrive();
         for (int i : selectedLinksOldestFirst()) {
+            if (!exists(i)) continue;
             LinkInfo &r = LinkList[i];
             if (r.LinkType != 2 || r.Command == 1) continue; // web and command shortcuts stay
             // A target on another drive could not be found again from the "@" form: it stays.
@@ -50,7 +52,7 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
 {
     const int current = m_state.CurrentLink;
     m_main.EnableDisableTimerHide(false);
-    // The shortcut joins the selection here once the selection is built.
+    selectCurrentLink();
     if (exists(current)) {
         LinkInfo &r = LinkList[current];
         if (!r.Exclusive.isEmpty()) {

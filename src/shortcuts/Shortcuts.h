@@ -4,6 +4,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "shortcuts/core/LinkInfo.h"
+#include "shortcuts/core/LinkSelection.h"
 
 #include <QList>
 #include <QPixmap>
@@ -26,7 +27,8 @@ struct LinkRecord;
 namespace shortcuts {
 
 // The shortcuts of the workspace: their records, the label and icon box that draw each one,
-// and creation, icons, launching, "@" paths, launch marks and their records in the data files.
+// and creation, icons, launching, "@" paths, launch marks, the selection and their records in
+// the data files.
 // Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
 class Shortcuts {
 public:
@@ -47,6 +49,20 @@ public:
     int PressedLink = 0;
     // The icon box the pointer last moved over.
     int HoveredIcon = 0;
+
+    // --- selection: a shortcut is selected while its label is drawn opaque, in the reverse of
+    // its surface's colours; the workspace's selected shortcuts are also listed here
+    LinkSelection SelectedLinks;
+    // Works for labels of detached windows too, which never enter SelectedLinks.
+    void SetSelection(forms::Label &CtlLink, bool sel);
+    bool GetSelection(const forms::Label &CtlLink) const;
+    // All, or all but CurrentLink; true when any was unselected.
+    bool UnselectAllLinks(bool AllIncludingCurrent);
+    qint32 GetSelectionMinLeft() const;  // 100000 with nothing selected
+    qint32 GetSelectionMaxWidth() const; // 0 with nothing selected
+    int GetSelectionTopmost() const;     // 0 with nothing selected
+    // Links is the Link array of the workspace or of a detached window.
+    void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
 
     // --- record and creation
     void AddLink(QString &Path, forms::Holder &Container);
@@ -107,6 +123,9 @@ private:
     int launch(const LinkInfo &R);
     bool confirmStart(const QString &name);
     QList<int> selectedLinksOldestFirst() const;
+    // Commands on the right-clicked shortcut take it into the selection first.
+    void selectCurrentLink();
+    static bool isWorkspaceLabel(const forms::Label &label);
     void ClearLaunchMarksOf(const QString &launchedTags);
     void playSound(const QString &name);
 

@@ -7,7 +7,6 @@
 
 #include <QLocale>
 #include <QPainterPath>
-#include <QWindow>
 
 namespace app {
 
@@ -24,7 +23,8 @@ void frmMain::ResizeForm(bool Startup)
     if (!Startup) TimerResizePic.setEnabled(true);
     // Rounded 11-pixel corners on the window, the surface and the caption bar.
     setRoundRegion(11);
-    for (forms::Control *c : {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
+    for (forms::Control *c :
+         {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
         QPainterPath path;
         const QRect r = c->widget()->rect();
         path.addRoundedRect(QRectF(r), 5.5, 5.5);
@@ -51,22 +51,39 @@ void frmMain::Form_Resize()
 
 void frmMain::beginNativeFrameAction(int hitCode)
 {
-    QWindow *window = widget()->windowHandle();
-    if (!window) return;
     Qt::Edges edges;
     switch (hitCode) {
-    case HTCAPTION: window->startSystemMove(); return;
-    case HTLEFT: edges = Qt::LeftEdge; break;
-    case HTRIGHT: edges = Qt::RightEdge; break;
-    case HTTOP: edges = Qt::TopEdge; break;
-    case HTBOTTOM: edges = Qt::BottomEdge; break;
-    case HTTOPLEFT: edges = Qt::TopEdge | Qt::LeftEdge; break;
-    case HTTOPRIGHT: edges = Qt::TopEdge | Qt::RightEdge; break;
-    case HTBOTTOMLEFT: edges = Qt::BottomEdge | Qt::LeftEdge; break;
-    case HTBOTTOMRIGHT: edges = Qt::BottomEdge | Qt::RightEdge; break;
-    default: return;
+    case HTCAPTION:
+        startSystemMove();
+        return;
+    case HTLEFT:
+        edges = Qt::LeftEdge;
+        break;
+    case HTRIGHT:
+        edges = Qt::RightEdge;
+        break;
+    case HTTOP:
+        edges = Qt::TopEdge;
+        break;
+    case HTBOTTOM:
+        edges = Qt::BottomEdge;
+        break;
+    case HTTOPLEFT:
+        edges = Qt::TopEdge | Qt::LeftEdge;
+        break;
+    case HTTOPRIGHT:
+        edges = Qt::TopEdge | Qt::RightEdge;
+        break;
+    case HTBOTTOMLEFT:
+        edges = Qt::BottomEdge | Qt::LeftEdge;
+        break;
+    case HTBOTTOMRIGHT:
+        edges = Qt::BottomEdge | Qt::RightEdge;
+        break;
+    default:
+        return;
     }
-    window->startSystemResize(edges);
+    startSystemResize(edges);
 }
 
 void frmMain::Form_MouseDown(int Button, int Shift, double X, double Y)
@@ -98,8 +115,10 @@ void frmMain::Form_MouseMove(int Button, int Shift, double X, double Y)
 
 void frmMain::picMoveMe_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == forms::vbLeftButton) beginNativeFrameAction(HTCAPTION);
-    else ShowMainMenu();
+    if (Button == forms::vbLeftButton)
+        beginNativeFrameAction(HTCAPTION);
+    else
+        ShowMainMenu();
 }
 
 void frmMain::lblCaption_MouseDown(int Button, int Shift, double X, double Y)
@@ -109,8 +128,10 @@ void frmMain::lblCaption_MouseDown(int Button, int Shift, double X, double Y)
 
 void frmMain::lblCaption_DblClick()
 {
-    if (WindowState() == forms::vbNormal) setWindowState(forms::vbMaximized);
-    else if (WindowState() == forms::vbMaximized) setWindowState(forms::vbNormal);
+    if (WindowState() == forms::vbNormal)
+        setWindowState(forms::vbMaximized);
+    else if (WindowState() == forms::vbMaximized)
+        setWindowState(forms::vbNormal);
 }
 
 void frmMain::mnuTranslucent_Click()
@@ -123,8 +144,10 @@ void frmMain::mnuTranslucent_Click()
 
 void frmMain::SetTranslucency(bool Opaque)
 {
-    if (Opaque) setLayered(false);
-    else setLayered(true, 210);
+    if (Opaque)
+        setLayered(false);
+    else
+        setLayered(true, 210);
 }
 
 QString frmMain::clockCaption() const
@@ -139,8 +162,10 @@ void frmMain::mnuShowTime_Click()
 {
     forms::MenuItem &item = mnuShowTime;
     item.Checked = !item.Checked;
-    if (item.Checked) lblCaption.setCaption(clockCaption());
-    else SetCaptionVersion();
+    if (item.Checked)
+        lblCaption.setCaption(clockCaption());
+    else
+        SetCaptionVersion();
     SaveDesktop(true, false);
 }
 

@@ -55,13 +55,18 @@ protected:
     sys::ScopedGlobalHotkey installedHotkey{hotkey};
 };
 
-TEST_F(TrayAndHotkey, WithoutATrayTheIconIsSkippedAndNothingFails)
+// Started before the panel: the icon is kept shown, for Qt to dock it once a tray appears.
+TEST_F(TrayAndHotkey, WithoutATrayTheIconIsKeptShownForOneToAppear)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has no tray
+    EXPECT_TRUE(main->TrayIconShown());                     // added by the window's load
     main->AddTrayIcon();
+    EXPECT_TRUE(main->TrayIconShown());
+    main->RemoveTrayIcon();
     EXPECT_FALSE(main->TrayIconShown());
     main->RemoveTrayIcon();
-    main->RemoveTrayIcon();
+    main->AddTrayIcon();
+    EXPECT_TRUE(main->TrayIconShown());
 }
 
 TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)

@@ -18,9 +18,12 @@ void frmMain::ResizeForm(bool Startup)
     PicDock.setLeft(picBack.Width() - 16 * forms::twipsPerPixelX() - 130);
     PicLockToolbar.setLeft(PicDock.Left() - 320);
     PicUnLockToolbar.setLeft(PicDock.Left() - 320);
-    // The wallpaper follows the size with the appearance settings: at once at start-up, else
-    // after TimerResizePic.
-    if (!Startup) TimerResizePic.setEnabled(true);
+    // Stretching is slow: at start-up it is done at once, after a resize once the resizing
+    // has paused.
+    if (Startup)
+        StretchWallpaper();
+    else
+        TimerResizePic.setEnabled(true);
     // Rounded 11-pixel corners on the window, the surface and the caption bar.
     setRoundRegion(11);
     for (forms::Control *c :
@@ -31,6 +34,28 @@ void frmMain::ResizeForm(bool Startup)
         c->widget()->setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
     picBack.Cls();
+}
+
+void frmMain::TimerResizePic_Timer()
+{
+    if (m_state.Loading) return;
+    StretchWallpaper();
+    TimerResizePic.setEnabled(false);
+}
+
+// The wallpaper held by imgBack, scaled to the surface and kept as the surface's own picture,
+// so that it lies under every item and survives repaints.
+void frmMain::StretchWallpaper()
+{
+    if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch) return;
+    imgBack.setWidth(picBack.Width());
+    imgBack.setHeight(picBack.Height());
+    const QPixmap picture = imgBack.Picture();
+    if (picture.isNull()) return;
+    const QSize surface(forms::twipsToPixelsX(picBack.ScaleWidth()),
+                        forms::twipsToPixelsY(picBack.ScaleHeight()));
+    picBack.setPicture(picture.scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The shortcut icons take up the new background here once shortcuts are built.
 }
 
 void frmMain::Form_Resize()

@@ -1,7 +1,7 @@
+#include "app/Attempt.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
-#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -39,15 +39,18 @@ void frmMain::LoadSettings()
                            "recovery file?\r\n\r\nThe file name is Quillfern.REC"),
             sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
             QStringLiteral("Quillfern - Recover Last Session"));
-        if (answer == sys::vbYes) folder.acceptRecovery();
-        else folder.discardRecovery();
+        if (answer == sys::vbYes)
+            folder.acceptRecovery();
+        else
+            folder.discardRecovery();
     });
 
     storage::SettingsData s;
     collectSettings(*this, s); // the current values stand for keys the file lacks
     bool haveSettings = false;
     attempt([&] {
-        if (QFileInfo::exists(folder.settingsFile())) SetSplashStatus(QStringLiteral("Loading Settings..."));
+        if (QFileInfo::exists(folder.settingsFile()))
+            SetSplashStatus(QStringLiteral("Loading Settings..."));
         haveSettings = folder.loadSettings(s);
     });
     if (haveSettings) {
@@ -55,11 +58,11 @@ void frmMain::LoadSettings()
         // The shortcuts, pictures and reminders of the workspace are read here as their
         // subsystems are built.
         attempt([&] {
-            if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
+            if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty())
+                return;
             const QPixmap picture(m_state.Wallpaper);
             if (m_state.WallpaperStretch) {
-                imgBack.setPicture(picture);
-                imgBack.setVisible(true);
+                imgBack.setPicture(picture); // stretched over the surface by ResizeForm
             } else {
                 picBack.setPicture(picture);
             }
@@ -72,7 +75,9 @@ void frmMain::LoadSettings()
         const storage::ContainerSet set = folder.loadContainers();
         m_ws.containers().loadContainers(set);
     });
-    attempt([&] { if (mnuDropShadow.Checked) DropShadow(); });
+    attempt([&] {
+        if (mnuDropShadow.Checked) DropShadow();
+    });
     attempt([&] { SetTranslucency(!mnuTranslucent.Checked); });
     attempt([&] { mnuDeleteConfirmation.Checked = m_state.ConfirmDelete; });
     attempt([&] {
@@ -91,7 +96,9 @@ void frmMain::LoadSettings()
         m_ws.containers().InitButtons(m_state.ButtonSet);
     });
     attempt([&] { ResizeForm(true); });
-    attempt([&] { if (!Visible() && !(haveSettings && s.hidden)) Show(); });
+    attempt([&] {
+        if (!Visible() && !(haveSettings && s.hidden)) Show();
+    });
     // Detached containers reopen here, and feeds refresh when "Load on startup" is on, as those
     // subsystems are built.
     m_state.Loading = false;
@@ -105,15 +112,16 @@ void frmMain::applyFirstStart()
     setWidth(10065);
     CenterWindow();
     setTop(-100);
-    const QString wallpaper = m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
+    const QString wallpaper =
+        m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
     m_state.Wallpaper.clear();
     if (QFileInfo::exists(wallpaper)) {
         m_state.Wallpaper = wallpaper;
         imgBack.setPicture(QPixmap(wallpaper));
-        imgBack.setVisible(true);
     }
     m_state.WallpaperStretch = true;
-    for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock}) b->setBackColor(0x290700);
+    for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock})
+        b->setBackColor(0x290700);
     setBackColor(0x290700);
     m_state.PictureBorderColor = 0x800000;
     m_state.GroupBackColor = 0x954815;

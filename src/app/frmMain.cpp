@@ -119,8 +119,7 @@ void frmMain::connectEvents()
     TimerHide.onTimer = [this] { TimerHide_Timer(); };
     TimerShow.onTimer = [this] { TimerShow_Timer(); };
     TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
-    // The wallpaper is stretched with the appearance settings.
-    TimerResizePic.onTimer = [this] { TimerResizePic.setEnabled(false); };
+    TimerResizePic.onTimer = [this] { TimerResizePic_Timer(); };
 
     const std::pair<forms::MenuItem *, void (frmMain::*)()> commands[] = {
         {&mnuExitMainWin, &frmMain::mnuExitMainWin_Click},

@@ -1,9 +1,11 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
 
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -57,12 +59,20 @@ TEST_F(LoadSave, FirstStartCentresTheWindowWithTheDefaultColoursAndWritesNothing
     EXPECT_FALSE(dataFileExists("Quillfern.ini"));
 }
 
-TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExists)
+TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExistsStretched)
 {
-    writeDataFile("Skin/Wallpaper/PlainWhiteOnBlue.jpg", "not really a jpeg");
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    QDir().mkpath(QDir(dataPath()).filePath("Skin/Wallpaper"));
+    ASSERT_TRUE(
+        picture.save(QDir(dataPath()).filePath("Skin/Wallpaper/PlainWhiteOnBlue.jpg"), "JPG"));
     main->LoadSettings();
     EXPECT_EQ(state.Wallpaper, QDir(dataPath()).filePath("Skin/Wallpaper/PlainWhiteOnBlue.jpg"));
-    EXPECT_TRUE(main->imgBack.Visible());
+    EXPECT_TRUE(state.WallpaperStretch);
+    EXPECT_FALSE(main->imgBack.Visible()); // it only holds the picture
+    EXPECT_EQ(main->picBack.Picture().size(),
+              QSize(forms::twipsToPixelsX(main->picBack.ScaleWidth()),
+                    forms::twipsToPixelsY(main->picBack.ScaleHeight())));
 }
 
 // A settings file from before the container colours were kept: new containers take the

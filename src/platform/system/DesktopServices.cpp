@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
 
 namespace sys {
 
@@ -138,12 +140,36 @@ QString DesktopDialogs::browseForFolder(const QString &title, const QString &ini
     return QFileDialog::getExistingDirectory(nullptr, title, initialFolder);
 }
 
+bool isWholeWavFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = file.read(4 << 20); // sounds are short; a longer one is no sound of ours
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return false;
+    qint64 at = 12;
+    bool format = false;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const qint64 size = qFromLittleEndian<quint32>(b.constData() + at + 4);
+        if (at + 8 + size > b.size()) return false;
+        if (id == "fmt ") format = true;
+        if (id == "data") return format;
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
 void DesktopSound::play(const QString &bareName)
 {
     const QString path = QDir(forms::App().Path()).filePath(bareName);
-    if (!QFileInfo::exists(path)) return;
     QSoundEffect *&effect = m_effects[bareName];
     if (!effect) {
+        // Qt's player waits forever for the rest of a cut-off file, and hangs the program
+        // when the effect is destroyed at exit: such a file plays nothing.
+        if (!isWholeWavFile(path)) {
+            m_effects.remove(bareName);
+            return;
+        }
         effect = new QSoundEffect(qApp);
         effect->setSource(QUrl::fromLocalFile(path));
     }

@@ -102,4 +102,7 @@ void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultI
 // Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.
 QString qtFileFilter(const QString &filter);
 
+// A RIFF WAVE file with its format chunk and a data chunk that lies wholly inside it.
+bool isWholeWavFile(const QString &path);
+
 } // namespace sys

@@ -75,7 +75,7 @@ class Sound {
 public:
     virtual ~Sound() = default;
     // Plays a file named by its bare name, resolved in the program's folder; asynchronous.
-    // A missing file or no audio device plays nothing.
+    // A missing or cut-off file, or no audio device, plays nothing.
     virtual void play(const QString &bareName) = 0;
 };
 

@@ -150,8 +150,17 @@ bool isActivatable(quint32 window)
     if (!contains(property32(c, rootWindow(c), atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW),
                   window))
         return false;
-    return !contains(property32(c, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM),
-                     atom(c, "_NET_WM_STATE_HIDDEN"));
+    if (contains(property32(c, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM),
+                 atom(c, "_NET_WM_STATE_HIDDEN")))
+        return false;
+    // Activating a window on another virtual desktop would take the user there.
+    const std::vector<uint32_t> current =
+        property32(c, rootWindow(c), atom(c, "_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL);
+    const std::vector<uint32_t> its =
+        property32(c, window, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL);
+    constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+    return current.empty() || its.empty() || its.front() == kAllDesktops ||
+           its.front() == current.front();
 }
 
 } // namespace sys::x11

@@ -22,7 +22,7 @@ void requestActivation(quint32 window, quint32 currentlyActive);
 void setInputFocus(quint32 window);
 // A managed window of the desktop type (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
 quint32 desktopWindow();
-// The window is managed (_NET_CLIENT_LIST) and not minimized.
+// The window is managed (_NET_CLIENT_LIST), not minimized, and on the current desktop.
 bool isActivatable(quint32 window);
 
 } // namespace sys::x11

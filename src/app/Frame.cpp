@@ -1,5 +1,8 @@
 #include "app/frmMain.h"
 
+#include "app/Workspace.h"
+#include "shortcuts/Shortcuts.h"
+
 #include "app/FrameZones.h"
 #include "appearance/Version.h"
 #include "platform/forms/Twips.h"
@@ -7,7 +10,6 @@
 
 #include <QLocale>
 #include <QPainterPath>
-#include <QWindow>
 
 namespace app {
 
@@ -19,18 +21,44 @@ void frmMain::ResizeForm(bool Startup)
     PicDock.setLeft(picBack.Width() - 16 * forms::twipsPerPixelX() - 130);
     PicLockToolbar.setLeft(PicDock.Left() - 320);
     PicUnLockToolbar.setLeft(PicDock.Left() - 320);
-    // The wallpaper follows the size with the appearance settings: at once at start-up, else
-    // after TimerResizePic.
-    if (!Startup) TimerResizePic.setEnabled(true);
+    // Stretching is slow: at start-up it is done at once, after a resize once the resizing
+    // has paused.
+    if (Startup)
+        StretchWallpaper();
+    else
+        TimerResizePic.setEnabled(true);
     // Rounded 11-pixel corners on the window, the surface and the caption bar.
     setRoundRegion(11);
-    for (forms::Control *c : {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
+    for (forms::Control *c :
+         {static_cast<forms::Control *>(&picBack), static_cast<forms::Control *>(&picMoveMe)}) {
         QPainterPath path;
         const QRect r = c->widget()->rect();
         path.addRoundedRect(QRectF(r), 5.5, 5.5);
         c->widget()->setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
     picBack.Cls();
+}
+
+void frmMain::TimerResizePic_Timer()
+{
+    if (m_state.Loading) return;
+    StretchWallpaper();
+    TimerResizePic.setEnabled(false);
+}
+
+// The wallpaper held by imgBack, scaled to the surface and kept as the surface's own picture,
+// so that it lies under every item and survives repaints.
+void frmMain::StretchWallpaper()
+{
+    if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch) return;
+    imgBack.setWidth(picBack.Width());
+    imgBack.setHeight(picBack.Height());
+    const QPixmap picture = imgBack.Picture();
+    if (picture.isNull()) return;
+    const QSize surface(forms::twipsToPixelsX(picBack.ScaleWidth()),
+                        forms::twipsToPixelsY(picBack.ScaleHeight()));
+    picBack.setPicture(picture.scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_ws.shortcuts().RefreshLinks(); // the icons are drawn again over the new background
 }
 
 void frmMain::Form_Resize()
@@ -51,22 +79,39 @@ void frmMain::Form_Resize()
 
 void frmMain::beginNativeFrameAction(int hitCode)
 {
-    QWindow *window = widget()->windowHandle();
-    if (!window) return;
     Qt::Edges edges;
     switch (hitCode) {
-    case HTCAPTION: window->startSystemMove(); return;
-    case HTLEFT: edges = Qt::LeftEdge; break;
-    case HTRIGHT: edges = Qt::RightEdge; break;
-    case HTTOP: edges = Qt::TopEdge; break;
-    case HTBOTTOM: edges = Qt::BottomEdge; break;
-    case HTTOPLEFT: edges = Qt::TopEdge | Qt::LeftEdge; break;
-    case HTTOPRIGHT: edges = Qt::TopEdge | Qt::RightEdge; break;
-    case HTBOTTOMLEFT: edges = Qt::BottomEdge | Qt::LeftEdge; break;
-    case HTBOTTOMRIGHT: edges = Qt::BottomEdge | Qt::RightEdge; break;
-    default: return;
+    case HTCAPTION:
+        startSystemMove();
+        return;
+    case HTLEFT:
+        edges = Qt::LeftEdge;
+        break;
+    case HTRIGHT:
+        edges = Qt::RightEdge;
+        break;
+    case HTTOP:
+        edges = Qt::TopEdge;
+        break;
+    case HTBOTTOM:
+        edges = Qt::BottomEdge;
+        break;
+    case HTTOPLEFT:
+        edges = Qt::TopEdge | Qt::LeftEdge;
+        break;
+    case HTTOPRIGHT:
+        edges = Qt::TopEdge | Qt::RightEdge;
+        break;
+    case HTBOTTOMLEFT:
+        edges = Qt::BottomEdge | Qt::LeftEdge;
+        break;
+    case HTBOTTOMRIGHT:
+        edges = Qt::BottomEdge | Qt::RightEdge;
+        break;
+    default:
+        return;
     }
-    window->startSystemResize(edges);
+    startSystemResize(edges);
 }
 
 void frmMain::Form_MouseDown(int Button, int Shift, double X, double Y)
@@ -98,8 +143,10 @@ void frmMain::Form_MouseMove(int Button, int Shift, double X, double Y)
 
 void frmMain::picMoveMe_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == forms::vbLeftButton) beginNativeFrameAction(HTCAPTION);
-    else ShowMainMenu();
+    if (Button == forms::vbLeftButton)
+        beginNativeFrameAction(HTCAPTION);
+    else
+        ShowMainMenu();
 }
 
 void frmMain::lblCaption_MouseDown(int Button, int Shift, double X, double Y)
@@ -109,8 +156,10 @@ void frmMain::lblCaption_MouseDown(int Button, int Shift, double X, double Y)
 
 void frmMain::lblCaption_DblClick()
 {
-    if (WindowState() == forms::vbNormal) setWindowState(forms::vbMaximized);
-    else if (WindowState() == forms::vbMaximized) setWindowState(forms::vbNormal);
+    if (WindowState() == forms::vbNormal)
+        setWindowState(forms::vbMaximized);
+    else if (WindowState() == forms::vbMaximized)
+        setWindowState(forms::vbNormal);
 }
 
 void frmMain::mnuTranslucent_Click()
@@ -123,8 +172,10 @@ void frmMain::mnuTranslucent_Click()
 
 void frmMain::SetTranslucency(bool Opaque)
 {
-    if (Opaque) setLayered(false);
-    else setLayered(true, 210);
+    if (Opaque)
+        setLayered(false);
+    else
+        setLayered(true, 210);
 }
 
 QString frmMain::clockCaption() const
@@ -139,8 +190,10 @@ void frmMain::mnuShowTime_Click()
 {
     forms::MenuItem &item = mnuShowTime;
     item.Checked = !item.Checked;
-    if (item.Checked) lblCaption.setCaption(clockCaption());
-    else SetCaptionVersion();
+    if (item.Checked)
+        lblCaption.setCaption(clockCaption());
+    else
+        SetCaptionVersion();
     SaveDesktop(true, false);
 }
 

@@ -40,10 +40,14 @@ void frmMain::ReleaseHotkeyAndSubclassing()
 
 void frmMain::HotkeyPressed()
 {
-    if (sys::services().windows->foreground() == widget()) {
-        // A workspace floating away from the edges cannot dock, so it goes out of sight. One at
-        // an edge stays there; X11 offers no way to hand the focus to the desktop itself.
-        if (!DockMe(true)) Hide();
+    sys::Windows &windows = *sys::services().windows;
+    if (windows.foreground() == widget()) {
+        // One at an edge stays there and lets go of the focus, so that the next press
+        // reveals it again; one floating away from the edges goes out of sight.
+        if (DockMe(true))
+            windows.foregroundToDesktop(widget());
+        else
+            Hide();
         return;
     }
     if (!Visible()) Show();

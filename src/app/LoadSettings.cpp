@@ -65,8 +65,7 @@ void frmMain::LoadSettings()
                 return;
             const QPixmap picture(m_state.Wallpaper);
             if (m_state.WallpaperStretch) {
-                imgBack.setPicture(picture);
-                imgBack.setVisible(true);
+                imgBack.setPicture(picture); // stretched over the surface by ResizeForm
             } else {
                 picBack.setPicture(picture);
             }
@@ -131,7 +130,6 @@ void frmMain::applyFirstStart()
     if (QFileInfo::exists(wallpaper)) {
         m_state.Wallpaper = wallpaper;
         imgBack.setPicture(QPixmap(wallpaper));
-        imgBack.setVisible(true);
     }
     m_state.WallpaperStretch = true;
     for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock})

@@ -9,7 +9,8 @@ namespace app {
 
 TrayIcon::TrayIcon(const QIcon &icon, const QString &tip, std::function<void(int Button)> onClick)
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    // Made and shown even when the desktop has no notification area yet (a program started
+    // before the panel): Qt docks a shown icon as soon as a tray appears.
     m_icon = new QSystemTrayIcon(icon, this);
     m_icon->setToolTip(tip);
     // The menu comes from the workspace's own menu table, so no context menu is set here.
@@ -25,17 +26,17 @@ TrayIcon::TrayIcon(const QIcon &icon, const QString &tip, std::function<void(int
 
 TrayIcon::~TrayIcon()
 {
-    if (m_icon) m_icon->hide();
+    m_icon->hide();
 }
 
 bool TrayIcon::shown() const
 {
-    return m_icon && m_icon->isVisible();
+    return m_icon->isVisible();
 }
 
 QString TrayIcon::tip() const
 {
-    return m_icon ? m_icon->toolTip() : QString();
+    return m_icon->toolTip();
 }
 
 } // namespace app

@@ -40,7 +40,7 @@ public:
     forms::Label lblCaption;
     forms::PictureBox PicUnLockToolbar, PicLockToolbar, PicDock;
     forms::PictureBox PicTray, ImgLock, PicClick, PicDrag;
-    forms::Image imgBack; // the stretched wallpaper
+    forms::Image imgBack; // holds the wallpaper that is stretched over picBack
 
     // --- timers ---
     forms::Timer TimerHide{QStringLiteral("TimerHide"), 1000, true};
@@ -81,6 +81,7 @@ public:
 
     // --- frame ---
     void ResizeForm(bool Startup);
+    void TimerResizePic_Timer();
     void Form_Resize();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
@@ -193,6 +194,7 @@ private:
     double screenWidth() const;
     bool wideBorder();
     void setDockedColor(bool docked);
+    void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
     Workspace &m_ws;
     AppState &m_state;

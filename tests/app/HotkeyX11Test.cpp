@@ -1,22 +1,107 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "support/WaitFor.h"
 #include "platform/system/GlobalHotkey.h"
+#include "platform/system/Services.h"
+#include "platform/system/X11Desktop.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 using testing_support::waitFor;
 
+bool xdotool(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
 bool xdotoolKey(const char *keys)
 {
-    return QProcess::execute(QStringLiteral("xdotool"), {"key", keys}) == 0;
+    return xdotool({QStringLiteral("key"), QString::fromLatin1(keys)});
 }
+
+// The window manager's record of the window's state holds _NET_WM_STATE_ABOVE.
+bool keptAbove(WId window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(window),
+                                                atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                               nullptr);
+    bool found = false;
+    if (r && r->format == 32) {
+        const auto *v = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
+            found |= v[i] == above;
+    }
+    std::free(r);
+    return found;
+}
+
+// openbox on the test's display for the lifetime of the object.
+class Openbox {
+public:
+    Openbox()
+    {
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        m_running = m_process.waitForStarted(3000) &&
+                    waitFor([] { return sys::x11::windowManagerRunning(); }, 5000) &&
+                    managesNewWindows();
+    }
+    ~Openbox()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+        // The next test must not meet a window manager that is still leaving.
+        waitFor([] { return !sys::x11::windowManagerRunning(); }, 3000);
+    }
+    bool running() const { return m_running; }
+
+private:
+    // openbox announces itself before it is ready, and a window mapped in between is never
+    // managed: wait until a probe window is.
+    static bool managesNewWindows()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QWidget probe;
+            probe.setGeometry(0, 0, 20, 20);
+            probe.show();
+            const auto id = static_cast<quint32>(probe.winId());
+            if (waitFor([id] { return sys::x11::isActivatable(id); }, 250)) return true;
+        }
+        return false;
+    }
+
+    QProcess m_process;
+    bool m_running = false;
+};
+
 } // namespace
 
 // On a real X server: Super+S typed by another client hides the workspace that has the focus,
@@ -54,4 +139,121 @@ TEST(HotkeyX11, SuperSHidesTheWorkspaceInFrontAndShowsItAgainAlsoWithCapsLock)
     main.NoSave = true;
     main.Unload();
     EXPECT_FALSE(sys::globalHotkey().isRegistered());
+}
+
+// Press 1 docks the workspace in front and hands the focus away, so that press 2 reveals it
+// and press 3 docks it again: under a real window manager, which must neither see a new
+// window nor focus the docked one again, and on a bare X server.
+TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    constexpr double W = 10065, H = 5265;
+    struct Case {
+        const char *what;
+        bool windowManager;
+        bool otherWindow; // another window was active before the workspace came forward
+        double left, top, dockedLeft, dockedTop;
+    };
+    const Case cases[] = {
+        {"openbox, top, after another window", true, true, 3000, -100, 3000, 40 - H},
+        {"openbox, left, after another window", true, true, -100, 1500, 40 - W, 1500},
+        {"openbox, top, alone", true, false, 3000, -100, 3000, 40 - H},
+        {"openbox, left, alone", true, false, -100, 1500, 40 - W, 1500},
+        {"no window manager, top", false, false, 3000, -100, 3000, 40 - H},
+    };
+    // The pointer rests away from every window: without a window manager the focus follows it
+    // once the root has it.
+    ASSERT_TRUE(xdotool({"mousemove", "1270", "1010"}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Openbox> wm;
+        if (c.windowManager) {
+            wm = std::make_unique<Openbox>();
+            ASSERT_TRUE(wm->running()) << "openbox (Debian package) must be installed";
+        }
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another program"));
+        other.setGeometry(700, 600, 300, 200);
+        if (c.otherWindow) {
+            other.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+            sys::services().windows->forceForeground(&other);
+            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 3000));
+        }
+
+        app::Workspace ws;
+        app::frmMain &main = ws.main();
+        main.Load();
+        ws.state().Loading = false;
+        main.TimerHide.setEnabled(false);
+        main.mnuAnimateDock.Checked = true;
+        main.Move(c.left, c.top, W, H);
+        main.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+        main.ForceForeground(main.widget());
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+        const WId native = main.widget()->winId();
+        main.RegisterHotkeyIfEnabled();
+        ASSERT_TRUE(sys::globalHotkey().isRegistered());
+
+        auto docked = [&] {
+            return !main.TimerSlide.Enabled() && main.Left() == c.dockedLeft &&
+                   main.Top() == c.dockedTop;
+        };
+        auto focusGone = [&] {
+            QWidget *active = QApplication::activeWindow();
+            return c.otherWindow ? active == &other : active == nullptr;
+        };
+        auto state = [&] {
+            QWidget *active = QApplication::activeWindow();
+            return QStringLiteral("at %1,%2 sliding %3 active %4 x11 active %5 native %6")
+                .arg(main.Left())
+                .arg(main.Top())
+                .arg(main.TimerSlide.Enabled())
+                .arg(active == main.widget() ? "workspace"
+                     : active == &other      ? "other"
+                     : active                ? "?"
+                                             : "none")
+                .arg(sys::x11::activeWindow(), 0, 16)
+                .arg(native, 0, 16)
+                .toStdString();
+        };
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            ASSERT_TRUE(xdotoolKey("super+s"));
+            if (press == 2) {
+                EXPECT_TRUE(
+                    waitFor([&] { return main.Left() == c.left && main.Top() == c.top; }, 3000))
+                    << state();
+                EXPECT_TRUE(
+                    waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000))
+                    << state();
+            } else {
+                EXPECT_TRUE(waitFor(docked, 3000)) << state();
+                EXPECT_TRUE(waitFor(focusGone, 3000)) << state();
+                EXPECT_TRUE(main.Visible());
+                if (c.windowManager) {
+                    EXPECT_TRUE(waitFor([&] { return keptAbove(native); }, 3000));
+                }
+            }
+            // The same native window throughout: nothing was re-created and mapped anew.
+            EXPECT_EQ(main.widget()->winId(), native);
+        }
+        if (c.windowManager && !c.otherWindow) {
+            // With nothing else to take the focus the docked workspace refused it; a click on
+            // what shows of it makes it take the focus again.
+            const QRect shown = main.widget()->geometry().intersected(QRect(0, 0, 1280, 1024));
+            ASSERT_FALSE(shown.isEmpty()) << state();
+            ASSERT_TRUE(xdotool({"mousemove", QString::number(shown.center().x()),
+                                 QString::number(shown.center().y())}));
+            ASSERT_TRUE(xdotool({"click", "1"}));
+            EXPECT_TRUE(
+                waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000))
+                << state();
+            ASSERT_TRUE(xdotool({"mousemove", "1270", "1010"}));
+        }
+        main.NoSave = true;
+        main.Unload();
+        EXPECT_FALSE(sys::globalHotkey().isRegistered());
+    }
 }

@@ -1,9 +1,12 @@
 #include "support/WorkspaceTest.h"
 
+#include "containers/Containers.h"
+#include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -20,7 +23,10 @@ protected:
         main->NoSave = true;
         main->Unload();
     }
-    void writeSettings(const storage::SettingsData &s) { writeDataFile("Quillfern.ini", storage::writeSettingsFile(s)); }
+    void writeSettings(const storage::SettingsData &s)
+    {
+        writeDataFile("Quillfern.ini", storage::writeSettingsFile(s));
+    }
 
     app::Workspace ws;
     app::AppState &state = ws.state();
@@ -54,12 +60,42 @@ TEST_F(LoadSave, FirstStartCentresTheWindowWithTheDefaultColoursAndWritesNothing
     EXPECT_FALSE(dataFileExists("Quillfern.ini"));
 }
 
-TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExists)
+TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExistsStretched)
 {
-    writeDataFile("Skin/Wallpaper/PlainWhiteOnBlue.jpg", "not really a jpeg");
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    QDir().mkpath(QDir(dataPath()).filePath("Skin/Wallpaper"));
+    ASSERT_TRUE(
+        picture.save(QDir(dataPath()).filePath("Skin/Wallpaper/PlainWhiteOnBlue.jpg"), "JPG"));
     main->LoadSettings();
     EXPECT_EQ(state.Wallpaper, QDir(dataPath()).filePath("Skin/Wallpaper/PlainWhiteOnBlue.jpg"));
-    EXPECT_TRUE(main->imgBack.Visible());
+    EXPECT_TRUE(state.WallpaperStretch);
+    EXPECT_FALSE(main->imgBack.Visible()); // it only holds the picture
+    EXPECT_EQ(main->picBack.Picture().size(),
+              QSize(forms::twipsToPixelsX(main->picBack.ScaleWidth()),
+                    forms::twipsToPixelsY(main->picBack.ScaleHeight())));
+}
+
+// A settings file from before the container colours were kept: new containers take the
+// template container's colours, not black on black.
+TEST_F(LoadSave, ASettingsFileWithoutContainerColoursGivesTheTemplateColours)
+{
+    QByteArray bytes = storage::writeSettingsFile(storage::SettingsData{});
+    for (const char *key : {"ContainerFor", "ContainerLabel"}) {
+        const QByteArray line = QByteArray("[") + key + "]\r\n";
+        const qsizetype at = bytes.indexOf(line);
+        ASSERT_GE(at, 0) << key;
+        bytes.remove(at, bytes.indexOf("\r\n", at + line.size()) + 2 - at);
+    }
+    writeDataFile("Quillfern.ini", bytes);
+    main->LoadSettings();
+    EXPECT_EQ(state.ContainerFor, 0x290700);
+    EXPECT_EQ(state.ContainerLabel, 0xFFFFFF);
+
+    containers::Containers &c = ws.containers();
+    c.mnuNew_Click();
+    EXPECT_EQ(c.grpBorder[0].BackColor(), 0x290700);
+    EXPECT_EQ(c.lblName[0].ForeColor(), 0xFFFFFF);
 }
 
 TEST_F(LoadSave, SettingsComeBackByteForByte)
@@ -101,7 +137,13 @@ TEST_F(LoadSave, SettingsComeBackByteForByte)
 
 TEST_F(LoadSave, WindowStateAndHiddenDecideTheBounds)
 {
-    struct Case { int windowState; bool hidden; double w, h; int shownState; bool visible; };
+    struct Case {
+        int windowState;
+        bool hidden;
+        double w, h;
+        int shownState;
+        bool visible;
+    };
     const Case cases[] = {
         {0, false, 9000, 6000, forms::vbNormal, true},
         {1, false, 9000, 6000, forms::vbMaximized, true},
@@ -243,11 +285,22 @@ TEST_F(LoadSave, MenusStartWithTheirDefaultCheckMarks)
     for (const auto &item : main->menus.all())
         if (item->Checked) checkedItems << item->Name;
     checkedItems.sort();
-    QStringList expected{"mnuAlign", "mnuAnimateDock", "mnuWideDockingBorderDetached", "mnuHighlightRSS",
-                         "mnuAutoExpand", "mnuAutoFold", "mnuConfirmStartAllShortcuts",
-                         "mnuShowShortcutTags", "mnuDblClick", "mnuDropShadow", "mnuDeleteConfirmation",
-                         "mnuGlobalHotkey", "mnuGlobalHotkeyDetached", "mnuAddNewToolbar",
-                         "mnuExtractURL", "mnuRefreshOnExpand"};
+    QStringList expected{"mnuAlign",
+                         "mnuAnimateDock",
+                         "mnuWideDockingBorderDetached",
+                         "mnuHighlightRSS",
+                         "mnuAutoExpand",
+                         "mnuAutoFold",
+                         "mnuConfirmStartAllShortcuts",
+                         "mnuShowShortcutTags",
+                         "mnuDblClick",
+                         "mnuDropShadow",
+                         "mnuDeleteConfirmation",
+                         "mnuGlobalHotkey",
+                         "mnuGlobalHotkeyDetached",
+                         "mnuAddNewToolbar",
+                         "mnuExtractURL",
+                         "mnuRefreshOnExpand"};
     expected.sort();
     EXPECT_EQ(checkedItems, expected);
     EXPECT_FALSE(main->mnuPaste.Visible);
@@ -265,7 +318,8 @@ TEST_F(LoadSave, OptionCommandsFlipAndSave)
     EXPECT_FALSE(main->mnuDblClick.Checked);
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
     main->mnuDropShadow.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(), "You will need to restart the program for this setting to take effect");
+    EXPECT_EQ(fakes.msgBox.lastText(),
+              "You will need to restart the program for this setting to take effect");
 }
 
 } // namespace

@@ -28,6 +28,7 @@ TEST_F(StartupShutdown, ShutdownRunsEveryStepEvenWhenTheSaveFails)
     second.Load();
     main->RegisterHotkeyIfEnabled();
     app::MdlHook::SubclassMainWindow(*main);
+    ASSERT_TRUE(main->TrayIconShown());
 
     EXPECT_TRUE(main->Unload());
     EXPECT_EQ(store.log, QStringList({"final"}));
@@ -49,8 +50,8 @@ TEST_F(StartupShutdown, RestartWithoutTheRestarterOnlyReports)
 {
     main->mnuReload_Click();
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
-    EXPECT_EQ(fakes.msgBox.lastText(),
-              "Can't find: " + QDir(programPath()).filePath("Reloader") + ". Please reinstall the program.");
+    EXPECT_EQ(fakes.msgBox.lastText(), "Can't find: " + QDir(programPath()).filePath("Reloader") +
+                                           ". Please reinstall the program.");
     EXPECT_TRUE(main->Loaded());
 }
 
@@ -59,7 +60,8 @@ protected:
     Restart()
     {
         writeProgramFile("Reloader", "#!/bin/sh\n");
-        QFile(QDir(programPath()).filePath("Reloader")).setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        QFile(QDir(programPath()).filePath("Reloader"))
+            .setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
         writeDataFile("Quillfern.REC", "[1.05]\r\n");
     }
 };
@@ -69,7 +71,8 @@ TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
     fakes.msgBox.answer(sys::vbYes);
     main->mnuReload_Click();
     EXPECT_EQ(fakes.msgBox.lastText(), "Ignore all recent changes and restart the program?");
-    EXPECT_EQ(fakes.msgBox.calls()[0].style, sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
+    EXPECT_EQ(fakes.msgBox.calls()[0].style,
+              sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
     ASSERT_EQ(fakes.launcher.started.size(), 1u);
     EXPECT_EQ(fakes.launcher.started[0].program, QDir(programPath()).filePath("Reloader"));
     EXPECT_EQ(fakes.launcher.started[0].arguments,
@@ -164,7 +167,8 @@ TEST(StartupProcess, ASecondProcessEndsSilentlyWhileTheFirstRuns)
     first.start(program, {});
     ASSERT_TRUE(first.waitForStarted());
     // Wait until the first instance holds its lock.
-    for (int i = 0; i < 400 && !QFile::exists(runtime.filePath("Quillfern.lock")); ++i) QThread::msleep(50);
+    for (int i = 0; i < 400 && !QFile::exists(runtime.filePath("Quillfern.lock")); ++i)
+        QThread::msleep(50);
     ASSERT_TRUE(QFile::exists(runtime.filePath("Quillfern.lock")));
     second.start(program, {});
     EXPECT_TRUE(second.waitForFinished(10000));

@@ -55,13 +55,18 @@ protected:
     sys::ScopedGlobalHotkey installedHotkey{hotkey};
 };
 
-TEST_F(TrayAndHotkey, WithoutATrayTheIconIsSkippedAndNothingFails)
+// Started before the panel: the icon is kept shown, for Qt to dock it once a tray appears.
+TEST_F(TrayAndHotkey, WithoutATrayTheIconIsKeptShownForOneToAppear)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has no tray
+    EXPECT_TRUE(main->TrayIconShown());                     // added by the window's load
     main->AddTrayIcon();
+    EXPECT_TRUE(main->TrayIconShown());
+    main->RemoveTrayIcon();
     EXPECT_FALSE(main->TrayIconShown());
     main->RemoveTrayIcon();
-    main->RemoveTrayIcon();
+    main->AddTrayIcon();
+    EXPECT_TRUE(main->TrayIconShown());
 }
 
 TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)
@@ -104,15 +109,16 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
         bool visibleAfter;
         double leftAfter, topAfter;
         bool forced;
+        bool handedBack; // the focus went to the desktop
     };
     const double sw = SW();
     const Case cases[] = {
-        {"in front, floating", 3000, 3000, true, false, false, 3000, 3000, false},
-        {"in front, docked left", 40 - W, 1500, true, false, true, 40 - W, 1500, false},
-        {"in front, docked top", 3000, 40 - H, true, false, true, 3000, 40 - H, false},
-        {"in front, docked right", sw - 40, 1500, true, false, false, sw - 40, 1500, false},
-        {"behind, hidden, docked left", 40 - W, 1500, false, true, true, -100, 1500, true},
-        {"behind, floating", 3000, 3000, false, false, true, 3000, 3000, true},
+        {"in front, floating", 3000, 3000, true, false, false, 3000, 3000, false, false},
+        {"in front, docked left", 40 - W, 1500, true, false, true, 40 - W, 1500, false, true},
+        {"in front, docked top", 3000, 40 - H, true, false, true, 3000, 40 - H, false, true},
+        {"in front, docked right", sw - 40, 1500, true, false, false, sw - 40, 1500, false, false},
+        {"behind, hidden, docked left", 40 - W, 1500, false, true, true, -100, 1500, true, false},
+        {"behind, floating", 3000, 3000, false, false, true, 3000, 3000, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +130,7 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
             main->Show();
         fakes.windows.front = c.inFront ? main->widget() : nullptr;
         fakes.windows.forced.clear();
+        fakes.windows.handedBack.clear();
 
         main->HotkeyPressed();
 
@@ -134,6 +141,50 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
         if (c.forced) {
             EXPECT_EQ(fakes.windows.forced[0], main->widget());
         }
+        EXPECT_EQ(fakes.windows.handedBack.size(), c.handedBack ? 1u : 0u);
+    }
+}
+
+// Press 1 docks the workspace in front and lets go of the focus, press 2 reveals it, press 3
+// docks it again: at the top edge (where a first start sits) and at the left one.
+TEST_F(TrayAndHotkey, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
+{
+    struct Case {
+        const char *edge;
+        double left, top;
+        double dockedLeft, dockedTop;
+    };
+    const Case cases[] = {
+        {"top", 3000, -100, 3000, 40 - H},
+        {"left", -100, 1500, 40 - W, 1500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edge);
+        main->mnuAnimateDock.Checked = false;
+        main->Move(c.left, c.top);
+        main->Show();
+        fakes.windows.front = main->widget();
+        fakes.windows.forced.clear();
+        fakes.windows.handedBack.clear();
+
+        main->HotkeyPressed();
+        EXPECT_EQ(main->Left(), c.dockedLeft);
+        EXPECT_EQ(main->Top(), c.dockedTop);
+        EXPECT_TRUE(main->Visible());
+        EXPECT_EQ(fakes.windows.front, nullptr);
+        EXPECT_EQ(fakes.windows.handedBack.size(), 1u);
+
+        main->HotkeyPressed();
+        EXPECT_EQ(main->Left(), c.left);
+        EXPECT_EQ(main->Top(), c.top);
+        EXPECT_EQ(fakes.windows.front, main->widget());
+
+        main->HotkeyPressed();
+        EXPECT_EQ(main->Left(), c.dockedLeft);
+        EXPECT_EQ(main->Top(), c.dockedTop);
+        EXPECT_EQ(fakes.windows.front, nullptr);
+        EXPECT_EQ(fakes.windows.handedBack.size(), 2u);
+        EXPECT_EQ(fakes.windows.forced.size(), 1u);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "support/WorkspaceTest.h"
 
 #include "app/DockingRules.h"
+#include "platform/forms/Twips.h"
+
+#include <QDir>
+#include <QImage>
 
 using WorkspaceFrame = WorkspaceTest;
 
@@ -38,6 +42,67 @@ TEST_F(WorkspaceFrame, ResizeFormLaysTheFrameOut)
     EXPECT_TRUE(main->TimerResizePic.Enabled());
 }
 
+namespace {
+// A wallpaper of two pixels, red beside blue, in a file of the data folder.
+QString twoPixelWallpaper(const QString &folder)
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    const QString path = QDir(folder).filePath("wallpaper.png");
+    image.save(path);
+    return path;
+}
+
+QSize surfacePixels(const forms::PictureBox &surface)
+{
+    return {forms::twipsToPixelsX(surface.ScaleWidth()),
+            forms::twipsToPixelsY(surface.ScaleHeight())};
+}
+} // namespace
+
+// With stretching on, the wallpaper covers the surface: at once at start-up, and after a
+// resize once the timer ticks outside loading. With it off, nothing is stretched.
+TEST_F(WorkspaceFrame, TheWallpaperIsStretchedOverTheSurfaceWhenStretchingIsOn)
+{
+    state.Wallpaper = twoPixelWallpaper(dataPath());
+    main->imgBack.setPicture(QPixmap(state.Wallpaper));
+    state.WallpaperStretch = true;
+    main->Move(0, 0, 10065, 5265);
+    main->ResizeForm(true);
+    const QImage shown = main->picBack.Picture().toImage();
+    ASSERT_EQ(shown.size(), surfacePixels(main->picBack));
+    EXPECT_EQ(shown.size(), QSize(664, 344));
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(shown.width() - 5, shown.height() - 5), qRgb(0, 0, 255));
+    EXPECT_EQ(main->imgBack.Width(), main->picBack.Width());
+    EXPECT_EQ(main->imgBack.Height(), main->picBack.Height());
+    EXPECT_FALSE(main->imgBack.Visible());
+
+    main->Show();
+    main->Move(0, 0, 12065, 6265);
+    main->Form_Resize();
+    ASSERT_TRUE(main->TimerResizePic.Enabled());
+    EXPECT_EQ(main->picBack.Picture().size(), QSize(664, 344)); // not yet
+    state.Loading = true;
+    main->TimerResizePic_Timer();
+    EXPECT_TRUE(main->TimerResizePic.Enabled());
+    EXPECT_EQ(main->picBack.Picture().size(), QSize(664, 344));
+    state.Loading = false;
+    main->TimerResizePic_Timer();
+    EXPECT_FALSE(main->TimerResizePic.Enabled());
+    EXPECT_EQ(main->picBack.Picture().size(), surfacePixels(main->picBack));
+    EXPECT_EQ(main->picBack.Picture().size(), QSize(798, 411));
+
+    // Stretching off: the loader put the picture on the surface at its own size.
+    state.WallpaperStretch = false;
+    const QPixmap natural(state.Wallpaper);
+    main->picBack.setPicture(natural);
+    main->ResizeForm(true);
+    main->TimerResizePic_Timer();
+    EXPECT_EQ(main->picBack.Picture().size(), QSize(2, 1));
+}
+
 TEST_F(WorkspaceFrame, TooSmallWindowSnapsTo1500)
 {
     main->Show();
@@ -66,7 +131,8 @@ TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
 
     fakes.clock.current = QDateTime(QDate(2026, 12, 14), QTime(15, 7));
     main->mnuShowTime_Click();
-    EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM")) << main->lblCaption.Caption().toStdString();
+    EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM"))
+        << main->lblCaption.Caption().toStdString();
     main->mnuShowTime_Click();
     EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
     EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp", "temp"}));

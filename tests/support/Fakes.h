@@ -24,7 +24,11 @@ public:
     void answer(int result) { m_answers.push_back(result); }
     const std::vector<MsgBoxCall> &calls() const { return m_calls; }
     QString lastText() const { return m_calls.empty() ? QString() : m_calls.back().text; }
-    void clear() { m_calls.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_calls.clear();
+        m_answers.clear();
+    }
     // Runs while a box is shown, before it answers: the world may change meanwhile.
     std::function<void(const MsgBoxCall &)> whileShown;
 
@@ -48,7 +52,8 @@ class FakeDialogs : public sys::Dialogs {
 public:
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
-    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString openFile(const QString &title, const QString &filter,
+                     const QString &initialFolder) override;
     QString browseForFolder(const QString &title, const QString &initialFolder) override;
 
     std::optional<std::int32_t> color;
@@ -73,7 +78,11 @@ public:
 class FakeCursor : public sys::Cursor {
 public:
     QPoint pos() override { return position; }
-    void setPos(const QPoint &pixels) override { position = pixels; moves.push_back(pixels); }
+    void setPos(const QPoint &pixels) override
+    {
+        position = pixels;
+        moves.push_back(pixels);
+    }
     bool leftButtonDown() override { return leftDown; }
     QPoint position{-1000, -1000};
     bool leftDown = false;
@@ -83,9 +92,19 @@ public:
 class FakeWindows : public sys::Windows {
 public:
     QWidget *foreground() override { return front; }
-    void forceForeground(QWidget *window) override { forced.push_back(window); front = window; }
+    void forceForeground(QWidget *window) override
+    {
+        forced.push_back(window);
+        front = window;
+    }
+    void foregroundToDesktop(QWidget *window) override
+    {
+        handedBack.push_back(window);
+        if (front == window) front = nullptr;
+    }
     QWidget *front = nullptr;
     std::vector<QWidget *> forced;
+    std::vector<QWidget *> handedBack; // the windows that gave the focus to the desktop
 };
 
 class FakeScreen : public sys::Screen {
@@ -97,9 +116,18 @@ public:
 class FakeClipboard : public sys::Clipboard {
 public:
     QString text() override { return m_text; }
-    void setText(const QString &text) override { m_text = text; m_files.clear(); }
+    void setText(const QString &text) override
+    {
+        m_text = text;
+        m_files.clear();
+    }
     QStringList files() override { return m_files; }
-    void setFiles(const QStringList &paths, bool cut) override { m_files = paths; m_text.clear(); this->cut = cut; }
+    void setFiles(const QStringList &paths, bool cut) override
+    {
+        m_files = paths;
+        m_text.clear();
+        this->cut = cut;
+    }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;
@@ -111,7 +139,11 @@ private:
 
 class FakeLauncher : public sys::Launcher {
 public:
-    bool open(const QString &pathOrUrl) override { opened << pathOrUrl; return result; }
+    bool open(const QString &pathOrUrl) override
+    {
+        opened << pathOrUrl;
+        return result;
+    }
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
     bool showItem(const QString &path) override
@@ -121,7 +153,11 @@ public:
     }
     QStringList opened;
     QStringList shown;
-    struct Start { QString program; QStringList arguments; QString folder; };
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
     std::vector<Start> started;
     bool result = true;
 };
@@ -129,7 +165,10 @@ public:
 class FakePopupMenus : public sys::PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
-    struct Popup { QString menu; QString defaultItem; };
+    struct Popup {
+        QString menu;
+        QString defaultItem;
+    };
     std::vector<Popup> popups;
 };
 

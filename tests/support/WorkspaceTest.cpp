@@ -20,13 +20,14 @@ WorkspaceTest::~WorkspaceTest()
 
 ContainerTest::ContainerTest()
 {
-    state.ContainerFor = 0x290700;
-    state.ContainerLabel = 0xFFFFFF;
     main->picBack.Move(0, 0, 20000, 15000);
     ws.setStore(countingStore);
 }
 
-containers::Containers &ContainerTest::c() { return ws.containers(); }
+containers::Containers &ContainerTest::c()
+{
+    return ws.containers();
+}
 
 int ContainerTest::add(double x, double y)
 {

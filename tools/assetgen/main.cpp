@@ -1,7 +1,8 @@
-// Writes the default button set and the empty face icon below the folder given as argument
-// (assets/files), and checks every GIF by reading it back.
+// Writes the default button set, the empty face icon and the sounds below the folder given
+// as argument (assets/files), and checks every GIF and WAV file by reading it back.
 #include "Drawings.h"
 #include "GifWriter.h"
+#include "Sounds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -65,6 +66,18 @@ int main(int argc, char **argv)
         if (gif.isEmpty() || !samePixels(image, back) ||
             !writeFile(QDir(setFolder).filePath(file), gif)) {
             std::fprintf(stderr, "failed: %s\n", name);
+            ++failures;
+        }
+    }
+
+    for (const QString &file : assetgen::soundFiles()) {
+        const QByteArray wav = assetgen::soundWav(file);
+        const assetgen::WavInfo info = assetgen::readWav(wav);
+        // Every sound is short: a fraction of a second, the alarm under two seconds.
+        const bool sane = info.valid && info.samples > info.sampleRate / 100 &&
+                          info.samples < info.sampleRate * 2;
+        if (!sane || !writeFile(out.filePath(file), wav)) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(file));
             ++failures;
         }
     }

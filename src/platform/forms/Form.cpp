@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -30,7 +31,10 @@ Form *findLoadedForm(const QString &name)
     return nullptr;
 }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 Form::Form(const QString &name, FormStyle style) : m_name(name), m_style(style)
 {
@@ -69,15 +73,21 @@ void Form::applyFlags()
     if (wasVisible) m_widget->show();
 }
 
+QRect Form::pixelGeometry() const
+{
+    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    return {twipsToPixels(m_left, tx), twipsToPixels(m_top, ty),
+            std::max(1, twipsToPixels(m_width, tx)), std::max(1, twipsToPixels(m_height, ty))};
+}
+
 void Form::applyGeometry()
 {
     if (!m_widget || m_windowState != vbNormal) return;
-    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    const QRect wanted = pixelGeometry();
     m_applying = true;
-    m_widget->setGeometry(twipsToPixels(m_left, tx), twipsToPixels(m_top, ty),
-                          std::max(1, twipsToPixels(m_width, tx)),
-                          std::max(1, twipsToPixels(m_height, ty)));
+    m_widget->setGeometry(wanted);
     m_applying = false;
+    m_requests.note();
 }
 
 void Form::takeGeometryFromWidget()
@@ -85,21 +95,76 @@ void Form::takeGeometryFromWidget()
     if (!m_widget || m_applying) return;
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const QRect g = m_widget->geometry();
+    // A window manager answers each placement late, not always in order, and may keep part
+    // of the window on the screen: none of that is a move by anyone else, and the numbers
+    // stay as the program set them.
+    if (m_windowState == vbNormal && m_requests.isAnswer()) return;
     if (twipsToPixels(m_left, tx) != g.x()) m_left = g.x() * tx;
     if (twipsToPixels(m_top, ty) != g.y()) m_top = g.y() * ty;
     if (std::max(1, twipsToPixels(m_width, tx)) != g.width()) m_width = g.width() * tx;
     if (std::max(1, twipsToPixels(m_height, ty)) != g.height()) m_height = g.height() * ty;
 }
 
-void Form::setLeft(double v) { m_left = v; applyGeometry(); }
-void Form::setTop(double v) { m_top = v; applyGeometry(); }
-void Form::setWidth(double v) { m_width = v; applyGeometry(); }
-void Form::setHeight(double v) { m_height = v; applyGeometry(); }
-void Form::Move(double left, double top) { m_left = left; m_top = top; applyGeometry(); }
+void Form::GeometryRequests::note()
+{
+    m_lastRequest.start();
+}
+
+bool Form::GeometryRequests::isAnswer() const
+{
+    return m_lastRequest.isValid() && m_lastRequest.elapsed() <= kAnswerMs;
+}
+
+void Form::GeometryRequests::forget()
+{
+    m_lastRequest.invalidate();
+}
+
+void Form::setLeft(double v)
+{
+    m_left = v;
+    applyGeometry();
+}
+void Form::setTop(double v)
+{
+    m_top = v;
+    applyGeometry();
+}
+void Form::setWidth(double v)
+{
+    m_width = v;
+    applyGeometry();
+}
+void Form::setHeight(double v)
+{
+    m_height = v;
+    applyGeometry();
+}
+void Form::Move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
 void Form::Move(double left, double top, double width, double height)
 {
-    m_left = left; m_top = top; m_width = width; m_height = height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
     applyGeometry();
+}
+
+void Form::startSystemMove()
+{
+    m_requests.forget();
+    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemMove();
+}
+
+void Form::startSystemResize(Qt::Edges edges)
+{
+    m_requests.forget();
+    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemResize(edges);
 }
 
 void Form::setWindowState(int state)
@@ -107,9 +172,12 @@ void Form::setWindowState(int state)
     if (state == m_windowState) return;
     m_windowState = state;
     m_applying = true;
-    if (state == vbMinimized) m_widget->setWindowState(Qt::WindowMinimized);
-    else if (state == vbMaximized) m_widget->setWindowState(Qt::WindowMaximized);
-    else m_widget->setWindowState(Qt::WindowNoState);
+    if (state == vbMinimized)
+        m_widget->setWindowState(Qt::WindowMinimized);
+    else if (state == vbMaximized)
+        m_widget->setWindowState(Qt::WindowMaximized);
+    else
+        m_widget->setWindowState(Qt::WindowNoState);
     m_applying = false;
     if (state == vbNormal) applyGeometry();
 }
@@ -163,14 +231,25 @@ bool Form::Unload()
     return true;
 }
 
-bool Form::Visible() const { return m_widget && m_widget->isVisible(); }
+bool Form::Visible() const
+{
+    return m_widget && m_widget->isVisible();
+}
 void Form::setVisible(bool visible)
 {
-    if (visible) Show();
-    else Hide();
+    if (visible)
+        Show();
+    else
+        Hide();
 }
-bool Form::Enabled() const { return m_widget && m_widget->isEnabled(); }
-void Form::setEnabled(bool enabled) { m_widget->setEnabled(enabled); }
+bool Form::Enabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+void Form::setEnabled(bool enabled)
+{
+    m_widget->setEnabled(enabled);
+}
 
 void Form::previewKeyDown(int &keyCode, int shift)
 {
@@ -187,7 +266,18 @@ void Form::setAlwaysOnTop(bool onTop)
 {
     if (m_style.alwaysOnTop == onTop) return;
     m_style.alwaysOnTop = onTop;
-    applyFlags();
+    QWindow *handle = m_widget->windowHandle();
+    if (!handle || !m_widget->testAttribute(Qt::WA_WState_Created)) {
+        applyFlags();
+        return;
+    }
+    // A live window is changed in place: on X11 the window manager is asked to move it in or
+    // out of the top layer (_NET_WM_STATE_ABOVE). Setting the widget's flags would re-create
+    // the native window, which the window manager then maps and focuses anew.
+    Qt::WindowFlags flags = m_widget->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    m_widget->overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 void Form::setLayered(bool layered, int alpha)
@@ -205,7 +295,10 @@ void Form::setRoundRegion(int cornerPixels, int reducePixels)
     m_widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
-void Form::clearRegion() { m_widget->clearMask(); }
+void Form::clearRegion()
+{
+    m_widget->clearMask();
+}
 
 void Form::setBackColor(WinColor color)
 {
@@ -227,9 +320,12 @@ void Form::setForeColor(WinColor color)
 void Form::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
-    if (pointer == vbDefault) m_widget->unsetCursor();
-    else if (pointer == vbCustom && m_mouseIcon) m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
-    else m_widget->setCursor(cursorShapeFor(pointer));
+    if (pointer == vbDefault)
+        m_widget->unsetCursor();
+    else if (pointer == vbCustom && m_mouseIcon)
+        m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
+    else
+        m_widget->setCursor(cursorShapeFor(pointer));
 }
 
 void Form::setMouseIcon(const QPixmap &icon)
@@ -239,8 +335,14 @@ void Form::setMouseIcon(const QPixmap &icon)
     if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
 }
 
-void Form::setOLEDropMode(bool manual) { m_widget->setAcceptDrops(manual); }
-void Form::Refresh() { m_widget->repaint(); }
+void Form::setOLEDropMode(bool manual)
+{
+    m_widget->setAcceptDrops(manual);
+}
+void Form::Refresh()
+{
+    m_widget->repaint();
+}
 void Form::SetFocus()
 {
     m_widget->activateWindow();
@@ -248,8 +350,10 @@ void Form::SetFocus()
 }
 void Form::ZOrder(int position)
 {
-    if (position == 0) m_widget->raise();
-    else m_widget->lower();
+    if (position == 0)
+        m_widget->raise();
+    else
+        m_widget->lower();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
@@ -274,7 +378,7 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
         return false;
     case QEvent::WindowStateChange: {
         const Qt::WindowStates s = m_widget->windowState();
-        m_windowState = (s & Qt::WindowMinimized) ? vbMinimized
+        m_windowState = (s & Qt::WindowMinimized)   ? vbMinimized
                         : (s & Qt::WindowMaximized) ? vbMaximized
                                                     : vbNormal;
         if (events.Resize) events.Resize();
@@ -288,8 +392,10 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
         return false;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);
-        if (Unload()) e->accept();
-        else e->ignore();
+        if (Unload())
+            e->accept();
+        else
+            e->ignore();
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -348,8 +454,10 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
                                shiftFrom(e->modifiers()), e->position().x() * tx,
                                e->position().y() * ty,
                                event->type() == QEvent::DragEnter ? vbEnter : vbOver);
-        if (effect == vbDropEffectNone) e->ignore();
-        else e->accept();
+        if (effect == vbDropEffectNone)
+            e->ignore();
+        else
+            e->accept();
         return true;
     }
     case QEvent::Drop: {

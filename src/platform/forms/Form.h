@@ -2,8 +2,10 @@
 
 #include "platform/forms/Control.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -23,7 +25,8 @@ struct FormEvents {
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
     std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int &keyAscii)> KeyPress;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y, int state)>
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y,
+                       int state)>
         OLEDragOver;
     std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
         OLEDragDrop;
@@ -65,6 +68,10 @@ public:
 
     int WindowState() const { return m_windowState; }
     void setWindowState(int state);
+    // The user moves or sizes the window through the window manager (edges empty: moves);
+    // where it ends up is taken into the numbers.
+    void startSystemMove();
+    void startSystemResize(Qt::Edges edges);
 
     void Load();
     bool Loaded() const { return m_loaded; }
@@ -122,6 +129,20 @@ private:
     void applyGeometry();
     void applyFlags();
     void takeGeometryFromWidget();
+    QRect pixelGeometry() const;
+
+    // When the program last placed the window: what the window manager reports shortly
+    // after is its answer to that placement.
+    class GeometryRequests {
+    public:
+        void note();
+        bool isAnswer() const;
+        void forget();
+
+    private:
+        static constexpr qint64 kAnswerMs = 1000;
+        QElapsedTimer m_lastRequest;
+    };
 
     QString m_name;
     QPointer<QWidget> m_widget;
@@ -133,6 +154,7 @@ private:
     bool m_layered = false;
     int m_alpha = 255;
     bool m_applying = false;
+    GeometryRequests m_requests;
     QString m_caption;
     WinColor m_backColor = vbButtonFace;
     WinColor m_foreColor = vbButtonText;

@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
 
 namespace sys {
 
@@ -34,28 +36,52 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
     box.setText(text);
     box.setWindowTitle(title);
     switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
-    struct Choice { QMessageBox::StandardButton button; int result; };
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
     std::vector<Choice> choices;
     switch (style & 0x7) {
-    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        choices = {{QMessageBox::Abort, vbAbort},
+                   {QMessageBox::Retry, vbRetry},
+                   {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
-        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        choices = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNo:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QMessageBox::StandardButtons buttons;
-    for (const Choice &c : choices) buttons |= c.button;
+    for (const Choice &c : choices)
+        buttons |= c.button;
     box.setStandardButtons(buttons);
     const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
@@ -103,11 +129,12 @@ QString qtFileFilter(const QString &filter)
     return out.join(QStringLiteral(";;"));
 }
 
-QString DesktopDialogs::openFile(const QString &title, const QString &filter, const QString &initialFolder)
+QString DesktopDialogs::openFile(const QString &title, const QString &filter,
+                                 const QString &initialFolder)
 {
     // Links are returned as themselves, not resolved to their targets.
-    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter), nullptr,
-                                        QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter),
+                                        nullptr, QFileDialog::DontResolveSymlinks);
 }
 
 QString DesktopDialogs::browseForFolder(const QString &title, const QString &initialFolder)
@@ -115,30 +142,53 @@ QString DesktopDialogs::browseForFolder(const QString &title, const QString &ini
     return QFileDialog::getExistingDirectory(nullptr, title, initialFolder);
 }
 
+bool isWholeWavFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray b = file.read(4 << 20); // sounds are short; a longer one is no sound of ours
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return false;
+    qint64 at = 12;
+    bool format = false;
+    while (at + 8 <= b.size()) {
+        const QByteArray id = b.mid(at, 4);
+        const qint64 size = qFromLittleEndian<quint32>(b.constData() + at + 4);
+        if (at + 8 + size > b.size()) return false;
+        if (id == "fmt ") format = true;
+        if (id == "data") return format;
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
 void DesktopSound::play(const QString &bareName)
 {
     const QString path = QDir(forms::App().Path()).filePath(bareName);
-    if (!QFileInfo::exists(path)) return;
     QSoundEffect *&effect = m_effects[bareName];
     if (!effect) {
+        // Qt's player waits forever for the rest of a cut-off file, and hangs the program
+        // when the effect is destroyed at exit: such a file plays nothing.
+        if (!isWholeWavFile(path)) {
+            m_effects.remove(bareName);
+            return;
+        }
         effect = new QSoundEffect(qApp);
         effect->setSource(QUrl::fromLocalFile(path));
     }
     effect->play();
 }
 
-QPoint DesktopCursor::pos() { return QCursor::pos(); }
-void DesktopCursor::setPos(const QPoint &pixels) { QCursor::setPos(pixels); }
-bool DesktopCursor::leftButtonDown() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
-
-QWidget *DesktopWindows::foreground() { return QApplication::activeWindow(); }
-
-void DesktopWindows::forceForeground(QWidget *window)
+QPoint DesktopCursor::pos()
 {
-    if (!window) return;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    return QCursor::pos();
+}
+void DesktopCursor::setPos(const QPoint &pixels)
+{
+    QCursor::setPos(pixels);
+}
+bool DesktopCursor::leftButtonDown()
+{
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
 }
 
 QSize DesktopScreen::sizePixels()
@@ -147,8 +197,14 @@ QSize DesktopScreen::sizePixels()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-QString DesktopClipboard::text() { return QGuiApplication::clipboard()->text(); }
-void DesktopClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+QString DesktopClipboard::text()
+{
+    return QGuiApplication::clipboard()->text();
+}
+void DesktopClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
 QStringList DesktopClipboard::files()
 {
@@ -181,7 +237,10 @@ bool DesktopClipboard::hasText()
     return mime && mime->hasText() && !mime->hasUrls();
 }
 
-bool DesktopClipboard::hasFiles() { return !files().isEmpty(); }
+bool DesktopClipboard::hasFiles()
+{
+    return !files().isEmpty();
+}
 
 bool DesktopLauncher::open(const QString &pathOrUrl)
 {

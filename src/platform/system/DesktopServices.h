@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 class QSoundEffect;
 
 class QMenu;
@@ -26,7 +28,8 @@ class DesktopDialogs : public Dialogs {
 public:
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
-    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString openFile(const QString &title, const QString &filter,
+                     const QString &initialFolder) override;
     QString browseForFolder(const QString &title, const QString &initialFolder) override;
 };
 
@@ -50,10 +53,20 @@ public:
     bool leftButtonDown() override;
 };
 
+// On X11 it follows which windows the window manager makes active, so that the focus can go
+// back to the one that had it before ours.
 class DesktopWindows : public Windows {
 public:
+    DesktopWindows();
+    ~DesktopWindows() override;
     QWidget *foreground() override;
     void forceForeground(QWidget *window) override;
+    void foregroundToDesktop(QWidget *window) override;
+
+private:
+    class X11Activation;
+    X11Activation *x11();
+    std::unique_ptr<X11Activation> m_x11;
 };
 
 class DesktopScreen : public Screen {
@@ -89,5 +102,8 @@ void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultI
 
 // Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.
 QString qtFileFilter(const QString &filter);
+
+// A RIFF WAVE file with its format chunk and a data chunk that lies wholly inside it.
+bool isWholeWavFile(const QString &path);
 
 } // namespace sys

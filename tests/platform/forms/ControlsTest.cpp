@@ -8,6 +8,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -47,6 +48,31 @@ TEST_F(FormsTest, GeometryKeepsTwipsExactlyAndPlacesAtRoundedPixels)
         EXPECT_EQ((label.*c.get)(), c.twips) << c.name;
         EXPECT_EQ((label.widget()->geometry().*c.pixel)(), c.expectedPixel) << c.name;
     }
+}
+
+// A window manager answers the program's placements late and may keep part of the window on
+// the screen: its answers leave the numbers alone. A move the user makes through it, or any
+// move once the program's last placement is past, is taken into them.
+TEST_F(FormsTest, AWindowKeepsItsPlacementAgainstTheWindowManagersAnswersButTakesOtherMoves)
+{
+    Form window{QStringLiteral("frmWindow")};
+    window.Move(-5225, 1500, 3000, 3000);
+    window.Show();
+    window.widget()->move(-200, 100); // the window manager keeps a part on the screen
+    EXPECT_EQ(window.Left(), -5225);
+    EXPECT_EQ(window.Top(), 1500);
+
+    window.startSystemMove(); // the user drags it by the caption
+    window.widget()->move(30, 40);
+    EXPECT_EQ(window.Left(), 450);
+    EXPECT_EQ(window.Top(), 600);
+
+    window.Move(1500, 1500);
+    QTest::qWait(1100); // the placement's answers are long in
+    window.widget()->move(10, 20);
+    EXPECT_EQ(window.Left(), 150);
+    EXPECT_EQ(window.Top(), 300);
+    EXPECT_EQ(window.Width(), 3000);
 }
 
 TEST_F(FormsTest, VisibleIsTheControlsOwnFlagEvenInsideAHiddenHolder)

@@ -1,6 +1,8 @@
 #include "platform/system/DesktopServices.h"
 #include "support/Fakes.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,49 @@ TEST(FileFilter, TurnsPipePairsIntoQtFilters)
     EXPECT_EQ(sys::qtFileFilter("Pictures|*.gif;*.jpg|All files|*.*"),
               "Pictures (*.gif *.jpg);;All files (*.*)");
     EXPECT_EQ(sys::qtFileFilter(""), "");
+}
+
+// Qt's player waits forever for the rest of a cut-off file (and hangs when the effect is
+// destroyed), so the sound service plays only files whose chunks are all there.
+TEST(SoundService, PlaysOnlyWavFilesWhoseChunksAreAllThere)
+{
+    auto chunk = [](const char *id, const QByteArray &body) {
+        QByteArray c(id, 4);
+        const quint32 size = quint32(body.size());
+        c.append(reinterpret_cast<const char *>(&size), 4); // little-endian host
+        c += body;
+        if (body.size() % 2) c += '\0';
+        return c;
+    };
+    auto riff = [](const QByteArray &chunks) {
+        return "RIFF" + QByteArray(4, '\0') + "WAVE" + chunks;
+    };
+    const QByteArray format = chunk("fmt ", QByteArray(16, '\1'));
+    const QByteArray data = chunk("data", QByteArray(200, '\0'));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"format and data", riff(format + data), true},
+        {"an odd-sized chunk before the data", riff(format + chunk("LIST", "abc") + data), true},
+        {"data cut off", riff(format + data).chopped(50), false},
+        {"no data chunk", riff(format), false},
+        {"no format chunk", riff(data), false},
+        {"not a WAVE file", "RIFF\0\0\0\0AVI " + format + data, false},
+        {"empty", QByteArray(), false},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.what));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(sys::isWholeWavFile(path), c.whole) << c.what;
+    }
+    EXPECT_FALSE(sys::isWholeWavFile(folder.filePath("missing.wav")));
 }
 
 } // namespace

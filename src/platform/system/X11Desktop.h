@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The few requests to the X server and its window manager (EWMH) that Qt does not offer:
+// who is active, handing the activation to another program's window, and finding the
+// desktop's own window. Every function does nothing (or answers 0/false) off X11.
+namespace sys::x11 {
+
+// Qt runs on an X server (its xcb platform).
+bool available();
+// An EWMH window manager runs: the root names a check window that names itself.
+bool windowManagerRunning();
+// The window the window manager reports as active (_NET_ACTIVE_WINDOW); 0 for none.
+quint32 activeWindow();
+// The xcb event tells that the active window changed.
+bool isActiveWindowChange(const void *xcbEvent);
+// Asks the window manager to activate a window on the user's behalf (_NET_ACTIVE_WINDOW).
+void requestActivation(quint32 window, quint32 currentlyActive);
+// Puts the keyboard focus on a window directly (a desktop without a window manager);
+// 0 stands for the root window.
+void setInputFocus(quint32 window);
+// A managed window of the desktop type (_NET_WM_WINDOW_TYPE_DESKTOP), or 0.
+quint32 desktopWindow();
+// The window is managed (_NET_CLIENT_LIST), not minimized, and on the current desktop.
+bool isActivatable(quint32 window);
+
+} // namespace sys::x11

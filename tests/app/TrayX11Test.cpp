@@ -1,0 +1,105 @@
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "support/WaitFor.h"
+
+#include <QGuiApplication>
+#include <QSystemTrayIcon>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+using testing_support::waitFor;
+
+constexpr uint32_t kRequestDock = 0; // SYSTEM_TRAY_REQUEST_DOCK
+
+// A notification area that appears late: on its own connection it takes the tray selection,
+// announces itself (MANAGER) and records the icons that ask to dock.
+class LateTray {
+public:
+    LateTray() : m_c(xcb_connect(nullptr, nullptr)) {}
+    ~LateTray()
+    {
+        if (m_window) xcb_destroy_window(m_c, m_window);
+        xcb_disconnect(m_c);
+    }
+
+    bool appear()
+    {
+        if (xcb_connection_has_error(m_c)) return false;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const xcb_atom_t selection = atom("_NET_SYSTEM_TRAY_S0");
+        m_opcode = atom("_NET_SYSTEM_TRAY_OPCODE");
+        xcb_set_selection_owner(m_c, m_window, selection, XCB_CURRENT_TIME);
+        xcb_client_message_event_t manager{};
+        manager.response_type = XCB_CLIENT_MESSAGE;
+        manager.format = 32;
+        manager.window = screen->root;
+        manager.type = atom("MANAGER");
+        manager.data.data32[0] = XCB_CURRENT_TIME;
+        manager.data.data32[1] = selection;
+        manager.data.data32[2] = m_window;
+        xcb_send_event(m_c, 0, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&manager));
+        xcb_flush(m_c);
+        return true;
+    }
+
+    // An icon window asked this tray to dock it.
+    bool dockRequested()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
+                if (m->type == m_opcode && m->data.data32[1] == kRequestDock &&
+                    m->data.data32[2] != 0)
+                    m_docked = true;
+            }
+            std::free(event);
+        }
+        return m_docked;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            m_c, xcb_intern_atom(m_c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    xcb_connection_t *m_c;
+    xcb_window_t m_window = 0;
+    xcb_atom_t m_opcode = XCB_ATOM_NONE;
+    bool m_docked = false;
+};
+
+} // namespace
+
+// Started before the panel (autostart): the workspace's icon docks once a tray appears.
+TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the display must start trayless";
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    main.Load(); // adds the icon
+    ws.state().Loading = false;
+    ASSERT_TRUE(main.TrayIconShown());
+
+    LateTray tray;
+    ASSERT_TRUE(tray.appear());
+    EXPECT_TRUE(waitFor([&] { return tray.dockRequested(); }, 5000));
+    EXPECT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+
+    main.NoSave = true;
+    main.Unload();
+    EXPECT_FALSE(main.TrayIconShown());
+}

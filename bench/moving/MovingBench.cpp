@@ -128,15 +128,3 @@ BENCHMARK(BM_TitleDrag200_RealEventsRepainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleDrag200_RealEventsRepaintedNesting)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    forms::overrideTwipsPerPixel(15);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -23,7 +23,11 @@ public:
     void answer(int result) { m_answers.push_back(result); }
     const std::vector<MsgBoxCall> &calls() const { return m_calls; }
     QString lastText() const { return m_calls.empty() ? QString() : m_calls.back().text; }
-    void clear() { m_calls.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_calls.clear();
+        m_answers.clear();
+    }
 
 private:
     std::deque<int> m_answers;
@@ -45,7 +49,8 @@ class FakeDialogs : public sys::Dialogs {
 public:
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
-    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString openFile(const QString &title, const QString &filter,
+                     const QString &initialFolder) override;
     QString browseForFolder(const QString &title, const QString &initialFolder) override;
 
     std::optional<std::int32_t> color;
@@ -58,7 +63,9 @@ public:
 class FakeSound : public sys::Sound {
 public:
     void play(const QString &bareName) override { played << bareName; }
+    void beep() override { ++beeps; }
     QStringList played;
+    int beeps = 0;
 };
 
 class FakeClock : public sys::Clock {
@@ -70,7 +77,11 @@ public:
 class FakeCursor : public sys::Cursor {
 public:
     QPoint pos() override { return position; }
-    void setPos(const QPoint &pixels) override { position = pixels; moves.push_back(pixels); }
+    void setPos(const QPoint &pixels) override
+    {
+        position = pixels;
+        moves.push_back(pixels);
+    }
     bool leftButtonDown() override { return leftDown; }
     QPoint position{-1000, -1000};
     bool leftDown = false;
@@ -80,7 +91,11 @@ public:
 class FakeWindows : public sys::Windows {
 public:
     QWidget *foreground() override { return front; }
-    void forceForeground(QWidget *window) override { forced.push_back(window); front = window; }
+    void forceForeground(QWidget *window) override
+    {
+        forced.push_back(window);
+        front = window;
+    }
     QWidget *front = nullptr;
     std::vector<QWidget *> forced;
 };
@@ -94,9 +109,18 @@ public:
 class FakeClipboard : public sys::Clipboard {
 public:
     QString text() override { return m_text; }
-    void setText(const QString &text) override { m_text = text; m_files.clear(); }
+    void setText(const QString &text) override
+    {
+        m_text = text;
+        m_files.clear();
+    }
     QStringList files() override { return m_files; }
-    void setFiles(const QStringList &paths, bool cut) override { m_files = paths; m_text.clear(); this->cut = cut; }
+    void setFiles(const QStringList &paths, bool cut) override
+    {
+        m_files = paths;
+        m_text.clear();
+        this->cut = cut;
+    }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;
@@ -108,11 +132,19 @@ private:
 
 class FakeLauncher : public sys::Launcher {
 public:
-    bool open(const QString &pathOrUrl) override { opened << pathOrUrl; return result; }
+    bool open(const QString &pathOrUrl) override
+    {
+        opened << pathOrUrl;
+        return result;
+    }
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingFolder) override;
     QStringList opened;
-    struct Start { QString program; QStringList arguments; QString folder; };
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString folder;
+    };
     std::vector<Start> started;
     bool result = true;
 };
@@ -120,7 +152,10 @@ public:
 class FakePopupMenus : public sys::PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
-    struct Popup { QString menu; QString defaultItem; };
+    struct Popup {
+        QString menu;
+        QString defaultItem;
+    };
     std::vector<Popup> popups;
 };
 

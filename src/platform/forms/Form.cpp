@@ -30,7 +30,10 @@ Form *findLoadedForm(const QString &name)
     return nullptr;
 }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 Form::Form(const QString &name, FormStyle style) : m_name(name), m_style(style)
 {
@@ -91,14 +94,38 @@ void Form::takeGeometryFromWidget()
     if (std::max(1, twipsToPixels(m_height, ty)) != g.height()) m_height = g.height() * ty;
 }
 
-void Form::setLeft(double v) { m_left = v; applyGeometry(); }
-void Form::setTop(double v) { m_top = v; applyGeometry(); }
-void Form::setWidth(double v) { m_width = v; applyGeometry(); }
-void Form::setHeight(double v) { m_height = v; applyGeometry(); }
-void Form::Move(double left, double top) { m_left = left; m_top = top; applyGeometry(); }
+void Form::setLeft(double v)
+{
+    m_left = v;
+    applyGeometry();
+}
+void Form::setTop(double v)
+{
+    m_top = v;
+    applyGeometry();
+}
+void Form::setWidth(double v)
+{
+    m_width = v;
+    applyGeometry();
+}
+void Form::setHeight(double v)
+{
+    m_height = v;
+    applyGeometry();
+}
+void Form::Move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
 void Form::Move(double left, double top, double width, double height)
 {
-    m_left = left; m_top = top; m_width = width; m_height = height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
     applyGeometry();
 }
 
@@ -107,9 +134,12 @@ void Form::setWindowState(int state)
     if (state == m_windowState) return;
     m_windowState = state;
     m_applying = true;
-    if (state == vbMinimized) m_widget->setWindowState(Qt::WindowMinimized);
-    else if (state == vbMaximized) m_widget->setWindowState(Qt::WindowMaximized);
-    else m_widget->setWindowState(Qt::WindowNoState);
+    if (state == vbMinimized)
+        m_widget->setWindowState(Qt::WindowMinimized);
+    else if (state == vbMaximized)
+        m_widget->setWindowState(Qt::WindowMaximized);
+    else
+        m_widget->setWindowState(Qt::WindowNoState);
     m_applying = false;
     if (state == vbNormal) applyGeometry();
 }
@@ -163,14 +193,25 @@ bool Form::Unload()
     return true;
 }
 
-bool Form::Visible() const { return m_widget && m_widget->isVisible(); }
+bool Form::Visible() const
+{
+    return m_widget && m_widget->isVisible();
+}
 void Form::setVisible(bool visible)
 {
-    if (visible) Show();
-    else Hide();
+    if (visible)
+        Show();
+    else
+        Hide();
 }
-bool Form::Enabled() const { return m_widget && m_widget->isEnabled(); }
-void Form::setEnabled(bool enabled) { m_widget->setEnabled(enabled); }
+bool Form::Enabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
+void Form::setEnabled(bool enabled)
+{
+    m_widget->setEnabled(enabled);
+}
 
 void Form::previewKeyDown(int &keyCode, int shift)
 {
@@ -205,7 +246,10 @@ void Form::setRoundRegion(int cornerPixels, int reducePixels)
     m_widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
-void Form::clearRegion() { m_widget->clearMask(); }
+void Form::clearRegion()
+{
+    m_widget->clearMask();
+}
 
 void Form::setBackColor(WinColor color)
 {
@@ -227,9 +271,12 @@ void Form::setForeColor(WinColor color)
 void Form::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
-    if (pointer == vbDefault) m_widget->unsetCursor();
-    else if (pointer == vbCustom && m_mouseIcon) m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
-    else m_widget->setCursor(cursorShapeFor(pointer));
+    if (pointer == vbDefault)
+        m_widget->unsetCursor();
+    else if (pointer == vbCustom && m_mouseIcon)
+        m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
+    else
+        m_widget->setCursor(cursorShapeFor(pointer));
 }
 
 void Form::setMouseIcon(const QPixmap &icon)
@@ -239,8 +286,25 @@ void Form::setMouseIcon(const QPixmap &icon)
     if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
 }
 
-void Form::setOLEDropMode(bool manual) { m_widget->setAcceptDrops(manual); }
-void Form::Refresh() { m_widget->repaint(); }
+void Form::setOLEDropMode(bool manual)
+{
+    m_widget->setAcceptDrops(manual);
+}
+void Form::Refresh()
+{
+    m_widget->repaint();
+}
+
+std::vector<Control *> Form::Controls() const
+{
+    std::vector<Control *> controls;
+    if (!m_widget) return controls;
+    for (QWidget *w : m_widget->findChildren<QWidget *>()) {
+        Control *c = controlOf(w);
+        if (c && c->widget() == w) controls.push_back(c);
+    }
+    return controls;
+}
 void Form::SetFocus()
 {
     m_widget->activateWindow();
@@ -248,8 +312,10 @@ void Form::SetFocus()
 }
 void Form::ZOrder(int position)
 {
-    if (position == 0) m_widget->raise();
-    else m_widget->lower();
+    if (position == 0)
+        m_widget->raise();
+    else
+        m_widget->lower();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
@@ -274,7 +340,7 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
         return false;
     case QEvent::WindowStateChange: {
         const Qt::WindowStates s = m_widget->windowState();
-        m_windowState = (s & Qt::WindowMinimized) ? vbMinimized
+        m_windowState = (s & Qt::WindowMinimized)   ? vbMinimized
                         : (s & Qt::WindowMaximized) ? vbMaximized
                                                     : vbNormal;
         if (events.Resize) events.Resize();
@@ -288,8 +354,10 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
         return false;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);
-        if (Unload()) e->accept();
-        else e->ignore();
+        if (Unload())
+            e->accept();
+        else
+            e->ignore();
         return true;
     }
     case QEvent::MouseButtonPress: {
@@ -348,8 +416,10 @@ bool Form::dispatchEvent(QObject *watched, QEvent *event)
                                shiftFrom(e->modifiers()), e->position().x() * tx,
                                e->position().y() * ty,
                                event->type() == QEvent::DragEnter ? vbEnter : vbOver);
-        if (effect == vbDropEffectNone) e->ignore();
-        else e->accept();
+        if (effect == vbDropEffectNone)
+            e->ignore();
+        else
+            e->accept();
         return true;
     }
     case QEvent::Drop: {

@@ -23,7 +23,8 @@ struct FormEvents {
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
     std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int &keyAscii)> KeyPress;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y, int state)>
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y,
+                       int state)>
         OLEDragOver;
     std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
         OLEDragDrop;
@@ -111,6 +112,9 @@ public:
     void Refresh();
     void SetFocus();
     void ZOrder(int position = 0);
+
+    // Every control lying on the form, at any depth, in no particular order.
+    std::vector<Control *> Controls() const;
 
     FormEvents events;
 

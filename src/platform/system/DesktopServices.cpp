@@ -32,28 +32,52 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
     box.setText(text);
     box.setWindowTitle(title);
     switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
-    struct Choice { QMessageBox::StandardButton button; int result; };
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
     std::vector<Choice> choices;
     switch (style & 0x7) {
-    case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        choices = {{QMessageBox::Abort, vbAbort},
+                   {QMessageBox::Retry, vbRetry},
+                   {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
-        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        choices = {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNo:
+        choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QMessageBox::StandardButtons buttons;
-    for (const Choice &c : choices) buttons |= c.button;
+    for (const Choice &c : choices)
+        buttons |= c.button;
     box.setStandardButtons(buttons);
     const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
@@ -101,11 +125,12 @@ QString qtFileFilter(const QString &filter)
     return out.join(QStringLiteral(";;"));
 }
 
-QString DesktopDialogs::openFile(const QString &title, const QString &filter, const QString &initialFolder)
+QString DesktopDialogs::openFile(const QString &title, const QString &filter,
+                                 const QString &initialFolder)
 {
     // Links are returned as themselves, not resolved to their targets.
-    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter), nullptr,
-                                        QFileDialog::DontResolveSymlinks);
+    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter),
+                                        nullptr, QFileDialog::DontResolveSymlinks);
 }
 
 QString DesktopDialogs::browseForFolder(const QString &title, const QString &initialFolder)
@@ -125,11 +150,28 @@ void DesktopSound::play(const QString &bareName)
     effect->play();
 }
 
-QPoint DesktopCursor::pos() { return QCursor::pos(); }
-void DesktopCursor::setPos(const QPoint &pixels) { QCursor::setPos(pixels); }
-bool DesktopCursor::leftButtonDown() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
+void DesktopSound::beep()
+{
+    QApplication::beep();
+}
 
-QWidget *DesktopWindows::foreground() { return QApplication::activeWindow(); }
+QPoint DesktopCursor::pos()
+{
+    return QCursor::pos();
+}
+void DesktopCursor::setPos(const QPoint &pixels)
+{
+    QCursor::setPos(pixels);
+}
+bool DesktopCursor::leftButtonDown()
+{
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+}
+
+QWidget *DesktopWindows::foreground()
+{
+    return QApplication::activeWindow();
+}
 
 void DesktopWindows::forceForeground(QWidget *window)
 {
@@ -145,8 +187,14 @@ QSize DesktopScreen::sizePixels()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-QString DesktopClipboard::text() { return QGuiApplication::clipboard()->text(); }
-void DesktopClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+QString DesktopClipboard::text()
+{
+    return QGuiApplication::clipboard()->text();
+}
+void DesktopClipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
 QStringList DesktopClipboard::files()
 {
@@ -179,7 +227,10 @@ bool DesktopClipboard::hasText()
     return mime && mime->hasText() && !mime->hasUrls();
 }
 
-bool DesktopClipboard::hasFiles() { return !files().isEmpty(); }
+bool DesktopClipboard::hasFiles()
+{
+    return !files().isEmpty();
+}
 
 bool DesktopLauncher::open(const QString &pathOrUrl)
 {

@@ -26,13 +26,15 @@ class DesktopDialogs : public Dialogs {
 public:
     std::optional<std::int32_t> chooseColor(std::int32_t initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
-    QString openFile(const QString &title, const QString &filter, const QString &initialFolder) override;
+    QString openFile(const QString &title, const QString &filter,
+                     const QString &initialFolder) override;
     QString browseForFolder(const QString &title, const QString &initialFolder) override;
 };
 
 class DesktopSound : public Sound {
 public:
     void play(const QString &bareName) override;
+    void beep() override;
 
 private:
     QHash<QString, QSoundEffect *> m_effects;

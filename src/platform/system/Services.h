@@ -19,11 +19,29 @@ namespace sys {
 
 // Message box styles and answers in the run-time's numbering.
 enum MsgBoxStyle {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
-    vbRetryCancel = 5, vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton2 = 256, vbDefaultButton3 = 512, vbSystemModal = 4096
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbSystemModal = 4096
 };
-enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 // Every service that talks to the person or the machine has one small interface, a real
 // implementation and a recording fake for tests.
@@ -48,7 +66,8 @@ public:
     virtual std::optional<std::int32_t> chooseColor(std::int32_t initial) = 0;
     virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
     // The chosen path, or "" when cancelled. Filter: "Description|*.a;*.b|..." pairs.
-    virtual QString openFile(const QString &title, const QString &filter, const QString &initialFolder) = 0;
+    virtual QString openFile(const QString &title, const QString &filter,
+                             const QString &initialFolder) = 0;
     virtual QString browseForFolder(const QString &title, const QString &initialFolder) = 0;
 };
 
@@ -58,6 +77,8 @@ public:
     // Plays a file named by its bare name, resolved in the program's folder; asynchronous.
     // A missing file or no audio device plays nothing.
     virtual void play(const QString &bareName) = 0;
+    // The desktop's warning bell.
+    virtual void beep() = 0;
 };
 
 class Clock {

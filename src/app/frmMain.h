@@ -142,6 +142,8 @@ public:
     void UnlockWorkspace();
     void BrieflyUnlock();
     void ShowLockedWarning(forms::Control &Ctl, bool Flash);
+    // Container Index turns red until TimerRestoreOldColor gives it its colour back.
+    void flashGroup(int Index);
     void PlayLockSound();
     void mnuLock_Click();
     void mnuUnlockRightClick_Click();
@@ -179,7 +181,6 @@ public:
 
 private:
     void wireTrayHotkeyLockKeyboard();
-    void flashGroup(int Index);
     void restoreFlashedGroup();
     std::shared_ptr<class TrayIcon> m_trayIcon;
     bool m_hotkeyRegistered = false;

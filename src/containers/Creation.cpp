@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
+#include <QRubberBand>
 
 namespace containers {
 
@@ -383,6 +384,16 @@ void Containers::wireEvents()
     };
     lblName.MouseUp = [this](int i, int b, int s, double x, double y) {
         lblName_MouseUp(i, b, s, x, y);
+    };
+
+    Group.MouseDown = [this](int i, int b, int s, double x, double y) {
+        Group_MouseDown(i, b, s, x, y);
+    };
+    Group.MouseMove = [this](int i, int b, int s, double x, double y) {
+        Group_MouseMove(i, b, s, x, y);
+    };
+    Group.MouseUp = [this](int i, int b, int s, double x, double y) {
+        Group_MouseUp(i, b, s, x, y);
     };
 }
 

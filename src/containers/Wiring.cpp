@@ -13,6 +13,9 @@ void Containers::wireWorkspace()
         {&m_main.mnuAutoExpand, &Containers::mnuAutoExpand_Click},
         {&m_main.mnuAutoShrink, &Containers::mnuAutoShrink_Click},
         {&m_main.mnuCaptureContainers, &Containers::mnuCaptureContainers_Click},
+        {&m_main.mnuSetContainerLeft, &Containers::mnuSetContainerLeft_Click},
+        {&m_main.mnuSetContainerTop, &Containers::mnuSetContainerTop_Click},
+        {&m_main.mnuSetContainerSize, &Containers::mnuSetContainerSize_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };

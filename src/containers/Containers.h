@@ -35,9 +35,9 @@ struct ContainerSet;
 namespace containers {
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
-// layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting and
-// their files. Slots are never removed: a container's index stays its own until the program
-// ends.
+// layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
+// container menu, renaming, deleting and their files. Slots are never removed: a container's
+// index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -172,6 +172,23 @@ public:
     void mnuSetContainerTop_Click();
     void mnuSetContainerSize_Click();
 
+    // --- presses in the inner area
+    void grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void grpBorder_DblClick(int Index);
+
+    // --- renaming in place, deleting and clearing
+    // The item menu's Edit: the rename box over CurrentContainer's title.
+    void mnuLinkEdit_Click();
+    void groupName_Change(int Index);
+    void groupName_GotFocus(int Index);
+    void groupName_KeyDown(int Index, int &KeyCode, int Shift);
+    void groupName_LostFocus(int Index);
+    // Hides and blanks container Index and every container nested in it; neither asks nor saves.
+    void DeleteContainer(int Index);
+    void mnuLinkDelete_Click();
+    void ClearWorkspace();
+    void mnuClearWorkSpace_Click();
+
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
@@ -215,6 +232,9 @@ private:
     // Selected for the align commands: a bold title on a visible body.
     bool isSelected(int Index) const;
     void alignSelected(bool Left, const QString &Caption);
+    // The right press on a title or in the inner area: the container menu.
+    void showContainerMenu(int Index);
+    void FillContainerItemsMenu(int Index);
 
     std::unique_ptr<QRubberBand> m_resizeBand;
 

@@ -24,7 +24,7 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
     MenuForContainer = true;
     LastClickOnBackground = false;
     if (Button == 2) {
-        // The container menu opens here once it is built.
+        showContainerMenu(Index);
         return;
     }
     SuspendAutoShrink();

@@ -1,14 +1,14 @@
 #include "app/frmMain.h"
 
 #include "app/DockingRules.h"
+#include "app/FrameArt.h"
 #include "app/Workspace.h"
+#include "app/WorkspaceMenus.h"
+#include "appearance/Version.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
-#include "app/FrameArt.h"
-#include "app/WorkspaceMenus.h"
-#include "ui/TopmostRegistry.h"
-#include "appearance/Version.h"
 #include "ui/MultiLineTooltips.h"
+#include "ui/TopmostRegistry.h"
 
 namespace app {
 
@@ -24,12 +24,10 @@ frmMain::frmMain(Workspace &ws)
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
       PicUnLockToolbar(picBack, QStringLiteral("PicUnLockToolbar")),
       PicLockToolbar(picBack, QStringLiteral("PicLockToolbar")),
-      PicDock(picBack, QStringLiteral("PicDock")),
-      PicTray(picBack, QStringLiteral("PicTray")),
-      ImgLock(picBack, QStringLiteral("ImgLock")),
-      PicClick(picBack, QStringLiteral("PicClick")),
-      PicDrag(picBack, QStringLiteral("PicDrag")),
-      imgBack(picBack, QStringLiteral("imgBack")), m_ws(ws), m_state(ws.state())
+      PicDock(picBack, QStringLiteral("PicDock")), PicTray(picBack, QStringLiteral("PicTray")),
+      ImgLock(picBack, QStringLiteral("ImgLock")), PicClick(picBack, QStringLiteral("PicClick")),
+      PicDrag(picBack, QStringLiteral("PicDrag")), imgBack(picBack, QStringLiteral("imgBack")),
+      SelectRect(picBack, QStringLiteral("SelectRect")), m_ws(ws), m_state(ws.state())
 {
     // Design layout; ResizeForm recomputes what depends on the window's size.
     Move(0, 0, 11085, 7980);
@@ -39,7 +37,11 @@ frmMain::frmMain(Workspace &ws)
     picBack.setBorderStyle(forms::vbBSNone);
     picBack.Move(120, 120, 10875, 7755);
 
-    struct Button { PictureBox *box; double left; QPixmap picture; };
+    struct Button {
+        PictureBox *box;
+        double left;
+        QPixmap picture;
+    };
     const Button buttons[] = {
         {&PicShrinkExpandAllToolbar, 120, frameart::shrinkAll()},
         {&PicFoldUnfoldAllToolbar, 450, frameart::foldAll()},
@@ -68,8 +70,8 @@ frmMain::frmMain(Workspace &ws)
     lblCaption.setFontBold(true);
     lblCaption.setMouseIcon(frameart::dragPointer());
     lblCaption.setMousePointer(forms::vbCustom);
-    lblCaption.setToolTipText(
-        QStringLiteral("Drag to move window | Win+S: Show/Hide | Esc: Dock | Double Click: Maximize"));
+    lblCaption.setToolTipText(QStringLiteral(
+        "Drag to move window | Win+S: Show/Hide | Esc: Dock | Double Click: Maximize"));
 
     for (PictureBox *hidden : {&PicTray, &ImgLock, &PicClick, &PicDrag}) {
         hidden->setBorderStyle(forms::vbBSNone);
@@ -82,6 +84,7 @@ frmMain::frmMain(Workspace &ws)
     imgBack.setVisible(false);
     imgBack.setStretch(true);
     imgBack.ZOrder(1);
+    SelectRect.setVisible(false);
 
     wireTrayHotkeyLockKeyboard();
     connectEvents();
@@ -100,11 +103,28 @@ void frmMain::connectEvents()
     events.OLEDragOver = [this](forms::OleData &, int &, int b, int s, double x, double y, int) {
         Form_MouseMove(b, s, x, y);
     };
-    picMoveMe.events.MouseDown = [this](int b, int s, double x, double y) { picMoveMe_MouseDown(b, s, x, y); };
-    lblCaption.events.MouseDown = [this](int b, int s, double x, double y) { lblCaption_MouseDown(b, s, x, y); };
+    picBack.events.MouseDown = [this](int b, int s, double x, double y) {
+        picBack_MouseDown(b, s, x, y);
+    };
+    picBack.events.MouseMove = [this](int b, int s, double x, double y) {
+        picBack_MouseMove(b, s, x, y);
+    };
+    picBack.events.MouseUp = [this](int b, int s, double x, double y) {
+        picBack_MouseUp(b, s, x, y);
+    };
+    picMoveMe.events.MouseDown = [this](int b, int s, double x, double y) {
+        picMoveMe_MouseDown(b, s, x, y);
+    };
+    lblCaption.events.MouseDown = [this](int b, int s, double x, double y) {
+        lblCaption_MouseDown(b, s, x, y);
+    };
     lblCaption.events.DblClick = [this] { lblCaption_DblClick(); };
-    PicDock.events.MouseDown = [this](int b, int s, double x, double y) { PicDock_MouseDown(b, s, x, y); };
-    PicDock.events.MouseUp = [this](int b, int s, double x, double y) { PicDock_MouseUp(b, s, x, y); };
+    PicDock.events.MouseDown = [this](int b, int s, double x, double y) {
+        PicDock_MouseDown(b, s, x, y);
+    };
+    PicDock.events.MouseUp = [this](int b, int s, double x, double y) {
+        PicDock_MouseUp(b, s, x, y);
+    };
 
     TimerHide.onTimer = [this] { TimerHide_Timer(); };
     TimerShow.onTimer = [this] { TimerShow_Timer(); };
@@ -193,8 +213,10 @@ void frmMain::PreLaunch()
 {
     // Out of the way before something opens: to the edge at once, or off the top layer when
     // the workspace fills the screen.
-    if (WindowState() == forms::vbMaximized) ui::SetOnTop(this, false, true, false);
-    else DockMe(false);
+    if (WindowState() == forms::vbMaximized)
+        ui::SetOnTop(this, false, true, false);
+    else
+        DockMe(false);
 }
 
 } // namespace app

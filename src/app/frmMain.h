@@ -7,6 +7,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/RubberBand.h"
 #include "platform/forms/Timer.h"
 
 #include <QList>
@@ -41,6 +42,8 @@ public:
     forms::PictureBox PicUnLockToolbar, PicLockToolbar, PicDock;
     forms::PictureBox PicTray, ImgLock, PicClick, PicDrag;
     forms::Image imgBack; // the stretched wallpaper
+    // The selection band dragged over the background; hidden except while it is drawn.
+    forms::RubberBand SelectRect;
 
     // --- timers ---
     forms::Timer TimerHide{QStringLiteral("TimerHide"), 1000, true};
@@ -92,6 +95,12 @@ public:
     void mnuShowTime_Click();
     void DropShadow();
     QString clockCaption() const;
+
+    // --- the background: where new items go, the workspace menu and the selection band ---
+    int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded
+    void picBack_MouseDown(int Button, int Shift, double X, double Y);
+    void picBack_MouseMove(int Button, int Shift, double X, double Y);
+    void picBack_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- docking ---
     bool DockMe(bool CanAnimate);

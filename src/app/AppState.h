@@ -28,6 +28,8 @@ struct AppState {
     QString ButtonSet = QStringLiteral("Plain White on Blue");
     QString ProxyServer;
     bool ToolbarShown = false;
+    // A feed download is running.
+    bool RSSBusy = false;
     QString Wallpaper;
     bool WallpaperStretch = false;
     // Colours of the template items (picture frame, note box, container body) that new items

@@ -3,13 +3,23 @@
 namespace app {
 
 namespace {
-forms::MenuRow separator(int level) { return {.level = level, .caption = "-"}; }
+forms::MenuRow separator(int level)
+{
+    return {.level = level, .caption = "-"};
+}
+// A separator that the code shows and hides with the items around it.
+forms::MenuRow separator(int level, const char *name)
+{
+    return {.level = level, .name = name, .caption = "-"};
+}
 } // namespace
 
 // The menus of the workspace window, in display order, with the state the items have before
 // the settings are read. Top-level menus are hidden and only ever popped up.
 const std::vector<forms::MenuRow> &workspaceMenuRows()
 {
+    // One row per line, as the menus read.
+    // clang-format off
     static const std::vector<forms::MenuRow> rows = {
         {.level = 0, .name = "mnuTray", .caption = "mnuTray", .visible = false},
         {.level = 1, .name = "mnuHideAlterDesk", .caption = "Hide Quillfern (Click icon to show)"},
@@ -128,45 +138,45 @@ const std::vector<forms::MenuRow> &workspaceMenuRows()
         {.level = 1, .name = "mnuOpenFolder", .caption = "&Explore folder"},
         {.level = 1, .name = "mnuRefreshFolder", .caption = "&Refresh folder", .visible = false},
         {.level = 1, .name = "mnuRefreshOnExpand", .caption = "Refresh on Expand && Unfold", .checked = true},
-        {.level = 1, .name = "mnuConMenuSep", .caption = "-"},
+        separator(1, "mnuSepCopyPath"),
         {.level = 1, .name = "mnuConMenu", .caption = "&Container Shortcuts"},
         {.level = 2, .name = "mnuStartAll", .caption = "&Start all shortcuts"},
         {.level = 2, .name = "mnuConSelectAll", .caption = "&Select all"},
         {.level = 2, .name = "mnuConDeleteAll", .caption = "&Delete selected"},
-        separator(2),
+        separator(2, "mnuConItemsSep"),
         {.level = 2, .name = "mnuConItem", .caption = "[No Items]", .isArray = true},
-        separator(1),
+        separator(1, "mnuConMenuSep"),
         {.level = 1, .name = "mnuDetachContainer", .caption = "&Detach..."},
         {.level = 1, .name = "mnuStartSelected", .caption = "Sta&rt selected..."},
         {.level = 1, .name = "mnuStartAllWithTag", .caption = "Start all with the same tag..."},
-        separator(1),
+        separator(1, "mnuSepStartShortcuts"),
         {.level = 1, .name = "mnuLinkSelect", .caption = "&Invert selection"},
         {.level = 1, .name = "mnuCopy", .caption = "&Copy"},
         {.level = 1, .name = "mnuLinkDelete", .caption = "D&elete"},
         {.level = 1, .name = "mnuContainerColors", .caption = "Choose colo&rs"},
-        separator(1),
+        separator(1, "mnuSep87"),
         {.level = 1, .name = "mnuSetContainerSize", .caption = "Match &size"},
         {.level = 1, .name = "mnuSetContainerLeft", .caption = "Align &left"},
         {.level = 1, .name = "mnuSetContainerTop", .caption = "Align &top"},
-        separator(1),
+        separator(1, "mnuSepRSS"),
         {.level = 1, .name = "mnuRSSRefreshSelected", .caption = "Re&fresh..."},
         {.level = 1, .name = "mnuRSSOpenWebsite", .caption = "&Go to URL"},
         {.level = 1, .name = "mnuRSSCopyURL", .caption = "&Copy URL"},
         {.level = 1, .name = "mnuRSSResetIcon", .caption = "&Reset icon"},
-        separator(1),
+        separator(1, "mnuSep3"),
         {.level = 1, .name = "mnuAtoZ", .caption = "Sort A to Z..."},
         {.level = 1, .name = "mnuZtoA", .caption = "Sort Z to A..."},
-        separator(1),
+        separator(1, "mnuSepLink2"),
         {.level = 1, .name = "mnuLargeIcons", .caption = "Zoom &in"},
         {.level = 1, .name = "mnuSmallIcons", .caption = "Zoom &out"},
         {.level = 1, .name = "mnuSizeLink", .caption = "&Set size"},
         {.level = 1, .name = "mnuLinkReset", .caption = "&Reset"},
-        separator(1),
+        separator(1, "mnuSepLink"),
         {.level = 1, .name = "mnuTag", .caption = "Edit &tags..."},
         {.level = 1, .name = "mnuOpenFileLocation", .caption = "Open file location..."},
         {.level = 1, .name = "mnuRelativePath", .caption = "Change to &relative path"},
         {.level = 1, .name = "mnuLinkMakeExclusive", .caption = "Mark on &Launch..."},
-        separator(1),
+        separator(1, "mnuSepLink3"),
         {.level = 1, .name = "mnuLinkEdit", .caption = "&Edit"},
         {.level = 0, .name = "mnuTags", .caption = "mnuTags", .visible = false},
         {.level = 1, .name = "mnuSubItem", .caption = "Menu Item 1", .isArray = true},
@@ -176,6 +186,7 @@ const std::vector<forms::MenuRow> &workspaceMenuRows()
         separator(1),
         {.level = 1, .name = "mnuUnlockRightClick", .caption = "Unlock workspace"},
     };
+    // clang-format on
     return rows;
 }
 

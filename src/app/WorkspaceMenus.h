@@ -10,6 +10,7 @@ namespace app {
 const std::vector<forms::MenuRow> &workspaceMenuRows();
 
 // Every named item and item array of those menus, each once.
+// clang-format off
 #define QUILLFERN_WORKSPACE_MENU_ITEMS(X) \
     X(mnuTray) X(mnuHideAlterDesk) X(mnuExitApp) X(mnuMain) X(mnuNewMenu) X(mnuAddRSS) \
     X(mnuAddFileLink) X(mnuAddLink) X(mnuAddFolderLink) X(mnuAddReminder) X(mnuNew) \
@@ -30,17 +31,20 @@ const std::vector<forms::MenuRow> &workspaceMenuRows();
     X(mnuExitMainWin) X(mnuPicture) X(mnuPicLock) X(mnuPicOriginalSize) X(mnuReminderEdit) \
     X(mnuPicDelete) X(mnuPicReplace) X(mnuPicFroward) X(mnuPicSendToBack) X(mnuChangeColor) \
     X(mnuChooseColor) X(mnuColorFromIcon) X(mnuLink) X(mnuOpenFolder) X(mnuRefreshFolder) \
-    X(mnuRefreshOnExpand) X(mnuConMenuSep) X(mnuConMenu) X(mnuStartAll) X(mnuConSelectAll) X(mnuConDeleteAll) \
+    X(mnuRefreshOnExpand) X(mnuConMenu) X(mnuStartAll) X(mnuConSelectAll) X(mnuConDeleteAll) \
     X(mnuDetachContainer) X(mnuStartSelected) X(mnuStartAllWithTag) X(mnuLinkSelect) X(mnuCopy) \
     X(mnuLinkDelete) X(mnuContainerColors) X(mnuSetContainerSize) X(mnuSetContainerLeft) \
     X(mnuSetContainerTop) X(mnuRSSRefreshSelected) X(mnuRSSOpenWebsite) X(mnuRSSCopyURL) \
     X(mnuRSSResetIcon) X(mnuAtoZ) X(mnuZtoA) X(mnuLargeIcons) X(mnuSmallIcons) X(mnuSizeLink) \
     X(mnuLinkReset) X(mnuTag) X(mnuOpenFileLocation) X(mnuRelativePath) X(mnuLinkMakeExclusive) \
     X(mnuLinkEdit) X(mnuTags) X(UnlockMenu) X(mnuUnlockMenuStarttAllSelected) \
-    X(mnuUnlockMenuStartAllTag) X(mnuUnlockRightClick)
+    X(mnuUnlockMenuStartAllTag) X(mnuUnlockRightClick) X(mnuSepCopyPath) X(mnuConItemsSep) \
+    X(mnuConMenuSep) X(mnuSepStartShortcuts) X(mnuSep87) X(mnuSepRSS) X(mnuSep3) X(mnuSepLink2) \
+    X(mnuSepLink) X(mnuSepLink3)
 
 #define QUILLFERN_WORKSPACE_MENU_ARRAYS(X) \
     X(mnuTagsItem) X(mnuRSSSearchItem) X(mnuConItem) X(mnuSubItem)
+// clang-format on
 
 // The workspace window's menus, each item reached by a handle named like it (`mnuLock.Checked`);
 // the handles are looked up once, when the window is built.
@@ -49,7 +53,8 @@ struct WorkspaceMenus {
     forms::MenuTree menus;
 
 #define QUILLFERN_MENU_ITEM_HANDLE(name) forms::MenuItem &name = menus.item(QStringLiteral(#name));
-#define QUILLFERN_MENU_ARRAY_HANDLE(name) forms::MenuArray &name = menus.array(QStringLiteral(#name));
+#define QUILLFERN_MENU_ARRAY_HANDLE(name)                                                          \
+    forms::MenuArray &name = menus.array(QStringLiteral(#name));
     QUILLFERN_WORKSPACE_MENU_ITEMS(QUILLFERN_MENU_ITEM_HANDLE)
     QUILLFERN_WORKSPACE_MENU_ARRAYS(QUILLFERN_MENU_ARRAY_HANDLE)
 #undef QUILLFERN_MENU_ITEM_HANDLE

@@ -27,7 +27,7 @@ frmMain::frmMain(Workspace &ws)
       PicDock(picBack, QStringLiteral("PicDock")), PicTray(picBack, QStringLiteral("PicTray")),
       ImgLock(picBack, QStringLiteral("ImgLock")), PicClick(picBack, QStringLiteral("PicClick")),
       PicDrag(picBack, QStringLiteral("PicDrag")), imgBack(picBack, QStringLiteral("imgBack")),
-      m_ws(ws), m_state(ws.state())
+      SelectRect(picBack, QStringLiteral("SelectRect")), m_ws(ws), m_state(ws.state())
 {
     // Design layout; ResizeForm recomputes what depends on the window's size.
     Move(0, 0, 11085, 7980);
@@ -84,6 +84,7 @@ frmMain::frmMain(Workspace &ws)
     imgBack.setVisible(false);
     imgBack.setStretch(true);
     imgBack.ZOrder(1);
+    SelectRect.setVisible(false);
 
     wireTrayHotkeyLockKeyboard();
     connectEvents();
@@ -101,6 +102,15 @@ void frmMain::connectEvents()
     events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     events.OLEDragOver = [this](forms::OleData &, int &, int b, int s, double x, double y, int) {
         Form_MouseMove(b, s, x, y);
+    };
+    picBack.events.MouseDown = [this](int b, int s, double x, double y) {
+        picBack_MouseDown(b, s, x, y);
+    };
+    picBack.events.MouseMove = [this](int b, int s, double x, double y) {
+        picBack_MouseMove(b, s, x, y);
+    };
+    picBack.events.MouseUp = [this](int b, int s, double x, double y) {
+        picBack_MouseUp(b, s, x, y);
     };
     picMoveMe.events.MouseDown = [this](int b, int s, double x, double y) {
         picMoveMe_MouseDown(b, s, x, y);

@@ -7,6 +7,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/RubberBand.h"
 #include "platform/forms/Timer.h"
 
 #include <QList>
@@ -41,6 +42,8 @@ public:
     forms::PictureBox PicUnLockToolbar, PicLockToolbar, PicDock;
     forms::PictureBox PicTray, ImgLock, PicClick, PicDrag;
     forms::Image imgBack; // holds the wallpaper that is stretched over picBack
+    // The selection band dragged over the background; hidden except while it is drawn.
+    forms::RubberBand SelectRect;
 
     // --- timers ---
     forms::Timer TimerHide{QStringLiteral("TimerHide"), 1000, true};
@@ -94,6 +97,12 @@ public:
     void DropShadow();
     QString clockCaption() const;
 
+    // --- the background: where new items go, the workspace menu and the selection band ---
+    int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded
+    void picBack_MouseDown(int Button, int Shift, double X, double Y);
+    void picBack_MouseMove(int Button, int Shift, double X, double Y);
+    void picBack_MouseUp(int Button, int Shift, double X, double Y);
+
     // --- docking ---
     bool DockMe(bool CanAnimate);
     void HideToDockedEdge();
@@ -143,6 +152,8 @@ public:
     void UnlockWorkspace();
     void BrieflyUnlock();
     void ShowLockedWarning(forms::Control &Ctl, bool Flash);
+    // Container Index turns red until TimerRestoreOldColor gives it its colour back.
+    void flashGroup(int Index);
     void PlayLockSound();
     void mnuLock_Click();
     void mnuUnlockRightClick_Click();
@@ -177,10 +188,12 @@ public:
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
     void PreLaunch();
+    // Switches the item menu between its shortcut form and its container form (the RSS
+    // form for an RSS CurrentContainer).
+    void SetLinkMenuItems(bool ForShortcut);
 
 private:
     void wireTrayHotkeyLockKeyboard();
-    void flashGroup(int Index);
     void restoreFlashedGroup();
     std::shared_ptr<class TrayIcon> m_trayIcon;
     bool m_hotkeyRegistered = false;

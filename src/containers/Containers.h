@@ -2,6 +2,7 @@
 
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/ContainerInfo.h"
+#include "containers/core/ResizeRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
@@ -9,11 +10,16 @@
 #include "platform/forms/TextBox.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class QRubberBand;
 
 namespace app {
 class Workspace;
@@ -29,8 +35,9 @@ struct ContainerSet;
 namespace containers {
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
-// layout, folding, shrinking, moving, selection, the alignment grid, nesting and their files. Slots
-// are never removed: a container's index stays its own until the program ends.
+// layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
+// container menu, renaming, deleting and their files. Slots are never removed: a container's
+// index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -145,6 +152,43 @@ public:
     // The note box of a container with an open note takes the keyboard focus.
     void FocusContainerNote(int Index);
 
+    // --- resizing by the edges of the body; picture frames call the same three operations
+    // once pictures are built
+    bool ResizeActive = false;
+    QString ResizeZone;                        // the edge zone last found under the pointer
+    QRect ResizeRect;                          // the frame at the press, screen pixels
+    QRect ResizeBand;                          // the band now shown, screen pixels
+    QPoint ResizePoint;                        // the last cursor position read, screen pixels
+    double ResizeStartX = 0, ResizeStartY = 0; // the cursor at the press, twips
+    void Group_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Group_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Group_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void BeginResize(forms::Control &Obj);
+    void UpdateResizeCursor(forms::Control &Obj, double X, double Y);
+    void EndResize(forms::Control &Obj);
+
+    // --- align and match size: the selected containers follow CurrentContainer
+    void mnuSetContainerLeft_Click();
+    void mnuSetContainerTop_Click();
+    void mnuSetContainerSize_Click();
+
+    // --- presses in the inner area
+    void grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void grpBorder_DblClick(int Index);
+
+    // --- renaming in place, deleting and clearing
+    // The item menu's Edit: the rename box over CurrentContainer's title.
+    void mnuLinkEdit_Click();
+    void groupName_Change(int Index);
+    void groupName_GotFocus(int Index);
+    void groupName_KeyDown(int Index, int &KeyCode, int Shift);
+    void groupName_LostFocus(int Index);
+    // Hides and blanks container Index and every container nested in it; neither asks nor saves.
+    void DeleteContainer(int Index);
+    void mnuLinkDelete_Click();
+    void ClearWorkspace();
+    void mnuClearWorkSpace_Click();
+
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
@@ -181,6 +225,18 @@ private:
     void nestingTest(int Index);
     // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
     QRectF shownArea(int k) const;
+    // A folded or shrunk container body keeps its size.
+    bool resizeRefused(const forms::Control &Obj) const;
+    void showResizeBand();
+    void hideResizeBand();
+    // Selected for the align commands: a bold title on a visible body.
+    bool isSelected(int Index) const;
+    void alignSelected(bool Left, const QString &Caption);
+    // The right press on a title or in the inner area: the container menu.
+    void showContainerMenu(int Index);
+    void FillContainerItemsMenu(int Index);
+
+    std::unique_ptr<QRubberBand> m_resizeBand;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
+#include <QRubberBand>
 
 namespace containers {
 
@@ -316,9 +317,8 @@ void Containers::mnuNew_Click()
     Group[n].setContainer(m_main.picBack);
     m_state.CurrentContainer = n;
     MenuForContainer = true;
-    // The rename box opens over the new title (the item menu's Edit command).
-    forms::MenuItem &edit = m_main.mnuLinkEdit;
-    if (edit.onClick) edit.onClick();
+    // The rename box opens over the new title.
+    mnuLinkEdit_Click();
     AddDefaultShrinkIcon();
 }
 
@@ -384,6 +384,24 @@ void Containers::wireEvents()
     lblName.MouseUp = [this](int i, int b, int s, double x, double y) {
         lblName_MouseUp(i, b, s, x, y);
     };
+
+    Group.MouseDown = [this](int i, int b, int s, double x, double y) {
+        Group_MouseDown(i, b, s, x, y);
+    };
+    Group.MouseMove = [this](int i, int b, int s, double x, double y) {
+        Group_MouseMove(i, b, s, x, y);
+    };
+    Group.MouseUp = [this](int i, int b, int s, double x, double y) {
+        Group_MouseUp(i, b, s, x, y);
+    };
+    grpBorder.MouseDown = [this](int i, int b, int s, double x, double y) {
+        grpBorder_MouseDown(i, b, s, x, y);
+    };
+    grpBorder.DblClick = [this](int i) { grpBorder_DblClick(i); };
+    groupName.Change = [this](int i) { groupName_Change(i); };
+    groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
+    groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };
+    groupName.LostFocus = [this](int i) { groupName_LostFocus(i); };
 }
 
 } // namespace containers

@@ -24,7 +24,7 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
     MenuForContainer = true;
     LastClickOnBackground = false;
     if (Button == 2) {
-        // The container menu opens here once it is built.
+        showContainerMenu(Index);
         return;
     }
     SuspendAutoShrink();
@@ -51,10 +51,11 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
         updateTitleTooltips(Index);
         return;
     }
-    // A double-click just happened, or the pointer has not left the press point. (A drag does
-    // nothing either while the workspace's rubber band is drawn, once that is built.)
+    // A double-click just happened, the pointer has not left the press point, or the
+    // workspace's band is being drawn.
     if (DblClickObnLabelDelay) return;
     if (X == DragAnchorX && Y == DragAnchorY) return;
+    if (m_main.SelectRect.Visible()) return;
     PictureBox &g = Group[Index];
     if (m_main.mnuLock.Checked) {
         m_main.ShowLockedWarning(g, true);

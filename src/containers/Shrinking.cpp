@@ -92,7 +92,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     m_main.setMousePointer(forms::vbDefault);
-    if (SuspendAutoExpand) return;
+    if (SuspendAutoExpand || m_main.SelectRect.Visible()) return;
     if (!exists(Index) || !m_main.mnuAutoExpand.Checked || JustShrunkContainer == Index ||
         m_state.ExpandedContainer == Index)
         return;

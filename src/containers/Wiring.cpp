@@ -13,6 +13,12 @@ void Containers::wireWorkspace()
         {&m_main.mnuAutoExpand, &Containers::mnuAutoExpand_Click},
         {&m_main.mnuAutoShrink, &Containers::mnuAutoShrink_Click},
         {&m_main.mnuCaptureContainers, &Containers::mnuCaptureContainers_Click},
+        {&m_main.mnuLinkEdit, &Containers::mnuLinkEdit_Click},
+        {&m_main.mnuLinkDelete, &Containers::mnuLinkDelete_Click},
+        {&m_main.mnuSetContainerLeft, &Containers::mnuSetContainerLeft_Click},
+        {&m_main.mnuSetContainerTop, &Containers::mnuSetContainerTop_Click},
+        {&m_main.mnuSetContainerSize, &Containers::mnuSetContainerSize_Click},
+        {&m_main.mnuClearWorkSpace, &Containers::mnuClearWorkSpace_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };

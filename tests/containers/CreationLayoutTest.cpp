@@ -1,5 +1,5 @@
-#include "support/WorkspaceTest.h"
 #include "containers/Containers.h"
+#include "support/WorkspaceTest.h"
 
 #include "platform/forms/Globals.h"
 
@@ -27,12 +27,13 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
 
 TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
 {
-    bool renameOpened = false;
-    main->mnuLinkEdit.onClick = [&] { renameOpened = true; };
     main->mnuNew.Click();
     const int n = state.ContainerCount - 1;
     ASSERT_EQ(n, 0);
-    EXPECT_TRUE(renameOpened);
+    // The rename box is open over the new title.
+    EXPECT_TRUE(c().groupName[n].Visible());
+    EXPECT_EQ(c().groupName[n].Text(), "Container");
+    EXPECT_EQ(c().groupName[n].Top(), 50);
     EXPECT_EQ(state.CurrentContainer, 0);
     EXPECT_TRUE(c().MenuForContainer);
 

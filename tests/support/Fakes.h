@@ -66,7 +66,9 @@ public:
 class FakeSound : public sys::Sound {
 public:
     void play(const QString &bareName) override { played << bareName; }
+    void beep() override { ++beeps; }
     QStringList played;
+    int beeps = 0;
 };
 
 class FakeClock : public sys::Clock {

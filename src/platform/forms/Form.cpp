@@ -343,6 +343,17 @@ void Form::Refresh()
 {
     m_widget->repaint();
 }
+
+std::vector<Control *> Form::Controls() const
+{
+    std::vector<Control *> controls;
+    if (!m_widget) return controls;
+    for (QWidget *w : m_widget->findChildren<QWidget *>()) {
+        Control *c = controlOf(w);
+        if (c && c->widget() == w) controls.push_back(c);
+    }
+    return controls;
+}
 void Form::SetFocus()
 {
     m_widget->activateWindow();

@@ -119,6 +119,9 @@ public:
     void SetFocus();
     void ZOrder(int position = 0);
 
+    // Every control lying on the form, at any depth, in no particular order.
+    std::vector<Control *> Controls() const;
+
     FormEvents events;
 
 protected:

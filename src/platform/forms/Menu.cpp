@@ -25,7 +25,10 @@ QString captionText(const QString &caption)
     return shown;
 }
 
-QString MenuItem::displayText() const { return captionText(Caption); }
+QString MenuItem::displayText() const
+{
+    return captionText(Caption);
+}
 
 void MenuItem::Click()
 {
@@ -38,7 +41,10 @@ void MenuItem::Click()
     });
 }
 
-bool MenuItem::hasCommand() const { return m_array ? bool(m_array->onClick) : bool(onClick); }
+bool MenuItem::hasCommand() const
+{
+    return m_array ? bool(m_array->onClick) : bool(onClick);
+}
 
 MenuTree::MenuTree(const std::vector<MenuRow> &rows)
 {
@@ -81,7 +87,10 @@ MenuItem &MenuTree::item(const QString &name)
     return *it->second;
 }
 
-bool MenuTree::has(const QString &name) const { return m_byName.count(name) != 0; }
+bool MenuTree::has(const QString &name) const
+{
+    return m_byName.count(name) != 0;
+}
 
 MenuArray &MenuTree::array(const QString &name)
 {
@@ -102,6 +111,15 @@ MenuItem *MenuTree::insertAfter(MenuItem *sibling, const MenuItem &copy)
     list.insert(pos == list.end() ? pos : pos + 1, raw);
     m_items.push_back(std::move(item));
     return raw;
+}
+
+void MenuTree::remove(MenuItem *item)
+{
+    auto &list = item->m_parent ? item->m_parent->m_children : m_topLevel;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [item](const auto &owned) { return owned.get() == item; }),
+                  m_items.end());
 }
 
 bool MenuArray::exists(int i) const
@@ -130,10 +148,21 @@ MenuItem &MenuArray::Load(int i)
     return *raw;
 }
 
+bool MenuArray::Unload(int i)
+{
+    if (i <= 0 || !exists(i)) return false;
+    MenuItem *item = m_items[i];
+    m_items[i] = nullptr;
+    while (!m_items.empty() && !m_items.back())
+        m_items.pop_back();
+    m_tree->remove(item);
+    return true;
+}
+
 int MenuArray::Count() const
 {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
-                                          [](MenuItem *m) { return m != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_items.begin(), m_items.end(), [](MenuItem *m) { return m != nullptr; }));
 }
 
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem)

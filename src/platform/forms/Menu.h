@@ -60,12 +60,15 @@ private:
 };
 
 // An item array: element 0 from the table, further elements loaded at run time right after
-// the highest loaded one, as copies of element 0 (caption included).
+// the highest loaded one, as copies of element 0 (caption included). Unlike control arrays,
+// loaded elements can be unloaded again; element 0 stays.
 class MenuArray {
 public:
     MenuItem &operator[](int i);
     bool exists(int i) const;
     MenuItem &Load(int i);
+    // Removes a loaded element from its menu; element 0 and missing elements are refused.
+    bool Unload(int i);
     int UBound() const { return static_cast<int>(m_items.size()) - 1; }
     int Count() const;
     std::function<void(int index)> onClick;
@@ -92,6 +95,7 @@ public:
 private:
     friend class MenuArray;
     MenuItem *insertAfter(MenuItem *sibling, const MenuItem &copy);
+    void remove(MenuItem *item);
     std::vector<std::unique_ptr<MenuItem>> m_items;
     std::vector<MenuItem *> m_topLevel;
     std::map<QString, MenuItem *> m_byName;

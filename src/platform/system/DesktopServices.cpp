@@ -178,6 +178,11 @@ void DesktopSound::play(const QString &bareName)
     effect->play();
 }
 
+void DesktopSound::beep()
+{
+    QApplication::beep();
+}
+
 QPoint DesktopCursor::pos()
 {
     return QCursor::pos();

@@ -36,6 +36,7 @@ public:
 class DesktopSound : public Sound {
 public:
     void play(const QString &bareName) override;
+    void beep() override;
 
 private:
     QHash<QString, QSoundEffect *> m_effects;

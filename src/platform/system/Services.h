@@ -77,6 +77,8 @@ public:
     // Plays a file named by its bare name, resolved in the program's folder; asynchronous.
     // A missing or cut-off file, or no audio device, plays nothing.
     virtual void play(const QString &bareName) = 0;
+    // The desktop's warning bell.
+    virtual void beep() = 0;
 };
 
 class Clock {

@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/RubberBand.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
@@ -187,6 +188,32 @@ TEST_F(FormsTest, LoadCopiesTheOwnPropertiesOfEachKindOfControl)
     EXPECT_EQ(pics.Load(1).BorderStyle(), vbBSNone);
     EXPECT_TRUE(pics[1].AutoRedraw());
     EXPECT_FALSE(pics[1].Visible());
+}
+
+TEST_F(FormsTest, AFormListsEveryControlOnItAtAnyDepth)
+{
+    PictureBox outer(form, QStringLiteral("picOuter"));
+    ControlArray<Label> labels(outer, QStringLiteral("lbl"));
+    labels.Load(1);
+    TextBox box(outer, QStringLiteral("txt"));
+    QStringList names;
+    for (Control *c : form.Controls())
+        names << c->Name() + QString::number(c->Index());
+    names.sort();
+    EXPECT_EQ(names, QStringList({"lbl0", "lbl1", "picOuter-1", "txt-1"}));
+}
+
+// The band lies over the controls below it without taking their mouse input.
+TEST_F(FormsTest, ARubberBandLetsThePointerThroughToWhatLiesBelow)
+{
+    PictureBox below(form, QStringLiteral("picBelow"));
+    below.Move(0, 0, 3000, 3000);
+    RubberBand band(form, QStringLiteral("SelectRect"));
+    band.Move(0, 0, 3000, 3000);
+    band.ZOrder(0);
+    band.setBorderColor(RGB(255, 0, 0));
+    EXPECT_EQ(band.BorderColor(), RGB(255, 0, 0));
+    EXPECT_EQ(controlOf(form.widget()->childAt(QPoint(50, 50))), &below);
 }
 
 } // namespace

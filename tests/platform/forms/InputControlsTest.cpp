@@ -188,6 +188,24 @@ TEST_F(InputControlsTest, TextBoxTypingHonoursMaxLengthLockedAndSingleLine)
     EXPECT_EQ(txt.Text(), "a much longer text from code");
 }
 
+// Nothing else on the form takes the focus: hiding the box must still take it away.
+TEST_F(InputControlsTest, HidingTheFocusedTextBoxRaisesLostFocus)
+{
+    TextBox box(form, QStringLiteral("txtName"));
+    box.Move(0, 0, 2000, 300);
+    int got = 0, lost = 0;
+    box.events.GotFocus = [&] { ++got; };
+    box.events.LostFocus = [&] { ++lost; };
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    box.SetFocus();
+    EXPECT_EQ(got, 1);
+    box.setVisible(false);
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(box.widget()->hasFocus());
+}
+
 TEST_F(InputControlsTest, CommandButtonClickFromMouseAndFromEnterWhenDefault)
 {
     CommandButton ok(form, QStringLiteral("cmdOK"));

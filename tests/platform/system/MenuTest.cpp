@@ -43,10 +43,15 @@ TEST(MenuTree, BuildsTheTreeFromTheTable)
 
 TEST(MenuTree, CaptionsShowAmpersandsAsTheRunTimeDoes)
 {
-    struct Case { const char *caption; const char *shown; };
-    const Case cases[] = {{"&Container", "Container"}, {"Show &date && time", "Show date & time"},
+    struct Case {
+        const char *caption;
+        const char *shown;
+    };
+    const Case cases[] = {{"&Container", "Container"},
+                          {"Show &date && time", "Show date & time"},
                           {"Ignore changes && restart", "Ignore changes & restart"},
-                          {"[No Tags]", "[No Tags]"}, {"&&&Both", "&Both"}};
+                          {"[No Tags]", "[No Tags]"},
+                          {"&&&Both", "&Both"}};
     for (const Case &c : cases) {
         forms::MenuItem item;
         item.Caption = c.caption;
@@ -74,6 +79,28 @@ TEST(MenuTree, ArrayElementsLoadAfterTheLastAndClickWithTheirIndex)
     tags[0].Click();
     EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
     EXPECT_EQ(&tags.Load(1), &tags[1]); // loading twice keeps the element
+}
+
+// A menu is refilled before it opens: loaded elements go again, element 0 stays, and the next
+// load takes the freed place after the highest loaded element.
+TEST(MenuTree, UnloadedArrayElementsLeaveTheirMenu)
+{
+    MenuTree tree(sampleRows());
+    auto &tags = tree.array("mnuTagsItem");
+    tags.Load(1).Caption = "one";
+    tags.Load(2).Caption = "two";
+    EXPECT_FALSE(tags.Unload(0));
+    EXPECT_FALSE(tags.Unload(5));
+    for (int k = tags.UBound(); k >= 1; --k)
+        EXPECT_TRUE(tags.Unload(k)) << k;
+    EXPECT_EQ(tags.UBound(), 0);
+    EXPECT_EQ(tags.Count(), 1);
+    EXPECT_FALSE(tags.exists(1));
+    auto &children = tree.item("mnuMain").children();
+    EXPECT_EQ(children[2]->Caption, "[No Tags]");
+    EXPECT_EQ(children[3]->Name, "mnuAfter");
+    EXPECT_EQ(tags.Load(1).Caption, "[No Tags]");
+    EXPECT_EQ(children[3], &tags[1]);
 }
 
 TEST(MenuTree, PopupGoesThroughThePopupService)

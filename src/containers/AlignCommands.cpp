@@ -1,0 +1,94 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+
+namespace containers {
+
+namespace {
+bool answeredYes(const QString &text, const QString &caption)
+{
+    return sys::MsgBox(text, sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal, caption) ==
+           sys::vbYes;
+}
+} // namespace
+
+bool Containers::isSelected(int Index) const
+{
+    return exists(Index) && Group[Index].Visible() && lblName[Index].FontBold();
+}
+
+void Containers::mnuSetContainerLeft_Click()
+{
+    alignSelected(true, QStringLiteral("Align Left"));
+}
+
+void Containers::mnuSetContainerTop_Click()
+{
+    alignSelected(false, QStringLiteral("Align Top"));
+}
+
+// The value is copied as a number: a nested container takes it in its own parent.
+void Containers::alignSelected(bool Left, const QString &Caption)
+{
+    m_main.EnableDisableTimerHide(false);
+    const int chosen = m_state.CurrentContainer;
+    if (answeredYes(QStringLiteral("Align the selected container(s) with the chosen container?"),
+                    Caption) &&
+        exists(chosen)) {
+        // The chosen one would otherwise align with itself.
+        UnselectGroup(chosen);
+        const double value = Left ? Group[chosen].Left() : Group[chosen].Top();
+        for (int i = 0; i <= Group.UBound(); ++i) {
+            if (!isSelected(i)) continue;
+            if (Left) {
+                Group[i].setLeft(value);
+                ContainerList[i].OldLeft = roundLong(value);
+            } else {
+                Group[i].setTop(value);
+                ContainerList[i].OldTop = roundLong(value);
+            }
+        }
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Containers::mnuSetContainerSize_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    const int chosen = m_state.CurrentContainer;
+    if (answeredYes(
+            QStringLiteral("Resize the selected container(s) to match the chosen container size?"),
+            QString()) &&
+        exists(chosen)) {
+        UnselectGroup(chosen);
+        // A folded chosen container is measured open.
+        const bool refold = isFolded(chosen);
+        if (refold) chkUnfold_MouseDown(chosen, 1, 0, 1, 1);
+        const double width = Group[chosen].Width(), height = Group[chosen].Height();
+        const qint32 oldWidth = ContainerList[chosen].OldWidth;
+        const qint32 oldHeight = ContainerList[chosen].OldHeight;
+        for (int i = 0; i <= Group.UBound(); ++i) {
+            if (!isSelected(i)) continue;
+            forms::PictureBox &g = Group[i];
+            if (isShrunk(i)) {
+                // The face stays; the next expand opens at the new size.
+            } else if (isFolded(i)) {
+                g.Move(g.Left(), g.Top(), width);
+                SetObjectRelativeSize(i);
+                // Opened and folded again, so that it rests folded at the new width.
+                chkUnfold_MouseDown(i, 1, 0, 1, 1);
+                chkFold_MouseDown(i, 1, 0, 1, 1);
+            } else {
+                g.Move(g.Left(), g.Top(), width, height);
+                SetObjectRelativeSize(i);
+            }
+            ContainerList[i].OldHeight = oldHeight;
+            ContainerList[i].OldWidth = oldWidth;
+        }
+        if (refold) chkFold_MouseDown(chosen, 1, 0, 1, 1);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+} // namespace containers

@@ -1,0 +1,68 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+
+#include <QStringList>
+
+namespace containers {
+
+void Containers::mnuClearWorkSpace_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    if (sys::MsgBox(QStringLiteral("Are you sure you want to delete all objects and start from "
+                                   "scratch?"),
+                    sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+                    QStringLiteral("Clear Workspace")) == sys::vbYes)
+        ClearWorkspace();
+    m_main.EnableDisableTimerHide(true);
+}
+
+// Slots, records and counters stay; the next save writes a workspace without what is hidden.
+void Containers::ClearWorkspace()
+{
+    // Every detached window closes and its container returns (AttachAllContainers) once
+    // detaching is built; the records below are no longer detached all the same.
+
+    // The frame, the toolbars and the surface stay; every container, item and panel goes.
+    static const QStringList kept = {
+        QStringLiteral("picBack"),
+        QStringLiteral("ShrinkMe"),
+        QStringLiteral("imgContainersBack"),
+        QStringLiteral("PicLockToolbar"),
+        QStringLiteral("PicUnLockToolbar"),
+        QStringLiteral("PicLinkColor"),
+        QStringLiteral("PicLinkToolbar"),
+        QStringLiteral("PicFoldUnfoldAllToolbar"),
+        QStringLiteral("PicShrinkExpandAllToolbar"),
+        QStringLiteral("picMoveMe"),
+        QStringLiteral("PicDock"),
+        QStringLiteral("lblCaption"),
+        QStringLiteral("PicRSSRefreshALL"),
+        QStringLiteral("picMiniToolbar"),
+        QStringLiteral("txtDescription"),
+        QStringLiteral("txtHeadline"),
+        QStringLiteral("ShapeTipBorder"),
+    };
+    for (forms::Control *control : m_main.Controls())
+        if (!kept.contains(control->Name())) control->setVisible(false);
+
+    // The shortcuts' targets are emptied here once shortcuts are built, so that none is
+    // written again. Neither a container hidden by the tag filter nor a detached one is
+    // written again either.
+    for (ContainerInfo &r : ContainerList) {
+        r.HiddenByTag = false;
+        r.Detached = false;
+    }
+    // The shortcuts' mini toolbar closes with the selection once shortcuts are built.
+    UnselectGroupsWithToolbar();
+    // The reminders' times are emptied here once reminders are built, so that none fires.
+    m_state.ReminderPending = false;
+
+    if (!m_state.Wallpaper.trimmed().isEmpty() &&
+        sys::MsgBox(QStringLiteral("Select a different theme?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes)
+        m_main.mnuProperties.Click();
+}
+
+} // namespace containers

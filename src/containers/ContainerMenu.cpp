@@ -1,0 +1,89 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "ui/MouseFlush.h"
+
+namespace containers {
+
+// The item menu in its container form, rebuilt before every popup.
+void Containers::showContainerMenu(int Index)
+{
+    app::frmMain &w = m_main;
+    w.mnuLinkEdit.Caption = QStringLiteral("Rename");
+    w.SetLinkMenuItems(false);
+    FillContainerItemsMenu(Index);
+    // "&Container Shortcuts" shows with the count of the container's visible shortcuts
+    // (UpdateStartAllMenu) once shortcuts are built; until then no container holds any, and
+    // the submenu is not offered.
+    w.mnuConMenu.Visible = false;
+    w.mnuConMenuSep.Visible = false;
+
+    for (forms::MenuItem *item :
+         {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
+        item->Visible = false;
+    w.mnuLinkSelect.Visible = true;
+    w.mnuLinkDelete.Visible = true;
+
+    const ContainerInfo &r = ContainerList[Index];
+    if (!r.CopyPath.isEmpty() && !r.IsRSS) {
+        w.mnuRefreshOnExpand.Checked = r.RefreshOnExpand;
+        for (forms::MenuItem *item :
+             {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
+            item->Visible = true;
+    }
+
+    const bool locked = w.mnuLock.Checked;
+    if (locked) {
+        for (forms::MenuItem *item :
+             {&w.mnuConMenuSep, &w.mnuOpenFolder, &w.mnuRefreshFolder, &w.mnuRefreshOnExpand,
+              &w.mnuSepCopyPath, &w.mnuDetachContainer, &w.mnuContainerColors, &w.mnuSep87,
+              &w.mnuSetContainerSize, &w.mnuSetContainerLeft, &w.mnuSetContainerTop, &w.mnuSepRSS,
+              &w.mnuRSSOpenWebsite, &w.mnuRSSRefreshSelected, &w.mnuRSSCopyURL, &w.mnuRSSResetIcon,
+              &w.mnuLinkSelect, &w.mnuLinkDelete})
+            item->Visible = false;
+        w.ShowLockedWarning(Group[Index], false);
+    }
+    // A locked container only offers its shortcuts, so without them no menu opens.
+    if (!locked || w.mnuConMenu.Visible) forms::PopupMenu(w.mnuLink);
+}
+
+void Containers::FillContainerItemsMenu(int Index)
+{
+    forms::MenuArray &items = m_main.mnuConItem;
+    for (int k = items.UBound(); k >= 1; --k)
+        items.Unload(k);
+    items[0].Caption = QStringLiteral("[No Items]");
+    const int current = m_state.CurrentContainer;
+    if (exists(current) && ContainerList[current].IsRSS) return;
+    // One item per visible shortcut with a caption lying in grpBorder(Index), in index order,
+    // once shortcuts are built.
+}
+
+void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    // New items made from the menu appear at the press point, in the inner area.
+    m_state.LastClickX = static_cast<float>(X);
+    m_state.LastClickY = static_cast<float>(Y);
+    Group[Index].ZOrder(0);
+    m_state.CurrentContainer = Index;
+    // An RSS container's inner area belongs to its headline list.
+    if (ContainerList[Index].IsRSS) return;
+    LastClickOnBackground = false;
+    SuspendAutoShrink();
+    if (Button == 2) {
+        // The shortcuts' band inside containers (SelectedRectGroup) is hidden here once
+        // shortcuts are built.
+        lblName_MouseDown(Index, Button, Shift, X, Y);
+    }
+}
+
+void Containers::grpBorder_DblClick(int Index)
+{
+    ShrinkBackSuspended = false;
+    ShrinkBackContainer();
+    // The double-click must not act twice through the presses queued meanwhile.
+    FlushMouseEvents();
+}
+
+} // namespace containers

@@ -1,0 +1,56 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+
+namespace containers {
+
+void Containers::DeleteContainer(int Index)
+{
+    if (!exists(Index)) return;
+    Group[Index].setVisible(false);
+    txtNote[Index].setText(QString());
+    ContainerInfo &r = ContainerList[Index];
+    r.Icon.clear();
+    // Both would have the files write it again.
+    r.Detached = false;
+    r.HiddenByTag = false;
+    // An RSS container's headlines and its list's opened headlines are emptied here once
+    // feeds are built; the shortcuts lying in grpBorder(Index) are emptied (ClearLink) once
+    // shortcuts are built.
+
+    // A nested container hidden with its parent would still be written, and come back on the
+    // workspace at the next start: it goes with its parent, shown or not.
+    for (int k = 0; k <= Group.UBound(); ++k)
+        if (k != Index && exists(k) && parentContainer(k) == Index) DeleteContainer(k);
+}
+
+void Containers::mnuLinkDelete_Click()
+{
+    if (!MenuForContainer) {
+        // On a shortcut, Delete selects it (SetSelection) and deletes the selected shortcuts
+        // (mnuDeleteSelected_Click) once shortcuts are built.
+        return;
+    }
+    SelectGroup(m_state.CurrentContainer);
+    m_main.EnableDisableTimerHide(false);
+    const bool yes = !m_state.ConfirmDelete ||
+                     sys::MsgBox(QStringLiteral("Delete Selected Containers?"),
+                                 sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+                                 QStringLiteral("Delete")) == sys::vbYes;
+    if (yes) {
+        // Only what the user sees selected: a hidden container (filtered by tag, detached,
+        // deleted) keeps the bold title it had, unseen.
+        std::vector<int> chosen;
+        for (int i = 0; i <= Group.UBound(); ++i)
+            if (exists(i) && lblName[i].FontBold() && !shownArea(i).isEmpty()) chosen.push_back(i);
+        for (int i : chosen)
+            DeleteContainer(i);
+    }
+    GroupsSelected = false;
+    UnselectAllGroups();
+    m_main.SaveContainers(true);
+    m_main.EnableDisableTimerHide(true);
+}
+
+} // namespace containers

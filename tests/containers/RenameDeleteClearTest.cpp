@@ -1,0 +1,236 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "platform/forms/Events.h"
+
+#include <QTest>
+
+namespace {
+
+class RenameDeleteClear : public ContainerTest {
+protected:
+    bool shown(int i) { return c().Group[i].Visible(); }
+    bool selected(int i) { return c().lblName[i].FontBold(); }
+    // The Delete item of container i's menu.
+    void deleteFromMenuOf(int i)
+    {
+        c().lblName_MouseDown(i, 2, 0, 100, 100);
+        main->mnuLinkDelete.Click();
+    }
+};
+
+TEST_F(RenameDeleteClear, TheTitleFollowsEveryKeystrokeAndAnEmptyNameIsKept)
+{
+    const int n = add();
+    c().groupName[n].setText("Inb");
+    EXPECT_EQ(c().lblName[n].Caption(), "Inb");
+    c().groupName[n].setText("");
+    EXPECT_EQ(c().lblName[n].Caption(), "");
+    c().groupName_LostFocus(n);
+    EXPECT_FALSE(c().groupName[n].Visible());
+    ASSERT_EQ(countingStore.log, QStringList({"temp"}));
+    main->SaveDesktop(true, false);
+    EXPECT_EQ(c().collectContainers()[0].name, "");
+}
+
+TEST_F(RenameDeleteClear, RenameExpandsAShrunkContainerAndOpensOverATitleRowAtTheBottom)
+{
+    const int n = add(600, 200);
+    c().groupName_LostFocus(n);
+    c().lblName[n].setForeColor(0x00FF00);
+    c().lblName[n].setCaption("Tools");
+    c().picShrink_MouseDown(n, 1, 0, 1, 1);
+    c().lblName_MouseDown(n, 2, 0, 1, 1); // the face's menu is the title's
+    main->mnuLinkEdit.Click();
+    EXPECT_FALSE(c().isShrunk(n));
+    EXPECT_TRUE(c().groupName[n].Visible());
+    EXPECT_EQ(c().groupName[n].Text(), "Tools");
+    EXPECT_EQ(c().groupName[n].ForeColor(), 0x00FF00);
+    EXPECT_EQ(c().groupName[n].Top(), 50);
+
+    c().groupName_LostFocus(n);
+    c().PositionContainerTitle(true, n);
+    main->mnuLinkEdit.Click();
+    EXPECT_EQ(c().groupName[n].Top(), 3000 - 300);
+}
+
+// With the window active the box really has the keyboard: the workspace leaves the keys to it,
+// and Enter ends the rename through the loss of focus, with one save.
+TEST_F(RenameDeleteClear, EnterHidesTheBoxAndTheLossOfFocusSavesOnce)
+{
+    main->Show();
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    const int n = add();
+    ASSERT_TRUE(c().groupName[n].widget()->hasFocus());
+    EXPECT_TRUE(main->NoteHasFocus);
+    EXPECT_EQ(c().groupName[n].SelLength(), 9);
+    QTest::keyClicks(c().groupName[n].widget(), "Mail");
+    EXPECT_EQ(c().lblName[n].Caption(), "Mail");
+    QTest::keyClick(c().groupName[n].widget(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(main->mnuLock.Checked) << "the workspace's keys wait";
+    EXPECT_TRUE(countingStore.log.isEmpty());
+    QTest::keyClick(c().groupName[n].widget(), Qt::Key_Return);
+    EXPECT_FALSE(c().groupName[n].Visible());
+    EXPECT_FALSE(main->NoteHasFocus);
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+}
+
+TEST_F(RenameDeleteClear, DeleteAsksAndDeletesTheChosenAndTheSelectedContainers)
+{
+    const int a = add(600, 200), b = add(4000, 200), k = add(8000, 200);
+    c().txtNote[a].setText("note");
+    c().SelectGroup(b);
+    fakes.msgBox.answer(sys::vbYes);
+    countingStore.log.clear();
+    deleteFromMenuOf(a);
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_EQ(fakes.msgBox.lastText(), "Delete Selected Containers?");
+    EXPECT_EQ(fakes.msgBox.calls()[0].title, "Delete");
+    EXPECT_EQ(fakes.msgBox.calls()[0].style,
+              sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal);
+    EXPECT_FALSE(shown(a));
+    EXPECT_FALSE(shown(b));
+    EXPECT_TRUE(shown(k));
+    EXPECT_EQ(c().txtNote[a].Text(), "");
+    EXPECT_TRUE(c().ContainerList[a].Icon.isEmpty());
+    EXPECT_EQ(c().lblName[a].Caption(), "Container") << "the title stays";
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    EXPECT_EQ(c().collectContainers().size(), 1);
+    // The slots stay taken.
+    EXPECT_EQ(add(), 3);
+}
+
+TEST_F(RenameDeleteClear, AnsweringNoStillUnselectsAndRewritesTheContainerFiles)
+{
+    const int a = add(600, 200), b = add(4000, 200);
+    c().SelectGroup(b);
+    fakes.msgBox.answer(sys::vbNo);
+    countingStore.log.clear();
+    deleteFromMenuOf(a);
+    EXPECT_TRUE(shown(a));
+    EXPECT_TRUE(shown(b));
+    EXPECT_FALSE(selected(a));
+    EXPECT_FALSE(selected(b));
+    EXPECT_FALSE(c().GroupsSelected);
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+}
+
+TEST_F(RenameDeleteClear, WithoutConfirmationNothingIsAsked)
+{
+    const int a = add(600, 200), b = add(4000, 200);
+    c().SelectGroup(b);
+    state.ConfirmDelete = false;
+    deleteFromMenuOf(a);
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+    EXPECT_FALSE(shown(a));
+    EXPECT_FALSE(shown(b));
+}
+
+// A container the user cannot see keeps the bold title it had; deleting another must not take
+// it along.
+TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
+{
+    const int a = add(600, 200), tagged = add(4000, 200), p = add(8000, 200),
+              inFolded = add(12000, 200);
+    c().SelectGroup(tagged);
+    c().Group[tagged].setVisible(false);
+    c().ContainerList[tagged].HiddenByTag = true;
+    c().Group[inFolded].setContainer(c().grpBorder[p]);
+    c().Group[inFolded].Move(100, 1000);
+    c().SelectGroup(inFolded);
+    c().chkFold_MouseDown(p, 1, 0, 1, 1); // folds the nested one out of sight
+    state.ConfirmDelete = false;
+    deleteFromMenuOf(a);
+    EXPECT_FALSE(shown(a));
+    EXPECT_TRUE(c().ContainerList[tagged].HiddenByTag);
+    EXPECT_TRUE(shown(inFolded));
+    EXPECT_EQ(c().collectContainers().size(), 3) << "the tagged, its parent and the nested";
+}
+
+TEST_F(RenameDeleteClear, ANestedContainerGoesWithItsParentAndStaysGoneAfterARestart)
+{
+    ws.setStore(store);
+    const int keep = add(600, 200), parent = add(4000, 200), child = add(12000, 200),
+              grandchild = add(16000, 200);
+    c().Group[parent].Move(4000, 200, 8000, 8000);
+    c().SetObjectRelativeSize(parent);
+    c().Group[child].setContainer(c().grpBorder[parent]);
+    c().Group[child].Move(200, 500, 5000, 5000);
+    c().SetObjectRelativeSize(child);
+    c().Group[grandchild].setContainer(c().grpBorder[child]);
+    c().Group[grandchild].Move(300, 600);
+    c().lblName[keep].setCaption("Kept");
+    state.ConfirmDelete = false;
+    deleteFromMenuOf(parent);
+    EXPECT_FALSE(shown(child));
+    EXPECT_FALSE(shown(grandchild));
+    ASSERT_TRUE(main->SaveDesktop(false, false));
+
+    app::Workspace restarted;
+    restarted.state().DataPath = dataPath();
+    restarted.main().Load();
+    restarted.main().LoadSettings();
+    EXPECT_EQ(restarted.state().ContainerCount, 1);
+    EXPECT_EQ(restarted.containers().lblName[0].Caption(), "Kept");
+    restarted.main().NoSave = true;
+    restarted.main().Unload();
+}
+
+TEST_F(RenameDeleteClear, ClearAsksThenHidesEverythingButTheFrame)
+{
+    const int a = add(600, 200), b = add(4000, 200);
+    c().SelectGroup(b);
+    c().ContainerList[a].HiddenByTag = true;
+    c().Group[a].setVisible(false);
+    c().ContainerList[b].Detached = true;
+    state.ReminderPending = true;
+    main->ImgLock.setVisible(true);
+    countingStore.log.clear();
+
+    fakes.msgBox.answer(sys::vbNo);
+    main->mnuClearWorkSpace.Click();
+    EXPECT_EQ(fakes.msgBox.lastText(),
+              "Are you sure you want to delete all objects and start from scratch?");
+    EXPECT_EQ(fakes.msgBox.calls().back().title, "Clear Workspace");
+    EXPECT_TRUE(shown(b));
+
+    fakes.msgBox.answer(sys::vbYes);
+    main->mnuClearWorkSpace.Click();
+    EXPECT_FALSE(shown(b));
+    EXPECT_FALSE(c().lblName[b].Visible());
+    EXPECT_FALSE(main->ImgLock.Visible());
+    for (forms::Control *kept : std::initializer_list<forms::Control *>{
+             &main->picBack, &main->picMoveMe, &main->lblCaption, &main->PicDock,
+             &main->PicShrinkExpandAllToolbar, &main->PicFoldUnfoldAllToolbar,
+             &main->PicRSSRefreshALL})
+        EXPECT_TRUE(kept->Visible()) << qPrintable(kept->Name());
+    EXPECT_FALSE(state.ReminderPending);
+    EXPECT_EQ(fakes.msgBox.calls().size(), 2u) << "no wallpaper, no theme question";
+    EXPECT_TRUE(countingStore.log.isEmpty()) << "the next save writes the empty workspace";
+    EXPECT_TRUE(c().collectContainers().isEmpty())
+        << "neither the tagged nor the detached one comes back";
+    // New containers take new slots and show as usual.
+    const int next = add();
+    EXPECT_EQ(next, 2);
+    EXPECT_TRUE(shown(next));
+    EXPECT_TRUE(c().lblName[next].Visible());
+}
+
+TEST_F(RenameDeleteClear, WithAWallpaperClearOffersAnotherTheme)
+{
+    add();
+    state.Wallpaper = "/data/Skin/Wallpaper/PlainWhiteOnBlue.jpg";
+    bool propertiesOpened = false;
+    main->mnuProperties.onClick = [&] { propertiesOpened = true; };
+    fakes.msgBox.answer(sys::vbYes);
+    fakes.msgBox.answer(sys::vbYes);
+    main->mnuClearWorkSpace.Click();
+    ASSERT_EQ(fakes.msgBox.calls().size(), 2u);
+    EXPECT_EQ(fakes.msgBox.lastText(), "Select a different theme?");
+    EXPECT_EQ(fakes.msgBox.calls().back().style,
+              sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
+    EXPECT_TRUE(propertiesOpened);
+}
+
+} // namespace

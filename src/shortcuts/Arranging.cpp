@@ -7,6 +7,8 @@
 #include "shortcuts/core/SelectionOrder.h"
 #include "shortcuts/core/StackLayout.h"
 
+#include <optional>
+
 namespace shortcuts {
 
 using containers::roundLong;
@@ -119,6 +121,8 @@ void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
 
     const qint32 surfaceBack = around ? around->BackColor() : 0;
     const qint32 surfaceFore = around ? around->ForeColor() : 0;
+    std::optional<forms::UpdatesPaused> paused;
+    if (holder) paused.emplace(*holder);
     for (qsizetype n = 0; n < stacked.size(); ++n) {
         const int i = stacked[n];
         forms::Label &label = Link[i];
@@ -130,9 +134,10 @@ void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
             }
             label.ZOrder(0);
             label.Move(places[n].x(), places[n].y());
-            MoveLinkIcon(*label.Container(), i);
+            MoveLinkIcon(*label.Container(), i, IconRedraw::WhenChanged);
         });
     }
+    paused.reset();
     // The drag shape (ShapeMove) is hidden here once dragging is built.
     if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
     m_main.SaveDesktop(true, false);

@@ -205,9 +205,10 @@ void Shortcuts::mnuSelectAll_Click()
             if (!c.chkFold[k].Visible()) c.chkUnfold_MouseDown(k, 1, 0, 1, 1);
         }
     }
+    if (!c.grpBorder.exists(k)) return;
     for (int i = 0; i <= Link.UBound(); ++i)
         if (Link.exists(i) && containerOf(i) == k) SetSelection(Link[i], true);
-    if (c.grpBorder.exists(k)) ShowLinkToolbar(c.grpBorder[k]);
+    ShowLinkToolbar(c.grpBorder[k]);
 }
 
 void Shortcuts::mnuConSelectAll_Click()

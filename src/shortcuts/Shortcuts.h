@@ -7,6 +7,7 @@
 #include "shortcuts/core/LinkInfo.h"
 #include "shortcuts/core/LinkSelection.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
@@ -145,6 +146,9 @@ public:
 
     // --- icons and placement
     void MoveLinkIcon(forms::Holder &Ctl, int Index);
+    // Laying out many shortcuts at once redraws only the boxes whose drawing would change.
+    enum class IconRedraw { Always, WhenChanged };
+    void MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw);
     void AlignLinkIcon(int Index);
     void DrawFileIcon(int Index, qint32 pColor);
 
@@ -197,6 +201,8 @@ private:
     void sendIconToBack(forms::PictureBox &box);
     // The stock picture of a shortcut whose target has no icon.
     static QPixmap noIconPicture(int side);
+    QString iconFileOf(const LinkInfo &r) const;
+    bool iconStillDrawn(int Index, qint32 colour) const;
     // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
     int launch(const LinkInfo &R);
     bool confirmStart(const QString &name);
@@ -214,6 +220,15 @@ private:
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
     bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band
+    // What DrawFileIcon last drew in each icon box that lies in a container, by icon index.
+    struct DrawnIcon {
+        const forms::Holder *holder = nullptr;
+        qint32 back = 0;
+        QString file;
+        bool large = false;
+        quint64 version = 0;
+    };
+    QHash<int, DrawnIcon> m_drawnIcons;
 };
 
 } // namespace shortcuts

@@ -185,3 +185,33 @@ TEST_F(Arranging, TheTwoLookupsOfTheTagMarker)
     s().HoveredIcon = 999;
     EXPECT_EQ(s().FindLinkByIcon(), s().Link.UBound() + 1);
 }
+
+// Stacking redraws an icon box only when its drawing would change; one that something else has
+// drawn on, or whose container changed colour, is drawn again.
+TEST_F(Arranging, StackingKeepsEveryIconDrawn)
+{
+    const int k = add(3000, 2000);
+    forms::PictureBox &inner = c().grpBorder[k];
+    const int anchor = named("anchor", &inner, 400, 300);
+    const int a = named("a", &inner, 400, 900), b = named("b", &inner, 400, 1500);
+    select({a, b});
+    forms::PictureBox &boxA = s().PicIcon[rec(a).IconIndex];
+    forms::PictureBox &boxB = s().PicIcon[rec(b).IconIndex];
+    const auto centre = [](forms::PictureBox &box) {
+        return box.Point(box.ScaleWidth() / 2, box.ScaleHeight() / 2);
+    };
+    const qint32 drawnA = centre(boxA);
+    ASSERT_NE(drawnA, inner.BackColor()) << "an icon or the stock page is drawn";
+
+    s().StackSelectedLinks(link(anchor), false);
+    boxB.setBackColor(inner.BackColor()); // erases its drawing
+    ASSERT_EQ(centre(boxB), inner.BackColor());
+    s().StackSelectedLinks(link(anchor), false);
+    EXPECT_EQ(centre(boxA), drawnA);
+    EXPECT_EQ(centre(boxB), drawnA) << "drawn again";
+
+    inner.setBackColor(0x00FF00);
+    s().StackSelectedLinks(link(anchor), false);
+    EXPECT_EQ(boxA.BackColor(), 0x00FF00) << "in its container's new colour";
+    EXPECT_EQ(boxA.Point(0, 0), 0x00FF00);
+}

@@ -1,8 +1,8 @@
 #include "platform/forms/Control.h"
 
 #include "platform/forms/ControlDrag.h"
-#include "platform/forms/Guard.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Guard.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -50,19 +50,33 @@ Control *controlOf(const QWidget *widget)
 Qt::CursorShape cursorShapeFor(int pointer)
 {
     switch (pointer) {
-    case vbCrosshair: return Qt::CrossCursor;
-    case vbIbeam: return Qt::IBeamCursor;
-    case vbSizePointer: case vbSizeAll: return Qt::SizeAllCursor;
-    case vbSizeNESW: return Qt::SizeBDiagCursor;
-    case vbSizeNS: return Qt::SizeVerCursor;
-    case vbSizeNWSE: return Qt::SizeFDiagCursor;
-    case vbSizeWE: return Qt::SizeHorCursor;
-    case vbUpArrow: return Qt::UpArrowCursor;
-    case vbHourglass: return Qt::WaitCursor;
-    case vbNoDrop: return Qt::ForbiddenCursor;
-    case vbArrowHourglass: return Qt::BusyCursor;
-    case vbArrowQuestion: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case vbCrosshair:
+        return Qt::CrossCursor;
+    case vbIbeam:
+        return Qt::IBeamCursor;
+    case vbSizePointer:
+    case vbSizeAll:
+        return Qt::SizeAllCursor;
+    case vbSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case vbSizeNS:
+        return Qt::SizeVerCursor;
+    case vbSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case vbSizeWE:
+        return Qt::SizeHorCursor;
+    case vbUpArrow:
+        return Qt::UpArrowCursor;
+    case vbHourglass:
+        return Qt::WaitCursor;
+    case vbNoDrop:
+        return Qt::ForbiddenCursor;
+    case vbArrowHourglass:
+        return Qt::BusyCursor;
+    case vbArrowQuestion:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -84,6 +98,18 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     } else {
         widget->show();
     }
+}
+
+UpdatesPaused::UpdatesPaused(Holder &holder) : m_widget(holder.holderWidget())
+{
+    if (!m_widget) return;
+    m_wasEnabled = m_widget->updatesEnabled();
+    if (m_wasEnabled) m_widget->setUpdatesEnabled(false);
+}
+
+UpdatesPaused::~UpdatesPaused()
+{
+    if (m_widget && m_wasEnabled) m_widget->setUpdatesEnabled(true);
 }
 
 Control::~Control()
@@ -108,27 +134,65 @@ void Control::applyGeometry()
     if (before != m_widget->size() && events.Resize) events.Resize();
 }
 
-void Control::setLeft(double v) { m_left = v; applyGeometry(); }
-void Control::setTop(double v) { m_top = v; applyGeometry(); }
-void Control::setWidth(double v) { m_width = v; applyGeometry(); }
-void Control::setHeight(double v) { m_height = v; applyGeometry(); }
-void Control::Move(double left) { m_left = left; applyGeometry(); }
-void Control::Move(double left, double top) { m_left = left; m_top = top; applyGeometry(); }
+void Control::setLeft(double v)
+{
+    m_left = v;
+    applyGeometry();
+}
+void Control::setTop(double v)
+{
+    m_top = v;
+    applyGeometry();
+}
+void Control::setWidth(double v)
+{
+    m_width = v;
+    applyGeometry();
+}
+void Control::setHeight(double v)
+{
+    m_height = v;
+    applyGeometry();
+}
+void Control::Move(double left)
+{
+    m_left = left;
+    applyGeometry();
+}
+void Control::Move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
 void Control::Move(double left, double top, double width)
 {
-    m_left = left; m_top = top; m_width = width; applyGeometry();
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    applyGeometry();
 }
 void Control::Move(double left, double top, double width, double height)
 {
-    m_left = left; m_top = top; m_width = width; m_height = height; applyGeometry();
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
 }
 
-bool Control::Visible() const { return m_widget && !m_widget->isHidden(); }
+bool Control::Visible() const
+{
+    return m_widget && !m_widget->isHidden();
+}
 void Control::setVisible(bool visible)
 {
     if (m_widget) m_widget->setVisible(visible);
 }
-bool Control::Enabled() const { return m_widget && m_widget->isEnabled(); }
+bool Control::Enabled() const
+{
+    return m_widget && m_widget->isEnabled();
+}
 void Control::setEnabled(bool enabled)
 {
     if (m_widget) m_widget->setEnabled(enabled);
@@ -156,8 +220,10 @@ bool Control::setContainer(Holder &holder)
 void Control::ZOrder(int position)
 {
     if (!m_widget) return;
-    if (position == 0) m_widget->raise();
-    else m_widget->lower();
+    if (position == 0)
+        m_widget->raise();
+    else
+        m_widget->lower();
 }
 
 void Control::setToolTipText(const QString &text)
@@ -165,13 +231,22 @@ void Control::setToolTipText(const QString &text)
     m_toolTip = text;
     if (!m_widget) return;
     // Plain text: the tooltip must never interpret markup from user data.
-    m_widget->setToolTip(text.isEmpty() ? QString()
-                                        : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
-                                              .arg(text.toHtmlEscaped()));
+    m_widget->setToolTip(
+        text.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped()));
 }
 
-void Control::setBackColor(WinColor color) { m_backColor = color; applyColors(); }
-void Control::setForeColor(WinColor color) { m_foreColor = color; applyColors(); }
+void Control::setBackColor(WinColor color)
+{
+    m_backColor = color;
+    applyColors();
+}
+void Control::setForeColor(WinColor color)
+{
+    m_foreColor = color;
+    applyColors();
+}
 
 void Control::applyColors()
 {
@@ -189,16 +264,36 @@ void Control::applyColors()
     m_widget->update();
 }
 
-void Control::setFontName(const QString &name) { m_font.setFamily(name); applyFont(); }
+void Control::setFontName(const QString &name)
+{
+    m_font.setFamily(name);
+    applyFont();
+}
 void Control::setFontSize(double points)
 {
     if (points > 0) m_font.setPointSizeF(points);
     applyFont();
 }
-void Control::setFontBold(bool on) { m_font.setBold(on); applyFont(); }
-void Control::setFontItalic(bool on) { m_font.setItalic(on); applyFont(); }
-void Control::setFontUnderline(bool on) { m_font.setUnderline(on); applyFont(); }
-void Control::setFont(const QFont &font) { m_font = font; applyFont(); }
+void Control::setFontBold(bool on)
+{
+    m_font.setBold(on);
+    applyFont();
+}
+void Control::setFontItalic(bool on)
+{
+    m_font.setItalic(on);
+    applyFont();
+}
+void Control::setFontUnderline(bool on)
+{
+    m_font.setUnderline(on);
+    applyFont();
+}
+void Control::setFont(const QFont &font)
+{
+    m_font = font;
+    applyFont();
+}
 void Control::applyFont()
 {
     if (!m_widget) return;
@@ -212,10 +307,12 @@ void Control::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
     if (!m_widget) return;
-    if (pointer == vbDefault) m_widget->unsetCursor();
+    if (pointer == vbDefault)
+        m_widget->unsetCursor();
     else if (pointer == vbCustom && m_mouseIcon && !m_mouseIcon->isNull())
         m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
-    else m_widget->setCursor(cursorShapeFor(pointer));
+    else
+        m_widget->setCursor(cursorShapeFor(pointer));
 }
 
 void Control::setMouseIcon(const QPixmap &icon)
@@ -241,7 +338,10 @@ bool Control::ownsKeys() const
     return !focus || controlOf(focus) == this;
 }
 
-void Control::Drag(int action) { ControlDrag::instance().drag(this, action); }
+void Control::Drag(int action)
+{
+    ControlDrag::instance().drag(this, action);
+}
 
 void Control::setOLEDropMode(bool manual)
 {
@@ -336,7 +436,8 @@ bool Control::dispatchEvent(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick: {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPointF p = position(e);
-        if (e->button() == Qt::LeftButton && events.DblClick) events.DblClick();
+        if (e->button() == Qt::LeftButton && events.DblClick)
+            events.DblClick();
         else if (e->button() != Qt::LeftButton && events.MouseDown)
             events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), p.x() * tx,
                              p.y() * ty);
@@ -419,7 +520,8 @@ bool Control::dispatchEvent(QObject *watched, QEvent *event)
                                shiftFrom(e->modifiers()), local(e->position()).x() * tx,
                                local(e->position()).y() * ty,
                                event->type() == QEvent::DragEnter ? vbEnter : vbOver);
-        if (effect == vbDropEffectNone) e->ignore();
+        if (effect == vbDropEffectNone)
+            e->ignore();
         else {
             e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
             e->accept();

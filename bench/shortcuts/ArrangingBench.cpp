@@ -102,10 +102,13 @@ void stackByTop(benchmark::State &state, bool repaint)
     }
 }
 
-// For comparison: repainting the same container with its 500 selected shortcuts, nothing moved.
+// For comparison: repainting the container with its 500 selected shortcuts as the sort left
+// them, nothing moved.
 void BM_Repaint500Selected(benchmark::State &state)
 {
     Workspace w;
+    w.ws.shortcuts().SortSelectedShortcuts(true);
+    QCoreApplication::processEvents();
     QWidget *inner = w.ws.containers().grpBorder[0].widget();
     for (auto _ : state) {
         inner->update();

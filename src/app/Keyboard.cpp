@@ -110,8 +110,8 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         mnuProperties.Click();
         return;
     case forms::vk::Return:
-        // A headline highlighted in a feed list opens instead once feeds are built, and the
-        // quick-search panel closes first once it is built.
+        // A headline highlighted in a feed list opens instead once feeds are built.
+        // The quick-search panel closes first (HideJumpToLink) once it is built.
         if (currentShown) links.LinkClick(current, *this);
         return;
     case forms::vk::Delete:

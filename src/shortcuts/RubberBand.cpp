@@ -32,8 +32,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     if (!c.exists(Index)) return;
     if (c.ContainerList[Index].IsRSS) {
         c.FocusedRSSGroup = Index;
-        // The feed's refresh button moves into this container (ShowRSSRefresh) once feeds are
-        // built.
+        // ShowRSSRefresh moves the feed's refresh button here once feeds are built.
         return;
     }
     m_main.Form_MouseMove(Button, Shift, X, Y);
@@ -45,8 +44,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     } else {
         forms::PictureBox &inner = c.grpBorder[Index];
         if (SelectedRectGroup.Container() != &inner) SelectedRectGroup.setContainer(inner);
-        // No band is drawn while the tag filter frame (FrameLinkGroup) is shown, once tags are
-        // built.
+        // A shown tag filter frame (FrameLinkGroup) stops the band here once tags are built.
         if (!SelectedRectGroup.Visible()) {
             if (Shift != ShiftAlone && Shift != CtrlAlone) UnselectAllLinks(true);
             SelectedRectGroup.setBorderColor(inner.ForeColor());

@@ -90,15 +90,32 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         return;
     }
 
-    // No modifier, or two or more together. The keys of the selected shortcut, of the feed in
-    // focus and of the quick-search panel are built with those subsystems.
+    // No modifier, or two or more together. The keys of the feed in focus and of the
+    // quick-search panel are built with those subsystems.
     if (forms::MenuItem *item = commandFor(plainCommands(*this), KeyCode)) {
         item->Click();
         return;
     }
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    const int current = m_state.CurrentLink;
+    const bool currentSelected =
+        links.Link.exists(current) && links.GetSelection(links.Link[current]);
+    const bool currentShown = currentSelected && links.Link[current].Visible();
     switch (KeyCode) {
+    case F2:
+        // The quick-search panel closes first (HideJumpToLink) once it is built.
+        if (currentSelected) mnuLinkEdit.Click();
+        return;
     case F4:
         mnuProperties.Click();
+        return;
+    case forms::vk::Return:
+        // A headline highlighted in a feed list opens instead once feeds are built.
+        // The quick-search panel closes first (HideJumpToLink) once it is built.
+        if (currentShown) links.LinkClick(current, *this);
+        return;
+    case forms::vk::Delete:
+        if (currentShown) mnuDeleteSelected.Click();
         return;
     case forms::vk::Escape:
         if (DraggedLink == -1) HideToDockedEdge();

@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace app {
 
@@ -11,9 +12,7 @@ constexpr forms::WinColor kFlashRed = 255;
 
 void frmMain::LockWorkspace()
 {
-    // Selected containers are unselected; the shortcuts' mini toolbar is hidden with them once
-    // it is built.
-    m_ws.containers().UnselectGroupsWithToolbar();
+    m_ws.shortcuts().HideLinkToolbar(true);
     PicUnLockToolbar.setVisible(false);
     PicLockToolbar.setVisible(true);
     mnuLock.Checked = true;
@@ -124,8 +123,9 @@ void frmMain::TimerRestoreOldColor_Timer()
 void frmMain::ImgLock_Click()
 {
     ImgLock.setVisible(false);
-    // The shortcuts' mini toolbar shows here again once it is built.
+    // Unlocked first, so that the toolbar shows rather than the lock sign again.
     BrieflyUnlock();
+    if (forms::Holder *holder = ImgLock.Container()) m_ws.shortcuts().ShowLinkToolbar(*holder);
 }
 
 void frmMain::mnuAlign_Click()

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "containers/core/TitleTooltips.h"
 #include "dragdrop/DragDrop.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace containers {
 
@@ -66,7 +67,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     if (m_main.mnuAlign.Checked && !HorS[0].Visible())
         if (forms::Holder *holder = g.Container()) ShowGrid(250, 250, *holder);
     // A plain drag moves this container alone.
-    if (!ctrl) UnselectGroupsWithToolbar();
+    if (!ctrl) m_ws.shortcuts().HideLinkToolbar(true);
     g.Move(g.Left() + (X - DragAnchorX), g.Top() + (Y - DragAnchorY));
     if (chkFold[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     moveGridIndicators(Index);

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "dragdrop/DragDrop.h"
+#include "shortcuts/Shortcuts.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -71,6 +72,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 
     if (m_main.ShrinkDisabled) return;
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
+    m_ws.shortcuts().HideLinkToolbar(false);
     JustShrunkContainer = Index;
     // A folded container keeps the full size stored when it was folded.
     if (chkFold[Index].Visible()) StoreGroupGeometry(Index);

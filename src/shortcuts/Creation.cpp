@@ -17,15 +17,23 @@ namespace shortcuts {
 
 Shortcuts::Shortcuts(app::Workspace &ws)
     : Link(ws.main().picBack, QStringLiteral("Link")),
-      PicIcon(ws.main().picBack, QStringLiteral("PicIcon")), LinkList(1), m_ws(ws),
+      PicIcon(ws.main().picBack, QStringLiteral("PicIcon")),
+      SelectedRectGroup(ws.main().picBack, QStringLiteral("SelectedRectGroup")),
+      PicLinkToolbar(ws.main().picBack, QStringLiteral("PicLinkToolbar")),
+      picMiniToolbar(PicLinkToolbar, QStringLiteral("picMiniToolbar")),
+      PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")), LinkList(1), m_ws(ws),
       m_main(ws.main()), m_state(ws.state())
 {
     buildTemplate();
+    buildToolbar();
     wireEvents();
     wireWorkspace();
 }
 
-Shortcuts::~Shortcuts() = default;
+Shortcuts::~Shortcuts()
+{
+    unwireContainers();
+}
 
 // Slot 0 as designed, hidden until the first shortcut takes it; later slots copy its look.
 void Shortcuts::buildTemplate()
@@ -49,6 +57,9 @@ void Shortcuts::buildTemplate()
     box.setMouseIcon(app::frameart::clickPointer());
     box.setMousePointer(forms::vbCustom);
     box.setVisible(false);
+
+    SelectedRectGroup.setShape(forms::vbShapeRectangle);
+    SelectedRectGroup.setVisible(false);
 
     NoIconSmall = noIconPicture(16);
     NoIconBig = noIconPicture(32);

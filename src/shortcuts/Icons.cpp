@@ -34,6 +34,11 @@ QPixmap Shortcuts::noIconPicture(int side)
 
 void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index)
 {
+    MoveLinkIcon(Ctl, Index, IconRedraw::Always);
+}
+
+void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
+{
     if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
     forms::PictureBox &box = PicIcon[LinkList[Index].IconIndex];
     const forms::Label &label = Link[Index];
@@ -50,7 +55,33 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index)
     if (box.Container() != &Ctl) box.setContainer(Ctl);
     AlignLinkIcon(Index);
     LinkList[Index].FontSize = roundFontSize(label.FontSize());
+    if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;
     app::attempt([&] { DrawFileIcon(Index, colour); });
+}
+
+// What DrawFileIcon drew on a box in a container depends only on the box's holder, size and
+// colour and on the icon's file and size, so the box still shows it while none of them changed
+// and nothing else drew on it. (On the workspace surface the box shows the wallpaper behind it,
+// which changes with its place.)
+bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
+{
+    const LinkInfo &r = LinkList[Index];
+    const auto drawn = m_drawnIcons.constFind(r.IconIndex);
+    if (drawn == m_drawnIcons.constEnd()) return false;
+    const forms::PictureBox &box = PicIcon[r.IconIndex];
+    return box.Container() == drawn->holder && box.drawingVersion() == drawn->version &&
+           box.BackColor() == colour && drawn->back == colour &&
+           drawn->large == isLargeCaption(Link[Index].FontSize()) && drawn->file == iconFileOf(r);
+}
+
+QString Shortcuts::iconFileOf(const LinkInfo &r) const
+{
+    if (!r.Icon.isEmpty()) return r.Icon;
+    // Every web shortcut shows the icon of a local web page.
+    if (r.LinkType == 1)
+        return QDir(forms::App().Path()).filePath(QStringLiteral("Quillfern Home Page.html"));
+    if (r.Command != 0) return GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
+    return isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
 }
 
 void Shortcuts::AlignLinkIcon(int Index)
@@ -80,23 +111,18 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     forms::Control *inside = holder ? holder->asControl() : nullptr;
     if (inside && inside->Name() == u"grpBorder") box.setBackColor(pColor);
 
-    QString file;
-    if (!r.Icon.isEmpty())
-        file = r.Icon;
-    else if (r.LinkType == 1)
-        // Every web shortcut shows the icon of a local web page.
-        file = QDir(forms::App().Path()).filePath(QStringLiteral("Quillfern Home Page.html"));
-    else if (r.Command != 0)
-        file = GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
-    else
-        file = isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
-
+    const QString file = iconFileOf(r);
     MainModule::ShellIconStock stock;
     stock.NoIconBig = NoIconBig;
     stock.NoIconSmall = NoIconSmall;
     // The box may be larger (LargeIconSize); the desktop's large icon keeps its own size.
     stock.backdrop = &m_main.picBack;
-    MainModule::DrawShellIcon(file, box, isLargeCaption(Link[Index].FontSize()), stock);
+    const bool large = isLargeCaption(Link[Index].FontSize());
+    m_drawnIcons.remove(r.IconIndex);
+    MainModule::DrawShellIcon(file, box, large, stock);
+    if (holder != &m_main.picBack)
+        m_drawnIcons.insert(r.IconIndex,
+                            {holder, box.BackColor(), file, large, box.drawingVersion()});
 }
 
 } // namespace shortcuts

@@ -2,7 +2,9 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
+#include "platform/forms/Events.h"
 
 namespace shortcuts {
 
@@ -41,20 +43,24 @@ void Shortcuts::SetSelection(forms::Label &CtlLink, bool sel)
     if (onWorkspace) SelectedLinks.Remove(index);
     const HolderColors around = colorsOf(CtlLink.Container());
     if (!sel) {
-        CtlLink.setBackStyle(forms::vbTransparent);
-        CtlLink.setBackColor(around.back);
         qint32 own = -1;
         if (!onWorkspace)
             own = GlobalLink.Color;
         else if (index >= 0 && index < LinkList.size())
             own = LinkList[index].Color;
-        CtlLink.setForeColor(own != -1 ? own : around.fore);
+        drawLabel(CtlLink, forms::vbTransparent, around.back, own != -1 ? own : around.fore);
         return;
     }
     if (onWorkspace) SelectedLinks.AddFirst(index);
-    CtlLink.setBackStyle(forms::vbOpaque);
-    CtlLink.setBackColor(around.fore);
-    CtlLink.setForeColor(around.back);
+    drawLabel(CtlLink, forms::vbOpaque, around.fore, around.back);
+}
+
+// Selecting thousands at once stays quick: a label is restyled only where its look changes.
+void Shortcuts::drawLabel(forms::Label &label, int backStyle, qint32 back, qint32 fore)
+{
+    if (label.BackStyle() != backStyle) label.setBackStyle(backStyle);
+    if (label.BackColor() != back) label.setBackColor(back);
+    if (label.ForeColor() != fore) label.setForeColor(fore);
 }
 
 bool Shortcuts::GetSelection(const forms::Label &CtlLink) const
@@ -74,7 +80,7 @@ bool Shortcuts::UnselectAllLinks(bool AllIncludingCurrent)
         SetSelection(Link[i], false);
         any = true;
     }
-    // The mini toolbar is hidden here (HideLinkToolbar(False)) once it is built.
+    HideLinkToolbar(false);
     return any;
 }
 
@@ -120,6 +126,126 @@ void Shortcuts::RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms
         if (i == CurrentLinkIndex || !Links.exists(i)) continue;
         if (Links[i].FontUnderline()) Links[i].setFontUnderline(false);
     }
+}
+
+// In double-click mode a plain press on an unselected shortcut selects it alone, on a selected
+// one unselects it, and a press with any modifier toggles it; in single-click mode only Ctrl
+// toggles, and a plain press leaves the selection to the release (launch) or the drag.
+void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!exists(Index)) return;
+    forms::Label &label = Link[Index];
+    const bool doubleClickMode = m_main.mnuDblClick.Checked;
+    // The quick-search panel closes here (HideJumpToLink) once it is built.
+    if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
+
+    containers::Containers &c = m_ws.containers();
+    c.MenuForContainer = false;
+    m_state.CurrentLink = Index;
+    PressedLink = Index;
+    c.DragAnchorX = containers::roundLong(X);
+    c.DragAnchorY = containers::roundLong(Y);
+    const int container = containerOf(Index);
+    if (container >= 0) m_state.CurrentContainer = container;
+
+    if (Button != 1) {
+        // The drag markers (ShapeMove, HideDragMarkers) are hidden here once dragging is built.
+        if (m_main.mnuLock.Checked) {
+            m_main.ShowLockedWarning(label, true);
+            forms::PopupMenu(m_main.UnlockMenu);
+            return;
+        }
+        if (Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
+        m_main.mnuLinkEdit.Caption = QStringLiteral("&Properties");
+        // The item menu switches to its shortcut items (SetLinkMenuItems) once it is built.
+        if (LinkList[Index].LinkType != 1) m_main.mnuCopy.Visible = true;
+        m_main.mnuLinkMakeExclusive.Caption = LinkList[Index].Exclusive.isEmpty()
+                                                  ? QStringLiteral("Mark on &Launch...")
+                                                  : QStringLiteral("Remove Mark on &Launch...");
+        forms::PopupMenu(m_main.mnuLink, &m_main.mnuLinkEdit);
+        return;
+    }
+
+    // The drag markers are laid over the icon box here once dragging is built.
+    m_main.picBack.setAutoRedraw(false);
+    DragStartLeft = containers::roundLong(label.Left());
+    DragStartTop = containers::roundLong(label.Top());
+    const bool ctrlAlone = Shift == forms::vbCtrlMask;
+    if (!doubleClickMode && Shift == 0) {
+        if (!SelectedLinks.isEmpty() && !GetSelection(label)) UnselectAllLinks(false);
+    } else if (ctrlAlone || doubleClickMode) {
+        if (GetSelection(label)) {
+            SetSelection(label, false);
+        } else {
+            SetSelection(label, true);
+            if (ctrlAlone && label.Container()) ShowLinkToolbar(*label.Container());
+        }
+    }
+}
+
+// The target is the container last pressed, or the workspace surface after a press on it. Every
+// loaded label there is taken, hidden ones too.
+void Shortcuts::mnuSelectAll_Click()
+{
+    containers::Containers &c = m_ws.containers();
+    if (c.LastClickOnBackground) {
+        for (int i = 0; i <= Link.UBound(); ++i)
+            if (Link.exists(i) && Link[i].Container() == &m_main.picBack)
+                SetSelection(Link[i], true);
+        ShowLinkToolbar(m_main.picBack);
+        return;
+    }
+    const int k = m_state.CurrentContainer;
+    if (c.exists(k)) {
+        if (c.ShrinkIcon[k].Visible()) {
+            c.picShrink_MouseDown(k, 1, 0, 1, 1);
+            m_state.ExpandedContainer = -1; // it stays open
+        } else {
+            if (m_state.ExpandedContainer == k) m_state.ExpandedContainer = -1;
+            if (!c.chkFold[k].Visible()) c.chkUnfold_MouseDown(k, 1, 0, 1, 1);
+        }
+    }
+    if (!c.grpBorder.exists(k)) return;
+    for (int i = 0; i <= Link.UBound(); ++i)
+        if (Link.exists(i) && containerOf(i) == k) SetSelection(Link[i], true);
+    ShowLinkToolbar(c.grpBorder[k]);
+}
+
+void Shortcuts::mnuConSelectAll_Click()
+{
+    containers::Containers &c = m_ws.containers();
+    const int k = m_state.CurrentContainer;
+    if (c.txtNote.exists(k) && c.txtNote[k].Visible()) return;
+    mnuSelectAll_Click();
+}
+
+void Shortcuts::mnuUnselectAll_Click()
+{
+    HideLinkToolbar(true);
+    for (int i = 0; i <= Link.UBound(); ++i)
+        if (Link.exists(i)) SetSelection(Link[i], false);
+    containers::Containers &c = m_ws.containers();
+    for (int i = 0; i <= c.lblName.UBound(); ++i)
+        if (c.lblName.exists(i)) c.lblName[i].setFontBold(false);
+}
+
+void Shortcuts::mnuLinkSelect_Click()
+{
+    containers::Containers &c = m_ws.containers();
+    if (c.MenuForContainer) {
+        for (int i = 0; i <= c.Group.UBound(); ++i) {
+            if (!c.exists(i) || !c.Group[i].Visible()) continue;
+            if (c.lblName[i].FontBold())
+                c.UnselectGroup(i);
+            else
+                c.SelectGroup(i);
+        }
+        return;
+    }
+    // Every loaded label, in every container and on the surface, shown or not.
+    for (int i = 0; i <= Link.UBound(); ++i)
+        if (Link.exists(i)) SetSelection(Link[i], !GetSelection(Link[i]));
+    HideLinkToolbar(false);
 }
 
 } // namespace shortcuts

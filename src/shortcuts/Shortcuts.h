@@ -3,11 +3,14 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/Shape.h"
 #include "shortcuts/core/LinkInfo.h"
 #include "shortcuts/core/LinkSelection.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 namespace app {
@@ -27,8 +30,8 @@ struct LinkRecord;
 namespace shortcuts {
 
 // The shortcuts of the workspace: their records, the label and icon box that draw each one,
-// and creation, icons, launching, "@" paths, launch marks, the selection and their records in
-// the data files.
+// and creation, icons, launching, "@" paths, launch marks, the selection with its rubber band,
+// sorting, stacking, styles with their mini toolbar, and their records in the data files.
 // Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
 class Shortcuts {
 public:
@@ -41,6 +44,12 @@ public:
     // picBack or in a container's inner area grpBorder(i)
     forms::ControlArray<forms::Label> Link;
     forms::ControlArray<forms::PictureBox> PicIcon;
+    // The rubber band inside a container.
+    forms::Shape SelectedRectGroup;
+    // The mini toolbar: a white strip of style buttons above the topmost selected shortcut.
+    forms::PictureBox PicLinkToolbar;
+    forms::ControlArray<forms::PictureBox> picMiniToolbar;
+    forms::PictureBox PicLinkColor; // the colour swatch
 
     QList<LinkInfo> LinkList;
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
@@ -49,6 +58,11 @@ public:
     int PressedLink = 0;
     // The icon box the pointer last moved over.
     int HoveredIcon = 0;
+    // The label's place at a left press: a drag that turns into a move to another container
+    // puts the label back there.
+    int DragStartLeft = 0, DragStartTop = 0;
+    // The text colour of the surface whose captions are printed while a band is drawn.
+    qint32 SavedForeColor = 0;
 
     // --- selection: a shortcut is selected while its label is drawn opaque, in the reverse of
     // its surface's colours; the workspace's selected shortcuts are also listed here
@@ -63,6 +77,62 @@ public:
     int GetSelectionTopmost() const;     // 0 with nothing selected
     // Links is the Link array of the workspace or of a detached window.
     void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
+    // The press on a shortcut: the selection, the item menu, and what a drag needs.
+    void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void mnuSelectAll_Click();
+    void mnuConSelectAll_Click();
+    void mnuUnselectAll_Click();
+    void mnuLinkSelect_Click(); // invert
+
+    // --- the rubber band; the workspace surface's band uses the last three as well
+    void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // Hides the labels lying directly on Ctl and prints their captions in their place, where
+    // they stay while a band moves over them.
+    void PaintLinksAsText(forms::PictureBox &Ctl);
+    // Ends that: the captions go, Ctl's text colour comes back and every shortcut that has a
+    // target is shown.
+    void EndLinksAsText(forms::PictureBox &Ctl);
+    // Selects the labels lying directly on surface inside band R, or with toggle flips them.
+    // Every label is tested in its own holder's coordinates; true when any lay inside.
+    bool SelectLinksInBand(const QRectF &R, forms::Holder &surface, bool toggle);
+
+    // --- sorting and stacking
+    void mnuAtoZ_Click();
+    void mnuZtoA_Click();
+    void SortSelectedShortcuts(bool Ascending);
+    // l is not used; r is the number of positions taken, from 1.
+    void QuickSortShortcutNames(int l, int r, bool Ascending);
+    void QuickSortTop(int l, int r);
+    // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
+    void StackSelectedLinks(forms::Control &ctl, bool Sort);
+    int GetTopLinkInContainer(int Index) const;
+    // The lowest shortcut showing the hovered icon box; the number of labels when none does.
+    int FindLinkByIcon() const;
+
+    // --- styles
+    void ZoomInLinks();
+    void ZoomOutLinks();
+    void SetLinkFontSize();
+    void ToggleBoldSelectedLinks();
+    void mnuLargeIcons_Click();
+    void mnuSmallIcons_Click();
+    void mnuSizeLink_Click();
+    void mnuChooseColor_Click();
+    void mnuColorFromIcon_Click();
+    void ColorFromIcon(int Index);
+    void PicLinkColor_MouseDown(int Button, int Shift, double X, double Y);
+    void PicLinkColor_MouseMove(int Button, int Shift, double X, double Y);
+    void PicLinkColor_MouseUp(int Button, int Shift, double X, double Y);
+
+    // --- the mini toolbar
+    // Ctl is the surface of the selection: the workspace surface or a container's inner area.
+    void ShowLinkToolbar(forms::Holder &Ctl);
+    void HideLinkToolbar(bool UnselectContainers);
+    void MoveLinkToolbar(double X, double Y, int Button);
+    void picMiniToolbar_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picMiniToolbar_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picMiniToolbar_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // --- record and creation
     void AddLink(QString &Path, forms::Holder &Container);
@@ -76,6 +146,9 @@ public:
 
     // --- icons and placement
     void MoveLinkIcon(forms::Holder &Ctl, int Index);
+    // Laying out many shortcuts at once redraws only the boxes whose drawing would change.
+    enum class IconRedraw { Always, WhenChanged };
+    void MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw);
     void AlignLinkIcon(int Index);
     void DrawFileIcon(int Index, qint32 pColor);
 
@@ -110,8 +183,17 @@ public:
 
 private:
     void buildTemplate();
+    void buildToolbar();
+    void zoomLinks(int step);
+    // Gives label i the font size when the label accepts it; true when it did.
+    bool setLinkSize(int i, double points);
+    void applySizeToSelection(double points);
+    // The inner area of the container whose band is drawn, or nullptr.
+    forms::PictureBox *bandSurface() const;
     void wireEvents();
     void wireWorkspace();
+    // The inner areas of the containers raise their moves and releases here.
+    void unwireContainers();
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles);
     LinkInfo &newRecord(int n);
     void placeNewLabel(int n, int ic, forms::Holder &container);
@@ -119,6 +201,8 @@ private:
     void sendIconToBack(forms::PictureBox &box);
     // The stock picture of a shortcut whose target has no icon.
     static QPixmap noIconPicture(int side);
+    QString iconFileOf(const LinkInfo &r) const;
+    bool iconStillDrawn(int Index, qint32 colour) const;
     // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
     int launch(const LinkInfo &R);
     bool confirmStart(const QString &name);
@@ -126,6 +210,7 @@ private:
     // Commands on the right-clicked shortcut take it into the selection first.
     void selectCurrentLink();
     static bool isWorkspaceLabel(const forms::Label &label);
+    static void drawLabel(forms::Label &label, int backStyle, qint32 back, qint32 fore);
     void ClearLaunchMarksOf(const QString &launchedTags);
     void playSound(const QString &name);
 
@@ -134,6 +219,16 @@ private:
     app::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
+    bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band
+    // What DrawFileIcon last drew in each icon box that lies in a container, by icon index.
+    struct DrawnIcon {
+        const forms::Holder *holder = nullptr;
+        qint32 back = 0;
+        QString file;
+        bool large = false;
+        quint64 version = 0;
+    };
+    QHash<int, DrawnIcon> m_drawnIcons;
 };
 
 } // namespace shortcuts

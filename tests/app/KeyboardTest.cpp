@@ -131,6 +131,7 @@ TEST_F(KeyCommands, PlainAndMultiModifierKeys)
         {"F12", F12, 0, {"mnuRSSViewer"}},
         {"F2 without a selection", F2, 0, {}},
         {"Del without a selection", Delete, 0, {}},
+        {"Enter without a selection", Return, 0, {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(press(c.key, c.shift), c.ran) << c.what;
@@ -180,4 +181,31 @@ TEST_F(KeyCommands, RealKeyPressesReachTheDispatcherOnceThroughKeyPreview)
     QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
     QCoreApplication::sendEvent(main->widget(), &f8);
     EXPECT_EQ(calls, QStringList({"mnuLock", "mnuSave"}));
+}
+
+TEST_F(KeyCommands, EnterF2AndDelActOnTheCurrentShortcutWhenSelected)
+{
+    auto &s = ws.shortcuts();
+    QString path = "/etc/hosts";
+    s.AddLink(path, main->picBack);
+    state.CurrentLink = 0;
+    EXPECT_EQ(press(F2, 0), QStringList());
+    EXPECT_EQ(press(Delete, 0), QStringList());
+    press(Return, 0);
+    EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "not selected";
+
+    s.SetSelection(s.Link[0], true);
+    EXPECT_EQ(press(F2, 0), QStringList({"mnuLinkEdit"}));
+    EXPECT_EQ(press(Delete, 0), QStringList({"mnuDeleteSelected"}));
+    EXPECT_EQ(press(Delete, C | S), QStringList({"mnuDeleteSelected"})) << "two modifiers: none";
+    press(Return, 0);
+    EXPECT_EQ(fakes.launcher.opened, QStringList({"/etc/hosts"}));
+    EXPECT_FALSE(s.GetSelection(s.Link[0])) << "the launch unselected it";
+
+    s.SetSelection(s.Link[0], true);
+    s.Link[0].setVisible(false);
+    EXPECT_EQ(press(F2, 0), QStringList({"mnuLinkEdit"})) << "F2 does not ask for visible";
+    EXPECT_EQ(press(Delete, 0), QStringList());
+    press(Return, 0);
+    EXPECT_EQ(fakes.launcher.opened.size(), 1);
 }

@@ -204,3 +204,221 @@ TEST_F(Selection, CommandsOnTheRightClickedShortcutSelectItFirst)
     main->mnuOpenFileLocation.Click();
     EXPECT_EQ(listed(), QList<int>({b, a})) << "already selected: it keeps its place";
 }
+
+namespace {
+constexpr int Sh = forms::vbShiftMask, Ct = forms::vbCtrlMask, Al = forms::vbAltMask;
+}
+
+// The press on shortcut P while shortcut B is selected, in every mode that decides something.
+TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
+{
+    enum Mode { Single, Double };
+    const struct {
+        const char *what;
+        Mode mode;
+        int button;
+        int shift;
+        bool locked;
+        bool pressedSelected;
+        bool pressedAfter, otherAfter;
+        const char *popup;
+        bool toolbar, lockSign;
+    } table[] = {
+        {"double: plain press selects it alone", Double, 1, 0, false, false, true, false, "", false,
+         false},
+        {"double: plain press on a selected one unselects it, keeps the rest", Double, 1, 0, false,
+         true, false, true, "", false, false},
+        {"double: Ctrl toggles in and shows the toolbar", Double, 1, Ct, false, false, true, true,
+         "", true, false},
+        {"double: Shift toggles in, no toolbar", Double, 1, Sh, false, false, true, true, "", false,
+         false},
+        {"double: Ctrl+Shift toggles out", Double, 1, Ct | Sh, false, true, false, true, "", false,
+         false},
+        {"single: plain press drops the rest but selects nothing", Single, 1, 0, false, false,
+         false, false, "", false, false},
+        {"single: plain press on a selected one keeps all", Single, 1, 0, false, true, true, true,
+         "", false, false},
+        {"single: Ctrl toggles in and shows the toolbar", Single, 1, Ct, false, false, true, true,
+         "", true, false},
+        {"single: Ctrl toggles out", Single, 1, Ct, false, true, false, true, "", false, false},
+        {"single: Shift changes nothing", Single, 1, Sh, false, false, false, true, "", false,
+         false},
+        {"single: Alt changes nothing", Single, 1, Al, false, true, true, true, "", false, false},
+        {"double: right press on an unselected one empties the selection", Double, 2, 0, false,
+         false, false, false, "mnuLink", false, false},
+        {"double: right press on a selected one keeps it", Double, 2, 0, false, true, true, true,
+         "mnuLink", false, false},
+        {"single: right press on an unselected one empties the selection", Single, 2, 0, false,
+         false, false, false, "mnuLink", false, false},
+        {"single: Ctrl+right press keeps the selection", Single, 2, Ct, false, false, false, true,
+         "mnuLink", false, false},
+        {"locked: a right press shows only the lock sign and the unlock menu", Single, 2, 0, true,
+         false, false, true, "UnlockMenu", false, true},
+        {"locked, double: the plain press has already dropped the rest", Double, 2, 0, true, false,
+         false, false, "UnlockMenu", false, true},
+        {"locked: a left press still selects", Double, 1, 0, true, false, true, false, "", false,
+         false},
+        {"locked: Ctrl selects and shows the lock sign instead of the toolbar", Single, 1, Ct, true,
+         false, true, true, "", false, true},
+    };
+    const int other = addFile("/etc/passwd", nullptr, 1000, 400);
+    const int pressed = addFile("/etc/hosts", nullptr, 1000, 900);
+    for (const auto &t : table) {
+        s().UnselectAllLinks(true);
+        s().PicLinkToolbar.setVisible(false);
+        main->ImgLock.setVisible(false);
+        fakes.popupMenus.popups.clear();
+        main->mnuDblClick.Checked = t.mode == Double;
+        main->mnuLock.Checked = t.locked;
+        select(other);
+        if (t.pressedSelected) select(pressed);
+
+        s().Link_MouseDown(pressed, t.button, t.shift, 120, 60);
+        EXPECT_EQ(s().GetSelection(link(pressed)), t.pressedAfter) << t.what;
+        EXPECT_EQ(s().GetSelection(link(other)), t.otherAfter) << t.what;
+        const QString popup =
+            fakes.popupMenus.popups.empty() ? QString() : fakes.popupMenus.popups.back().menu;
+        EXPECT_EQ(popup, QString::fromLatin1(t.popup)) << t.what;
+        if (popup == "mnuLink") {
+            EXPECT_EQ(fakes.popupMenus.popups.back().defaultItem, "mnuLinkEdit") << t.what;
+        }
+        EXPECT_EQ(s().PicLinkToolbar.Visible(), t.toolbar) << t.what;
+        EXPECT_EQ(main->ImgLock.Visible(), t.lockSign) << t.what;
+        EXPECT_EQ(state.CurrentLink, pressed) << t.what;
+        EXPECT_EQ(s().PressedLink, pressed) << t.what;
+    }
+}
+
+TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
+{
+    const int k = add(3000, 2000);
+    const int i = addFile("/etc/hosts", &c().grpBorder[k], 1500.5, 700.5);
+    state.CurrentContainer = -1;
+    c().MenuForContainer = true;
+    s().Link_MouseDown(i, 1, 0, 100.5, 30.4);
+    EXPECT_EQ(state.CurrentContainer, k);
+    EXPECT_FALSE(c().MenuForContainer);
+    EXPECT_EQ(c().DragAnchorX, 100) << "halves to even";
+    EXPECT_EQ(c().DragAnchorY, 30);
+    EXPECT_EQ(s().DragStartLeft, 1500);
+    EXPECT_EQ(s().DragStartTop, 700);
+
+    const int web = addWeb("https://example.org/", &c().grpBorder[k]);
+    rec(web).Exclusive = "mail";
+    main->mnuCopy.Visible = false;
+    s().Link_MouseDown(web, 2, 0, 10, 10);
+    EXPECT_EQ(main->mnuLinkEdit.Caption, "&Properties");
+    EXPECT_EQ(main->mnuLinkMakeExclusive.Caption, "Remove Mark on &Launch...");
+    EXPECT_FALSE(main->mnuCopy.Visible) << "no Copy for a web address";
+    s().Link_MouseDown(i, 2, 0, 10, 10);
+    EXPECT_EQ(main->mnuLinkMakeExclusive.Caption, "Mark on &Launch...");
+    EXPECT_TRUE(main->mnuCopy.Visible);
+}
+
+TEST_F(Selection, AReleaseInSingleClickModeStillLaunchesThePressedShortcut)
+{
+    main->mnuDblClick.Checked = false;
+    const int i = addFile("/etc/hosts");
+    s().Link_MouseDown(i, 1, 0, 10, 10);
+    s().LinkClick(i, *main);
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"/etc/hosts"});
+}
+
+TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
+{
+    const int k = add(3000, 2000);
+    const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
+    const int hidden = addFile("/etc/group", &c().grpBorder[k], 600, 700);
+    link(hidden).setVisible(false);
+    const int outside = addFile("/etc/passwd", nullptr, 9000, 500);
+
+    c().LastClickOnBackground = false;
+    state.CurrentContainer = k;
+    c().chkFold_MouseDown(k, 1, 0, 1, 1); // folded: the command opens it
+    main->mnuSelectAll.Click();
+    EXPECT_TRUE(c().chkFold[k].Visible()) << "unfolded";
+    EXPECT_EQ(listed(), QList<int>({hidden, inside})) << "hidden shortcuts too, in index order";
+    EXPECT_TRUE(s().PicLinkToolbar.Visible());
+    EXPECT_EQ(s().PicLinkToolbar.Container(), &c().grpBorder[k]);
+
+    // A press on a shortcut leaves the last press on the background as it was.
+    s().UnselectAllLinks(true);
+    c().LastClickOnBackground = true;
+    s().Link_MouseDown(inside, 1, Ct, 5, 5);
+    s().UnselectAllLinks(true);
+    main->mnuSelectAll.Click();
+    EXPECT_EQ(listed(), QList<int>({outside}));
+    EXPECT_EQ(s().PicLinkToolbar.Container(), &main->picBack);
+}
+
+TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
+{
+    const int k = add(3000, 2000);
+    const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
+    c().picShrink_MouseDown(k, 1, 0, 1, 1);
+    ASSERT_TRUE(c().ShrinkIcon[k].Visible());
+    c().LastClickOnBackground = false;
+    state.CurrentContainer = k;
+    main->mnuSelectAll.Click();
+    EXPECT_FALSE(c().ShrinkIcon[k].Visible());
+    EXPECT_EQ(state.ExpandedContainer, -1);
+    EXPECT_EQ(listed(), QList<int>({inside}));
+}
+
+TEST_F(Selection, SelectAllOfAContainerWithItsNoteShownDoesNothing)
+{
+    const int k = add(3000, 2000);
+    addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
+    c().LastClickOnBackground = false;
+    state.CurrentContainer = k;
+    c().txtNote[k].setVisible(true);
+    main->mnuConSelectAll.Click();
+    EXPECT_TRUE(listed().isEmpty());
+    c().txtNote[k].setVisible(false);
+    main->mnuConSelectAll.Click();
+    EXPECT_EQ(listed().size(), 1);
+}
+
+TEST_F(Selection, UnselectAllClearsShortcutsContainersAndTheToolbar)
+{
+    const int k = add(3000, 2000), j = add(9000, 2000);
+    const int a = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
+    const int b = addFile("/etc/passwd");
+    c().SelectGroup(j);
+    select(a);
+    select(b);
+    link(b).setVisible(false);
+    s().ShowLinkToolbar(main->picBack);
+    main->mnuUnselectAll.Click();
+    EXPECT_FALSE(s().GetSelection(link(a)));
+    EXPECT_FALSE(s().GetSelection(link(b))) << "hidden ones too";
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(c().lblName[j].FontBold());
+    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+}
+
+TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
+{
+    const int k = add(3000, 2000), j = add(9000, 2000), gone = add(3000, 8000);
+    const int a = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
+    const int b = addFile("/etc/passwd", &c().grpBorder[j], 600, 300);
+    const int hidden = addFile("/etc/group");
+    link(hidden).setVisible(false);
+    select(a);
+
+    c().MenuForContainer = false;
+    main->mnuLinkSelect.Click();
+    EXPECT_FALSE(s().GetSelection(link(a)));
+    EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
+    EXPECT_TRUE(s().GetSelection(link(hidden))) << "hidden ones too";
+    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+
+    c().Group[gone].setVisible(false);
+    c().SelectGroup(j);
+    c().MenuForContainer = true;
+    main->mnuLinkSelect.Click();
+    EXPECT_TRUE(c().lblName[k].FontBold());
+    EXPECT_FALSE(c().lblName[j].FontBold());
+    EXPECT_FALSE(c().lblName[gone].FontBold()) << "a hidden container is left alone";
+    EXPECT_TRUE(s().GetSelection(link(b))) << "shortcuts are left alone";
+}

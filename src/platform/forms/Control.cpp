@@ -100,6 +100,18 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     }
 }
 
+UpdatesPaused::UpdatesPaused(Holder &holder) : m_widget(holder.holderWidget())
+{
+    if (!m_widget) return;
+    m_wasEnabled = m_widget->updatesEnabled();
+    if (m_wasEnabled) m_widget->setUpdatesEnabled(false);
+}
+
+UpdatesPaused::~UpdatesPaused()
+{
+    if (m_widget && m_wasEnabled) m_widget->setUpdatesEnabled(true);
+}
+
 Control::~Control()
 {
     delete m_mouseIcon;

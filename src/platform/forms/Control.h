@@ -27,11 +27,39 @@ public:
     virtual Control *asControl() { return nullptr; }
 };
 
+// Holds back the repainting of a holder while many of its controls move: every move would
+// otherwise mark the areas it uncovers, and those areas are joined with each other (quadratic
+// in the number of controls). The holder is repainted once when the pause ends.
+class UpdatesPaused {
+public:
+    explicit UpdatesPaused(Holder &holder);
+    ~UpdatesPaused();
+    UpdatesPaused(const UpdatesPaused &) = delete;
+    UpdatesPaused &operator=(const UpdatesPaused &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+    bool m_wasEnabled = false;
+};
+
 // Mouse pointer values.
 enum MousePointer {
-    vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizePointer = 5, vbSizeNESW = 6,
-    vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbUpArrow = 10, vbHourglass = 11, vbNoDrop = 12,
-    vbArrowHourglass = 13, vbArrowQuestion = 14, vbSizeAll = 15, vbCustom = 99
+    vbDefault = 0,
+    vbArrow = 1,
+    vbCrosshair = 2,
+    vbIbeam = 3,
+    vbSizePointer = 5,
+    vbSizeNESW = 6,
+    vbSizeNS = 7,
+    vbSizeNWSE = 8,
+    vbSizeWE = 9,
+    vbUpArrow = 10,
+    vbHourglass = 11,
+    vbNoDrop = 12,
+    vbArrowHourglass = 13,
+    vbArrowQuestion = 14,
+    vbSizeAll = 15,
+    vbCustom = 99
 };
 Qt::CursorShape cursorShapeFor(int mousePointer);
 
@@ -47,7 +75,8 @@ struct ControlEvents {
     std::function<void(int &keyAscii)> KeyPress;
     std::function<void(Control *source, double x, double y, int state)> DragOver;
     std::function<void(Control *source, double x, double y)> DragDrop;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y, int state)>
+    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y,
+                       int state)>
         OLEDragOver;
     std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
         OLEDragDrop;

@@ -102,6 +102,7 @@ QImage PictureBox::blank(const QSize &size) const
 // the surface paints BackColor and Picture directly. Most picture boxes are never drawn on.
 void PictureBox::resetDrawing()
 {
+    ++m_drawingVersion;
     m_image = QImage();
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
@@ -117,6 +118,7 @@ void PictureBox::applyGeometry()
     m_client->setGeometry(b, b, inner.width(), inner.height());
     // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
     if (!m_image.isNull() && m_image.size() != inner.expandedTo(QSize(1, 1))) {
+        ++m_drawingVersion;
         QImage grown = blank(inner);
         QPainter(&grown).drawImage(0, 0, m_image);
         m_image = grown;
@@ -142,6 +144,7 @@ void PictureBox::setAutoRedraw(bool on)
     m_autoRedraw = on;
     // Turning it on shows the persistent drawing again; screen-only drawings are gone.
     if (on && !m_screen.isNull()) {
+        ++m_drawingVersion;
         m_screen = QImage();
         m_drawnOnScreen = QRegion();
         if (m_client) m_client->update();
@@ -175,6 +178,7 @@ void PictureBox::Cls()
         return;
     }
     // Without AutoRedraw, Cls removes only what lies on the screen.
+    ++m_drawingVersion;
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
     if (m_client) m_client->update();
@@ -188,6 +192,7 @@ const QImage &PictureBox::drawing() const
 
 QImage &PictureBox::target()
 {
+    ++m_drawingVersion;
     drawing();
     if (m_autoRedraw) {
         m_screen = QImage();
@@ -227,7 +232,8 @@ void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
     } else if (!m_image.isNull()) {
         painter.drawImage(0, 0, m_image);
     } else {
-        painter.fillRect(QRect(QPoint(0, 0), innerPixels().expandedTo(QSize(1, 1))), toQColor(BackColor()));
+        painter.fillRect(QRect(QPoint(0, 0), innerPixels().expandedTo(QSize(1, 1))),
+                         toQColor(BackColor()));
         if (!m_picture.isNull()) painter.drawPixmap(0, 0, m_picture);
     }
 }

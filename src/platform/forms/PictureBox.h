@@ -70,6 +70,9 @@ public:
     void PSet(double x, double y, WinColor color);
     // The colour shown at the point, or -1 outside the drawing.
     WinColor Point(double x, double y) const;
+    // Changes whenever the drawing may have changed (drawn on, cleared, resized, recoloured),
+    // so that a caller can tell that what it drew is still there.
+    quint64 drawingVersion() const { return m_drawingVersion; }
 
     void copyLookFrom(const Control &other) override;
     void applyGeometry() override;
@@ -95,12 +98,13 @@ private:
     QPointer<PictureSurface> m_client;
     QPixmap m_picture;
     mutable QImage m_image; // the persistent drawing; null until first needed
-    QImage m_screen; // the drawing as shown while it differs from the persistent one
+    QImage m_screen;        // the drawing as shown while it differs from the persistent one
     QRegion m_drawnOnScreen;
     bool m_autoRedraw = false;
     bool m_painting = false;
     int m_borderStyle = vbFixedSingle;
     double m_currentX = 0, m_currentY = 0;
+    quint64 m_drawingVersion = 0;
 };
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -175,6 +176,57 @@ TEST_F(PictureBoxTest, TheBorderShrinksTheScaleAndTheDrawing)
     EXPECT_EQ(pic.Point(1470 - 15, 0), kBack);
     EXPECT_EQ(pic.Point(1470, 0), -1);
     EXPECT_EQ(pic.clientWidget()->geometry(), QRect(1, 1, 98, 58));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PictureBoxTest, TheDrawingVersionChangesWithEveryChangeOfTheDrawing)
+{
+    pic.PSet(10, 10, kRed);
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        bool changes;
+    } table[] = {
+        {"drawn on", [&] { pic.Line(0, 0, 150, 150, kRed); }, true},
+        {"cleared", [&] { pic.Cls(); }, true},
+        {"new back colour", [&] { pic.setBackColor(kRed); }, true},
+        {"new picture", [&] { pic.setPicture(filled(4, 4, Qt::blue)); }, true},
+        {"resized after drawing",
+         [&] {
+             pic.PSet(15, 15, kRed);
+             const quint64 drawn = pic.drawingVersion();
+             pic.Move(0, 0, 1800, 900);
+             EXPECT_NE(pic.drawingVersion(), drawn);
+         },
+         true},
+        {"moved", [&] { pic.Move(300, 300); }, false},
+        {"read", [&] { pic.Point(15, 15); }, false},
+    };
+    for (const auto &t : table) {
+        const quint64 before = pic.drawingVersion();
+        t.change();
+        EXPECT_EQ(pic.drawingVersion() != before, t.changes) << t.what;
+    }
+}
+
+// Controls moved while their holder's repainting is paused are shown where they went once it
+// ends; pauses nest.
+TEST_F(PictureBoxTest, APausedHolderRepaintsOnceThePauseEnds)
+{
+    form.Show();
+    QWidget *surface = pic.holderWidget();
+    {
+        UpdatesPaused outer(pic);
+        {
+            UpdatesPaused inner(pic);
+            EXPECT_FALSE(surface->updatesEnabled());
+        }
+        EXPECT_FALSE(surface->updatesEnabled()) << "the outer pause still holds";
+    }
+    EXPECT_TRUE(surface->updatesEnabled());
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/core/ContainerGeometry.h"
+#include "shortcuts/core/SelectionOrder.h"
+#include "shortcuts/core/StackLayout.h"
+
+#include <optional>
+
+namespace shortcuts {
+
+using containers::roundLong;
+
+namespace {
+
+// The selection's items from position 1 to position r.
+QList<int> firstPositions(const LinkSelection &list, int r)
+{
+    QList<int> items;
+    const int n = std::min(r, list.Count());
+    items.reserve(n);
+    for (int p = 1; p <= n; ++p)
+        items.append(list.Item(p));
+    return items;
+}
+
+void rebuild(LinkSelection &list, const QList<int> &order)
+{
+    list.Clear();
+    for (int i : order)
+        list.Add(i);
+}
+
+} // namespace
+
+void Shortcuts::mnuAtoZ_Click()
+{
+    SortSelectedShortcuts(true);
+}
+
+void Shortcuts::mnuZtoA_Click()
+{
+    SortSelectedShortcuts(false);
+}
+
+// The column begins one twip above the highest selected shortcut, at the selection's smallest
+// Left, with the first in caption order.
+void Shortcuts::SortSelectedShortcuts(bool Ascending)
+{
+    if (SelectedLinks.isEmpty()) return;
+    QuickSortShortcutNames(1, SelectedLinks.Count(), Ascending);
+    const int t = GetSelectionTopmost();
+    const int a = SelectedLinks.Item(SelectedLinks.Count());
+    if (!exists(a) || !Link.exists(t)) return;
+    forms::Label &anchor = Link[a];
+    anchor.Move(GetSelectionMinLeft(), Link[t].Top() - 1);
+    m_state.CurrentLink = a;
+    app::attempt([&] {
+        if (forms::Holder *holder = anchor.Container()) MoveLinkIcon(*holder, a);
+    });
+    StackSelectedLinks(anchor, false);
+}
+
+void Shortcuts::QuickSortShortcutNames(int, int r, bool Ascending)
+{
+    if (SelectedLinks.Count() <= 1) return;
+    const QList<int> items = firstPositions(SelectedLinks, r);
+    QStringList captions;
+    captions.reserve(items.size());
+    for (int i : items)
+        captions.append(Link.exists(i) ? Link[i].Caption() : QString());
+    rebuild(SelectedLinks, orderByCaption(items, captions, Ascending));
+}
+
+void Shortcuts::QuickSortTop(int, int r)
+{
+    if (SelectedLinks.Count() <= 1) return;
+    const QList<int> items = firstPositions(SelectedLinks, r);
+    QList<double> tops;
+    tops.reserve(items.size());
+    for (int i : items)
+        tops.append(Link.exists(i) ? Link[i].Top() : 0);
+    rebuild(SelectedLinks, orderByTop(items, tops));
+}
+
+void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
+{
+    if (ctl.Name() != u"Link") return;
+    forms::Holder *holder = ctl.Container();
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (Sort) QuickSortTop(1, SelectedLinks.Count());
+
+    const auto itemOf = [this](int i) {
+        StackedItem item;
+        if (!exists(i)) return item;
+        item.labelHeight = Link[i].Height();
+        if (PicIcon.exists(LinkList[i].IconIndex))
+            item.iconHeight = PicIcon[LinkList[i].IconIndex].Height();
+        return item;
+    };
+    StackFrame frame;
+    frame.anchorLeft = ctl.Left();
+    frame.anchorTop = ctl.Top();
+    frame.anchor = itemOf(ctl.Index());
+    frame.containerWidth = around ? around->Width() : 0;
+    frame.containerHeight = around ? around->Height() : 0;
+    frame.columnStep = GetSelectionMaxWidth() + 500;
+
+    // The walk from the last position to the first, without the anchor and hidden labels.
+    QList<int> stacked;
+    QList<StackedItem> items;
+    for (int p = SelectedLinks.Count(); p >= 1; --p) {
+        const int i = SelectedLinks.Item(p);
+        if (i == ctl.Index() || !exists(i) || !Link[i].Visible()) continue;
+        stacked.append(i);
+        items.append(itemOf(i));
+    }
+    const QList<QPointF> places = stackLayout(frame, items);
+
+    const qint32 surfaceBack = around ? around->BackColor() : 0;
+    const qint32 surfaceFore = around ? around->ForeColor() : 0;
+    std::optional<forms::UpdatesPaused> paused;
+    if (holder) paused.emplace(*holder);
+    for (qsizetype n = 0; n < stacked.size(); ++n) {
+        const int i = stacked[n];
+        forms::Label &label = Link[i];
+        app::attempt([&] {
+            if (holder && label.Container() != holder) {
+                label.setContainer(*holder);
+                // Still selected, now in this container's colours.
+                drawLabel(label, forms::vbOpaque, surfaceFore, surfaceBack);
+            }
+            label.ZOrder(0);
+            label.Move(places[n].x(), places[n].y());
+            MoveLinkIcon(*label.Container(), i, IconRedraw::WhenChanged);
+        });
+    }
+    paused.reset();
+    // The drag shape (ShapeMove) is hidden here once dragging is built.
+    if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
+    m_main.SaveDesktop(true, false);
+}
+
+int Shortcuts::GetTopLinkInContainer(int Index) const
+{
+    if (!Link.exists(Index)) return Index;
+    const auto sameSurface = [this, Index](int i) {
+        const forms::Holder *a = Link[i].Container();
+        const forms::Holder *b = Link[Index].Container();
+        return a == b;
+    };
+    int result = Index;
+    qint32 minimum = roundLong(Link[Index].Top());
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!Link.exists(i) || !Link[i].Visible() || !sameSurface(i)) continue;
+        if (Link[i].Top() < minimum) {
+            minimum = roundLong(Link[i].Top());
+            result = i;
+        }
+    }
+    return result;
+}
+
+int Shortcuts::FindLinkByIcon() const
+{
+    const int loaded = Link.UBound() + 1;
+    for (int i = 0; i < loaded && i < LinkList.size(); ++i)
+        if (LinkList[i].IconIndex == HoveredIcon) return i;
+    return loaded;
+}
+
+} // namespace shortcuts

@@ -1,0 +1,131 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/forms/Events.h"
+#include "shortcuts/core/BandSelection.h"
+
+namespace shortcuts {
+
+namespace {
+constexpr int ShiftAlone = forms::vbShiftMask, CtrlAlone = forms::vbCtrlMask;
+
+QRectF rectOf(const forms::Control &c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+} // namespace
+
+forms::PictureBox *Shortcuts::bandSurface() const
+{
+    forms::Holder *holder = SelectedRectGroup.Container();
+    forms::Control *c = holder ? holder->asControl() : nullptr;
+    if (!c || c->Name() != u"grpBorder") return nullptr;
+    return static_cast<forms::PictureBox *>(c);
+}
+
+void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    containers::Containers &c = m_ws.containers();
+    if (!c.exists(Index)) return;
+    if (c.ContainerList[Index].IsRSS) {
+        c.FocusedRSSGroup = Index;
+        // ShowRSSRefresh moves the feed's refresh button here once feeds are built.
+        return;
+    }
+    m_main.Form_MouseMove(Button, Shift, X, Y);
+    const int opened = m_state.ExpandedContainer;
+    if (Index != opened && c.parentContainer(Index) != opened) c.ShrinkBackContainer();
+
+    if (Button != 1) {
+        RemoveUnderlines(-1, Link);
+    } else {
+        forms::PictureBox &inner = c.grpBorder[Index];
+        if (SelectedRectGroup.Container() != &inner) SelectedRectGroup.setContainer(inner);
+        // A shown tag filter frame (FrameLinkGroup) stops the band here once tags are built.
+        if (!SelectedRectGroup.Visible()) {
+            if (Shift != ShiftAlone && Shift != CtrlAlone) UnselectAllLinks(true);
+            SelectedRectGroup.setBorderColor(inner.ForeColor());
+            SelectedRectGroup.Move(X, Y, 1, 1);
+            SelectedRectGroup.setVisible(true);
+            SelectedRectGroup.ZOrder(0);
+            PaintLinksAsText(inner);
+        }
+        const QRectF band =
+            growBand(rectOf(SelectedRectGroup), QPointF(m_state.LastClickX, m_state.LastClickY),
+                     QPointF(X, Y));
+        SelectedRectGroup.Move(band.left(), band.top(), band.width(), band.height());
+    }
+    c.Group[Index].setMousePointer(forms::vbDefault);
+}
+
+void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    containers::Containers &c = m_ws.containers();
+    const int s = Shift & 7;
+    if (Shift != CtrlAlone && s != ShiftAlone) {
+        UnselectAllLinks(true);
+        c.UnselectAllGroups();
+    }
+    if (!c.exists(Index) || c.ContainerList[Index].IsRSS || !SelectedRectGroup.Visible()) return;
+
+    forms::PictureBox *surface = bandSurface();
+    if (surface) EndLinksAsText(*surface);
+    const QRectF band = rectOf(SelectedRectGroup);
+    const bool found = surface && SelectLinksInBand(band, *surface, s == CtrlAlone);
+    if (found) ShowLinkToolbar(c.grpBorder[Index]);
+    SelectedRectGroup.setVisible(false);
+}
+
+// The captions are printed where the labels were, in their fonts and colours. While the band
+// moves over them they must stay, so they go into the surface's persistent drawing for that
+// time; EndLinksAsText clears it and gives the surface its own setting back.
+void Shortcuts::PaintLinksAsText(forms::PictureBox &Ctl)
+{
+    SavedForeColor = Ctl.ForeColor();
+    m_surfaceAutoRedraw = Ctl.AutoRedraw();
+    Ctl.setAutoRedraw(true);
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!exists(i) || Link[i].Container() != &Ctl || LinkList[i].LinkPath.isEmpty()) continue;
+        app::attempt([&] {
+            forms::Label &label = Link[i];
+            label.setVisible(false);
+            Ctl.setCurrentX(label.Left());
+            Ctl.setCurrentY(label.Top());
+            Ctl.setFont(label.font());
+            // A caption that follows its container's colour is printed in the surface's own
+            // text colour, as the label shows it while unselected.
+            const qint32 own = LinkList[i].Color;
+            Ctl.setForeColor(own != -1 ? own : SavedForeColor);
+            Ctl.Print(label.Caption());
+        });
+    }
+}
+
+void Shortcuts::EndLinksAsText(forms::PictureBox &Ctl)
+{
+    Ctl.Cls();
+    Ctl.setAutoRedraw(m_surfaceAutoRedraw);
+    Ctl.setForeColor(SavedForeColor);
+    for (int i = 0; i <= Link.UBound(); ++i)
+        if (exists(i) && !LinkList[i].LinkPath.isEmpty()) Link[i].setVisible(true);
+}
+
+bool Shortcuts::SelectLinksInBand(const QRectF &R, forms::Holder &surface, bool toggle)
+{
+    bool found = false;
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!Link.exists(i)) continue;
+        forms::Label &label = Link[i];
+        if (!label.Visible() || !linkInsideBand(label.Left(), label.Top(), label.Height(), R))
+            continue;
+        found = true;
+        if (label.Container() != &surface) continue;
+        SetSelection(label, toggle ? !GetSelection(label) : true);
+    }
+    return found;
+}
+
+} // namespace shortcuts

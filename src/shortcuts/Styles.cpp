@@ -1,0 +1,185 @@
+#include "shortcuts/Shortcuts.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "containers/core/ContainerGeometry.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "shortcuts/core/StyleRules.h"
+#include "ui/CommonDialogs.h"
+
+#include <cmath>
+
+namespace shortcuts {
+
+using containers::roundLong;
+
+bool Shortcuts::setLinkSize(int i, double points)
+{
+    if (!Link.exists(i) || !labelAcceptsFontSize(points)) return false;
+    Link[i].setFontSize(points);
+    return true;
+}
+
+// The topmost selected shortcut takes the size first and anchors the new stack; the others
+// follow it in the selection's order.
+void Shortcuts::applySizeToSelection(double points)
+{
+    const int top = GetSelectionTopmost();
+    m_state.CurrentLink = top;
+    if (setLinkSize(top, points))
+        app::attempt([&] {
+            if (forms::Holder *holder = Link[top].Container()) MoveLinkIcon(*holder, top);
+        });
+    for (int p = SelectedLinks.Count(); p >= 1; --p)
+        if (const int i = SelectedLinks.Item(p); i != top) setLinkSize(i, points);
+    if (Link.exists(top)) StackSelectedLinks(Link[top], false);
+}
+
+// Each shortcut keeps its own size plus the step, so differences stay. With nothing selected
+// there is nothing to zoom: the topmost of an empty selection would name slot 0, selected or
+// not.
+void Shortcuts::zoomLinks(int step)
+{
+    if (SelectedLinks.isEmpty()) return;
+    const int top = GetSelectionTopmost();
+    m_state.CurrentLink = top;
+    if (Link.exists(top) && setLinkSize(top, Link[top].FontSize() + step))
+        app::attempt([&] {
+            if (forms::Holder *holder = Link[top].Container()) MoveLinkIcon(*holder, top);
+        });
+    for (int p = SelectedLinks.Count(); p >= 1; --p) {
+        const int i = SelectedLinks.Item(p);
+        if (i != top && Link.exists(i)) setLinkSize(i, Link[i].FontSize() + step);
+    }
+    if (Link.exists(top)) StackSelectedLinks(Link[top], false);
+}
+
+void Shortcuts::ZoomInLinks()
+{
+    zoomLinks(2);
+}
+
+void Shortcuts::ZoomOutLinks()
+{
+    zoomLinks(-2);
+}
+
+void Shortcuts::SetLinkFontSize()
+{
+    m_main.EnableDisableTimerHide(false);
+    // As with zooming, an empty selection has no shortcut to size.
+    if (!SelectedLinks.isEmpty()) {
+        const int current = m_state.CurrentLink;
+        const QString shown =
+            Link.exists(current) ? QString::number(Link[current].FontSize()) : QString();
+        QString answer;
+        if (sys::InputBox *input = sys::services().inputBox)
+            answer = input->ask(QStringLiteral("New Size:"), shown);
+        if (const std::optional<int> size = sizeFromAnswer(answer)) applySizeToSelection(*size);
+    }
+    if (picMiniToolbar.exists(2)) picMiniToolbar[2].setBorderStyle(forms::vbBSNone);
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::mnuLargeIcons_Click()
+{
+    selectCurrentLink();
+    ZoomInLinks();
+}
+
+void Shortcuts::mnuSmallIcons_Click()
+{
+    selectCurrentLink();
+    ZoomOutLinks();
+}
+
+void Shortcuts::mnuSizeLink_Click()
+{
+    selectCurrentLink();
+    SetLinkFontSize();
+}
+
+// Each shortcut flips by itself: a mixed selection stays mixed.
+void Shortcuts::ToggleBoldSelectedLinks()
+{
+    for (int p = SelectedLinks.Count(); p >= 1; --p) {
+        const int i = SelectedLinks.Item(p);
+        if (!exists(i)) continue;
+        const bool bold = !Link[i].FontBold();
+        Link[i].setFontBold(bold);
+        LinkList[i].Bold = bold;
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+void Shortcuts::mnuChooseColor_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    const MainModule::ColorChoice choice = MainModule::ShowColor(&m_main);
+    if (choice.owner) {
+        PicLinkColor.setBackColor(choice.color);
+        for (int p = SelectedLinks.Count(); p >= 1; --p) {
+            const int i = SelectedLinks.Item(p);
+            if (!exists(i)) continue;
+            Link[i].setForeColor(PicLinkColor.BackColor());
+            LinkList[i].Color = PicLinkColor.BackColor();
+        }
+    }
+    m_main.SaveDesktop(true, false); // after Cancel too
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Shortcuts::mnuColorFromIcon_Click()
+{
+    for (int p = SelectedLinks.Count(); p >= 1; --p)
+        ColorFromIcon(SelectedLinks.Item(p));
+    m_main.SaveDesktop(true, false);
+}
+
+// The mean of every pixel of the icon box, the surroundings of the icon's shape included.
+void Shortcuts::ColorFromIcon(int Index)
+{
+    if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
+    const forms::PictureBox &box = PicIcon[LinkList[Index].IconIndex];
+    const double tx = forms::Screen::TwipsPerPixelX(), ty = forms::Screen::TwipsPerPixelY();
+    const int width = static_cast<int>(std::lround(box.ScaleWidth() / tx));
+    const int height = static_cast<int>(std::lround(box.ScaleHeight() / ty));
+    double red = 0, green = 0, blue = 0, count = 0;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const qint32 c = box.Point(x * tx, y * ty);
+            if (c < 0) continue; // outside the drawing
+            red += c & 0xFF;
+            green += (c >> 8) & 0xFF;
+            blue += (c >> 16) & 0xFF;
+            ++count;
+        }
+    }
+    if (count == 0) return;
+    const qint32 colour =
+        roundLong(red / count) | (roundLong(green / count) << 8) | (roundLong(blue / count) << 16);
+    Link[Index].setForeColor(colour);
+    LinkList[Index].Color = colour;
+}
+
+void Shortcuts::PicLinkColor_MouseDown(int, int, double X, double Y)
+{
+    containers::Containers &c = m_ws.containers();
+    c.DragAnchorX = roundLong(X);
+    c.DragAnchorY = roundLong(Y);
+}
+
+void Shortcuts::PicLinkColor_MouseMove(int Button, int, double X, double Y)
+{
+    MoveLinkToolbar(X, Y, Button);
+}
+
+void Shortcuts::PicLinkColor_MouseUp(int, int, double, double)
+{
+    forms::PopupMenu(m_main.mnuChangeColor);
+}
+
+} // namespace shortcuts

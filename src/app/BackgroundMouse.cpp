@@ -1,15 +1,16 @@
-#include "app/BandRules.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "shortcuts/core/BandSelection.h"
 
 namespace app {
 
 namespace {
 constexpr int kShiftAlone = forms::vbShiftMask, kCtrlAlone = forms::vbCtrlMask;
 
-BandRect bandOf(const forms::Control &c)
+QRectF rectOf(const forms::Control &c)
 {
     return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
@@ -22,7 +23,7 @@ void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
     BandAnchorX = containers::roundLong(X);
     BandAnchorY = containers::roundLong(Y);
     c.HideGrid();
-    // The quick-search panel closes here (HideJumpToLink) once shortcuts are built.
+    // The quick-search panel closes here (HideJumpToLink) once it is built.
     if (c.ShrinkBackSuspended) {
         c.ShrinkBackSuspended = false;
         c.ShrinkBackContainer();
@@ -45,37 +46,37 @@ void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
     m_state.LastClickX = static_cast<float>(X);
     m_state.LastClickY = static_cast<float>(Y);
     containers::Containers &c = m_ws.containers();
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
     c.ShrinkBackContainer();
     Form_MouseMove(Button, Shift, X, Y);
     if (Button != forms::vbLeftButton) {
-        // The shortcuts' hover underlines are removed here (RemoveUnderlines) once shortcuts
-        // are built.
+        links.RemoveUnderlines(-1, links.Link);
         return;
     }
-    // Once shortcuts and tags are built: no band while the tag filter (FrameLinkGroup) is
-    // shown, and unless Shift or Ctrl is held alone the shortcuts are unselected
-    // (UnselectAllLinks) on every move.
+    // No band while the tag filter (FrameLinkGroup) is shown, once tags are built.
+    if (Shift != kShiftAlone && Shift != kCtrlAlone) links.UnselectAllLinks(true);
     if (!SelectRect.Visible()) {
         SelectRect.setBorderColor(picBack.ForeColor());
         SelectRect.ZOrder(0);
         SelectRect.setVisible(true);
-        // The shortcuts on the background are printed as text under the band
-        // (PaintLinksAsText) once shortcuts are built.
+        links.PaintLinksAsText(picBack);
         SelectRect.Move(X, Y, 1, 1);
     }
-    const BandRect band = growBand(bandOf(SelectRect), BandAnchorX, BandAnchorY, X, Y);
-    SelectRect.Move(band.left, band.top, band.width, band.height);
+    const QRectF band =
+        shortcuts::growBand(rectOf(SelectRect), QPointF(BandAnchorX, BandAnchorY), QPointF(X, Y));
+    SelectRect.Move(band.left(), band.top(), band.width(), band.height());
 }
 
 void frmMain::picBack_MouseUp(int Button, int Shift, double X, double Y)
 {
     containers::Containers &c = m_ws.containers();
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
     const int s = Shift & 7;
     if (Shift != kCtrlAlone && s != kShiftAlone) {
-        // The shortcuts are unselected here too (UnselectAllLinks) once shortcuts are built;
-        // the toolbar is offered only when neither had anything selected.
-        const bool unselected = c.UnselectAllGroups();
-        if (!unselected && mnuAddNewToolbar.Checked) {
+        const bool unselectedLinks = links.UnselectAllLinks(true);
+        const bool unselectedGroups = c.UnselectAllGroups();
+        // The floating toolbar is offered only when nothing was selected.
+        if (!unselectedLinks && !unselectedGroups && mnuAddNewToolbar.Checked) {
             if (m_state.ToolbarShown) {
                 // The kept floating toolbar fades out (its TimerFadeOut) once it is built.
                 TimerHide.setEnabled(true);
@@ -86,13 +87,12 @@ void frmMain::picBack_MouseUp(int Button, int Shift, double X, double Y)
     }
     if (!SelectRect.Visible()) return;
 
-    // Once shortcuts are built: their printed captions are cleared, picBack's text colour
-    // comes back, the labels inside the band are selected (or toggled with Ctrl alone) and
-    // the mini toolbar shows for them (ShowLinkToolbar).
-    const BandRect band = bandOf(SelectRect);
+    links.EndLinksAsText(picBack);
+    const QRectF band = rectOf(SelectRect);
+    if (links.SelectLinksInBand(band, picBack, s == kCtrlAlone)) links.ShowLinkToolbar(picBack);
     for (int i = 0; i <= c.Group.UBound(); ++i) {
         if (!c.exists(i) || !c.Group[i].Visible() || !c.onWorkspace(i)) continue;
-        if (!liesInsideBand(bandOf(c.Group[i]), band)) continue;
+        if (!shortcuts::bodyInsideBand(rectOf(c.Group[i]), band)) continue;
         if (s == kCtrlAlone && c.lblName[i].FontBold())
             c.UnselectGroup(i);
         else

@@ -1,7 +1,9 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <QStringList>
 
@@ -47,15 +49,14 @@ void Containers::ClearWorkspace()
     for (forms::Control *control : m_main.Controls())
         if (!kept.contains(control->Name())) control->setVisible(false);
 
-    // The shortcuts' targets are emptied here once shortcuts are built, so that none is
-    // written again. Neither a container hidden by the tag filter nor a detached one is
-    // written again either.
+    // No shortcut, no container hidden by the tag filter and no detached one is written again.
+    for (shortcuts::LinkInfo &link : m_ws.shortcuts().LinkList)
+        link.LinkPath.clear();
     for (ContainerInfo &r : ContainerList) {
         r.HiddenByTag = false;
         r.Detached = false;
     }
-    // The shortcuts' mini toolbar closes with the selection once shortcuts are built.
-    UnselectGroupsWithToolbar();
+    m_ws.shortcuts().HideLinkToolbar(true);
     // The reminders' times are emptied here once reminders are built, so that none fires.
     m_state.ReminderPending = false;
 

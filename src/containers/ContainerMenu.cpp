@@ -1,6 +1,8 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "shortcuts/Shortcuts.h"
 #include "ui/MouseFlush.h"
 
 namespace containers {
@@ -12,11 +14,7 @@ void Containers::showContainerMenu(int Index)
     w.mnuLinkEdit.Caption = QStringLiteral("Rename");
     w.SetLinkMenuItems(false);
     FillContainerItemsMenu(Index);
-    // "&Container Shortcuts" shows with the count of the container's visible shortcuts
-    // (UpdateStartAllMenu) once shortcuts are built; until then no container holds any, and
-    // the submenu is not offered.
-    w.mnuConMenu.Visible = false;
-    w.mnuConMenuSep.Visible = false;
+    m_ws.shortcuts().UpdateStartAllMenu(Index);
 
     for (forms::MenuItem *item :
          {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
@@ -55,8 +53,19 @@ void Containers::FillContainerItemsMenu(int Index)
     items[0].Caption = QStringLiteral("[No Items]");
     const int current = m_state.CurrentContainer;
     if (exists(current) && ContainerList[current].IsRSS) return;
-    // One item per visible shortcut with a caption lying in grpBorder(Index), in index order,
-    // once shortcuts are built.
+    // One item per visible shortcut with a caption lying in grpBorder(Index), in index order.
+    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    int n = 0;
+    for (int j = 0; j <= links.Link.UBound(); ++j) {
+        if (!links.exists(j)) continue;
+        const forms::Label &label = links.Link[j];
+        if (!label.Visible() || label.Caption().isEmpty() || label.Container() != &grpBorder[Index])
+            continue;
+        forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
+        item.Caption = label.Caption();
+        item.Visible = true;
+        ++n;
+    }
 }
 
 void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y)
@@ -72,8 +81,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     LastClickOnBackground = false;
     SuspendAutoShrink();
     if (Button == 2) {
-        // The shortcuts' band inside containers (SelectedRectGroup) is hidden here once
-        // shortcuts are built.
+        m_ws.shortcuts().SelectedRectGroup.setVisible(false);
         lblName_MouseDown(Index, Button, Shift, X, Y);
     }
 }

@@ -1,7 +1,9 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace containers {
 
@@ -16,8 +18,10 @@ void Containers::DeleteContainer(int Index)
     r.Detached = false;
     r.HiddenByTag = false;
     // An RSS container's headlines and its list's opened headlines are emptied here once
-    // feeds are built; the shortcuts lying in grpBorder(Index) are emptied (ClearLink) once
-    // shortcuts are built.
+    // feeds are built.
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    for (int j = 0; j <= links.Link.UBound(); ++j)
+        if (links.exists(j) && links.Link[j].Container() == &grpBorder[Index]) links.ClearLink(j);
 
     // A nested container hidden with its parent would still be written, and come back on the
     // workspace at the next start: it goes with its parent, shown or not.

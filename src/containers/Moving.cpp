@@ -121,9 +121,17 @@ void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
 // Rebuilt on every hover, so they always list what the container holds now.
 void Containers::updateTitleTooltips(int Index)
 {
-    // The shortcuts lying in the container (or an RSS container's first headlines) are listed
-    // here once shortcuts and feeds are built.
-    const QString list = ContainerList[Index].IsRSS ? headlineListTip({}) : shortcutListTip({});
+    // An RSS container lists its first headlines once feeds are built.
+    QStringList captions;
+    if (!ContainerList[Index].IsRSS) {
+        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        for (int j = 0; j <= links.Link.UBound(); ++j)
+            if (links.exists(j) && links.Link[j].Visible() &&
+                links.Link[j].Container() == &grpBorder[Index])
+                captions << links.Link[j].Caption();
+    }
+    const QString list =
+        ContainerList[Index].IsRSS ? headlineListTip({}) : shortcutListTip(captions);
     lblName[Index].setToolTipText(titleTooltip(list));
     ShrinkIcon[Index].setToolTipText(faceTooltip(lblName[Index].Caption(), list));
 }

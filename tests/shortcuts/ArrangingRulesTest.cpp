@@ -66,6 +66,28 @@ TEST(BandSelection, ALabelIsTakenWithItsLeft20TwipsAndItsWholeHeightStrictlyInsi
         EXPECT_EQ(linkInsideBand(t.left, t.top, t.height, band), t.taken) << t.what;
 }
 
+// The band 1000, 1000, 4000 x 3000; every edge is compared strictly.
+TEST(BandSelection, AContainerBodyIsTakenOnlyWhollyInside)
+{
+    const QRectF band(1000, 1000, 4000, 3000);
+    const struct {
+        const char *what;
+        QRectF body;
+        bool inside;
+    } table[] = {
+        {"well inside", {1500, 1500, 1000, 1000}, true},
+        {"left on the band's left edge", {1000, 1500, 1000, 1000}, false},
+        {"top on the band's top edge", {1500, 1000, 1000, 1000}, false},
+        {"right on the band's right edge", {1500, 1500, 3500, 1000}, false},
+        {"bottom on the band's bottom edge", {1500, 1500, 1000, 2500}, false},
+        {"just inside every edge", {1001, 1001, 3998, 2998}, true},
+        {"only partly covered", {4000, 1500, 3000, 1000}, false},
+        {"around the band", {500, 500, 6000, 6000}, false},
+    };
+    for (const auto &t : table)
+        EXPECT_EQ(bodyInsideBand(t.body, band), t.inside) << t.what;
+}
+
 TEST(StackLayout, ColumnsBelowTheAnchor)
 {
     const StackedItem small{240, 240}, large{300, 480};

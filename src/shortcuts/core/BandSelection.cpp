@@ -31,4 +31,10 @@ bool linkInsideBand(double left, double top, double height, const QRectF &band)
            top + height < band.top() + band.height();
 }
 
+bool bodyInsideBand(const QRectF &body, const QRectF &band)
+{
+    return body.left() > band.left() && body.right() < band.right() && body.top() > band.top() &&
+           body.bottom() < band.bottom();
+}
+
 } // namespace shortcuts

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rubber band that selects shortcuts: how it follows the pointer and what it takes.
-// Lengths are twips of the surface the band is drawn on.
+// The rubber band that selects shortcuts (and, on the workspace surface, containers): how it
+// follows the pointer and what it takes. Lengths are twips of the surface the band is drawn on.
 
 #include <QPointF>
 #include <QRectF>
@@ -16,5 +16,8 @@ QRectF growBand(const QRectF &band, const QPointF &anchor, const QPointF &pointe
 
 // A visible label is taken when its left 20 twips, its top and its bottom lie strictly inside.
 bool linkInsideBand(double left, double top, double height, const QRectF &band);
+
+// A container body is taken when it lies wholly inside, none of its edges on the band's.
+bool bodyInsideBand(const QRectF &body, const QRectF &band);
 
 } // namespace shortcuts

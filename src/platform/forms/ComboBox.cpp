@@ -7,10 +7,26 @@
 
 namespace forms {
 
-ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new QComboBox, name)
+namespace {
+// Raises DropDown before the list opens, so that the handler can fill it.
+class DropDownCombo : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup) beforePopup();
+        QComboBox::showPopup();
+    }
+};
+} // namespace
+
+ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new DropDownCombo, name)
 {
     setNativeInput(true);
     QComboBox *c = combo();
+    static_cast<DropDownCombo *>(c)->beforePopup = [this] {
+        if (events.DropDown) runGuarded("combo box drop-down", events.DropDown);
+    };
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);

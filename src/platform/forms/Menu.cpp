@@ -104,6 +104,16 @@ MenuItem *MenuTree::insertAfter(MenuItem *sibling, const MenuItem &copy)
     return raw;
 }
 
+void MenuTree::remove(MenuItem *item)
+{
+    auto &list = item->m_parent ? item->m_parent->m_children : m_topLevel;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    m_items.erase(
+        std::remove_if(m_items.begin(), m_items.end(),
+                       [item](const std::unique_ptr<MenuItem> &m) { return m.get() == item; }),
+        m_items.end());
+}
+
 bool MenuArray::exists(int i) const
 {
     return i >= 0 && i < static_cast<int>(m_items.size()) && m_items[i];
@@ -128,6 +138,16 @@ MenuItem &MenuArray::Load(int i)
     raw->m_array = this;
     m_items[i] = raw;
     return *raw;
+}
+
+void MenuArray::Unload(int i)
+{
+    if (i <= 0 || !exists(i)) return;
+    MenuItem *item = m_items[i];
+    m_items[i] = nullptr;
+    while (m_items.size() > 1 && !m_items.back())
+        m_items.pop_back();
+    m_tree->remove(item);
 }
 
 int MenuArray::Count() const

@@ -66,6 +66,8 @@ public:
     MenuItem &operator[](int i);
     bool exists(int i) const;
     MenuItem &Load(int i);
+    // Removes element i (never element 0, which the menu table owns); a missing one is ignored.
+    void Unload(int i);
     int UBound() const { return static_cast<int>(m_items.size()) - 1; }
     int Count() const;
     std::function<void(int index)> onClick;
@@ -92,6 +94,7 @@ public:
 private:
     friend class MenuArray;
     MenuItem *insertAfter(MenuItem *sibling, const MenuItem &copy);
+    void remove(MenuItem *item);
     std::vector<std::unique_ptr<MenuItem>> m_items;
     std::vector<MenuItem *> m_topLevel;
     std::map<QString, MenuItem *> m_byName;

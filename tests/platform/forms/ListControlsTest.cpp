@@ -7,6 +7,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Twips.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -193,6 +194,24 @@ TEST(ComboBoxTest, ListIndexTextAndTheirEvents)
     combo.Clear();
     EXPECT_EQ(combo.ListCount(), 0);
     EXPECT_EQ(combo.Text(), QString());
+}
+
+// The list is filled by DropDown before it opens, so it shows what the handler put in.
+TEST(ComboBoxTest, DropDownRunsBeforeTheListOpens)
+{
+    Form form(QStringLiteral("frmCombo"));
+    ComboBox combo(form, QStringLiteral("cboSearch"));
+    int countWhenOpened = -1;
+    combo.events.DropDown = [&] {
+        combo.AddItem("filled");
+        countWhenOpened = combo.ListCount();
+    };
+    form.Show();
+    auto *box = qobject_cast<QComboBox *>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    EXPECT_EQ(countWhenOpened, 1);
+    box->hidePopup();
 }
 
 } // namespace

@@ -76,6 +76,29 @@ TEST(MenuTree, ArrayElementsLoadAfterTheLastAndClickWithTheirIndex)
     EXPECT_EQ(&tags.Load(1), &tags[1]); // loading twice keeps the element
 }
 
+// Unloaded elements leave the menu; element 0 stays, and loading again starts after the last
+// element still loaded.
+TEST(MenuTree, ArrayElementsUnloadButElementZeroStays)
+{
+    MenuTree tree(sampleRows());
+    auto &tags = tree.array("mnuTagsItem");
+    tags.Load(1).Caption = "one";
+    tags.Load(2).Caption = "two";
+    tags.Unload(2);
+    tags.Unload(1);
+    tags.Unload(0);
+    tags.Unload(7);
+    EXPECT_EQ(tags.UBound(), 0);
+    EXPECT_EQ(tags.Count(), 1);
+    EXPECT_FALSE(tags.exists(1));
+    auto &children = tree.item("mnuMain").children();
+    ASSERT_EQ(children.size(), 6u);
+    EXPECT_EQ(children[2]->Caption, "[No Tags]");
+    EXPECT_EQ(children[3]->Name, "mnuAfter");
+    EXPECT_EQ(tags.Load(1).Caption, "[No Tags]") << "a new element copies element 0";
+    EXPECT_EQ(children[3], &tags[1]);
+}
+
 TEST(MenuTree, PopupGoesThroughThePopupService)
 {
     testing_support::Fakes fakes;

@@ -172,6 +172,15 @@ public:
     std::vector<Popup> popups;
 };
 
+// Records what went to the trash; the files stay where they are. error makes every move fail
+// with that number.
+class FakeFileOperations : public sys::FileOperations {
+public:
+    sys::TrashResult moveToTrash(const QString &path) override;
+    QStringList trashed; // every path asked for, moved or not
+    int error = 0;
+};
+
 // One of each, installed for the lifetime of the object.
 struct Fakes {
     Fakes();
@@ -186,6 +195,7 @@ struct Fakes {
     FakeClipboard clipboard;
     FakeLauncher launcher;
     FakePopupMenus popupMenus;
+    FakeFileOperations fileOperations;
     sys::ScopedServices installed;
 };
 

@@ -80,6 +80,43 @@ void ComboBox::AddItem(const QString &item, int index)
     c->lineEdit()->setText(text);
 }
 
+void ComboBox::AddItems(const QStringList &items)
+{
+    QComboBox *c = combo();
+    if (!c || items.isEmpty()) return;
+    const int selected = c->currentIndex();
+    const QString text = c->lineEdit()->text();
+    m_updating = true;
+    c->insertItems(c->count(), items);
+    c->setCurrentIndex(selected);
+    m_updating = false;
+    c->lineEdit()->setText(text);
+}
+
+void ComboBox::RemoveItemsWhere(const std::function<bool(const QString &)> &remove)
+{
+    QComboBox *c = combo();
+    if (!c) return;
+    QStringList kept;
+    int selected = -1;
+    for (int i = 0; i < c->count(); ++i) {
+        const QString item = c->itemText(i);
+        if (remove(item)) continue;
+        if (i == c->currentIndex()) selected = static_cast<int>(kept.size());
+        kept << item;
+    }
+    if (kept.size() == c->count()) return;
+    const QString text = c->lineEdit()->text();
+    const int cursor = c->lineEdit()->cursorPosition();
+    m_updating = true;
+    c->clear();
+    c->insertItems(0, kept);
+    c->setCurrentIndex(selected);
+    m_updating = false;
+    c->lineEdit()->setText(text);
+    c->lineEdit()->setCursorPosition(cursor);
+}
+
 void ComboBox::RemoveItem(int index)
 {
     QComboBox *c = combo();

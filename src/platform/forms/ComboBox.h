@@ -2,6 +2,8 @@
 
 #include "platform/forms/Control.h"
 
+#include <QStringList>
+
 class QComboBox;
 
 namespace forms {
@@ -16,7 +18,11 @@ public:
 
     // Adds at the end, or at index when it is given.
     void AddItem(const QString &item, int index = -1);
+    // Adds several at the end at once.
+    void AddItems(const QStringList &items);
     void RemoveItem(int index);
+    // Removes every item the test picks, at once; the others keep their order.
+    void RemoveItemsWhere(const std::function<bool(const QString &)> &remove);
     void Clear();
     // The item's text; "" outside the list.
     QString List(int index) const;

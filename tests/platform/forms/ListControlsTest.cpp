@@ -214,4 +214,30 @@ TEST(ComboBoxTest, DropDownRunsBeforeTheListOpens)
     box->hidePopup();
 }
 
+// Many items at once: added after the others, or removed by a test, with the typed text, the
+// caret and the selected item kept, and no Click raised.
+TEST(ComboBoxTest, ItemsAddAndGoInBulkKeepingTextAndSelection)
+{
+    Form form(QStringLiteral("frmCombo"));
+    ComboBox combo(form, QStringLiteral("cboSearch"));
+    int clicks = 0;
+    combo.events.Click = [&] { ++clicks; };
+    combo.AddItem("alpha");
+    combo.AddItems({"beta", "gamma", "delta"});
+    combo.setListIndex(2);
+    ASSERT_EQ(combo.Text(), "gamma");
+    combo.setSelStart(3);
+    clicks = 0;
+    combo.RemoveItemsWhere([](const QString &item) { return item.contains('l'); });
+    EXPECT_EQ(combo.ListCount(), 2);
+    EXPECT_EQ(combo.List(0), "beta");
+    EXPECT_EQ(combo.List(1), "gamma");
+    EXPECT_EQ(combo.Text(), "gamma");
+    EXPECT_EQ(combo.SelStart(), 3);
+    combo.RemoveItemsWhere([](const QString &item) { return item == "gamma"; });
+    EXPECT_EQ(combo.ListIndex(), -1) << "the selected item went";
+    EXPECT_EQ(combo.Text(), "gamma");
+    EXPECT_EQ(clicks, 0);
+}
+
 } // namespace

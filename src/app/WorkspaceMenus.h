@@ -30,7 +30,9 @@ const std::vector<forms::MenuRow> &workspaceMenuRows();
     X(mnuExitMainWin) X(mnuPicture) X(mnuPicLock) X(mnuPicOriginalSize) X(mnuReminderEdit) \
     X(mnuPicDelete) X(mnuPicReplace) X(mnuPicFroward) X(mnuPicSendToBack) X(mnuChangeColor) \
     X(mnuChooseColor) X(mnuColorFromIcon) X(mnuLink) X(mnuOpenFolder) X(mnuRefreshFolder) \
-    X(mnuRefreshOnExpand) X(mnuConMenuSep) X(mnuConMenu) X(mnuStartAll) X(mnuConSelectAll) X(mnuConDeleteAll) \
+    X(mnuRefreshOnExpand) X(mnuSepCopyPath) X(mnuConMenuSep) X(mnuConItemsSep) \
+    X(mnuSepStartShortcuts) X(mnuSep87) X(mnuSepRSS) X(mnuSep3) X(mnuSepLink2) X(mnuSepLink) \
+    X(mnuSepLink3) X(mnuConMenu) X(mnuStartAll) X(mnuConSelectAll) X(mnuConDeleteAll) \
     X(mnuDetachContainer) X(mnuStartSelected) X(mnuStartAllWithTag) X(mnuLinkSelect) X(mnuCopy) \
     X(mnuLinkDelete) X(mnuContainerColors) X(mnuSetContainerSize) X(mnuSetContainerLeft) \
     X(mnuSetContainerTop) X(mnuRSSRefreshSelected) X(mnuRSSOpenWebsite) X(mnuRSSCopyURL) \

@@ -80,17 +80,7 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     forms::Control *inside = holder ? holder->asControl() : nullptr;
     if (inside && inside->Name() == u"grpBorder") box.setBackColor(pColor);
 
-    QString file;
-    if (!r.Icon.isEmpty())
-        file = r.Icon;
-    else if (r.LinkType == 1)
-        // Every web shortcut shows the icon of a local web page.
-        file = QDir(forms::App().Path()).filePath(QStringLiteral("Quillfern Home Page.html"));
-    else if (r.Command != 0)
-        file = GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
-    else
-        file = isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
-
+    const QString file = iconFileOf(r);
     MainModule::ShellIconStock stock;
     stock.NoIconBig = NoIconBig;
     stock.NoIconSmall = NoIconSmall;

@@ -77,6 +77,7 @@ bool FakeLauncher::startDetached(const QString &program, const QStringList &argu
 void FakePopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
 {
     popups.push_back({menu.Name, defaultItem ? defaultItem->Name : QString()});
+    if (whileShown) whileShown(menu);
 }
 
 sys::TrashResult FakeFileOperations::moveToTrash(const QString &path)

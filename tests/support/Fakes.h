@@ -170,6 +170,8 @@ public:
         QString defaultItem;
     };
     std::vector<Popup> popups;
+    // Runs while the menu is up: it may read the items or click one.
+    std::function<void(forms::MenuItem &menu)> whileShown;
 };
 
 // Records what went to the trash; the files stay where they are. error makes every move fail

@@ -14,7 +14,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QSet>
+#include <string_view>
+#include <unordered_set>
 
 namespace shortcuts {
 
@@ -145,17 +146,18 @@ void Shortcuts::JumpToItem(QString Term)
         const int loaded = std::min<int>(Link.UBound() + 1, LinkList.size());
         const auto shown = [this](int i) { return Link.exists(i) && Link[i].Visible(); };
 
-        // The lowest index whose caption begins with the text...
+        // The lowest index whose caption begins with the text... (Comparing without case spares
+        // a lower-cased copy of every caption at every key.)
         int found = -1;
         for (int i = 0; i < loaded && found < 0; ++i)
-            if (shown(i) && Link[i].Caption().left(Term.size()).toLower() == Term) found = i;
+            if (shown(i) && Link[i].Caption().startsWith(Term, Qt::CaseInsensitive)) found = i;
 
         if (found < 0) {
             // ...else a feed container of exactly that title is revealed...
             containers::Containers &c = m_ws.containers();
             for (int g = 0; g < m_state.ContainerCount && g < c.ContainerList.size(); ++g) {
                 if (!c.exists(g) || !c.ContainerList[g].IsRSS ||
-                    c.lblName[g].Caption().toLower() != Term)
+                    c.lblName[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
                     continue;
                 c.FocusedRSSGroup = g;
                 lblJunpToItemHelp.setVisible(false);
@@ -171,7 +173,7 @@ void Shortcuts::JumpToItem(QString Term)
             }
             // ...and the lowest index whose caption holds the text is selected all the same.
             for (int i = 0; i < loaded && found < 0; ++i)
-                if (shown(i) && Link[i].Caption().toLower().contains(Term)) found = i;
+                if (shown(i) && Link[i].Caption().contains(Term, Qt::CaseInsensitive)) found = i;
             if (found < 0) return;
         }
 
@@ -205,25 +207,33 @@ void Shortcuts::FillSearchList()
 {
     BusyPointer busy;
     const QString term = cboSearch.Text().toLower();
-    QSet<QString> listed; // IsLinkNotInSearchList, without a walk of the list per caption
-    for (int n = 0; n < cboSearch.ListCount(); ++n)
-        listed.insert(cboSearch.List(n));
-    QStringList adding;
-    const auto add = [&](const QString &caption) {
-        if (listed.contains(caption)) return;
-        listed.insert(caption);
-        adding << caption;
-    };
     const int loaded = Link.UBound() + 1;
+    // IsLinkNotInSearchList for every caption at once: the captions listed so far, looked up
+    // by their text (the entries and the captions outlive the set).
+    const QStringList entries = cboSearch.Items();
+    std::unordered_set<std::u16string_view> listed;
+    listed.reserve(size_t(entries.size() + loaded));
+    const auto view = [](const QString &s) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size()));
+    };
+    for (const QString &entry : entries)
+        listed.insert(view(entry));
+    QStringList adding;
+    const auto add = [&](int i) {
+        const QString &caption = Link[i].Caption();
+        if (listed.insert(view(caption)).second) adding << caption;
+    };
     if (!term.isEmpty()) {
+        const QString first = term.left(1);
         for (int i = 0; i < loaded; ++i)
             if (Link.exists(i) && Link[i].Visible() &&
-                Link[i].Caption().left(1).toLower() == term.left(1))
-                add(Link[i].Caption());
+                Link[i].Caption().startsWith(first, Qt::CaseInsensitive))
+                add(i);
     }
     for (int i = 0; i < loaded; ++i)
-        if (Link.exists(i) && Link[i].Visible() && Link[i].Caption().toLower().contains(term))
-            add(Link[i].Caption());
+        if (Link.exists(i) && Link[i].Visible() &&
+            Link[i].Caption().contains(term, Qt::CaseInsensitive))
+            add(i);
     cboSearch.AddItems(adding);
 }
 
@@ -232,9 +242,9 @@ void Shortcuts::cboSearch_Change()
     if (storage::trimBlanks(cboSearch.Text()).isEmpty()) {
         cboSearch.Clear();
     } else {
-        const QString typed = cboSearch.Text().toLower();
+        const QString typed = cboSearch.Text();
         cboSearch.RemoveItemsWhere([&typed](const QString &entry) {
-            return !entry.isEmpty() && !entry.toLower().contains(typed);
+            return !entry.isEmpty() && !entry.contains(typed, Qt::CaseInsensitive);
         });
     }
     PicJumpToLink.ZOrder(0);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringListModel>
 
 namespace forms {
 
@@ -27,6 +28,9 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new Dr
     static_cast<DropDownCombo *>(c)->beforePopup = [this] {
         if (events.DropDown) runGuarded("combo box drop-down", events.DropDown);
     };
+    // A plain list of texts: thousands of items come and go at once without an item object
+    // each.
+    c->setModel(new QStringListModel(c));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
@@ -80,41 +84,49 @@ void ComboBox::AddItem(const QString &item, int index)
     c->lineEdit()->setText(text);
 }
 
-void ComboBox::AddItems(const QStringList &items)
+QStringListModel *ComboBox::list() const
 {
-    QComboBox *c = combo();
-    if (!c || items.isEmpty()) return;
-    const int selected = c->currentIndex();
-    const QString text = c->lineEdit()->text();
-    m_updating = true;
-    c->insertItems(c->count(), items);
-    c->setCurrentIndex(selected);
-    m_updating = false;
-    c->lineEdit()->setText(text);
+    return combo() ? qobject_cast<QStringListModel *>(combo()->model()) : nullptr;
 }
 
-void ComboBox::RemoveItemsWhere(const std::function<bool(const QString &)> &remove)
+QStringList ComboBox::Items() const
+{
+    return list() ? list()->stringList() : QStringList();
+}
+
+// The whole list replaced at once, the typed text, the caret and the selection kept.
+void ComboBox::replaceItems(const QStringList &items, int selected)
 {
     QComboBox *c = combo();
-    if (!c) return;
-    QStringList kept;
-    int selected = -1;
-    for (int i = 0; i < c->count(); ++i) {
-        const QString item = c->itemText(i);
-        if (remove(item)) continue;
-        if (i == c->currentIndex()) selected = static_cast<int>(kept.size());
-        kept << item;
-    }
-    if (kept.size() == c->count()) return;
     const QString text = c->lineEdit()->text();
     const int cursor = c->lineEdit()->cursorPosition();
     m_updating = true;
-    c->clear();
-    c->insertItems(0, kept);
+    list()->setStringList(items);
     c->setCurrentIndex(selected);
     m_updating = false;
     c->lineEdit()->setText(text);
     c->lineEdit()->setCursorPosition(cursor);
+}
+
+void ComboBox::AddItems(const QStringList &items)
+{
+    if (!list() || items.isEmpty()) return;
+    replaceItems(Items() + items, combo()->currentIndex());
+}
+
+void ComboBox::RemoveItemsWhere(const std::function<bool(const QString &)> &remove)
+{
+    if (!list()) return;
+    const QStringList items = Items();
+    const int current = combo()->currentIndex();
+    QStringList kept;
+    int selected = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (remove(items[i])) continue;
+        if (i == current) selected = static_cast<int>(kept.size());
+        kept << items[i];
+    }
+    if (kept.size() != items.size()) replaceItems(kept, selected);
 }
 
 void ComboBox::RemoveItem(int index)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QStringListModel;
 
 namespace forms {
 
@@ -23,6 +24,8 @@ public:
     void RemoveItem(int index);
     // Removes every item the test picks, at once; the others keep their order.
     void RemoveItemsWhere(const std::function<bool(const QString &)> &remove);
+    // Every item, in list order.
+    QStringList Items() const;
     void Clear();
     // The item's text; "" outside the list.
     QString List(int index) const;
@@ -38,6 +41,8 @@ public:
 
 private:
     QComboBox *combo() const;
+    QStringListModel *list() const;
+    void replaceItems(const QStringList &items, int selected);
     void selectSilently(int index);
     bool m_updating = false;
 };

@@ -103,8 +103,7 @@ void Shortcuts::mnuLinkReset_Click()
         app::attempt([&] {
             ResetSelectedShortcutStyles();
             const int top = GetSelectionTopmost();
-            // The others are stacked below the topmost one here (StackSelectedLinks) once
-            // stacking is built.
+            // The others stack below the topmost (StackSelectedLinks) once stacking is built.
             if (exists(top)) SetSelection(Link[top], true);
         });
     }

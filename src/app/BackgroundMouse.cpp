@@ -23,7 +23,7 @@ void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
     BandAnchorX = containers::roundLong(X);
     BandAnchorY = containers::roundLong(Y);
     c.HideGrid();
-    // The quick-search panel closes here (HideJumpToLink) once it is built.
+    m_ws.shortcuts().HideJumpToLink();
     if (c.ShrinkBackSuspended) {
         c.ShrinkBackSuspended = false;
         c.ShrinkBackContainer();
@@ -53,7 +53,7 @@ void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
         links.RemoveUnderlines(-1, links.Link);
         return;
     }
-    // No band while the tag filter (FrameLinkGroup) is shown, once tags are built.
+    if (links.FrameLinkGroup.Visible()) return; // no band while the tag filter is shown
     if (Shift != kShiftAlone && Shift != kCtrlAlone) links.UnselectAllLinks(true);
     if (!SelectRect.Visible()) {
         SelectRect.setBorderColor(picBack.ForeColor());

@@ -1,11 +1,12 @@
 #include "app/DockingRules.h"
-#include "ui/TopmostRegistry.h"
-#include "app/frmMain.h"
 #include "app/Workspace.h"
+#include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "ui/TopmostRegistry.h"
 
 #include <cstdlib>
 
@@ -26,6 +27,7 @@ void frmMain::setDockedColor(bool docked)
 
 bool frmMain::DockMe(bool CanAnimate)
 {
+    m_ws.shortcuts().HideJumpToLink();
     m_state.HoveredHeadline = -1;
     const bool animate = CanAnimate && mnuAnimateDock.Checked;
     const DockDecision d = decideDock(bounds(), screenWidth(), animate, wideBorder());
@@ -56,6 +58,7 @@ void frmMain::TimerSlide_Timer()
 
 void frmMain::HideToDockedEdge()
 {
+    m_ws.shortcuts().HideJumpToLink();
     m_state.HoveredHeadline = -1;
     moveTo(dockedPosition(DockWhere, bounds(), screenWidth(), wideBorder()));
     ui::SetOnTop(this, true, false, false);

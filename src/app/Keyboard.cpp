@@ -90,38 +90,56 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         return;
     }
 
-    // No modifier, or two or more together. The keys of the feed in focus and of the
-    // quick-search panel are built with those subsystems.
+    // No modifier, or two or more together. The keys of the feed in focus (F5, Space, Up,
+    // Down, and Enter on a headline) are built with the feeds.
     if (forms::MenuItem *item = commandFor(plainCommands(*this), KeyCode)) {
         item->Click();
         return;
     }
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
     const int current = m_state.CurrentLink;
-    const bool currentSelected =
-        links.Link.exists(current) && links.GetSelection(links.Link[current]);
-    const bool currentShown = currentSelected && links.Link[current].Visible();
+    const bool currentSelected = s.exists(current) && s.GetSelection(s.Link[current]);
+    const bool currentShown = currentSelected && s.Link[current].Visible();
+    const bool searching = s.PicJumpToLink.Visible();
     switch (KeyCode) {
     case F2:
-        // The quick-search panel closes first (HideJumpToLink) once it is built.
-        if (currentSelected) mnuLinkEdit.Click();
+        if (currentSelected) {
+            s.HideJumpToLink();
+            mnuLinkEdit.Click();
+        }
         return;
     case F4:
+        s.HideJumpToLink();
         mnuProperties.Click();
         return;
     case forms::vk::Return:
-        // A headline highlighted in a feed list opens instead once feeds are built.
-        // The quick-search panel closes first (HideJumpToLink) once it is built.
-        if (currentShown) links.LinkClick(current, *this);
+        s.HideJumpToLink();
+        if (currentShown) s.LinkClick(current, *this);
         return;
     case forms::vk::Delete:
         if (currentShown) mnuDeleteSelected.Click();
         return;
     case forms::vk::Escape:
-        if (DraggedLink == -1) HideToDockedEdge();
+        // The search text first, then the panel, then the workspace.
+        if (searching) {
+            if (!s.cboSearch.Text().isEmpty())
+                s.cboSearch.setText(QString());
+            else
+                s.HideJumpToLink();
+        } else if (DraggedLink == -1) {
+            HideToDockedEdge();
+        }
         return;
     default:
-        return;
+        break;
+    }
+    // A letter or digit opens the quick-search panel with that character; while it is open,
+    // typing goes to its box.
+    const bool letterOrDigit =
+        (KeyCode >= 'A' && KeyCode <= 'Z') || (KeyCode >= '0' && KeyCode <= '9');
+    if (letterOrDigit && M != (kCtrl | kAlt) && !searching) {
+        s.cboSearch.Clear();
+        s.ShowJumpToLink(QString(QChar(KeyCode)));
     }
 }
 

@@ -1,5 +1,7 @@
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <exception>
 
@@ -28,7 +30,7 @@ void frmMain::ShowMainMenu()
     }
 
     UpdateDockMenuChecks();
-    // The tags submenu is filled here (BuildTagsMenu) once the shortcuts are built.
+    m_ws.shortcuts().BuildTagsMenu();
     forms::PopupMenu(mnuMain);
 }
 

@@ -7,8 +7,10 @@
 #include "appearance/Version.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
+#include "ui/WindowShape.h"
 
 namespace app {
 
@@ -200,6 +202,9 @@ void frmMain::Form_Load()
     AddTrayIcon();
     MultiLineTooltips::InstallMultiLineTooltips();
     MultiLineTooltips::SetTooltipMaxWidth(400);
+    shortcuts::Shortcuts &search = m_ws.shortcuts();
+    MakeControlRound(search.PicJumpToLink, 12, 0, 3, 3);
+    MakeControlRound(search.PicJumpToLinkTop, 12, 0, 3, 3);
 }
 
 void frmMain::SetCaptionVersion()

@@ -188,9 +188,6 @@ public:
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
     void PreLaunch();
-    // Switches the item menu between its shortcut form and its container form (the RSS
-    // form for an RSS CurrentContainer).
-    void SetLinkMenuItems(bool ForShortcut);
 
 private:
     void wireTrayHotkeyLockKeyboard();

@@ -23,10 +23,11 @@ QList<storage::ContainerFileData> Containers::collectContainers()
     // holder by that number.
     QList<int> written;
     QHash<int, int> fileNumber;
+    // A container the tag filter hides is written as it is; the save leaves the screen alone.
     for (int i = 0; i <= Group.UBound() && i < ContainerList.size(); ++i) {
         if (!exists(i)) continue;
-        if (ContainerList[i].HiddenByTag) Group[i].setVisible(true);
-        if (!ContainerList[i].Detached && !Group[i].Visible()) continue;
+        const ContainerInfo &r = ContainerList[i];
+        if (!r.Detached && !r.HiddenByTag && !Group[i].Visible()) continue;
         fileNumber.insert(i, written.size());
         written.append(i);
     }

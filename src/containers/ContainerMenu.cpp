@@ -12,7 +12,7 @@ void Containers::showContainerMenu(int Index)
 {
     app::frmMain &w = m_main;
     w.mnuLinkEdit.Caption = QStringLiteral("Rename");
-    w.SetLinkMenuItems(false);
+    m_ws.shortcuts().SetLinkMenuItems(false);
     FillContainerItemsMenu(Index);
     m_ws.shortcuts().UpdateStartAllMenu(Index);
 

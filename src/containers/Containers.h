@@ -177,8 +177,9 @@ public:
     void grpBorder_DblClick(int Index);
 
     // --- renaming in place, deleting and clearing
-    // The item menu's Edit: the rename box over CurrentContainer's title.
-    void mnuLinkEdit_Click();
+    // The item menu's Edit on a container ("Rename"): the rename box over CurrentContainer's
+    // title.
+    void StartRename();
     void groupName_Change(int Index);
     void groupName_GotFocus(int Index);
     void groupName_KeyDown(int Index, int &KeyCode, int Shift);

@@ -318,7 +318,7 @@ void Containers::mnuNew_Click()
     m_state.CurrentContainer = n;
     MenuForContainer = true;
     // The rename box opens over the new title.
-    mnuLinkEdit_Click();
+    StartRename();
     AddDefaultShrinkIcon();
 }
 

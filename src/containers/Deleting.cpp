@@ -32,8 +32,10 @@ void Containers::DeleteContainer(int Index)
 void Containers::mnuLinkDelete_Click()
 {
     if (!MenuForContainer) {
-        // On a shortcut, Delete selects it (SetSelection) and deletes the selected shortcuts
-        // (mnuDeleteSelected_Click) once shortcuts are built.
+        // On a shortcut: it joins the selection, and the selection is deleted.
+        shortcuts::Shortcuts &links = m_ws.shortcuts();
+        if (links.exists(m_state.CurrentLink)) links.SetSelection(links.Link[m_state.CurrentLink], true);
+        links.mnuDeleteSelected_Click();
         return;
     }
     SelectGroup(m_state.CurrentContainer);

@@ -5,13 +5,8 @@
 
 namespace containers {
 
-void Containers::mnuLinkEdit_Click()
+void Containers::StartRename()
 {
-    if (!MenuForContainer) {
-        // On a shortcut the Edit command opens its properties (EditShortcutProperties) once
-        // shortcuts are built.
-        return;
-    }
     const int i = m_state.CurrentContainer;
     if (!exists(i)) return;
     if (isShrunk(i)) picShrink_MouseDown(i, 1, 0, 1, 1);

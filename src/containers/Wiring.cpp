@@ -13,7 +13,6 @@ void Containers::wireWorkspace()
         {&m_main.mnuAutoExpand, &Containers::mnuAutoExpand_Click},
         {&m_main.mnuAutoShrink, &Containers::mnuAutoShrink_Click},
         {&m_main.mnuCaptureContainers, &Containers::mnuCaptureContainers_Click},
-        {&m_main.mnuLinkEdit, &Containers::mnuLinkEdit_Click},
         {&m_main.mnuLinkDelete, &Containers::mnuLinkDelete_Click},
         {&m_main.mnuSetContainerLeft, &Containers::mnuSetContainerLeft_Click},
         {&m_main.mnuSetContainerTop, &Containers::mnuSetContainerTop_Click},

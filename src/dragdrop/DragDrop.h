@@ -2,6 +2,9 @@
 
 #include "dragdrop/core/UndoMoveStack.h"
 
+#include <QString>
+#include <QtGlobal>
+
 namespace app {
 class Workspace;
 class frmMain;
@@ -14,8 +17,11 @@ class Control;
 
 namespace dragdrop {
 
+// The results of DeleteFileFromDisk besides a failure's error number.
+enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled = 999 };
+
 // Moving things with the mouse: tidying an item's place after a move, the undo of container
-// moves, and the drops that end a control drag on the workspace.
+// moves, the drops that end a control drag on the workspace, and the file operations on disk.
 class DragDrop {
 public:
     explicit DragDrop(app::Workspace &ws);
@@ -35,6 +41,12 @@ public:
     // --- control drops (X, Y in twips of the target)
     void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
+
+    // --- file operations
+    // Asks, then moves a file or folder to the trash: DeleteDone when it went or was not
+    // there, DeleteRefused (No), DeleteCancelled (Cancel), or the system's error number when
+    // the trash did not take it (the file stays). Never deletes anything for good.
+    qint32 DeleteFileFromDisk(const QString &path);
 
 private:
     void wireEvents();

@@ -21,11 +21,24 @@ Shortcuts::Shortcuts(app::Workspace &ws)
       SelectedRectGroup(ws.main().picBack, QStringLiteral("SelectedRectGroup")),
       PicLinkToolbar(ws.main().picBack, QStringLiteral("PicLinkToolbar")),
       picMiniToolbar(PicLinkToolbar, QStringLiteral("picMiniToolbar")),
-      PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")), LinkList(1), m_ws(ws),
-      m_main(ws.main()), m_state(ws.state())
+      PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")), LinkList(1),
+      ImgLinkGroup(ws.main().picBack, QStringLiteral("ImgLinkGroup")),
+      FrameLinkGroup(ws.main().picBack, QStringLiteral("FrameLinkGroup")),
+      LblLinkGroup(FrameLinkGroup, QStringLiteral("LblLinkGroup")),
+      PicJumpToLink(ws.main().picBack, QStringLiteral("PicJumpToLink")),
+      PicJumpToLinkTop(PicJumpToLink, QStringLiteral("PicJumpToLinkTop")),
+      PicJumpToIcon(PicJumpToLinkTop, QStringLiteral("PicJumpToIcon")),
+      lblJumpToLink(PicJumpToLinkTop, QStringLiteral("lblJumpToLink")),
+      lblJunpToItemHelp(PicJumpToLinkTop, QStringLiteral("lblJunpToItemHelp")),
+      lblGo(PicJumpToLinkTop, QStringLiteral("lblGo")),
+      lblClosePicJumpTo(PicJumpToLinkTop, QStringLiteral("lblClosePicJumpTo")),
+      cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws), m_main(ws.main()),
+      m_state(ws.state())
 {
     buildTemplate();
     buildToolbar();
+    buildTagControls();
+    buildJumpPanel();
     wireEvents();
     wireWorkspace();
 }
@@ -278,7 +291,7 @@ void Shortcuts::mnuAddLink_Click()
 
 void Shortcuts::PicIcon_MouseMove(int Index, int, int, double, double)
 {
-    // The tag marker beside the icon (ShowLinkTagButton) shows here once tags are built.
+    if (m_main.mnuShowShortcutTags.Checked) ShowLinkTagButton(Index);
     HoveredIcon = Index;
 }
 

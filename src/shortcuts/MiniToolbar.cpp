@@ -124,7 +124,7 @@ void Shortcuts::HideLinkToolbar(bool UnselectContainers)
 {
     if (UnselectContainers) m_ws.containers().UnselectGroupsWithToolbar();
     PicLinkToolbar.setVisible(false);
-    // The tag marker (ImgLinkGroup) is hidden with it once tags are built.
+    ImgLinkGroup.setVisible(false);
 }
 
 // The strip follows the pointer: X and Y are in the pressed button's coordinates, which move

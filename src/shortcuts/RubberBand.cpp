@@ -44,7 +44,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     } else {
         forms::PictureBox &inner = c.grpBorder[Index];
         if (SelectedRectGroup.Container() != &inner) SelectedRectGroup.setContainer(inner);
-        // A shown tag filter frame (FrameLinkGroup) stops the band here once tags are built.
+        if (FrameLinkGroup.Visible()) return; // no band while the tag filter is shown
         if (!SelectedRectGroup.Visible()) {
             if (Shift != ShiftAlone && Shift != CtrlAlone) UnselectAllLinks(true);
             SelectedRectGroup.setBorderColor(inner.ForeColor());

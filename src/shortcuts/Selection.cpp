@@ -136,7 +136,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     if (!exists(Index)) return;
     forms::Label &label = Link[Index];
     const bool doubleClickMode = m_main.mnuDblClick.Checked;
-    // The quick-search panel closes here (HideJumpToLink) once it is built.
+    HideJumpToLink();
     if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
 
     containers::Containers &c = m_ws.containers();
@@ -157,8 +157,9 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
         }
         if (Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
         m_main.mnuLinkEdit.Caption = QStringLiteral("&Properties");
-        // The item menu switches to its shortcut items (SetLinkMenuItems) once it is built.
-        if (LinkList[Index].LinkType != 1) m_main.mnuCopy.Visible = true;
+        SetLinkMenuItems(true);
+        // Copy puts files on the clipboard: a web address has none.
+        m_main.mnuCopy.Visible = LinkList[Index].LinkType != 1;
         m_main.mnuLinkMakeExclusive.Caption = LinkList[Index].Exclusive.isEmpty()
                                                   ? QStringLiteral("Mark on &Launch...")
                                                   : QStringLiteral("Remove Mark on &Launch...");

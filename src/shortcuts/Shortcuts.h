@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
@@ -31,7 +32,8 @@ namespace shortcuts {
 
 // The shortcuts of the workspace: their records, the label and icon box that draw each one,
 // and creation, icons, launching, "@" paths, launch marks, the selection with its rubber band,
-// sorting, stacking, styles with their mini toolbar, and their records in the data files.
+// sorting, stacking, styles with their mini toolbar, the properties dialog, tags, the item menu
+// with verify and delete, the quick-search panel, and their records in the data files.
 // Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
 class Shortcuts {
 public:
@@ -172,6 +174,70 @@ public:
     void mnuLinkMakeExclusive_Click();
     void ClearLaunchMarks(int Index);
 
+    // --- the properties dialog (frmEditLink)
+    // Edits CurrentLink and the other selected shortcuts; TagsOnly edits only their tags.
+    void EditShortcutProperties(bool TagsOnly);
+    void mnuLinkEdit_Click();
+    void ResetSelectedShortcutStyles();
+    void mnuLinkReset_Click();
+    // The colour shortcut Index's caption has when it is not selected: its own, or its
+    // surface's text colour.
+    qint32 ownTextColor(int Index) const;
+
+    // --- tags: the marker beside a hovered icon, the Tags menus and the tag filter
+    forms::Label ImgLinkGroup;        // the marker "*"
+    forms::PictureBox FrameLinkGroup; // the filter's frame, shown while a filter is on
+    forms::Label LblLinkGroup;        // its caption, "  Tag: <tag>  "
+    void ShowLinkTagButton(int Index);
+    void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
+    void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
+    void BuildLinkTagsSubmenu();
+    void mnuSubItem_Click(int Index);
+    void ClearTagsMenu();
+    void BuildTagsMenu();
+    void mnuTagsItem_Click(int Index);
+    void FilterByTag(const QString &Tag);
+    void UnhideAllTags();
+    void mnuUnhideTags_Click();
+    void LblLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
+    void LblLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
+    void mnuTag_Click();
+    void mnuShowShortcutTags_Click();
+
+    // --- the item menu (mnuLink), verify and delete
+    // Switches mnuLink between its shortcut form and the container form of CurrentContainer
+    // (an RSS container's, or any other's).
+    void SetLinkMenuItems(bool ForShortcut);
+    void mnuDeleteSelected_Click();
+    void mnuConDeleteAll_Click();
+    void mnuConItem_Click(int Index);
+    void VerifyShortcuts(bool Silent);
+    void mnuVerify_Click();
+    void mnuExtractURL_Click();
+
+    // --- the quick-search panel, centred on the workspace surface
+    forms::PictureBox PicJumpToLink;    // the rim
+    forms::PictureBox PicJumpToLinkTop; // the face, in PicJumpToLink
+    forms::PictureBox PicJumpToIcon;    // the found item's large icon
+    forms::Label lblJumpToLink, lblJunpToItemHelp, lblGo, lblClosePicJumpTo;
+    forms::ComboBox cboSearch;
+    void ShowJumpToLink(const QString &Text);
+    void SetJumpPanelColors();
+    void HideJumpToLink();
+    // Term is taken as a copy: the box's text stays as typed.
+    void JumpToItem(QString Term);
+    void FillSearchList();
+    bool IsLinkNotInSearchList(int LinkIndex) const;
+    void cboSearch_Change();
+    void cboSearch_KeyUp(int KeyCode, int Shift);
+    void cboSearch_KeyDown(int &KeyCode, int Shift);
+    void cboSearch_DropDown();
+    void cboSearch_Click();
+    void lblGo_Click();
+    void lblClosePicJumpTo_Click();
+    // The shortcut the panel's text found last; -1 while the text finds none.
+    int JumpMatch() const { return m_jumpMatch; }
+
     // --- the [Link] records of the data files
     QList<storage::LinkRecord> collectLinks(forms::Holder &container);
     void loadLink(const storage::LinkRecord &r, forms::Holder &container);
@@ -201,6 +267,7 @@ private:
     void sendIconToBack(forms::PictureBox &box);
     // The stock picture of a shortcut whose target has no icon.
     static QPixmap noIconPicture(int side);
+    // The file whose icon shows for a shortcut: its own icon file, else its target's.
     QString iconFileOf(const LinkInfo &r) const;
     bool iconStillDrawn(int Index, qint32 colour) const;
     // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
@@ -213,6 +280,10 @@ private:
     static void drawLabel(forms::Label &label, int backStyle, qint32 back, qint32 fore);
     void ClearLaunchMarksOf(const QString &launchedTags);
     void playSound(const QString &name);
+    void buildTagControls();
+    void buildJumpPanel();
+    // Deletes the selected shortcut Index; false when the user cancelled the whole deletion.
+    bool deleteSelectedLink(int Index);
 
     app::Workspace &m_ws;
     app::frmMain &m_main;
@@ -229,6 +300,7 @@ private:
         quint64 version = 0;
     };
     QHash<int, DrawnIcon> m_drawnIcons;
+    int m_jumpMatch = -1;
 };
 
 } // namespace shortcuts

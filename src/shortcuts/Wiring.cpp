@@ -78,9 +78,21 @@ void Shortcuts::wireWorkspace()
         {&m_main.mnuSizeLink, &Shortcuts::mnuSizeLink_Click},
         {&m_main.mnuChooseColor, &Shortcuts::mnuChooseColor_Click},
         {&m_main.mnuColorFromIcon, &Shortcuts::mnuColorFromIcon_Click},
+        {&m_main.mnuLinkEdit, &Shortcuts::mnuLinkEdit_Click},
+        {&m_main.mnuLinkReset, &Shortcuts::mnuLinkReset_Click},
+        {&m_main.mnuTag, &Shortcuts::mnuTag_Click},
+        {&m_main.mnuUnhideTags, &Shortcuts::mnuUnhideTags_Click},
+        {&m_main.mnuShowShortcutTags, &Shortcuts::mnuShowShortcutTags_Click},
+        {&m_main.mnuDeleteSelected, &Shortcuts::mnuDeleteSelected_Click},
+        {&m_main.mnuConDeleteAll, &Shortcuts::mnuConDeleteAll_Click},
+        {&m_main.mnuVerify, &Shortcuts::mnuVerify_Click},
+        {&m_main.mnuExtractURL, &Shortcuts::mnuExtractURL_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };
+    m_main.mnuTagsItem.onClick = [this](int i) { mnuTagsItem_Click(i); };
+    m_main.mnuSubItem.onClick = [this](int i) { mnuSubItem_Click(i); };
+    m_main.mnuConItem.onClick = [this](int i) { mnuConItem_Click(i); };
 }
 
 } // namespace shortcuts

@@ -170,6 +170,78 @@ TEST_F(KeyCommands, EscDocksUnlessAShortcutIsBeingDragged)
     EXPECT_EQ(press(Escape, 0), QStringList());
 }
 
+// The keys of the shortcut last pressed: F2, Del and Enter act on it only while it is selected
+// (Del and Enter also only while it is shown).
+TEST_F(KeyCommands, TheCurrentShortcutsKeys)
+{
+    auto &s = ws.shortcuts();
+    QString path = "/etc/hosts";
+    s.AddLink(path, main->picBack);
+    state.CurrentLink = 0;
+    s.PressedLink = 0;
+    EXPECT_EQ(press(F2, 0), QStringList());
+    EXPECT_EQ(press(Delete, 0), QStringList());
+    EXPECT_EQ(press(Return, 0), QStringList());
+    EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+
+    s.SetSelection(s.Link[0], true);
+    EXPECT_EQ(press(F2, 0), QStringList({"mnuLinkEdit"}));
+    EXPECT_EQ(press(F2, C | S), QStringList({"mnuLinkEdit"}));
+    EXPECT_EQ(press(Delete, 0), QStringList({"mnuDeleteSelected"}));
+    s.Link[0].setVisible(false);
+    EXPECT_EQ(press(Delete, 0), QStringList()) << "a hidden shortcut is not deleted by Del";
+    EXPECT_EQ(press(Delete, S), QStringList({"mnuDeleteSelected"})) << "Shift+Del asks nothing";
+    EXPECT_EQ(press(Return, 0), QStringList());
+    EXPECT_TRUE(fakes.launcher.opened.isEmpty());
+    s.Link[0].setVisible(true);
+    press(Return, 0);
+    EXPECT_EQ(fakes.launcher.opened, QStringList({"/etc/hosts"}));
+}
+
+// Letters and digits open the search panel; while it is open they belong to its box. Esc
+// clears the text, then closes the panel, then docks.
+TEST_F(KeyCommands, TheQuickSearchPanelsKeys)
+{
+    auto &s = ws.shortcuts();
+    const auto open = [&] { return s.PicJumpToLink.Visible(); };
+    for (auto [key, shift] : {std::pair<int, int>{'A', C | A}, {'A', S}, {'A', C}, {Numpad5, 0}}) {
+        press(key, shift);
+        EXPECT_FALSE(open()) << key << "/" << shift;
+    }
+    const std::pair<int, const char *> openers[] = {{'N', "n"}, {'7', "7"}, {'Q', "q"}};
+    for (auto [key, text] : openers) {
+        EXPECT_EQ(press(key, 0), QStringList());
+        EXPECT_TRUE(open());
+        EXPECT_EQ(s.cboSearch.Text(), text);
+        EXPECT_EQ(press('X', 0), QStringList());
+        EXPECT_EQ(s.cboSearch.Text(), text) << "an open panel is not reopened";
+        s.HideJumpToLink();
+    }
+    press('M', C | S);
+    EXPECT_TRUE(open()) << "two modifiers count like none";
+
+    EXPECT_EQ(press(Escape, 0), QStringList());
+    EXPECT_TRUE(open());
+    EXPECT_EQ(s.cboSearch.Text(), "");
+    EXPECT_EQ(press(Escape, 0), QStringList());
+    EXPECT_FALSE(open());
+    EXPECT_EQ(press(Escape, 0), QStringList({"HideToDockedEdge"}));
+
+    // F2 and F4 close it before their dialogs; Enter closes it.
+    for (int key : {F4, Return}) {
+        press('B', 0);
+        press(key, 0);
+        EXPECT_FALSE(open()) << key;
+    }
+    QString path = "/etc/hosts";
+    s.AddLink(path, main->picBack);
+    state.CurrentLink = 0;
+    s.SetSelection(s.Link[0], true);
+    press('H', 0);
+    EXPECT_EQ(press(F2, 0), QStringList({"mnuLinkEdit"}));
+    EXPECT_FALSE(open());
+}
+
 // A key that a picture box leaves unused passes up through its holders: it must still reach
 // the dispatcher only once (Ctrl+L toggling thrice would leave the lock on).
 TEST_F(KeyCommands, RealKeyPressesReachTheDispatcherOnceThroughKeyPreview)

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,6 +73,38 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
         EXPECT_EQ(containerFiles(), expectedContainers);
     }
+}
+
+// The tag filter hides shortcuts and the containers it empties; a save meanwhile writes the
+// same files and leaves what is hidden hidden.
+TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFiles)
+{
+    const QString fixture = testing_support::testDataPath("workspace/complete");
+    const QStringList files = fixtureFiles(fixture);
+    for (const QString &file : files)
+        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+    QDir(dataPath()).mkpath("linked");
+
+    app::Workspace ws;
+    ws.state().DataPath = dataPath();
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.LoadSettings();
+    containers::Containers &c = ws.containers();
+    ws.shortcuts().FilterByTag("News");
+    QList<int> hidden;
+    for (int i = 0; i < ws.state().ContainerCount; ++i)
+        if (c.ContainerList[i].HiddenByTag) hidden << i;
+    ASSERT_GE(hidden.size(), 5) << "the filter hides most containers";
+    ASSERT_TRUE(main.SaveDesktop(false, false));
+    for (int i : hidden)
+        EXPECT_FALSE(c.Group[i].Visible()) << i;
+    main.NoSave = true;
+    main.Unload();
+
+    for (const QString &file : files)
+        EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file))) << qPrintable(file);
+    EXPECT_EQ(containerFiles(), files.filter(QRegularExpression("^Containers/")));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
         EXPECT_EQ(containerFile(k), saved[k]) << k;
 }
 
-TEST_F(ContainerFiles, OnlyShownOrDetachedContainersAreWrittenAndParentsAreFileNumbers)
+TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAreFileNumbers)
 {
     Restarted w(dataPath());
     auto &c = w.c();
@@ -146,8 +146,9 @@ TEST_F(ContainerFiles, OnlyShownOrDetachedContainersAreWrittenAndParentsAreFileN
     EXPECT_TRUE(files[0].Detached);
     EXPECT_EQ(files[0].DetachedX, 1200);
     EXPECT_EQ(files[0].parent, -1);
-    EXPECT_TRUE(c.Group[2].Visible())
-        << "a container hidden by the tag filter is shown to be saved";
+    EXPECT_FALSE(c.Group[2].Visible())
+        << "a container hidden by the tag filter is written and stays hidden on the screen";
+    EXPECT_TRUE(c.ContainerList[2].HiddenByTag);
     EXPECT_EQ(files[3].parent, 2) << "container 4 lies in container 3, written third";
     EXPECT_EQ(files[3].left, 100);
     EXPECT_EQ(files[3].width, 3000);

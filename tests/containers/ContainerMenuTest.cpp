@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 
 #include <set>
 
@@ -58,7 +59,7 @@ TEST_F(ContainerMenu, EachKindOfContainerShowsItsOwnItems)
         c().ContainerList[n].IsRSS = k.rss;
         c().ContainerList[n].RefreshOnExpand = k.refreshOnExpand;
         // The shortcut form was open before.
-        main->SetLinkMenuItems(true);
+        ws.shortcuts().SetLinkMenuItems(true);
         const int before = popups();
         c().lblName_MouseDown(n, 2, 0, 100, 100);
         EXPECT_EQ(shown(), k.expected);
@@ -77,7 +78,7 @@ TEST_F(ContainerMenu, EachKindOfContainerShowsItsOwnItems)
 
 TEST_F(ContainerMenu, TheShortcutFormShowsOnlyTheShortcutItems)
 {
-    main->SetLinkMenuItems(true);
+    ws.shortcuts().SetLinkMenuItems(true);
     const Names expected = {"mnuStartSelected",
                             "mnuStartAllWithTag",
                             "mnuSepStartShortcuts",

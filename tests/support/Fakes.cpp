@@ -18,8 +18,8 @@ int firstButton(int style)
 
 sys::Services servicesOf(Fakes &f)
 {
-    return {&f.msgBox, &f.inputBox, &f.dialogs, &f.sound, &f.clock, &f.cursor,
-            &f.windows, &f.screen, &f.clipboard, &f.launcher, &f.popupMenus};
+    return {&f.msgBox,  &f.inputBox, &f.dialogs,   &f.sound,    &f.clock,      &f.cursor,
+            &f.windows, &f.screen,   &f.clipboard, &f.launcher, &f.popupMenus, &f.fileOperations};
 }
 } // namespace
 
@@ -77,6 +77,20 @@ bool FakeLauncher::startDetached(const QString &program, const QStringList &argu
 void FakePopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
 {
     popups.push_back({menu.Name, defaultItem ? defaultItem->Name : QString()});
+    if (whileShown) whileShown(menu);
+}
+
+sys::TrashResult FakeFileOperations::moveToTrash(const QString &path)
+{
+    trashed << path;
+    sys::TrashResult r;
+    if (error) {
+        r.error = error;
+        return r;
+    }
+    r.moved = true;
+    r.trashedAs = path;
+    return r;
 }
 
 // Members are constructed before `installed`, so their addresses are ready.

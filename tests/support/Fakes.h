@@ -172,6 +172,17 @@ public:
         QString defaultItem;
     };
     std::vector<Popup> popups;
+    // Runs while the menu is up: it may read the items or click one.
+    std::function<void(forms::MenuItem &menu)> whileShown;
+};
+
+// Records what went to the trash; the files stay where they are. error makes every move fail
+// with that number.
+class FakeFileOperations : public sys::FileOperations {
+public:
+    sys::TrashResult moveToTrash(const QString &path) override;
+    QStringList trashed; // every path asked for, moved or not
+    int error = 0;
 };
 
 // One of each, installed for the lifetime of the object.
@@ -188,6 +199,7 @@ struct Fakes {
     FakeClipboard clipboard;
     FakeLauncher launcher;
     FakePopupMenus popupMenus;
+    FakeFileOperations fileOperations;
     sys::ScopedServices installed;
 };
 

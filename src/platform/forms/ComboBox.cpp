@@ -4,13 +4,33 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringListModel>
 
 namespace forms {
 
-ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new QComboBox, name)
+namespace {
+// Raises DropDown before the list opens, so that the handler can fill it.
+class DropDownCombo : public QComboBox {
+public:
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup) beforePopup();
+        QComboBox::showPopup();
+    }
+};
+} // namespace
+
+ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new DropDownCombo, name)
 {
     setNativeInput(true);
     QComboBox *c = combo();
+    static_cast<DropDownCombo *>(c)->beforePopup = [this] {
+        if (events.DropDown) runGuarded("combo box drop-down", events.DropDown);
+    };
+    // A plain list of texts: thousands of items come and go at once without an item object
+    // each.
+    c->setModel(new QStringListModel(c));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
@@ -62,6 +82,51 @@ void ComboBox::AddItem(const QString &item, int index)
     c->setCurrentIndex(selected < 0 ? -1 : (at <= selected ? selected + 1 : selected));
     m_updating = false;
     c->lineEdit()->setText(text);
+}
+
+QStringListModel *ComboBox::list() const
+{
+    return combo() ? qobject_cast<QStringListModel *>(combo()->model()) : nullptr;
+}
+
+QStringList ComboBox::Items() const
+{
+    return list() ? list()->stringList() : QStringList();
+}
+
+// The whole list replaced at once, the typed text, the caret and the selection kept.
+void ComboBox::replaceItems(const QStringList &items, int selected)
+{
+    QComboBox *c = combo();
+    const QString text = c->lineEdit()->text();
+    const int cursor = c->lineEdit()->cursorPosition();
+    m_updating = true;
+    list()->setStringList(items);
+    c->setCurrentIndex(selected);
+    m_updating = false;
+    c->lineEdit()->setText(text);
+    c->lineEdit()->setCursorPosition(cursor);
+}
+
+void ComboBox::AddItems(const QStringList &items)
+{
+    if (!list() || items.isEmpty()) return;
+    replaceItems(Items() + items, combo()->currentIndex());
+}
+
+void ComboBox::RemoveItemsWhere(const std::function<bool(const QString &)> &remove)
+{
+    if (!list()) return;
+    const QStringList items = Items();
+    const int current = combo()->currentIndex();
+    QStringList kept;
+    int selected = -1;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (remove(items[i])) continue;
+        if (i == current) selected = static_cast<int>(kept.size());
+        kept << items[i];
+    }
+    if (kept.size() != items.size()) replaceItems(kept, selected);
 }
 
 void ComboBox::RemoveItem(int index)

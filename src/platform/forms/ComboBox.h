@@ -2,7 +2,10 @@
 
 #include "platform/forms/Control.h"
 
+#include <QStringList>
+
 class QComboBox;
+class QStringListModel;
 
 namespace forms {
 
@@ -16,7 +19,13 @@ public:
 
     // Adds at the end, or at index when it is given.
     void AddItem(const QString &item, int index = -1);
+    // Adds several at the end at once.
+    void AddItems(const QStringList &items);
     void RemoveItem(int index);
+    // Removes every item the test picks, at once; the others keep their order.
+    void RemoveItemsWhere(const std::function<bool(const QString &)> &remove);
+    // Every item, in list order.
+    QStringList Items() const;
     void Clear();
     // The item's text; "" outside the list.
     QString List(int index) const;
@@ -32,6 +41,8 @@ public:
 
 private:
     QComboBox *combo() const;
+    QStringListModel *list() const;
+    void replaceItems(const QStringList &items, int selected);
     void selectSilently(int index);
     bool m_updating = false;
 };

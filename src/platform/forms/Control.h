@@ -71,6 +71,7 @@ Control *controlOf(const QWidget *widget);
 struct ControlEvents {
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
     std::function<void()> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
+    std::function<void()> DropDown; // a combo box's list is about to open
     std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int &keyAscii)> KeyPress;
     std::function<void(Control *source, double x, double y, int state)> DragOver;

@@ -98,6 +98,13 @@ public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
 };
 
+// The freedesktop.org trash of the user ($XDG_DATA_HOME/Trash, or the trash folder at the top
+// of the file's own mount).
+class DesktopFileOperations : public FileOperations {
+public:
+    TrashResult moveToTrash(const QString &path) override;
+};
+
 // The visible children of `item` as actions of `menu`, enabled as they are at this moment.
 void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem);
 

@@ -18,8 +18,9 @@ Services realServices()
     static DesktopClipboard clipboard;
     static DesktopLauncher launcher;
     static DesktopPopupMenus popupMenus;
-    return {&msgBox, &inputBox, &dialogs, &sound, &clock, &cursor, &windows,
-            &screen, &clipboard, &launcher, &popupMenus};
+    static DesktopFileOperations fileOperations;
+    return {&msgBox,  &inputBox, &dialogs,   &sound,    &clock,      &cursor,
+            &windows, &screen,   &clipboard, &launcher, &popupMenus, &fileOperations};
 }
 } // namespace
 
@@ -36,6 +37,7 @@ ScopedServices::ScopedServices(const Services &r) : m_saved(services())
     QF_TAKE(msgBox); QF_TAKE(inputBox); QF_TAKE(dialogs); QF_TAKE(sound); QF_TAKE(clock);
     QF_TAKE(cursor); QF_TAKE(windows); QF_TAKE(screen); QF_TAKE(clipboard); QF_TAKE(launcher);
     QF_TAKE(popupMenus);
+    QF_TAKE(fileOperations);
 #undef QF_TAKE
 }
 

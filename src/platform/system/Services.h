@@ -146,6 +146,22 @@ public:
     virtual void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) = 0;
 };
 
+// What became of a file or folder sent to the trash.
+struct TrashResult {
+    bool moved = false;
+    QString trashedAs; // where it lies now
+    int error = 0;     // the system's error number when it was not moved
+};
+
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+    // Moves a file or folder (a link itself, not what it points to) into the desktop's trash,
+    // from where the user can restore it. Never deletes anything for good: when the trash
+    // cannot take it, it stays where it is.
+    virtual TrashResult moveToTrash(const QString &path) = 0;
+};
+
 struct Services {
     MessageBox *msgBox = nullptr;
     InputBox *inputBox = nullptr;
@@ -158,6 +174,7 @@ struct Services {
     Clipboard *clipboard = nullptr;
     Launcher *launcher = nullptr;
     PopupMenus *popupMenus = nullptr;
+    FileOperations *fileOperations = nullptr;
 };
 
 // The services in force: the real ones unless a test has installed others.

@@ -7,6 +7,7 @@
 #include "platform/forms/ListBox.h"
 #include "platform/forms/Twips.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -193,6 +194,50 @@ TEST(ComboBoxTest, ListIndexTextAndTheirEvents)
     combo.Clear();
     EXPECT_EQ(combo.ListCount(), 0);
     EXPECT_EQ(combo.Text(), QString());
+}
+
+// The list is filled by DropDown before it opens, so it shows what the handler put in.
+TEST(ComboBoxTest, DropDownRunsBeforeTheListOpens)
+{
+    Form form(QStringLiteral("frmCombo"));
+    ComboBox combo(form, QStringLiteral("cboSearch"));
+    int countWhenOpened = -1;
+    combo.events.DropDown = [&] {
+        combo.AddItem("filled");
+        countWhenOpened = combo.ListCount();
+    };
+    form.Show();
+    auto *box = qobject_cast<QComboBox *>(combo.widget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    EXPECT_EQ(countWhenOpened, 1);
+    box->hidePopup();
+}
+
+// Many items at once: added after the others, or removed by a test, with the typed text, the
+// caret and the selected item kept, and no Click raised.
+TEST(ComboBoxTest, ItemsAddAndGoInBulkKeepingTextAndSelection)
+{
+    Form form(QStringLiteral("frmCombo"));
+    ComboBox combo(form, QStringLiteral("cboSearch"));
+    int clicks = 0;
+    combo.events.Click = [&] { ++clicks; };
+    combo.AddItem("alpha");
+    combo.AddItems({"beta", "gamma", "delta"});
+    combo.setListIndex(2);
+    ASSERT_EQ(combo.Text(), "gamma");
+    combo.setSelStart(3);
+    clicks = 0;
+    combo.RemoveItemsWhere([](const QString &item) { return item.contains('l'); });
+    EXPECT_EQ(combo.ListCount(), 2);
+    EXPECT_EQ(combo.List(0), "beta");
+    EXPECT_EQ(combo.List(1), "gamma");
+    EXPECT_EQ(combo.Text(), "gamma");
+    EXPECT_EQ(combo.SelStart(), 3);
+    combo.RemoveItemsWhere([](const QString &item) { return item == "gamma"; });
+    EXPECT_EQ(combo.ListIndex(), -1) << "the selected item went";
+    EXPECT_EQ(combo.Text(), "gamma");
+    EXPECT_EQ(clicks, 0);
 }
 
 } // namespace

@@ -1,0 +1,223 @@
+// The quick-search panel at 5,000 shortcuts in 200 containers: one keystroke in its box, as the
+// person types (the key goes through the workspace's key preview, the box's text changes and
+// narrows its list, and the release searches the shortcuts and selects and draws the one
+// found). Every keystroke must take at most 16 ms; "max_ms" is the slowest one measured.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/forms/Twips.h"
+#include "shortcuts/Shortcuts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "support/NullStore.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int ContainerCount = 200;
+constexpr int PerContainer = 25;
+
+const char *const Words[] = {"report", "budget", "notes", "invoice", "photo", "backup",
+                             "draft",  "letter", "plan",  "summary", "music", "video"};
+const char *const Kinds[] = {".txt", ".pdf", ".png", ".html", ".odt"};
+
+// A workspace of 5,000 shortcuts to real files of five kinds, captions like
+// "budget 0412 draft.pdf", and the search panel open.
+struct SearchWorkspace {
+    SearchWorkspace()
+    {
+        ws.setStore(store);
+        ws.main().Load();
+        ws.state().Loading = false;
+        ws.main().picBack.Move(0, 0, 19200, 14400);
+        containers::Containers &c = ws.containers();
+        shortcuts::Shortcuts &s = ws.shortcuts();
+        for (const char *kind : Kinds) {
+            QFile f(QDir(files.path()).filePath(QStringLiteral("target") + kind));
+            if (f.open(QIODevice::WriteOnly)) f.write("x");
+        }
+        int n = 0;
+        for (int g = 0; g < ContainerCount; ++g) {
+            ws.state().LastClickX = float(300 + 3200 * (g % 6));
+            ws.state().LastClickY = float(400 + 3100 * (g / 6));
+            c.mnuNew_Click();
+            for (int k = 0; k < PerContainer; ++k, ++n) {
+                QString target =
+                    QDir(files.path()).filePath(QStringLiteral("target") + Kinds[n % 5]);
+                s.AddLink(target, c.grpBorder[g]);
+                const int i = ws.state().LinkCount - 1;
+                s.Link[i].setCaption(QStringLiteral("%1 %2 %3%4")
+                                         .arg(QString::fromLatin1(Words[n % 12]))
+                                         .arg(n, 4, 10, QLatin1Char('0'))
+                                         .arg(QString::fromLatin1(Words[(n / 12) % 12]))
+                                         .arg(QString::fromLatin1(Kinds[n % 5])));
+                s.Link[i].Move(400, 60 + 110 * k);
+            }
+        }
+        ws.main().Show();
+        QCoreApplication::processEvents();
+    }
+    ~SearchWorkspace()
+    {
+        ws.main().NoSave = true;
+        ws.main().Unload();
+    }
+
+    // One keystroke as it reaches the box: press and release.
+    void key(int qtKey, const QString &text)
+    {
+        QWidget *box = ws.shortcuts().cboSearch.widget();
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+    }
+    void open(const QString &text)
+    {
+        shortcuts::Shortcuts &s = ws.shortcuts();
+        s.HideJumpToLink();
+        s.ShowJumpToLink(text.left(1));
+        s.cboSearch.setText(text);
+        s.cboSearch_KeyUp(0, 0);
+    }
+
+    QTemporaryDir files;
+    app::Workspace ws;
+    bench_support::NullStore store;
+};
+
+// Made at the first benchmark, gone before the application ends.
+std::unique_ptr<SearchWorkspace> g_workspace;
+
+SearchWorkspace &workspace()
+{
+    if (!g_workspace) g_workspace = std::make_unique<SearchWorkspace>();
+    return *g_workspace;
+}
+
+// Runs one keystroke and returns how long it took, in ms.
+template <class Key> double timed(Key &&key)
+{
+    QElapsedTimer clock;
+    clock.start();
+    key();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Each iteration is one keystroke, timed on its own; the slowest goes into "max_ms".
+template <class Keystroke>
+void timeKeystrokes(benchmark::State &state, Keystroke &&keystroke, int &checked)
+{
+    double slowest = 0;
+    for (auto _ : state)
+        slowest = std::max(slowest, keystroke(state));
+    state.counters["max_ms"] = slowest;
+    if (slowest > 16) state.SkipWithError("a keystroke took longer than 16 ms");
+    if (checked < 0) state.SkipWithError("the search did not find what it should");
+}
+
+// Typing into an empty list: one letter that the captions begin with, then Backspace.
+void BM_KeystrokeFound(benchmark::State &state)
+{
+    SearchWorkspace &w = workspace();
+    w.open(QStringLiteral("summary 4"));
+    int found = 0;
+    bool back = false;
+    timeKeystrokes(
+        state,
+        [&](benchmark::State &) {
+            const double ms = timed([&] {
+                if (back)
+                    w.key(Qt::Key_Backspace, QString());
+                else
+                    w.key(Qt::Key_9, QStringLiteral("9"));
+            });
+            back = !back;
+            found = w.ws.shortcuts().JumpMatch();
+            return ms;
+        },
+        found);
+    state.counters["shortcuts"] = w.ws.state().LinkCount;
+}
+BENCHMARK(BM_KeystrokeFound)->Unit(benchmark::kMillisecond);
+
+// A text no caption holds: the beginnings, the feed titles and every caption are searched.
+void BM_KeystrokeNothingFound(benchmark::State &state)
+{
+    SearchWorkspace &w = workspace();
+    w.open(QStringLiteral("zq"));
+    int nothing = 0;
+    bool back = false;
+    timeKeystrokes(
+        state,
+        [&](benchmark::State &) {
+            const double ms = timed([&] {
+                if (back)
+                    w.key(Qt::Key_Backspace, QString());
+                else
+                    w.key(Qt::Key_X, QStringLiteral("x"));
+            });
+            back = !back;
+            nothing = w.ws.shortcuts().JumpMatch() == -1 ? 0 : -1;
+            return ms;
+        },
+        nothing);
+}
+BENCHMARK(BM_KeystrokeNothingFound)->Unit(benchmark::kMillisecond);
+
+// The list holds every caption (opened on an empty text); the keystroke narrows it to a few.
+void BM_KeystrokeNarrowsAFullList(benchmark::State &state)
+{
+    SearchWorkspace &w = workspace();
+    shortcuts::Shortcuts &s = w.ws.shortcuts();
+    int listed = 0;
+    timeKeystrokes(
+        state,
+        [&](benchmark::State &st) {
+            st.PauseTiming();
+            w.open(QStringLiteral("budget 01"));
+            s.cboSearch.setText(QString());
+            s.cboSearch_DropDown();
+            s.cboSearch.setText(QStringLiteral("budget 01"));
+            st.ResumeTiming();
+            const double ms = timed([&] { w.key(Qt::Key_2, QStringLiteral("2")); });
+            listed = s.cboSearch.ListCount() > 0 && s.JumpMatch() >= 0 ? 0 : -1;
+            return ms;
+        },
+        listed);
+}
+BENCHMARK(BM_KeystrokeNarrowsAFullList)->Unit(benchmark::kMillisecond);
+
+// Down with an empty text: the list fills with every caption and the next entry is picked.
+void BM_DownFillsTheList(benchmark::State &state)
+{
+    SearchWorkspace &w = workspace();
+    shortcuts::Shortcuts &s = w.ws.shortcuts();
+    int filled = 0;
+    timeKeystrokes(
+        state,
+        [&](benchmark::State &st) {
+            st.PauseTiming();
+            w.open(QStringLiteral("r"));
+            s.cboSearch.setText(QString());
+            st.ResumeTiming();
+            const double ms = timed([&] { w.key(Qt::Key_Down, QString()); });
+            filled = s.cboSearch.ListCount() == ContainerCount * PerContainer ? 0 : -1;
+            return ms;
+        },
+        filled);
+}
+BENCHMARK(BM_DownFillsTheList)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -28,8 +28,7 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
     if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
-    // A shortcut of a folder-link container turns into an OLE drag of its file here, built
-    // with dragging shortcuts out as files.
+    // A folder-link shortcut turns into an OLE drag of its file, built with dragging files out.
 }
 
 void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y)

@@ -272,8 +272,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     // The tag marker (ImgLinkGroup) is hidden here once tags are built.
     const int k = s.containerOf(owner);
     if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty()) {
-        // The file leaves the program by an OLE drag from the icon, built with dragging
-        // shortcuts out as files.
+        // Its file leaves by an OLE drag from the icon, built with dragging files out.
         return;
     }
     forms::Label &label = s.Link[owner];

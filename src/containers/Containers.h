@@ -127,6 +127,8 @@ public:
     void RevealContainer(int Index);
     // Where a control's top-left corner lies on the workspace surface, through every holder.
     QPointF surfacePosition(const forms::Control &ctl) const;
+    // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
+    QRectF shownArea(int k) const;
 
     // --- shrinking and expanding
     void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
@@ -224,8 +226,6 @@ private:
     // Starts the control drag that nests or un-nests the dragged container when its corner has
     // left its parent or entered another container on the workspace.
     void nestingTest(int Index);
-    // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
-    QRectF shownArea(int k) const;
     // A folded or shrunk container body keeps its size.
     bool resizeRefused(const forms::Control &Obj) const;
     void showResizeBand();

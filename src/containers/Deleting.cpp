@@ -34,7 +34,8 @@ void Containers::mnuLinkDelete_Click()
     if (!MenuForContainer) {
         // On a shortcut: it joins the selection, and the selection is deleted.
         shortcuts::Shortcuts &links = m_ws.shortcuts();
-        if (links.exists(m_state.CurrentLink)) links.SetSelection(links.Link[m_state.CurrentLink], true);
+        if (links.exists(m_state.CurrentLink))
+            links.SetSelection(links.Link[m_state.CurrentLink], true);
         links.mnuDeleteSelected_Click();
         return;
     }

@@ -3,8 +3,33 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace dragdrop {
+
+namespace {
+bool isLink(const forms::Control *Source)
+{
+    return Source && Source->Name() == u"Link";
+}
+} // namespace
+
+// Whatever is dragged over a container, the markers of a trade inside the old one go.
+void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
+{
+    HideDragMarkers();
+    ShowLinkIcons();
+}
+
+void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
+{
+    if (!isLink(Source)) return;
+    HideDragMarkers();
+    containers::Containers &c = m_ws.containers();
+    c.ShrinkBackContainer();
+    if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
+    // A folder-link shortcut turns into an OLE drag of its file, built with dragging files out.
+}
 
 void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y)
 {
@@ -23,10 +48,10 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     } else {
         Source->setContainer(inner);
     }
-    // A shortcut dropped here is placed by the shortcut code, and a picture takes its painted
-    // copy along, once those are built.
+    // A picture takes its painted copy along once pictures are built.
     m_state.CurrentContainer = Index;
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
+    if (isLink(Source)) PlaceDroppedLink(inner, *Source);
     c.HideGrid();
 }
 
@@ -36,10 +61,26 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_main.picBack.setAutoRedraw(true);
     Source->setContainer(m_main.picBack);
+    // A picture takes its painted copy along once pictures are built.
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
-    // A shortcut is re-attached with its icon, and a picture takes its painted copy along, once
-    // those are built.
+    if (isLink(Source)) {
+        ShowLinkIcons();
+        PlaceDroppedLink(m_main.picBack, *Source);
+    }
     c.HideGrid();
+}
+
+// The dropped label shows the look of its new surface (selected or not); the other selected
+// shortcuts are stacked under it, and the workspace is saved.
+void DragDrop::PlaceDroppedLink(forms::Holder &Container, forms::Control &Source)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const int i = Source.Index();
+    m_main.DraggedLink = -1;
+    if (!s.exists(i)) return;
+    s.MoveLinkIcon(Container, i);
+    s.SetSelection(s.Link[i], s.GetSelection(s.Link[i]));
+    s.StackSelectedLinks(Source, true);
 }
 
 } // namespace dragdrop

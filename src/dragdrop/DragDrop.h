@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dragdrop/core/UndoMoveStack.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/Shape.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,20 +15,46 @@ struct AppState;
 
 namespace forms {
 class Control;
-}
+class Holder;
+} // namespace forms
 
 namespace dragdrop {
 
 // The results of DeleteFileFromDisk besides a failure's error number.
 enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled = 999 };
 
-// Moving things with the mouse: tidying an item's place after a move, the undo of container
-// moves, the drops that end a control drag on the workspace, and the file operations on disk.
+// Moving things with the mouse: dragging shortcuts inside their container (trading places,
+// moving the selected ones together) and between containers, their hover look, tidying an
+// item's place after a move, the undo of container moves, the drops that end a control drag
+// on the workspace, and the file operations on disk.
 class DragDrop {
 public:
     explicit DragDrop(app::Workspace &ws);
+    ~DragDrop();
     DragDrop(const DragDrop &) = delete;
     DragDrop &operator=(const DragDrop &) = delete;
+
+    // --- the markers of a shortcut drag, in the dragged shortcut's container: where its icon
+    // was at the press, a frame travelling with its icon, the icon of the shortcut it would
+    // trade places with, and a line joining the two places
+    forms::Shape ShapeMovingIcon;
+    forms::Shape ShapeMove; // lies in an icon box
+    forms::Shape ShapeIconFiller;
+    forms::Line LinkLine;
+
+    // --- dragging a shortcut by its label (X, Y in twips of the label)
+    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // The press on an icon box starts a drag of its shortcut to another container at once.
+    void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void DropLinksAtMarker();
+    void ShowLinkIcons();
+    void HideDragMarkers();
+
+    // --- moving the selected shortcuts of a container together (Ctrl drag)
+    void MoveSelectedLinks(int Index, double X, double Y, bool Final);
+    // The font size of the newest other shortcut in container Container, or the default size.
+    int GetContainerLinkFontSize(int Container, int ExcludedLink) const;
 
     // --- undo of container moves (Ctrl+Z)
     UndoMoveStack UndoMoves;
@@ -38,9 +66,13 @@ public:
     void SnapAlignControl(forms::Control &ctl, double X, double Y);
     void KeepInsideContainer(forms::Control &ctl);
 
-    // --- control drops (X, Y in twips of the target)
+    // --- control drags and drops (X, Y in twips of the target)
+    void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y, int State);
     void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
+    void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
+    // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
+    void PlaceDroppedLink(forms::Holder &Container, forms::Control &Source);
 
     // --- file operations
     // Asks, then moves a file or folder to the trash: DeleteDone when it went or was not
@@ -49,7 +81,18 @@ public:
     qint32 DeleteFileFromDisk(const QString &path);
 
 private:
+    void buildMarkers();
+    void snapLinkToNeighbour(double X);
     void wireEvents();
+    // The hover look of a label: its underline, pointer and tooltip.
+    void showHoverFeedback(int Index, int Button, int Shift);
+    void dragStep(int Index, int Shift, double X, double Y);
+    // Marks the shortcut the dragged one would trade places with; -1 when there is none.
+    int markTradePartner(int Index);
+    // Whether the dragged label has left its container, or entered one from the workspace.
+    bool leavesContainer(int Index) const;
+    bool sameContainer(int a, int b) const;
+    qint32 foreColorOf(forms::Holder *holder) const;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -3,19 +3,40 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "dragdrop/core/LinkDragRules.h"
 #include "dragdrop/core/PlacementRules.h"
+#include "shortcuts/Shortcuts.h"
+
+#include <vector>
 
 namespace dragdrop {
 
-void DragDrop::SnapAlignControl(forms::Control &ctl, double X, double Y)
+void DragDrop::SnapAlignControl(forms::Control &ctl, double X, double)
 {
     if (!m_main.mnuAlign.Checked) return;
     if (ctl.Name() == u"Group") {
         const containers::Containers &c = m_ws.containers();
         if (const auto left = snapToGrid(ctl.Left(), c.gridLineLefts())) ctl.setLeft(*left);
         if (const auto top = snapToGrid(ctl.Top(), c.gridLineTops())) ctl.setTop(*top);
+    } else if (ctl.Name() == u"Link") {
+        snapLinkToNeighbour(X);
     }
-    // A shortcut label aligns with a neighbour in its container once shortcuts are built.
+}
+
+// The shortcut pressed last (the one the caller passes) takes the Left of the first shown
+// shortcut of its container whose Left is near its own; its Top stays.
+void DragDrop::snapLinkToNeighbour(double X)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const int current = m_state.CurrentLink;
+    if (!s.Link.exists(current)) return;
+    forms::Label &moved = s.Link[current];
+    std::vector<double> lefts;
+    for (int i = 0; i <= s.Link.UBound(); ++i)
+        if (i != current && s.Link.exists(i) && s.Link[i].Visible() &&
+            s.Link[i].Container() == moved.Container())
+            lefts.push_back(s.Link[i].Left());
+    if (const auto left = snapToNeighbour(X, lefts)) moved.setLeft(*left);
 }
 
 void DragDrop::KeepInsideContainer(forms::Control &ctl)

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/core/ContainerGeometry.h"
+#include "dragdrop/DragDrop.h"
 #include "shortcuts/core/SelectionOrder.h"
 #include "shortcuts/core/StackLayout.h"
 
@@ -138,7 +139,7 @@ void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
         });
     }
     paused.reset();
-    // The drag shape (ShapeMove) is hidden here once dragging is built.
+    m_ws.dragDrop().ShapeMove.setVisible(false);
     if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
     m_main.SaveDesktop(true, false);
 }

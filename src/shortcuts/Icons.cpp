@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/RelativePaths.h"
@@ -51,8 +52,15 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     app::attempt([&] {
         if (container >= 0) colour = m_ws.containers().grpBorder[container].BackColor();
     });
-    // The drag marker ShapeMove is parked in the box here once dragging is built.
     if (box.Container() != &Ctl) box.setContainer(Ctl);
+    // The drag frame travels in the icon box last laid out. Hidden, it waits where it is:
+    // moving it through thousands of boxes while the workspace loads would only cost time, and
+    // a drag shows it just before it lays out the dragged icon.
+    forms::Shape &frame = m_ws.dragDrop().ShapeMove;
+    if (frame.Visible()) {
+        if (frame.Container() != &box) frame.setContainer(box);
+        frame.Move(0, 0, box.ScaleWidth(), box.ScaleHeight());
+    }
     AlignLinkIcon(Index);
     LinkList[Index].FontSize = roundFontSize(label.FontSize());
     if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;

@@ -71,7 +71,8 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
         m_main.EnableDisableTimerHide(true);
         if (!yes) return;
     }
-    // The hourglass on the label comes with the hover handler that ends it (dragging).
+    // The next move over the label ends the hourglass.
+    if (onWorkspace) Link[Index].setMousePointer(forms::vbHourglass);
     if (onWorkspace) m_main.PreLaunch();
     // A detached window gets out of the way by its own PreLaunch, and unselects its own label
     // after the start, built with that window.

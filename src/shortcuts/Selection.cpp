@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
+#include "dragdrop/DragDrop.h"
 #include "platform/forms/Events.h"
 
 namespace shortcuts {
@@ -148,8 +149,12 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     const int container = containerOf(Index);
     if (container >= 0) m_state.CurrentContainer = container;
 
+    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    // A press starts afresh: whatever was dragged before has ended.
+    m_main.DraggedLink = -1;
     if (Button != 1) {
-        // The drag markers (ShapeMove, HideDragMarkers) are hidden here once dragging is built.
+        dd.ShapeMove.setVisible(false);
+        dd.HideDragMarkers();
         if (m_main.mnuLock.Checked) {
             m_main.ShowLockedWarning(label, true);
             forms::PopupMenu(m_main.UnlockMenu);
@@ -167,7 +172,19 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
         return;
     }
 
-    // The drag markers are laid over the icon box here once dragging is built.
+    // The markers of a drag lie in the label's container, the place of its icon marked.
+    forms::Holder *holder = label.Container();
+    if (holder) {
+        for (forms::Control *marker : std::initializer_list<forms::Control *>{
+                 &dd.ShapeIconFiller, &dd.ShapeMovingIcon, &dd.LinkLine})
+            if (marker->Container() != holder) marker->setContainer(*holder);
+    }
+    const int icon = LinkList[Index].IconIndex;
+    if (PicIcon.exists(icon)) {
+        const forms::PictureBox &box = PicIcon[icon];
+        dd.ShapeMovingIcon.Move(box.Left(), box.Top(), box.Width(), box.Height());
+    }
+    if (holder) dd.ShapeMovingIcon.setBorderColor(holderForeColor(*holder));
     m_main.picBack.setAutoRedraw(false);
     DragStartLeft = containers::roundLong(label.Left());
     DragStartTop = containers::roundLong(label.Top());

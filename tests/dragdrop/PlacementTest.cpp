@@ -3,6 +3,7 @@
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Label.h"
+#include "shortcuts/Shortcuts.h"
 
 namespace {
 
@@ -62,6 +63,42 @@ TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
     other.Move(1834, 767);
     dd().SnapAlignControl(other, 1834, 767);
     EXPECT_EQ(at(other), QPointF(1834, 767));
+}
+
+// A dropped shortcut takes the Left of the first shown shortcut of its own container lying
+// less than 300 twips away; its Top stays.
+TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
+{
+    const int k = add(600, 200), other = add(6000, 200);
+    auto &s = ws.shortcuts();
+    const auto shortcut = [&](forms::Holder &in, double left, double top) {
+        QString path = "/etc/hosts";
+        s.AddLink(path, in);
+        const int n = state.LinkCount - 1;
+        s.Link[n].Move(left, top);
+        return n;
+    };
+    const int dropped = shortcut(c().grpBorder[k], 0, 2000);
+    shortcut(c().grpBorder[other], 1050, 300); // another container
+    const int hidden = shortcut(c().grpBorder[k], 1080, 600);
+    s.Link[hidden].setVisible(false);
+    shortcut(c().grpBorder[k], 1000, 900);
+    shortcut(c().grpBorder[k], 1200, 1200); // later in index order
+    shortcut(main->picBack, 1100, 300);     // on the workspace
+    state.CurrentLink = dropped;
+    const struct {
+        double left;
+        double snapped;
+    } table[] = {{1250, 1000}, {751, 1000}, {1300, 1200}, {1499, 1200}, {1500, 1500}, {700, 700}};
+    for (const auto &t : table) {
+        s.Link[dropped].setLeft(t.left);
+        dd().SnapAlignControl(s.Link[dropped], t.left, 2000);
+        EXPECT_EQ(at(s.Link[dropped]), QPointF(t.snapped, 2000)) << t.left;
+    }
+    main->mnuAlign.Checked = false;
+    s.Link[dropped].setLeft(1100);
+    dd().SnapAlignControl(s.Link[dropped], 1100, 2000);
+    EXPECT_EQ(s.Link[dropped].Left(), 1100);
 }
 
 } // namespace

@@ -328,6 +328,11 @@ void Control::setMouseIcon(const QPixmap &icon)
     if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
 }
 
+QPixmap Control::MouseIcon() const
+{
+    return m_mouseIcon ? *m_mouseIcon : QPixmap();
+}
+
 void Control::Refresh()
 {
     if (m_widget) m_widget->repaint();

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -152,6 +153,7 @@ public:
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
     void setMouseIcon(const QPixmap &icon); // used with vbCustom
+    QPixmap MouseIcon() const;
 
     void Refresh();
     void SetFocus();

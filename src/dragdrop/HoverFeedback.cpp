@@ -1,0 +1,61 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "dragdrop/core/LinkDragRules.h"
+#include "shortcuts/Shortcuts.h"
+#include "ui/core/FileText.h"
+
+#include <QFileInfo>
+
+namespace dragdrop {
+
+namespace {
+
+// A plain file's length as text; empty for a folder, a missing target or one that cannot be
+// read.
+QString sizeText(const QString &path)
+{
+    if (path.isEmpty()) return {};
+    const QFileInfo info(path);
+    if (!info.isFile()) return {};
+    return FormatFileSize(double(info.size()));
+}
+
+} // namespace
+
+// Only the label under the pointer is underlined. The pointer is the program's own in
+// single-click mode without modifiers (a click starts the shortcut) and the arrow otherwise,
+// which also ends the hourglass of a launch. The tooltip is read again on every move, so that
+// it tells the target's size now.
+void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    forms::Label &label = s.Link[Index];
+    s.RemoveUnderlines(Index, s.Link);
+    s.ImgLinkGroup.setVisible(false);
+    if (!m_main.mnuDblClick.Checked && Shift == 0) {
+        if (label.MousePointer() != forms::vbCustom) {
+            label.setMouseIcon(m_main.PicDrag.Picture());
+            label.setMousePointer(forms::vbCustom);
+        }
+    } else if (label.MousePointer() != forms::vbDefault) {
+        label.setMousePointer(forms::vbDefault);
+    }
+    if (Button == 1) return;
+
+    const QPixmap click = m_main.PicClick.Picture();
+    if (label.MouseIcon().cacheKey() != click.cacheKey()) label.setMouseIcon(click);
+    const shortcuts::LinkInfo &r = s.LinkList[Index];
+    QString path = r.LinkPath;
+    QString size;
+    if (r.LinkType != 1) {
+        if (path.startsWith(QLatin1Char('@'))) path = s.ResolveAppDrivePath(path);
+        size = sizeText(path);
+    }
+    const QString tip = hoverTooltip(r.LinkType, path, size);
+    if (label.ToolTipText() != tip) label.setToolTipText(tip);
+    if (!label.FontUnderline()) label.setFontUnderline(true);
+}
+
+} // namespace dragdrop

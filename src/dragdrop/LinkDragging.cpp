@@ -1,0 +1,291 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "dragdrop/core/LinkDragRules.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+
+namespace dragdrop {
+
+using containers::roundLong;
+
+namespace {
+
+// Ctrl alone: Ctrl with Shift or Alt counts as no Ctrl.
+bool ctrlAlone(int Shift)
+{
+    return (Shift & 7) == forms::vbCtrlMask;
+}
+
+Box boxOf(const forms::Control &c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+} // namespace
+
+bool DragDrop::sameContainer(int a, int b) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    return s.Link.exists(a) && s.Link.exists(b) && s.Link[a].Container() == s.Link[b].Container();
+}
+
+qint32 DragDrop::foreColorOf(forms::Holder *holder) const
+{
+    const forms::Control *c = holder ? holder->asControl() : nullptr;
+    return c ? c->ForeColor() : m_main.picBack.ForeColor();
+}
+
+void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    if (!m_ws.shortcuts().exists(Index)) return;
+    showHoverFeedback(Index, Button, Shift);
+    if (Button == 1) dragStep(Index, Shift, X, Y);
+}
+
+// The label follows the pointer from the first report away from the press point on: a press
+// stays a click only while the pointer does not move. After each step the pointer lies at the
+// press point of the label again.
+void DragDrop::dragStep(int Index, int Shift, double X, double Y)
+{
+    containers::Containers &c = m_ws.containers();
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (X == c.DragAnchorX && Y == c.DragAnchorY) return;
+    forms::Label &label = s.Link[Index];
+
+    s.ImgLinkGroup.setVisible(false);
+    m_main.DraggedLink = Index;
+    s.HideLinkToolbar(true);
+    s.PressedLink = -1;
+    if (m_main.mnuLock.Checked) {
+        m_main.ShowLockedWarning(label, true);
+        return;
+    }
+    if (s.FrameLinkGroup.Visible()) return; // nothing moves while the tag filter is shown
+
+    const bool ctrl = ctrlAlone(Shift);
+    if (ctrl) {
+        for (forms::Control *marker : std::initializer_list<forms::Control *>{
+                 &LinkLine, &ShapeIconFiller, &ShapeMovingIcon, &ShapeMove})
+            marker->setVisible(false);
+    } else {
+        ShapeMovingIcon.setVisible(true);
+        ShapeMove.setVisible(true);
+        const int marked = markTradePartner(Index);
+        if (marked < 0) {
+            LinkLine.setVisible(false);
+            ShapeIconFiller.setVisible(false);
+        } else {
+            LinkLine.setBorderColor(foreColorOf(label.Container()));
+            const forms::Label &partner = s.Link[marked];
+            const LineEnds line = tradeLine(boxOf(ShapeMovingIcon), boxOf(ShapeIconFiller),
+                                            partner.Left() + partner.Width() / 2);
+            LinkLine.setX1(line.x1);
+            LinkLine.setY1(line.y1);
+            LinkLine.setX2(line.x2);
+            LinkLine.setY2(line.y2);
+            LinkLine.setVisible(true);
+            ShapeIconFiller.setVisible(true);
+        }
+    }
+
+    label.Move(label.Left() + (X - c.DragAnchorX), label.Top() + (Y - c.DragAnchorY));
+    forms::Holder *holder = label.Container();
+    if (ctrl) {
+        MoveSelectedLinks(Index, X, Y, false);
+        s.AlignLinkIcon(Index);
+    } else if (holder) {
+        // An icon in a container looks the same wherever it lies; one on the workspace shows the
+        // wallpaper behind it and is drawn again.
+        s.MoveLinkIcon(*holder, Index, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+    }
+    label.ZOrder(0);
+    s.SetSelection(label, true);
+    // A Ctrl drag never leaves the container.
+    if (ctrl || !leavesContainer(Index)) return;
+
+    // From here the drag carries the label to another container or the background; until it
+    // is dropped the label waits at its place at the press.
+    label.Drag(1);
+    label.Move(s.DragStartLeft, s.DragStartTop);
+    ShapeMove.setVisible(false);
+    if (holder) s.MoveLinkIcon(*holder, Index);
+}
+
+// Positions are those before the step moves the label. Every icon box that is hit stays hidden
+// until it is no longer hit; of several, the highest index is marked.
+int DragDrop::markTradePartner(int Index)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!s.PicIcon.exists(Index)) return -1;
+    const forms::Label &label = s.Link[Index];
+    const forms::PictureBox &own = s.PicIcon[Index];
+    const DraggedStrip strip{own.Left(), own.Top(), own.Height(), label.Left() + label.Width()};
+    const int ownIcon = s.LinkList[Index].IconIndex;
+    int marked = -1;
+    const int boxes = s.PicIcon.UBound() + 1;
+    for (int i = 0; i < boxes; ++i) {
+        if (!s.PicIcon.exists(i) || !s.Link.exists(i)) continue;
+        forms::PictureBox &box = s.PicIcon[i];
+        const bool filled = i < s.LinkList.size() && !s.LinkList[i].LinkPath.isEmpty();
+        const bool hit = i != ownIcon && coversForTrade(strip, {box.Left(), box.Top(), box.Height(),
+                                                                s.Link[i].Left()});
+        if (hit) {
+            if (filled && sameContainer(i, Index)) {
+                ShapeIconFiller.Move(box.Left(), box.Top(), box.Width(), box.Height());
+                box.setVisible(false);
+                marked = i;
+            }
+        } else if (filled && !box.Visible()) {
+            box.setVisible(true);
+        }
+    }
+    return marked;
+}
+
+// The top-left corner decides. On the workspace every container counts where it shows, also a
+// nested one.
+bool DragDrop::leavesContainer(int Index) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const containers::Containers &c = m_ws.containers();
+    const forms::Label &label = s.Link[Index];
+    const double left = label.Left(), top = label.Top();
+    forms::Holder *holder = label.Container();
+    if (holder == &m_main.picBack) {
+        for (int k = 0; k <= c.Group.UBound(); ++k) {
+            if (!c.exists(k)) continue;
+            const QRectF area = c.shownArea(k);
+            if (!area.isEmpty() && area.left() < left && left < area.right() && area.top() < top &&
+                top < area.bottom())
+                return true;
+        }
+        return false;
+    }
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (!around || around->Name() != u"grpBorder") return false;
+    return left < 0 || left > around->Width() || top < 0 || top > around->Height();
+}
+
+void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (Button != 1 || !s.exists(Index)) return;
+    forms::Label &label = s.Link[Index];
+    const bool ctrl = ctrlAlone(Shift);
+    for (forms::Control *marker :
+         std::initializer_list<forms::Control *>{&ShapeMove, &ShapeMovingIcon, &LinkLine})
+        marker->setVisible(false);
+    m_main.picBack.setAutoRedraw(true);
+
+    if (s.PressedLink != Index) {
+        if (m_main.mnuLock.Checked) {
+            m_main.ShowLockedWarning(label, true);
+            m_main.DraggedLink = -1;
+            return;
+        }
+        if (s.FrameLinkGroup.Visible()) {
+            m_main.DraggedLink = -1;
+            return;
+        }
+        ShowLinkIcons();
+        KeepInsideContainer(label);
+        if (!ctrl) {
+            SnapAlignControl(label, label.Left(), label.Top());
+            if (s.SelectedLinks.Count() > 1) s.StackSelectedLinks(label, true);
+            DropLinksAtMarker();
+        }
+        if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, Index);
+        HideDragMarkers();
+    }
+
+    if (Shift == 0 && !m_main.mnuDblClick.Checked)
+        s.LinkClick(Index, m_main); // launches only when the press did not become a drag
+    else if (ctrl)
+        MoveSelectedLinks(Index, X, Y, true);
+    // The drag is over: Esc docks the workspace again.
+    m_main.DraggedLink = -1;
+}
+
+// The dragged shortcut takes the marked one's place exactly, whatever keeping inside and
+// snapping did before, and the marked one takes the dragged one's place at the press.
+void DragDrop::DropLinksAtMarker()
+{
+    const int dragged = m_main.DraggedLink;
+    if (dragged == -1) return;
+    m_main.DraggedLink = -1;
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!ShapeIconFiller.Visible() || !s.exists(dragged)) return;
+    for (int i = 0; i <= s.Link.UBound(); ++i) {
+        if (i == dragged || !s.exists(i) || !s.Link[i].Visible() || !sameContainer(i, dragged))
+            continue;
+        const int icon = s.LinkList[i].IconIndex;
+        if (!s.PicIcon.exists(icon) || s.PicIcon[icon].Left() != ShapeIconFiller.Left() ||
+            s.PicIcon[icon].Top() != ShapeIconFiller.Top())
+            continue;
+        forms::Label &mine = s.Link[dragged];
+        forms::Label &theirs = s.Link[i];
+        mine.Move(theirs.Left(), theirs.Top());
+        if (forms::Holder *holder = mine.Container()) s.MoveLinkIcon(*holder, dragged);
+        theirs.Move(s.DragStartLeft, s.DragStartTop);
+        if (forms::Holder *holder = theirs.Container()) s.MoveLinkIcon(*holder, i);
+        if (sys::Sound *sound = sys::services().sound)
+            sound->play(QStringLiteral("container_mouseup.wav"));
+        return;
+    }
+}
+
+void DragDrop::ShowLinkIcons()
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    forms::ControlArray<forms::PictureBox> &icons = m_ws.shortcuts().PicIcon;
+    const int boxes = icons.UBound() + 1;
+    for (int i = 0; i < boxes && i < s.LinkList.size(); ++i)
+        if (icons.exists(i) && !s.LinkList[i].LinkPath.isEmpty() && !icons[i].Visible())
+            icons[i].setVisible(true);
+}
+
+void DragDrop::HideDragMarkers()
+{
+    ShapeIconFiller.setVisible(false);
+    ShapeMovingIcon.setVisible(false);
+    LinkLine.setVisible(false);
+}
+
+// Any button. A shortcut of a folder-link container would leave the program as its file; any
+// other is carried to another container with the control drag.
+void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    containers::Containers &c = m_ws.containers();
+    if (!s.PicIcon.exists(Index)) return;
+    forms::PictureBox &box = s.PicIcon[Index];
+    if (m_main.mnuLock.Checked) {
+        m_main.ShowLockedWarning(box, true);
+        return;
+    }
+    if (s.FrameLinkGroup.Visible()) return;
+    s.PicLinkToolbar.setVisible(false);
+    int owner = -1;
+    for (int j = 0; j < s.LinkList.size() && owner < 0; ++j)
+        if (s.LinkList[j].IconIndex == Index && s.exists(j)) owner = j;
+    if (owner < 0) return;
+    s.ImgLinkGroup.setVisible(false);
+    const int k = s.containerOf(owner);
+    if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty()) {
+        // Its file leaves by an OLE drag from the icon, built with dragging files out.
+        return;
+    }
+    forms::Label &label = s.Link[owner];
+    // The drop places the label at the pointer less the grab point: the point pressed in the
+    // icon, measured from the label, so that the icon lands under the pointer.
+    c.DragAnchorX = roundLong(X + box.Left() - label.Left());
+    c.DragAnchorY = roundLong(Y + box.Top() - label.Top());
+    label.setMouseIcon(m_main.PicDrag.Picture());
+    label.setMousePointer(forms::vbCustom);
+    label.Drag(1);
+}
+
+} // namespace dragdrop

@@ -1,0 +1,45 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Workspace.h"
+#include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
+
+namespace dragdrop {
+
+// The other selected shortcuts of the dragged one's container take the same steps; selected
+// shortcuts elsewhere and hidden ones stay. At the release each is brought back inside.
+void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const containers::Containers &c = m_ws.containers();
+    if (!s.Link.exists(Index)) return;
+    const double dx = X - c.DragAnchorX, dy = Y - c.DragAnchorY;
+    for (int i = 0; i <= s.Link.UBound(); ++i) {
+        if (i == Index || !s.exists(i)) continue;
+        forms::Label &label = s.Link[i];
+        if (!label.Visible() || !s.GetSelection(label) || !sameContainer(i, Index)) continue;
+        if (Final) {
+            KeepInsideContainer(label);
+            if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, i);
+        } else {
+            label.Move(label.Left() + dx, label.Top() + dy);
+            s.AlignLinkIcon(i);
+        }
+    }
+}
+
+// The newest shortcut of the container, hidden ones too; shortcuts on the workspace never
+// count.
+int DragDrop::GetContainerLinkFontSize(int Container, int ExcludedLink) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (Container >= 0) {
+        for (int i = s.Link.UBound(); i >= 0; --i) {
+            if (i == ExcludedLink || !s.Link.exists(i) || s.containerOf(i) != Container) continue;
+            return containers::roundLong(s.Link[i].FontSize());
+        }
+    }
+    return m_state.LinkFontSize;
+}
+
+} // namespace dragdrop

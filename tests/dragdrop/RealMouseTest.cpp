@@ -1,0 +1,71 @@
+#include "dragdrop/LinkDragTest.h"
+
+#include "platform/forms/Twips.h"
+#include "support/ControlInput.h"
+
+#include <QTest>
+
+namespace {
+
+// Mouse events as the window system delivers them: the pressed label receives every move and
+// the release, in its own coordinates, while it follows the pointer or while the control drag
+// carries it.
+class RealMouse : public LinkDragTest {
+protected:
+    void show()
+    {
+        main->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    }
+    // The pointer at twips (x, y) of control `over`, reported to the label that has the mouse.
+    void pointer(forms::Label &label, forms::Control &over, double x, double y, int type)
+    {
+        const QPoint global = over.clientWidget()->mapToGlobal(
+            QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+        const bool release = type == QEvent::MouseButtonRelease;
+        controlinput::sendMouse(label.widget(), type, label.widget()->mapFromGlobal(global),
+                                release ? Qt::LeftButton : Qt::NoButton,
+                                release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    }
+};
+
+TEST_F(RealMouse, ALabelDraggedOntoAnotherTradesPlacesWithIt)
+{
+    const int k = container(600, 600);
+    const int a = addFile("/etc/hosts", &inner(k), 1005, 300);
+    const int b = addFile("/etc/passwd", &inner(k), 1005, 1500);
+    show();
+    forms::Label &label = link(a);
+    controlinput::press(label, 90, 60);
+    controlinput::move(label, 90, 60 + 1200, Qt::LeftButton); // the label follows to 1500
+    controlinput::move(label, 90, 60 + 15, Qt::LeftButton);   // measured at 1500: over b
+    EXPECT_TRUE(dd().ShapeIconFiller.Visible());
+    EXPECT_FALSE(icon(b).Visible());
+    controlinput::release(label, 90, 60 + 15);
+    EXPECT_EQ(at(link(a)), QPointF(1005, 1500));
+    EXPECT_EQ(at(link(b)), QPointF(1005, 300));
+    EXPECT_TRUE(icon(b).Visible());
+    EXPECT_EQ(fakes.sound.played, QStringList{"container_mouseup.wav"});
+}
+
+TEST_F(RealMouse, ALabelDraggedOutOfItsContainerIsDroppedInAnother)
+{
+    const int from = container(600, 600), to = container(4200, 600);
+    const int x = addFile("/etc/hosts", &inner(from), 300, 300);
+    show();
+    forms::Label &label = link(x);
+    controlinput::press(label, 90, 60);
+    controlinput::move(label, 90 - 450, 60, Qt::LeftButton); // its corner leaves the container
+    ASSERT_TRUE(dragging(label));
+    EXPECT_EQ(at(label), QPointF(300, 300));
+
+    pointer(label, inner(to), 600, 300, QEvent::MouseMove);
+    pointer(label, inner(to), 1500, 750, QEvent::MouseButtonRelease);
+    EXPECT_FALSE(forms::ControlDrag::instance().active());
+    EXPECT_EQ(label.Container(), &inner(to));
+    EXPECT_EQ(at(label), QPointF(1500 - 90, 750 - 60));
+    EXPECT_EQ(icon(x).Container(), &inner(to));
+    EXPECT_EQ(tempSaves, 1);
+}
+
+} // namespace

@@ -156,6 +156,7 @@ void Containers::buildTemplate()
     face.setMouseIcon(click);
     face.setMousePointer(forms::vbCustom);
     face.setOLEDropMode(true);
+    face.setAutoRedraw(true); // the drawn face survives repaints
     face.setVisible(false);
 }
 

@@ -9,6 +9,20 @@ protected:
     void press(int i) { c().picShrink_MouseDown(i, 1, 0, 1, 1); }
 };
 
+// The face keeps its icon when the window system asks for a repaint (another window was over
+// it, say).
+TEST_F(Shrinking, TheFaceSurvivesARepaint)
+{
+    main->Show();
+    const int n = add(1000, 2000);
+    press(n);
+    QWidget *face = c().ShrinkIcon[n].widget();
+    const QImage drawn = face->grab().toImage();
+    face->repaint();
+    EXPECT_EQ(face->grab().toImage(), drawn);
+    EXPECT_NE(drawn.pixel(16, 16), drawn.pixel(63, 63)) << "an icon, not a blank face";
+}
+
 TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
 {
     const int n = add(1000, 2000);

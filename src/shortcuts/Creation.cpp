@@ -247,31 +247,27 @@ void Shortcuts::mnuAddFileLink_Click()
                                                     QStringLiteral("All Files (*.*)|*.*"),
                                                     MainModule::GetSpecialFolderPath(38));
     file = file.left(file.indexOf(QChar(0)));
-    if (!file.isEmpty()) {
-        AddLink(file, m_main.picBack);
-        const int n = m_state.LinkCount - 1;
-        if (exists(n)) {
-            Link[n].Move(m_state.LastClickX, m_state.LastClickY);
-            MoveLinkIcon(m_main.picBack, n);
-        }
-        m_main.SaveDesktop(true, false);
-    }
+    if (!file.isEmpty()) addLinkAtLastClick(file);
     m_main.EnableDisableTimerHide(true);
+}
+
+// A shortcut made from the menu lies on the workspace where the pointer last was over it.
+void Shortcuts::addLinkAtLastClick(QString &Path)
+{
+    AddLink(Path, m_main.picBack);
+    const int n = m_state.LinkCount - 1;
+    if (exists(n)) {
+        Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+        MoveLinkIcon(m_main.picBack, n);
+    }
+    m_main.SaveDesktop(true, false);
 }
 
 void Shortcuts::mnuAddFolderLink_Click()
 {
     m_main.EnableDisableTimerHide(false);
     QString folder = BrowseForFolder(QStringLiteral("Add Folder Shortcut:"));
-    if (!storage::trimBlanks(folder).isEmpty()) {
-        AddLink(folder, m_main.picBack);
-        const int n = m_state.LinkCount - 1;
-        if (exists(n)) {
-            Link[n].Move(m_state.LastClickX, m_state.LastClickY);
-            MoveLinkIcon(m_main.picBack, n);
-        }
-        m_main.SaveDesktop(true, false);
-    }
+    if (!storage::trimBlanks(folder).isEmpty()) addLinkAtLastClick(folder);
     m_main.EnableDisableTimerHide(true);
 }
 

@@ -261,6 +261,7 @@ private:
     // The inner areas of the containers raise their moves and releases here.
     void unwireContainers();
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles);
+    void addLinkAtLastClick(QString &Path);
     LinkInfo &newRecord(int n);
     void placeNewLabel(int n, int ic, forms::Holder &container);
     qint32 holderForeColor(forms::Holder &holder) const;

@@ -1,3 +1,6 @@
 #include "app/MainModule.h"
 
-int main(int argc, char **argv) { return MainModule::Main(argc, argv); }
+int main(int argc, char **argv)
+{
+    return MainModule::Main(argc, argv);
+}

@@ -7,8 +7,7 @@ namespace app {
 
 // Runs one step of a sequence whose steps are each attempted even when one fails (loading,
 // shutdown): a failing step is skipped.
-template <class Step>
-void attempt(Step &&step)
+template <class Step> void attempt(Step &&step)
 {
     try {
         step();

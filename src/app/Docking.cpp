@@ -12,13 +12,25 @@
 
 namespace app {
 
-WindowBounds frmMain::bounds() const { return {Left(), Top(), Width(), Height()}; }
+WindowBounds frmMain::bounds() const
+{
+    return {Left(), Top(), Width(), Height()};
+}
 
-void frmMain::moveTo(const WindowBounds &b) { Move(b.left, b.top, b.width, b.height); }
+void frmMain::moveTo(const WindowBounds &b)
+{
+    Move(b.left, b.top, b.width, b.height);
+}
 
-double frmMain::screenWidth() const { return forms::Screen::Width(); }
+double frmMain::screenWidth() const
+{
+    return forms::Screen::Width();
+}
 
-bool frmMain::wideBorder() { return mnuWideDockingBorder.Checked; }
+bool frmMain::wideBorder()
+{
+    return mnuWideDockingBorder.Checked;
+}
 
 void frmMain::setDockedColor(bool docked)
 {
@@ -38,8 +50,10 @@ bool frmMain::DockMe(bool CanAnimate)
         moveTo(d.moved);
         setDockedColor(true);
     }
-    if (d.atEdge) ui::SetOnTop(this, true, false, false);
-    else ui::SetOnTop(this, false, true, false);
+    if (d.atEdge)
+        ui::SetOnTop(this, true, false, false);
+    else
+        ui::SetOnTop(this, false, true, false);
     if (m_state.ExpandedContainer != -1) m_ws.containers().ShrinkBackContainer();
     if (AutoUnfolded != -1) m_ws.containers().AutoFoldContainer(m_state.CurrentContainer);
     return d.atEdge;
@@ -68,7 +82,8 @@ void frmMain::HideToDockedEdge()
 
 bool frmMain::IsWindowDocked(const forms::Form &TheForm) const
 {
-    return isDocked({TheForm.Left(), TheForm.Top(), TheForm.Width(), TheForm.Height()}, screenWidth());
+    return isDocked({TheForm.Left(), TheForm.Top(), TheForm.Width(), TheForm.Height()},
+                    screenWidth());
 }
 
 bool frmMain::Undock()
@@ -166,7 +181,10 @@ void frmMain::mnuDockRight_Click()
     SaveDesktop(true, false);
 }
 
-void frmMain::mnuDockNow_Click() { HideToDockedEdge(); }
+void frmMain::mnuDockNow_Click()
+{
+    HideToDockedEdge();
+}
 
 void frmMain::mnuAnimateDock_Click()
 {

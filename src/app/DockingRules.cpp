@@ -89,9 +89,12 @@ WindowBounds dockedPosition(int dockWhere, const WindowBounds &w, double sw, boo
 {
     const double b = stripWidth(wideBorder);
     WindowBounds r = w;
-    if (dockWhere == DockLeft) r.left = b - w.width;
-    else if (dockWhere == DockRight) r.left = sw - b;
-    else if (dockWhere == DockTop) r.top = b - w.height;
+    if (dockWhere == DockLeft)
+        r.left = b - w.width;
+    else if (dockWhere == DockRight)
+        r.left = sw - b;
+    else if (dockWhere == DockTop)
+        r.top = b - w.height;
     return r;
 }
 

@@ -13,13 +13,16 @@ struct WindowBounds {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-inline double stripWidth(bool wideBorder) { return wideBorder ? kWideStrip : kNarrowStrip; }
+inline double stripWidth(bool wideBorder)
+{
+    return wideBorder ? kWideStrip : kNarrowStrip;
+}
 
 struct DockDecision {
     bool atEdge = false;     // the result of DockMe: the window counts as being at an edge
     bool startSlide = false; // animate: DockWhere takes slideEdge and the slide timer starts
     int slideEdge = 0;
-    bool jump = false;       // no animation: the window moves to `moved` and takes the docking colour
+    bool jump = false; // no animation: the window moves to `moved` and takes the docking colour
     WindowBounds moved;
 };
 
@@ -35,7 +38,8 @@ constexpr double kSlideStep = 500;
 SlideStep slideTick(int dockWhere, const WindowBounds &w, double screenWidth, bool wideBorder);
 
 // Where HideToDockedEdge puts the window; unknown edges leave it.
-WindowBounds dockedPosition(int dockWhere, const WindowBounds &w, double screenWidth, bool wideBorder);
+WindowBounds dockedPosition(int dockWhere, const WindowBounds &w, double screenWidth,
+                            bool wideBorder);
 
 // Both strip widths count, whatever the setting.
 bool isDocked(const WindowBounds &w, double screenWidth);

@@ -6,8 +6,7 @@
 namespace app::frameart {
 
 namespace {
-template <class Draw>
-QPixmap draw(Draw &&d)
+template <class Draw> QPixmap draw(Draw &&d)
 {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);

@@ -5,11 +5,11 @@ namespace app {
 namespace {
 // Pointer values: size NE-SW 6, N-S 7, NW-SE 8, W-E 9, default 0.
 constexpr int kNESW = 6, kNS = 7, kNWSE = 8, kWE = 9, kDefault = 0;
-}
+} // namespace
 
 FrameZone frameZoneAt(double x, double y, double w, double h)
 {
-    const bool left = x < 160, right = x > w - 160;
+    const bool left = x<160, right = x> w - 160;
     if (y < 160) {
         if (left) return {HTTOPLEFT, kNWSE};
         if (right) return {HTTOPRIGHT, kNESW};

@@ -16,7 +16,10 @@
 
 namespace MainModule {
 
-bool isFilesystemRoot(const QString &folder) { return QDir(folder).isRoot(); }
+bool isFilesystemRoot(const QString &folder)
+{
+    return QDir(folder).isRoot();
+}
 
 QString rootFolderMessage()
 {
@@ -40,10 +43,17 @@ QString GetSpecialFolderPath(int csidl)
 {
     QStandardPaths::StandardLocation location = QStandardPaths::HomeLocation;
     switch (csidl) {
-    case Desktop: location = QStandardPaths::DesktopLocation; break;
-    case Documents: location = QStandardPaths::DocumentsLocation; break;
-    case AppData: location = QStandardPaths::GenericDataLocation; break;
-    default: break;
+    case Desktop:
+        location = QStandardPaths::DesktopLocation;
+        break;
+    case Documents:
+        location = QStandardPaths::DocumentsLocation;
+        break;
+    case AppData:
+        location = QStandardPaths::GenericDataLocation;
+        break;
+    default:
+        break;
     }
     const QString path = QStandardPaths::writableLocation(location);
     return path.isEmpty() ? QString() : QDir(path).absolutePath() + QLatin1Char('/');
@@ -56,7 +66,8 @@ std::unique_ptr<QLockFile> takeInstanceLock()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Quillfern.lock")));
+    auto lock =
+        std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("Quillfern.lock")));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return nullptr;
     return lock;
@@ -92,7 +103,8 @@ std::optional<int> startupRefusal(const QString &programFolder, std::unique_ptr<
 int Main(int argc, char **argv)
 {
     // Docking at screen edges, the pointer and the hotkey need X11 (XWayland on Wayland).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication qapp(argc, argv);
     qapp.setApplicationName(QStringLiteral("Quillfern"));

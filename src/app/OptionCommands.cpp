@@ -36,8 +36,10 @@ void frmMain::wireMenuCommands()
         o.item->onClick = [this, o] {
             o.item->Checked = !o.item->Checked;
             if (o.needsRestart)
-                sys::MsgBox(QStringLiteral("You will need to restart the program for this setting to take effect"),
-                            sys::vbExclamation | sys::vbSystemModal);
+                sys::MsgBox(
+                    QStringLiteral(
+                        "You will need to restart the program for this setting to take effect"),
+                    sys::vbExclamation | sys::vbSystemModal);
             if (o.saves) SaveDesktop(true, false);
         };
     }

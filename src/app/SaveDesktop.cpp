@@ -48,7 +48,8 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     // A failing save is reported once until a save succeeds again; an explicit save reports
     // for itself.
     if (firstFailure && temp)
-        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") + result.errors.join('\n'),
+        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") +
+                        result.errors.join('\n'),
                     sys::vbExclamation | sys::vbSystemModal);
     return result.ok();
 }
@@ -66,7 +67,8 @@ void frmMain::mnuSave_Click()
     if (SaveDesktop(false, false))
         sys::MsgBox(QStringLiteral("Workspace Saved"), sys::vbInformation | sys::vbSystemModal);
     else
-        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") + lastSaveErrors.join('\n'),
+        sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") +
+                        lastSaveErrors.join('\n'),
                     sys::vbExclamation | sys::vbSystemModal);
     EnableDisableTimerHide(true);
 }

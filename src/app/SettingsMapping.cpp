@@ -49,7 +49,8 @@ const QString kNoRecentSearch = QStringLiteral("[No recent search]");
 void collectSettings(frmMain &w, storage::SettingsData &s)
 {
     AppState &g = w.state();
-    for (const MenuOption &o : menuOptions(w)) s.*o.field = o.item->Checked;
+    for (const MenuOption &o : menuOptions(w))
+        s.*o.field = o.item->Checked;
     s.ConfirmDelete = g.ConfirmDelete;
     s.ButtonSet = g.ButtonSet;
     s.LinkFontSize = static_cast<qint16>(g.LinkFontSize);
@@ -76,14 +77,15 @@ void collectSettings(frmMain &w, storage::SettingsData &s)
     s.ProxyServer = g.ProxyServer;
     forms::MenuArray &searches = w.mnuRSSSearchItem;
     for (int k = 0; k < 10; ++k)
-        s.mnuRSSSearchItem[k] = searches.exists(k) ? std::optional<QString>(searches[k].Caption)
-                                                   : std::nullopt;
+        s.mnuRSSSearchItem[k] =
+            searches.exists(k) ? std::optional<QString>(searches[k].Caption) : std::nullopt;
 }
 
 void applySettings(frmMain &w, const storage::SettingsData &s)
 {
     AppState &g = w.state();
-    for (const MenuOption &o : menuOptions(w)) o.item->Checked = s.*o.field;
+    for (const MenuOption &o : menuOptions(w))
+        o.item->Checked = s.*o.field;
     g.ConfirmDelete = s.ConfirmDelete;
     g.ButtonSet = s.ButtonSet;
     g.LinkFontSize = s.LinkFontSize;

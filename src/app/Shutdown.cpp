@@ -1,5 +1,5 @@
-#include "app/MainModule.h"
 #include "app/Attempt.h"
+#include "app/MainModule.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -30,21 +30,29 @@ void frmMain::Form_Unload(int &cancel)
     attempt([this] { ReleaseHotkeyAndSubclassing(); });
 }
 
-void frmMain::mnuExitMainWin_Click() { Unload(); }
+void frmMain::mnuExitMainWin_Click()
+{
+    Unload();
+}
 
-void frmMain::mnuExitApp_Click() { mnuExitMainWin_Click(); }
+void frmMain::mnuExitApp_Click()
+{
+    mnuExitMainWin_Click();
+}
 
 void frmMain::mnuReload_Click()
 {
     const QString restarter = QDir(forms::App().Path()).filePath(QStringLiteral("Reloader"));
     if (!QFileInfo(restarter).isExecutable()) {
-        sys::MsgBox(QStringLiteral("Can't find: ") + restarter + QStringLiteral(". Please reinstall the program."),
+        sys::MsgBox(QStringLiteral("Can't find: ") + restarter +
+                        QStringLiteral(". Please reinstall the program."),
                     sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
         return;
     }
     EnableDisableTimerHide(false);
-    const int answer = sys::MsgBox(QStringLiteral("Ignore all recent changes and restart the program?"),
-                                   sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
+    const int answer =
+        sys::MsgBox(QStringLiteral("Ignore all recent changes and restart the program?"),
+                    sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
     if (answer != sys::vbYes) {
         EnableDisableTimerHide(true);
         return;
@@ -56,7 +64,8 @@ void frmMain::mnuReload_Click()
     const bool started = sys::services().launcher->startDetached(
         restarter, {QString::number(pid), program}, forms::App().Path());
     if (!started) {
-        sys::MsgBox(QStringLiteral("Can't start: ") + restarter + QStringLiteral(". The program keeps running."),
+        sys::MsgBox(QStringLiteral("Can't start: ") + restarter +
+                        QStringLiteral(". The program keeps running."),
                     sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
         EnableDisableTimerHide(true);
         return;

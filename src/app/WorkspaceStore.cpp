@@ -4,9 +4,9 @@
 
 namespace app {
 
-storage::SaveResult DataFolderStore::saveDesktop(storage::SaveMode mode,
-                                                 const storage::SettingsData &settings,
-                                                 const QList<storage::ContainerFileData> &containers)
+storage::SaveResult
+DataFolderStore::saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
+                             const QList<storage::ContainerFileData> &containers)
 {
     return storage::DataFolder(m_state.DataPath).saveDesktop(mode, settings, containers);
 }

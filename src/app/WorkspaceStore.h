@@ -10,9 +10,9 @@ struct AppState;
 class WorkspaceStore {
 public:
     virtual ~WorkspaceStore() = default;
-    virtual storage::SaveResult saveDesktop(storage::SaveMode mode,
-                                            const storage::SettingsData &settings,
-                                            const QList<storage::ContainerFileData> &containers) = 0;
+    virtual storage::SaveResult
+    saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
+                const QList<storage::ContainerFileData> &containers) = 0;
 };
 
 // Saves into the data folder the state names at the time of the save.

@@ -64,4 +64,7 @@ void frmInput::cmdCancel_Click()
 }
 
 // To be routed to the always-on-top registry once it exists.
-void frmInput::registerOnTop() { ui::SetOnTop(this, true, false, false); }
+void frmInput::registerOnTop()
+{
+    ui::SetOnTop(this, true, false, false);
+}

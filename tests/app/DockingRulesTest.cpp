@@ -25,19 +25,26 @@ TEST(DockMe, DecidesByTheEdgeTheWindowTouches)
         {"left edge at 0 docks left", 0, 500, true, false, true, true, DockLeft, false, 0, 500},
         {"left, no animation jumps", -100, 500, false, false, true, false, 0, true, 40 - W, 500},
         {"left, wide strip", -100, 500, false, true, true, false, 0, true, 120 - W, 500},
-        {"already docked left (narrow)", 40 - W, 500, true, false, true, false, 0, false, 40 - W, 500},
-        {"already docked left (wide) with narrow setting", 120 - W, 500, true, false, true, false, 0, false, 120 - W, 500},
+        {"already docked left (narrow)", 40 - W, 500, true, false, true, false, 0, false, 40 - W,
+         500},
+        {"already docked left (wide) with narrow setting", 120 - W, 500, true, false, true, false,
+         0, false, 120 - W, 500},
         {"left of the screen entirely", -W, 500, true, false, true, false, 0, false, -W, 500},
         {"top edge", 500, 0, true, false, true, true, DockTop, false, 500, 0},
         {"top, no animation", 500, -100, false, false, true, false, 0, true, 500, 40 - H},
         {"already docked top", 500, 40 - H, true, false, true, false, 0, false, 500, 40 - H},
-        {"right edge overlap", SW - W + 200, 500, true, false, true, true, DockRight, false, SW - W + 200, 500},
+        {"right edge overlap", SW - W + 200, 500, true, false, true, true, DockRight, false,
+         SW - W + 200, 500},
         {"right, no animation", SW - 5000, 500, false, false, true, false, 0, true, SW - 40, 500},
-        {"exactly SW-100: stays, still at edge", SW - 100, 500, true, false, true, false, 0, false, SW - 100, 500},
+        {"exactly SW-100: stays, still at edge", SW - 100, 500, true, false, true, false, 0, false,
+         SW - 100, 500},
         {"already docked right", SW - 40, 500, true, false, false, false, 0, false, SW - 40, 500},
-        {"already docked right wide", SW - 120, 500, true, true, false, false, 0, false, SW - 120, 500},
-        {"beyond the right edge by more than 100", SW + 101, 500, true, false, false, false, 0, false, SW + 101, 500},
-        {"right edge + 100 still docks", SW + 100, 500, false, false, true, false, 0, true, SW - 40, 500},
+        {"already docked right wide", SW - 120, 500, true, true, false, false, 0, false, SW - 120,
+         500},
+        {"beyond the right edge by more than 100", SW + 101, 500, true, false, false, false, 0,
+         false, SW + 101, 500},
+        {"right edge + 100 still docks", SW + 100, 500, false, false, true, false, 0, true, SW - 40,
+         500},
         {"floating in the middle", 3000, 2000, true, false, false, false, 0, false, 3000, 2000},
     };
     for (const DockCase &c : cases) {
@@ -86,7 +93,10 @@ TEST(DockMe, SlideMovesFiveHundredTwipsAndSnapsToTheStrip)
 
 TEST(IsWindowDocked, CountsBothStripWidths)
 {
-    struct Case { double left, top; bool docked; };
+    struct Case {
+        double left, top;
+        bool docked;
+    };
     const Case cases[] = {{40 - W, 0, true},   {120 - W, 0, true}, {SW - 40, 0, true},
                           {SW - 120, 0, true}, {0, 40 - H, true},  {0, 120 - H, true},
                           {-100, 0, false},    {0, -100, false},   {SW - 100, 0, false}};
@@ -96,7 +106,12 @@ TEST(IsWindowDocked, CountsBothStripWidths)
 
 TEST(Undock, BringsTheWindowBackByTheEdge)
 {
-    struct Case { double left, top; bool moved; int edge; double newLeft, newTop; };
+    struct Case {
+        double left, top;
+        bool moved;
+        int edge;
+        double newLeft, newTop;
+    };
     const Case cases[] = {
         {40 - W, 500, true, DockLeft, -100, 500},
         {-100, 500, false, 0, -100, 500},

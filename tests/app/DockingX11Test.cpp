@@ -1,12 +1,12 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "support/WaitFor.h"
 #include "platform/forms/Twips.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +34,8 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
     EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().right() + 1 == stripRight; }, 3000));
     EXPECT_LE(stripRight, forms::twipsToPixelsX(40) + 1);
     EXPECT_TRUE(main.Undock());
-    EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
+    EXPECT_TRUE(waitFor(
+        [&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
     main.NoSave = true;
     main.Unload();
 }

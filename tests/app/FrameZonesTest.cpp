@@ -7,15 +7,25 @@ using namespace app;
 TEST(FrameZones, MapsTheMarginToHitCodesAndPointers)
 {
     constexpr double W = 10065, H = 5265;
-    struct Case { double x, y; int hit, pointer; };
+    struct Case {
+        double x, y;
+        int hit, pointer;
+    };
     const Case cases[] = {
-        {10, 10, HTTOPLEFT, 8},          {159, 159, HTTOPLEFT, 8},
-        {160, 10, HTTOP, 7},             {W - 160, 10, HTTOP, 7},
-        {W - 159, 10, HTTOPRIGHT, 6},    {10, 160, HTCAPTION, 6},
-        {5000, 299, HTCAPTION, 6},       {W - 10, 250, HTCAPTION, 6},
-        {10, 300, HTLEFT, 9},            {W - 10, H - 160, HTRIGHT, 9},
-        {160, 300, HTNOWHERE, 0},        {W - 160, H - 160, HTNOWHERE, 0},
-        {10, H - 159, HTBOTTOMLEFT, 6},  {5000, H - 10, HTBOTTOM, 7},
+        {10, 10, HTTOPLEFT, 8},
+        {159, 159, HTTOPLEFT, 8},
+        {160, 10, HTTOP, 7},
+        {W - 160, 10, HTTOP, 7},
+        {W - 159, 10, HTTOPRIGHT, 6},
+        {10, 160, HTCAPTION, 6},
+        {5000, 299, HTCAPTION, 6},
+        {W - 10, 250, HTCAPTION, 6},
+        {10, 300, HTLEFT, 9},
+        {W - 10, H - 160, HTRIGHT, 9},
+        {160, 300, HTNOWHERE, 0},
+        {W - 160, H - 160, HTNOWHERE, 0},
+        {10, H - 159, HTBOTTOMLEFT, 6},
+        {5000, H - 10, HTBOTTOM, 7},
         {W - 10, H - 10, HTBOTTOMRIGHT, 8},
     };
     for (const Case &c : cases) {

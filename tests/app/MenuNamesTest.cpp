@@ -7,11 +7,11 @@
 TEST_F(WorkspaceTest, EveryMenuHandleNamesItsOwnItemAndEveryRowHasAHandle)
 {
     std::set<QString> handles;
-#define CHECK_ITEM(name)                                                                          \
-    EXPECT_EQ(main->name.Name, QStringLiteral(#name));                                           \
+#define CHECK_ITEM(name)                                                                           \
+    EXPECT_EQ(main->name.Name, QStringLiteral(#name));                                             \
     handles.insert(QStringLiteral(#name));
-#define CHECK_ARRAY(name)                                                                         \
-    EXPECT_EQ(main->name[0].Name, QStringLiteral(#name));                                        \
+#define CHECK_ARRAY(name)                                                                          \
+    EXPECT_EQ(main->name[0].Name, QStringLiteral(#name));                                          \
     handles.insert(QStringLiteral(#name));
     QUILLFERN_WORKSPACE_MENU_ITEMS(CHECK_ITEM)
     QUILLFERN_WORKSPACE_MENU_ARRAYS(CHECK_ARRAY)

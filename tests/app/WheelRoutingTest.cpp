@@ -38,8 +38,13 @@ protected:
         hooked.Move(3000, 3000, 10065, 5265);
         hooked.Show();
         app::MdlHook::SubclassContainerWindow(
-            hooked, [this](int k, int r, int x, int y) { notches.push_back({false, k, r, x, y}); },
-            [this](int k, int r, int x, int y) { notches.push_back({true, k, r, x, y}); });
+            hooked,
+            [this](int k, int r, int x, int y) {
+                notches.push_back({false, k, r, x, y});
+            },
+            [this](int k, int r, int x, int y) {
+                notches.push_back({true, k, r, x, y});
+            });
     }
     ~WheelRouting() override { app::MdlHook::UnsubclassContainerWindow(hooked); }
     QPoint screenPos(QWidget *w) const { return w->mapToGlobal(QPoint(5, 5)); }

@@ -24,7 +24,14 @@ protected:
 
 TEST_F(WorkspaceDocking, DockMeSlidesOrJumpsAndChangesOnTop)
 {
-    struct Case { double left, top; bool animate; bool result; bool slide; int dockWhere; bool onTop; };
+    struct Case {
+        double left, top;
+        bool animate;
+        bool result;
+        bool slide;
+        int dockWhere;
+        bool onTop;
+    };
     const double W = 10065, H = 5265, sw = SW();
     const Case cases[] = {
         {0, 500, true, true, true, DockLeft, true},
@@ -62,7 +69,8 @@ TEST_F(WorkspaceDocking, SlideEndsOnTheStripWithTheDockingColour)
 {
     main->Move(-100, 500);
     main->DockMe(true);
-    for (int i = 0; i < 100 && main->TimerSlide.Enabled(); ++i) main->TimerSlide_Timer();
+    for (int i = 0; i < 100 && main->TimerSlide.Enabled(); ++i)
+        main->TimerSlide_Timer();
     EXPECT_FALSE(main->TimerSlide.Enabled());
     EXPECT_EQ(main->Left(), 40 - 10065);
     EXPECT_EQ(main->BackColor(), 0xFF0000);

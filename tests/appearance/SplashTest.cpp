@@ -45,12 +45,12 @@ TEST_F(SplashTest, DonationLabelFollowsTheMarkerFileInBothForms)
         if (marker) writeProgramFile(markerName(), "");
         {
             app::Workspace ws_splash;
-    frmSplash &splash = ws_splash.splash();
+            frmSplash &splash = ws_splash.splash();
             splash.showSplash();
             EXPECT_EQ(splash.lblDonate.Visible(), !marker);
         }
         app::Workspace ws_about;
-    frmSplash &about = ws_about.splash();
+        frmSplash &about = ws_about.splash();
         duringAbout(about, [&] { EXPECT_EQ(about.lblDonate.Visible(), !marker); });
     }
 }
@@ -107,7 +107,7 @@ TEST_F(SplashTest, AnyKeyClosesTheAboutWindow)
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Return, Qt::Key_5}) {
         SCOPED_TRACE(key);
         app::Workspace ws;
-    frmSplash &w = ws.splash();
+        frmSplash &w = ws.splash();
         EXPECT_TRUE(duringAbout(w, [&] { QTest::keyClick(w.widget(), key); }));
         EXPECT_FALSE(w.Visible());
     }
@@ -125,7 +125,7 @@ TEST_F(SplashTest, DonationAsksAndOpensTheHomePageOnlyOnYes)
         fakes.launcher.opened.clear();
         fakes.msgBox.answer(c.answer);
         app::Workspace ws;
-    frmSplash &w = ws.splash();
+        frmSplash &w = ws.splash();
         const bool closed = duringAbout(w, [&] { w.lblDonate_Click(); });
 
         ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(SplashTest, LinksOpenTheirPageAndCloseTheWindow)
         SCOPED_TRACE(c.name);
         fakes.launcher.opened.clear();
         app::Workspace ws;
-    frmSplash &w = ws.splash();
+        frmSplash &w = ws.splash();
         app::frmMain &workspace = ws.main();
         workspace.Move(3000, -100, 10065, 5265);
         EXPECT_TRUE(duringAbout(w, [&] { (w.*c.click)(); }));

@@ -1,5 +1,5 @@
-#include "support/WorkspaceTest.h"
 #include "containers/Containers.h"
+#include "support/WorkspaceTest.h"
 
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"

@@ -1,8 +1,8 @@
 #include "FeedFixtures.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
-#include "support/http/TestHttpServer.h"
 #include "support/Timing.h"
+#include "support/http/TestHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -8,11 +8,15 @@ namespace {
 int firstButton(int style)
 {
     switch (style & 0x7) {
-    case sys::vbAbortRetryIgnore: return sys::vbAbort;
+    case sys::vbAbortRetryIgnore:
+        return sys::vbAbort;
     case sys::vbYesNoCancel:
-    case sys::vbYesNo: return sys::vbYes;
-    case sys::vbRetryCancel: return sys::vbRetry;
-    default: return sys::vbOK;
+    case sys::vbYesNo:
+        return sys::vbYes;
+    case sys::vbRetryCancel:
+        return sys::vbRetry;
+    default:
+        return sys::vbOK;
     }
 }
 

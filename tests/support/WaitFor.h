@@ -7,8 +7,7 @@
 namespace testing_support {
 
 // Runs the event loop until the condition holds or ms milliseconds have passed.
-template <class Condition>
-bool waitFor(Condition &&condition, int ms)
+template <class Condition> bool waitFor(Condition &&condition, int ms)
 {
     QElapsedTimer clock;
     clock.start();

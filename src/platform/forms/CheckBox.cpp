@@ -26,7 +26,9 @@ CheckBox::CheckBox(Holder &holder, const QString &name)
     setNativeInput(true);
     box()->setAutoFillBackground(true);
     connect(box(), &QCheckBox::clicked, this, [this] {
-        runGuarded("check box click", [this] { if (events.Click) events.Click(); });
+        runGuarded("check box click", [this] {
+            if (events.Click) events.Click();
+        });
     });
 }
 

@@ -8,8 +8,14 @@ namespace forms {
 // Windows colour values: 0x00BBGGRR; with the high bit set, a system colour index.
 using WinColor = std::int32_t;
 
-constexpr WinColor RGB(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
-constexpr bool isSystemColor(WinColor c) { return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0; }
+constexpr WinColor RGB(int r, int g, int b)
+{
+    return (b << 16) | (g << 8) | r;
+}
+constexpr bool isSystemColor(WinColor c)
+{
+    return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0;
+}
 
 constexpr WinColor vbButtonFace = static_cast<WinColor>(0x8000000F);
 constexpr WinColor vbButtonText = static_cast<WinColor>(0x80000012);

@@ -12,15 +12,13 @@ namespace forms {
 // An indexed set of controls. Element 0 exists from the start; Load(i) creates element i as a
 // copy of the lowest element's look, hidden. Elements are never unloaded while the program runs.
 // Event setters bind the element's index into every handler, for existing and later elements.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     using Factory = std::function<std::unique_ptr<T>(Holder &holder, const QString &name)>;
 
     ControlArray(Holder &holder, const QString &name)
-        : ControlArray(holder, name, [](Holder &h, const QString &n) {
-              return std::make_unique<T>(h, n);
-          })
+        : ControlArray(holder, name,
+                       [](Holder &h, const QString &n) { return std::make_unique<T>(h, n); })
     {
     }
     ControlArray(Holder &holder, const QString &name, Factory factory)
@@ -59,8 +57,7 @@ public:
     int UBound() const { return static_cast<int>(m_items.size()) - 1; }
     int Count() const { return m_count; }
 
-    template <class F>
-    void forEach(F &&f)
+    template <class F> void forEach(F &&f)
     {
         for (auto &item : m_items)
             if (item) f(*item);
@@ -115,28 +112,60 @@ private:
     {
         const int i = c.Index();
         auto &e = c.events;
-        e.MouseDown = [this, i](int b, int s, double x, double y) { if (MouseDown) MouseDown(i, b, s, x, y); };
-        e.MouseMove = [this, i](int b, int s, double x, double y) { if (MouseMove) MouseMove(i, b, s, x, y); };
-        e.MouseUp = [this, i](int b, int s, double x, double y) { if (MouseUp) MouseUp(i, b, s, x, y); };
-        e.Click = [this, i] { if (Click) Click(i); };
-        e.DblClick = [this, i] { if (DblClick) DblClick(i); };
-        e.Change = [this, i] { if (Change) Change(i); };
-        e.GotFocus = [this, i] { if (GotFocus) GotFocus(i); };
-        e.LostFocus = [this, i] { if (LostFocus) LostFocus(i); };
-        e.Resize = [this, i] { if (Resize) Resize(i); };
-        e.Paint = [this, i] { if (Paint) Paint(i); };
-        e.KeyDown = [this, i](int &k, int s) { if (KeyDown) KeyDown(i, k, s); };
-        e.KeyUp = [this, i](int &k, int s) { if (KeyUp) KeyUp(i, k, s); };
-        e.KeyPress = [this, i](int &a) { if (KeyPress) KeyPress(i, a); };
-        e.DragOver = [this, i](Control *src, double x, double y, int st) { if (DragOver) DragOver(i, src, x, y, st); };
-        e.DragDrop = [this, i](Control *src, double x, double y) { if (DragDrop) DragDrop(i, src, x, y); };
+        e.MouseDown = [this, i](int b, int s, double x, double y) {
+            if (MouseDown) MouseDown(i, b, s, x, y);
+        };
+        e.MouseMove = [this, i](int b, int s, double x, double y) {
+            if (MouseMove) MouseMove(i, b, s, x, y);
+        };
+        e.MouseUp = [this, i](int b, int s, double x, double y) {
+            if (MouseUp) MouseUp(i, b, s, x, y);
+        };
+        e.Click = [this, i] {
+            if (Click) Click(i);
+        };
+        e.DblClick = [this, i] {
+            if (DblClick) DblClick(i);
+        };
+        e.Change = [this, i] {
+            if (Change) Change(i);
+        };
+        e.GotFocus = [this, i] {
+            if (GotFocus) GotFocus(i);
+        };
+        e.LostFocus = [this, i] {
+            if (LostFocus) LostFocus(i);
+        };
+        e.Resize = [this, i] {
+            if (Resize) Resize(i);
+        };
+        e.Paint = [this, i] {
+            if (Paint) Paint(i);
+        };
+        e.KeyDown = [this, i](int &k, int s) {
+            if (KeyDown) KeyDown(i, k, s);
+        };
+        e.KeyUp = [this, i](int &k, int s) {
+            if (KeyUp) KeyUp(i, k, s);
+        };
+        e.KeyPress = [this, i](int &a) {
+            if (KeyPress) KeyPress(i, a);
+        };
+        e.DragOver = [this, i](Control *src, double x, double y, int st) {
+            if (DragOver) DragOver(i, src, x, y, st);
+        };
+        e.DragDrop = [this, i](Control *src, double x, double y) {
+            if (DragDrop) DragDrop(i, src, x, y);
+        };
         e.OLEDragOver = [this, i](OleData &d, int &ef, int b, int s, double x, double y, int st) {
             if (OLEDragOver) OLEDragOver(i, d, ef, b, s, x, y, st);
         };
         e.OLEDragDrop = [this, i](OleData &d, int &ef, int b, int s, double x, double y) {
             if (OLEDragDrop) OLEDragDrop(i, d, ef, b, s, x, y);
         };
-        e.OLECompleteDrag = [this, i](int &ef) { if (OLECompleteDrag) OLECompleteDrag(i, ef); };
+        e.OLECompleteDrag = [this, i](int &ef) {
+            if (OLECompleteDrag) OLECompleteDrag(i, ef);
+        };
     }
 
     Holder &m_holder;

@@ -24,8 +24,10 @@ void ControlDrag::drag(Control *source, int action)
         return;
     }
     if (m_source != source) return;
-    if (action == 2) dropAt(QCursor::pos());
-    else cancel();
+    if (action == 2)
+        dropAt(QCursor::pos());
+    else
+        cancel();
 }
 
 Control *ControlDrag::targetAt(const QPoint &globalPixels) const

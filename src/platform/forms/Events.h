@@ -1,7 +1,7 @@
 #pragma once
 
-#include <Qt>
 #include <QPointF>
+#include <Qt>
 
 class QMimeData;
 
@@ -33,11 +33,14 @@ int keyCodeFrom(int qtKey, Qt::KeyboardModifiers modifiers);
 // Windows key codes used by the behaviour code.
 namespace vk {
 constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Pause = 19,
-              Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
-              Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, LWin = 91,
-              Numpad0 = 96, Multiply = 106, Add = 107, Separator = 108, Subtract = 109,
-              Decimal = 110, Divide = 111, F1 = 112, F12 = 123;
-constexpr int key(char c) { return static_cast<unsigned char>(c); } // 'A'..'Z', '0'..'9'
+              Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37,
+              Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, LWin = 91, Numpad0 = 96,
+              Multiply = 106, Add = 107, Separator = 108, Subtract = 109, Decimal = 110,
+              Divide = 111, F1 = 112, F12 = 123;
+constexpr int key(char c)
+{
+    return static_cast<unsigned char>(c);
+} // 'A'..'Z', '0'..'9'
 } // namespace vk
 
 // The data of an OLE drag from another program (a view over the dropped mime data).

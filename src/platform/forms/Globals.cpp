@@ -24,10 +24,22 @@ static QSize pixels()
     sys::Screen *screen = sys::services().screen;
     return screen ? screen->sizePixels() : QSize(1024, 768);
 }
-double Width() { return pixels().width() * twipsPerPixelX(); }
-double Height() { return pixels().height() * twipsPerPixelY(); }
-double TwipsPerPixelX() { return twipsPerPixelX(); }
-double TwipsPerPixelY() { return twipsPerPixelY(); }
+double Width()
+{
+    return pixels().width() * twipsPerPixelX();
+}
+double Height()
+{
+    return pixels().height() * twipsPerPixelY();
+}
+double TwipsPerPixelX()
+{
+    return twipsPerPixelX();
+}
+double TwipsPerPixelY()
+{
+    return twipsPerPixelY();
+}
 } // namespace Screen
 
 } // namespace forms

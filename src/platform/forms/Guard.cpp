@@ -20,6 +20,9 @@ UnhandledExceptionReporter setUnhandledExceptionReporter(UnhandledExceptionRepor
     return previous;
 }
 
-void reportUnhandledException(const char *where, const char *what) { g_reporter(where, what); }
+void reportUnhandledException(const char *where, const char *what)
+{
+    g_reporter(where, what);
+}
 
 } // namespace forms

@@ -12,8 +12,7 @@ using UnhandledExceptionReporter = void (*)(const char *where, const char *what)
 UnhandledExceptionReporter setUnhandledExceptionReporter(UnhandledExceptionReporter reporter);
 void reportUnhandledException(const char *where, const char *what);
 
-template <class Handler>
-void runGuarded(const char *where, Handler &&handler)
+template <class Handler> void runGuarded(const char *where, Handler &&handler)
 {
     try {
         handler();

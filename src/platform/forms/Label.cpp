@@ -15,7 +15,10 @@ Label::Label(Holder &holder, const QString &name) : Control(holder, new QLabel, 
     applyColors(); // the default colours, vbButtonFace on vbButtonText, in one palette
 }
 
-QLabel *Label::label() const { return static_cast<QLabel *>(widget()); }
+QLabel *Label::label() const
+{
+    return static_cast<QLabel *>(widget());
+}
 
 void Label::setCaption(const QString &caption)
 {

@@ -21,7 +21,8 @@ ScrollBar::ScrollBar(Holder &holder, const QString &name, Qt::Orientation orient
     });
     connect(b, &QScrollBar::sliderPressed, this, [this] { m_valueAtPress = Value(); });
     connect(b, &QScrollBar::sliderReleased, this, [this] {
-        if (Value() != m_valueAtPress && events.Change) runGuarded("scroll bar change", events.Change);
+        if (Value() != m_valueAtPress && events.Change)
+            runGuarded("scroll bar change", events.Change);
     });
 }
 

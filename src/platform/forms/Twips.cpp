@@ -18,8 +18,17 @@ double fromScreen(bool horizontal)
 }
 } // namespace
 
-double twipsPerPixelX() { return fromScreen(true); }
-double twipsPerPixelY() { return fromScreen(false); }
-void overrideTwipsPerPixel(double twipsPerPixel) { g_override = twipsPerPixel; }
+double twipsPerPixelX()
+{
+    return fromScreen(true);
+}
+double twipsPerPixelY()
+{
+    return fromScreen(false);
+}
+void overrideTwipsPerPixel(double twipsPerPixel)
+{
+    g_override = twipsPerPixel;
+}
 
 } // namespace forms

@@ -13,10 +13,22 @@ inline int twipsToPixels(double twips, double twipsPerPixel)
 {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
-inline int twipsToPixelsX(double twips) { return twipsToPixels(twips, twipsPerPixelX()); }
-inline int twipsToPixelsY(double twips) { return twipsToPixels(twips, twipsPerPixelY()); }
-inline double pixelsToTwipsX(double pixels) { return pixels * twipsPerPixelX(); }
-inline double pixelsToTwipsY(double pixels) { return pixels * twipsPerPixelY(); }
+inline int twipsToPixelsX(double twips)
+{
+    return twipsToPixels(twips, twipsPerPixelX());
+}
+inline int twipsToPixelsY(double twips)
+{
+    return twipsToPixels(twips, twipsPerPixelY());
+}
+inline double pixelsToTwipsX(double pixels)
+{
+    return pixels * twipsPerPixelX();
+}
+inline double pixelsToTwipsY(double pixels)
+{
+    return pixels * twipsPerPixelY();
+}
 
 // Tests pin the scale (15 twips per pixel is 96 DPI); 0 returns to the screen's own.
 void overrideTwipsPerPixel(double twipsPerPixel);

@@ -33,15 +33,27 @@ Services &services()
 ScopedServices::ScopedServices(const Services &r) : m_saved(services())
 {
     Services &s = services();
-#define QF_TAKE(member) if (r.member) s.member = r.member
-    QF_TAKE(msgBox); QF_TAKE(inputBox); QF_TAKE(dialogs); QF_TAKE(sound); QF_TAKE(clock);
-    QF_TAKE(cursor); QF_TAKE(windows); QF_TAKE(screen); QF_TAKE(clipboard); QF_TAKE(launcher);
+#define QF_TAKE(member)                                                                            \
+    if (r.member) s.member = r.member
+    QF_TAKE(msgBox);
+    QF_TAKE(inputBox);
+    QF_TAKE(dialogs);
+    QF_TAKE(sound);
+    QF_TAKE(clock);
+    QF_TAKE(cursor);
+    QF_TAKE(windows);
+    QF_TAKE(screen);
+    QF_TAKE(clipboard);
+    QF_TAKE(launcher);
     QF_TAKE(popupMenus);
     QF_TAKE(fileOperations);
 #undef QF_TAKE
 }
 
-ScopedServices::~ScopedServices() { services() = m_saved; }
+ScopedServices::~ScopedServices()
+{
+    services() = m_saved;
+}
 
 int MsgBox(const QString &prompt, int style, const QString &title)
 {

@@ -1,6 +1,6 @@
+#include "platform/forms/Guard.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Guard.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"

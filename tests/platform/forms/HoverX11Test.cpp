@@ -29,7 +29,8 @@ TEST(HoverX11, HoveringRaisesMouseMoveWithoutAButton)
     QCursor::setPos(inside + QPoint(5, 5));
     QElapsedTimer t;
     t.start();
-    while (moves == 0 && t.elapsed() < 3000) QTest::qWait(20);
+    while (moves == 0 && t.elapsed() < 3000)
+        QTest::qWait(20);
     EXPECT_GT(moves, 0);
     EXPECT_EQ(buttons, 0);
 }

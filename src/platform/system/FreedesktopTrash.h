@@ -7,7 +7,7 @@
 
 namespace sys {
 
-// The trash of the freedesktop.org Trash specification, which file managers show and restore
+// The freedesktop.org trash, the one desktop file managers show and restore
 // from. A file goes into the trash's files/ under a name free there, and info/<name>.trashinfo
 // records where it came from and when. The home trash is $XDG_DATA_HOME/Trash; a file on
 // another mount goes to the trash at the top of that mount ($topdir/.Trash/$uid, else

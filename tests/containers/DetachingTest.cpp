@@ -154,8 +154,10 @@ TEST_F(Detaching, TheWindowCopiesTitleColoursAndSizeAndLiesWhereTheContainerLay)
     // The workspace window's Left, the surface's offset in it, the container's Left.
     EXPECT_EQ(w.Left(), 1500 + 120 + 600);
     EXPECT_EQ(w.Top(), 900 + 120 + 200);
+    // A frameless tool window: no title bar, no taskbar button.
     EXPECT_TRUE(w.AlwaysOnTop());
-    EXPECT_TRUE(w.Borderless());
+    EXPECT_EQ(w.widget()->windowType(), Qt::Tool);
+    EXPECT_TRUE(w.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(Detaching, APositionOfZeroOnOneAxisIsKept)

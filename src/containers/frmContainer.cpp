@@ -224,11 +224,13 @@ void frmContainer::Form_MouseMove(int, int, double, double)
     m_ws.shortcuts().RemoveUnderlines(-1, Link);
 }
 
+// The window manager's move starts without waiting for it to end, so a docked window comes
+// out first and the move that follows is the user's own.
 void frmContainer::GroupBorder_MouseDown(int Button, int Shift, double X, double Y)
 {
     GetSelectedLink();
-    lblName_MouseDown(Button, Shift, X, Y);
     Form_MouseDown(Button, Shift, X, Y);
+    lblName_MouseDown(Button, Shift, X, Y);
 }
 
 void frmContainer::GroupBorder_MouseMove(int Button, int Shift, double X, double Y)

@@ -4,6 +4,7 @@
 #include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/WaitFor.h"
 #include "ui/TopmostRegistry.h"
 
 #include <functional>
@@ -394,6 +395,22 @@ TEST_F(Detaching, TheWindowStaysWhileThePointerIsOnTheProgramOrInsideTheScreen)
     window(inside)->TimerHide_Timer();
     EXPECT_EQ(window(inside)->Left(), 3000);
     EXPECT_FALSE(window(inside)->TimerSlide.Enabled());
+}
+
+// The window manager moves the window after the press; where it leaves the window is the
+// container's detached position, also when the press came on the docked strip.
+TEST_F(Detaching, ADragByTheBodyRecordsWhereTheUserLeavesTheWindow)
+{
+    const int n = add(600, 200);
+    c().DetachContainer(n, 19200 - 120, 2000);
+    frmContainer &w = *window(n);
+    ASSERT_TRUE(main->IsWindowDocked(w));
+    EXPECT_EQ(rec(n).DetachedX, 0) << "placing the window records nothing";
+    w.GroupBorder_MouseDown(1, 0, 10, 10);
+    EXPECT_EQ(w.Left(), 19200 - w.Width() + 200) << "out of the edge first";
+    w.widget()->move(400, 300);
+    EXPECT_TRUE(testing_support::waitFor([&] { return rec(n).DetachedX == 400 * 15; }, 3000));
+    EXPECT_EQ(rec(n).DetachedY, 300 * 15);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "app/DockingRules.h"
 
 // The arithmetic of a detached container window at a screen edge. It docks like the workspace
-// (the same strips, the same reveal, app::decideUndock) but with rules of its own: no exception
-// 100 twips past the right edge, and its slide stops 120 twips from the edge whatever the strip.
+// (the same strips, the same reveal, app::decideUndock) but with rules of its own: a window
+// whose Left is 100 twips inside the right edge docks as well, and its slide stops 120 twips
+// from the edge whatever the strip.
 namespace containers {
 
 using app::WindowBounds;

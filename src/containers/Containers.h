@@ -8,7 +8,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
-#include "platform/forms/Timer.h"
 
 #include <QList>
 #include <QPoint>
@@ -16,7 +15,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -40,8 +38,8 @@ class frmContainer;
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
-// container menu, renaming, deleting, detached windows and their files.
-// Slots are never removed: a container's index stays its own until the program ends.
+// container menu, renaming, deleting and their files. Slots are never removed: a container's
+// index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);

@@ -111,8 +111,12 @@ void frmMain::LoadSettings()
     attempt([&] {
         if (!Visible() && !(haveSettings && s.hidden)) Show();
     });
-    // Detached containers reopen here, and feeds refresh when "Load on startup" is on, as those
-    // subsystems are built.
+    containers::Containers &c = m_ws.containers();
+    for (int i = 0; i <= c.Group.UBound() && i < c.ContainerList.size(); ++i) {
+        const containers::ContainerInfo &r = c.ContainerList[i];
+        if (r.Detached) attempt([&] { c.DetachContainer(i, r.DetachedX, r.DetachedY); });
+    }
+    // Feeds refresh here when "Load on startup" is on, built with the feeds.
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });

@@ -23,8 +23,7 @@ void Containers::mnuClearWorkSpace_Click()
 // Slots, records and counters stay; the next save writes a workspace without what is hidden.
 void Containers::ClearWorkspace()
 {
-    // Every detached window closes and its container returns (AttachAllContainers) once
-    // detaching is built; the records below are no longer detached all the same.
+    AttachAllContainers();
 
     // The frame, the toolbars and the surface stay; every container, item and panel goes.
     static const QStringList kept = {

@@ -34,6 +34,8 @@ struct ContainerSet;
 
 namespace containers {
 
+class frmContainer;
+
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
 // container menu, renaming, deleting and their files. Slots are never removed: a container's
@@ -192,6 +194,17 @@ public:
     void ClearWorkspace();
     void mnuClearWorkSpace_Click();
 
+    // --- detached windows (frmContainer): one per detached container
+    void DetachContainer(int Index, qint32 X, qint32 Y);
+    void DetachSelectedContainer(int Index);
+    void mnuDetachContainer_Click();
+    void AttachAllContainers();
+    void mnuAttachAll_Click();
+    // The loaded window that shows container Index, or nullptr.
+    frmContainer *detachedWindow(int Index) const;
+    // Where the workspace surface's top-left corner lies on the screen, in twips.
+    QPointF surfaceOnScreen() const;
+
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
@@ -237,7 +250,12 @@ private:
     void showContainerMenu(int Index);
     void FillContainerItemsMenu(int Index);
 
+    // Refused detaches show their message here; true when the container may be detached.
+    bool mayDetach(int Index);
+    void purgeUnloadedWindows();
+
     std::unique_ptr<QRubberBand> m_resizeBand;
+    std::vector<std::unique_ptr<frmContainer>> m_windows;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -3,6 +3,7 @@
 #include "app/FrameArt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/frmContainer.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/ShellIcon.h"

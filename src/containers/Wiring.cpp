@@ -18,6 +18,8 @@ void Containers::wireWorkspace()
         {&m_main.mnuSetContainerTop, &Containers::mnuSetContainerTop_Click},
         {&m_main.mnuSetContainerSize, &Containers::mnuSetContainerSize_Click},
         {&m_main.mnuClearWorkSpace, &Containers::mnuClearWorkSpace_Click},
+        {&m_main.mnuDetachContainer, &Containers::mnuDetachContainer_Click},
+        {&m_main.mnuAttachAll, &Containers::mnuAttachAll_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };

@@ -50,10 +50,18 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
                                     : 0;
     const Place p = keepInside({ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()}, around->Width(),
                                around->Height(), topWhenAbove);
+    const Place dropped{ctl.Left(), ctl.Top()};
     if (p.left != ctl.Left() || p.top != ctl.Top()) ctl.Move(p.left, p.top);
-    // With [DragToDetach] on, outside loading, a container dropped well beyond the workspace
-    // (judged on its place before the clamps, dragToDetachPlace) opens in a window of its own
-    // once detaching is built.
+    // A container dropped well beyond the workspace opens in a window of its own, placed on
+    // the screen from where its holder lies there.
+    if (ctl.Name() != u"Group" || m_state.Loading || !m_main.mnuDragToDetach.Checked) return;
+    containers::Containers &c = m_ws.containers();
+    QPointF origin = c.surfaceOnScreen();
+    if (holder != &m_main.picBack) origin += c.surfacePosition(*around);
+    const auto place = dragToDetachPlace(
+        dropped, {ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()},
+        {around->Left(), around->Top(), around->Width(), around->Height()}, origin.x(), origin.y());
+    if (place) c.DetachContainer(ctl.Index(), place->x, place->y);
 }
 
 } // namespace dragdrop

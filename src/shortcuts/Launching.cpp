@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/LaunchPlan.h"
 #include "shortcuts/core/LaunchTags.h"
@@ -73,12 +74,17 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
     }
     // The next move over the label ends the hourglass.
     if (onWorkspace) Link[Index].setMousePointer(forms::vbHourglass);
-    if (onWorkspace) m_main.PreLaunch();
-    // A detached window gets out of the way by its own PreLaunch, and unselects its own label
-    // after the start, built with that window.
+    auto *detached = dynamic_cast<containers::frmContainer *>(&TheForm);
+    if (onWorkspace)
+        m_main.PreLaunch();
+    else if (detached)
+        detached->PreLaunch();
 
     const int result = launch(R);
-    if (onWorkspace) SetSelection(Link[Index], false);
+    if (onWorkspace)
+        SetSelection(Link[Index], false);
+    else if (detached && detached->Link.exists(Index))
+        SetSelection(detached->Link[Index], false);
     if (result >= 0 && result <= 32)
         sys::MsgBox(launchErrorText(result), sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal,
                     QStringLiteral("Error with shortcut"));

@@ -3,6 +3,7 @@
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Services.h"
 #include "platform/system/X11Desktop.h"
+#include "support/Openbox.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -59,48 +60,7 @@ bool keptAbove(WId window)
     return found;
 }
 
-// openbox on the test's display for the lifetime of the object.
-class Openbox {
-public:
-    Openbox()
-    {
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        m_running = m_process.waitForStarted(3000) &&
-                    waitFor([] { return sys::x11::windowManagerRunning(); }, 5000) &&
-                    managesNewWindows();
-    }
-    ~Openbox()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-        // The next test must not meet a window manager that is still leaving.
-        waitFor([] { return !sys::x11::windowManagerRunning(); }, 3000);
-    }
-    bool running() const { return m_running; }
-
-private:
-    // openbox announces itself before it is ready, and a window mapped in between is never
-    // managed: wait until a probe window is.
-    static bool managesNewWindows()
-    {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            QWidget probe;
-            probe.setGeometry(0, 0, 20, 20);
-            probe.show();
-            const auto id = static_cast<quint32>(probe.winId());
-            if (waitFor([id] { return sys::x11::isActivatable(id); }, 250)) return true;
-        }
-        return false;
-    }
-
-    QProcess m_process;
-    bool m_running = false;
-};
+using testing_support::Openbox;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
 #include "shortcuts/Shortcuts.h"
 
 #include <QDir>
@@ -63,6 +64,9 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         EXPECT_EQ(ws.containers().parentContainer(8), 7);
         EXPECT_EQ(ws.containers().parentContainer(9), 8);
         EXPECT_EQ(ws.containers().parentContainer(7), -1);
+        // "Detached" reopens in its own window.
+        ASSERT_NE(ws.containers().detachedWindow(6), nullptr);
+        EXPECT_FALSE(ws.containers().Group[6].Visible());
         ASSERT_TRUE(main.SaveDesktop(false, false));
         main.NoSave = true;
         main.Unload();

@@ -40,6 +40,8 @@ public:
 
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
+    // What the box shows: BackColor, Picture and everything drawn on them.
+    QPixmap Image() const { return QPixmap::fromImage(drawing()); }
     bool AutoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on);
     int BorderStyle() const { return m_borderStyle; }

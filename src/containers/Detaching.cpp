@@ -1,0 +1,187 @@
+#include "containers/Containers.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/frmContainer.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "ui/TopmostRegistry.h"
+#include "ui/WindowShape.h"
+
+#include <algorithm>
+
+namespace containers {
+
+namespace {
+constexpr int MsgBoxRefusal = sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal;
+
+qint32 roundTwips(double v)
+{
+    return static_cast<qint32>(qRound64(v));
+}
+} // namespace
+
+QPointF Containers::surfaceOnScreen() const
+{
+    return {m_main.Left() + m_main.picBack.Left(), m_main.Top() + m_main.picBack.Top()};
+}
+
+frmContainer *Containers::detachedWindow(int Index) const
+{
+    for (const auto &w : m_windows)
+        if (w->Loaded() && w->GroupIndex == Index) return w.get();
+    return nullptr;
+}
+
+// Windows are deleted only here, away from their own handlers, which unload them.
+void Containers::purgeUnloadedWindows()
+{
+    std::erase_if(m_windows, [](const std::unique_ptr<frmContainer> &w) { return !w->Loaded(); });
+}
+
+bool Containers::mayDetach(int Index)
+{
+    // A container holding a picture (not a reminder) is refused here, built with the pictures.
+    if (!m_main.mnuCaptureContainers.Checked) return true;
+    // A nested container stays in its parent's inner area after it was deleted (hidden), so
+    // its parent stays refused.
+    for (int i = 0; i <= Group.UBound(); ++i) {
+        if (!Group.exists(i) || Group[i].Container() != &grpBorder[Index]) continue;
+        m_main.EnableDisableTimerHide(false);
+        sys::MsgBox(QStringLiteral("The option to detach containers that include other nested "
+                                   "containers is currently not available"),
+                    MsgBoxRefusal, QStringLiteral("Quillfern"));
+        m_main.EnableDisableTimerHide(true);
+        return false;
+    }
+    return true;
+}
+
+void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
+{
+    if (!exists(Index) || detachedWindow(Index)) return;
+    if (!mayDetach(Index)) return;
+    if (lblName[Index].FontBold()) UnselectGroup(Index);
+    purgeUnloadedWindows();
+
+    auto owned = std::make_unique<frmContainer>(m_ws);
+    frmContainer &w = *owned;
+    w.Load();
+    ContainerInfo &r = ContainerList[Index];
+
+    w.setBackColor(Group[Index].BackColor());
+    w.GroupBorder.setBackColor(grpBorder[Index].BackColor());
+    w.setForeColor(grpBorder[Index].ForeColor());
+    w.GroupBorder.setForeColor(grpBorder[Index].ForeColor());
+    w.lblName.setCaption(lblName[Index].Caption());
+    w.lblName.setForeColor(lblName[Index].ForeColor());
+    w.txtNote.setBackColor(txtNote[Index].BackColor());
+    w.txtNote.setForeColor(txtNote[Index].ForeColor());
+
+    w.GroupBorder.Move(30, 30, r.OldWidth, r.OldHeight);
+    w.setWidth(r.OldWidth + 30);
+    w.setHeight(r.OldHeight + 30);
+    MakeControlRound(w, 12, 0, 1, 1);
+    MakeControlRound(w.GroupBorder, 12, 2, 3, 3);
+    w.lblName.setWidth(w.GroupBorder.Width());
+    w.lblClose.setLeft(w.GroupBorder.Width() - 350);
+    w.lblClose.setForeColor(lblName[Index].ForeColor());
+
+    // The window shows the container open; attaching folds it again.
+    r.FoldedOnDetach = chkUnfold[Index].Visible();
+    if (r.FoldedOnDetach) chkUnfold_MouseDown(Index, 1, 0, 0, 0);
+
+    if (txtNote[Index].Visible()) {
+        w.txtNote.Move(w.txtNote.Left(), w.txtNote.Top(), Group[Index].Width() - 190,
+                       Group[Index].Height() - 480);
+        w.txtNote.setText(txtNote[Index].Text());
+        w.txtNote.setVisible(true);
+        r.NoteOn = true;
+    } else if (!r.IsRSS) {
+        shortcuts::Shortcuts &s = m_ws.shortcuts();
+        int n = 0;
+        for (int j = 0; j <= s.Link.UBound(); ++j) {
+            if (!s.Link.exists(j) || j >= s.LinkList.size()) continue;
+            forms::Label &from = s.Link[j];
+            if (!from.Visible() || from.Caption().isEmpty() ||
+                from.Container() != &grpBorder[Index])
+                continue;
+            w.CopyLinkArray(j);
+            forms::Label &label = w.Link.Load(n);
+            forms::PictureBox &icon = w.PicIcon.Load(n);
+            label.setCaption(from.Caption());
+            label.setFontBold(from.FontBold());
+            label.setFontName(from.FontName());
+            label.setFontSize(from.FontSize());
+            const qint32 own = s.LinkList[j].Color;
+            label.setForeColor(own == -1 ? grpBorder[Index].ForeColor() : own);
+            label.Move(from.Left(), from.Top(), from.Width(), from.Height());
+            const int k = s.LinkList[j].IconIndex;
+            if (s.PicIcon.exists(k)) {
+                const forms::PictureBox &box = s.PicIcon[k];
+                icon.Move(box.Left(), box.Top(), box.Width(), box.Height());
+                icon.setBackColor(box.BackColor());
+                icon.PaintPicture(box.Image(), 0, 0, icon.ScaleWidth(), icon.ScaleHeight());
+            }
+            label.setVisible(true);
+            icon.setVisible(true);
+            label.ZOrder(0);
+            ++n;
+        }
+    }
+    // An RSS container's headline list with its own reader is filled here, built with the
+    // feeds.
+
+    ui::SetOnTop(&w, true, true, false);
+    w.GroupIndex = Index;
+    // Only (0, 0), the position of a window never dragged, leaves the place to the default;
+    // a window against the left or top edge keeps its 0.
+    if (X != 0 || Y != 0) w.Move(X, Y);
+    w.Show();
+    r.Detached = true;
+    Group[Index].setVisible(false);
+    m_windows.push_back(std::move(owned));
+    // An RSS container whose reader holds headlines fetches them into the window here, built
+    // with the feeds.
+}
+
+// Where the container lies on the screen now, counting the workspace surface's offset in
+// its window and every container holding it.
+void Containers::DetachSelectedContainer(int Index)
+{
+    if (!exists(Index)) return;
+    const QPointF at = surfaceOnScreen() + surfacePosition(Group[Index]);
+    DetachContainer(Index, roundTwips(at.x()), roundTwips(at.y()));
+}
+
+void Containers::mnuDetachContainer_Click()
+{
+    SelectGroup(m_state.CurrentContainer);
+    for (int i = 0; i <= Group.UBound(); ++i) {
+        if (!exists(i) || !Group[i].Visible() || !lblName[i].FontBold()) continue;
+        UnselectGroup(i);
+        DetachSelectedContainer(i);
+    }
+}
+
+void Containers::AttachAllContainers()
+{
+    for (const auto &w : m_windows)
+        if (w->Loaded() && exists(w->GroupIndex) && ContainerList[w->GroupIndex].Detached)
+            w->Unload();
+    for (int i = 0; i <= Group.UBound() && i < ContainerList.size(); ++i) {
+        ContainerInfo &r = ContainerList[i];
+        if (!r.Detached) continue;
+        Group[i].setVisible(true);
+        r.Detached = false;
+        if (r.FoldedOnDetach) chkFold_MouseDown(i, 1, 0, 0, 0);
+    }
+    purgeUnloadedWindows();
+}
+
+void Containers::mnuAttachAll_Click()
+{
+    AttachAllContainers();
+}
+
+} // namespace containers

@@ -1,0 +1,425 @@
+#include "containers/frmContainer.h"
+
+#include "app/DockingRules.h"
+#include "app/MdlHook.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "containers/core/DetachedDocking.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "ui/TopmostRegistry.h"
+
+#include <QEvent>
+
+namespace containers {
+
+namespace {
+
+std::vector<forms::MenuRow> windowMenuRows()
+{
+    return {
+        {.level = 0, .name = "mnuMain", .caption = "mnuMain", .visible = false},
+        {.level = 1, .name = "mnuAttach", .caption = "&Attach to Workspace"},
+        {.level = 1, .name = "mnuSep", .caption = "-"},
+        {.level = 1, .name = "mnuCloseAndDelete", .caption = "Close && &Delete"},
+        {.level = 0, .name = "mnuLink", .caption = "mnuLink", .visible = false},
+        {.level = 1, .name = "mnuStartSelected", .caption = "Sta&rt selected..."},
+        {.level = 1, .name = "mnuStartAllWTag", .caption = "Start all with the same &tag..."},
+    };
+}
+
+constexpr int MsgBoxCloseAndDelete = sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal;
+
+} // namespace
+
+frmContainer::frmContainer(app::Workspace &ws)
+    : forms::Form(QStringLiteral("frmContainer"), forms::FormStyle{true, true, false}),
+      GroupBorder(*this, QStringLiteral("GroupBorder")),
+      lblName(GroupBorder, QStringLiteral("lblName")),
+      lblClose(GroupBorder, QStringLiteral("lblClose")),
+      txtNote(GroupBorder, QStringLiteral("txtNote")), Link(GroupBorder, QStringLiteral("Link")),
+      PicIcon(GroupBorder, QStringLiteral("PicIcon")), menus(windowMenuRows()),
+      mnuMain(menus.item(QStringLiteral("mnuMain"))),
+      mnuAttach(menus.item(QStringLiteral("mnuAttach"))),
+      mnuSep(menus.item(QStringLiteral("mnuSep"))),
+      mnuCloseAndDelete(menus.item(QStringLiteral("mnuCloseAndDelete"))),
+      mnuLink(menus.item(QStringLiteral("mnuLink"))),
+      mnuStartSelected(menus.item(QStringLiteral("mnuStartSelected"))),
+      mnuStartAllWTag(menus.item(QStringLiteral("mnuStartAllWTag"))), m_ws(ws), m_main(ws.main())
+{
+    buildControls();
+    wireEvents();
+}
+
+frmContainer::~frmContainer()
+{
+    if (Loaded()) {
+        TimerHide.setEnabled(false);
+        TimerSlide.setEnabled(false);
+        app::MdlHook::UnsubclassContainerWindow(*this);
+    }
+}
+
+void frmContainer::buildControls()
+{
+    GroupBorder.setBorderStyle(forms::vbBSNone);
+    GroupBorder.Move(30, 30, 3000, 3000);
+
+    lblName.Move(0, 75, 3000, 195);
+    lblName.setAlignment(2);
+    lblName.setBackStyle(forms::vbTransparent);
+
+    lblClose.Move(2650, 30, 195, 270);
+    lblClose.setCaption(QStringLiteral("+"));
+    lblClose.setToolTipText(QStringLiteral("Attach to Workspace"));
+    lblClose.setBackStyle(forms::vbTransparent);
+
+    txtNote.Move(80, 360, 2800, 2500);
+    txtNote.setMultiLine(true);
+    txtNote.setLocked(true);
+    txtNote.setVisible(false);
+
+    // Each shortcut keeps the size and place it had in its container.
+    forms::Label &link = Link[0];
+    link.setAutoSize(false);
+    link.setBackStyle(forms::vbTransparent);
+    link.setVisible(false);
+    forms::PictureBox &icon = PicIcon[0];
+    icon.setBorderStyle(forms::vbBSNone);
+    icon.setAutoRedraw(true);
+    icon.setVisible(false);
+}
+
+void frmContainer::wireEvents()
+{
+    events.Load = [this] { Form_Load(); };
+    events.Unload = [this](int &cancel) { Form_Unload(cancel); };
+    events.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
+    events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
+    GroupBorder.events.MouseDown = [this](int b, int s, double x, double y) {
+        GroupBorder_MouseDown(b, s, x, y);
+    };
+    GroupBorder.events.MouseMove = [this](int b, int s, double x, double y) {
+        GroupBorder_MouseMove(b, s, x, y);
+    };
+    GroupBorder.events.MouseUp = [this](int b, int s, double x, double y) {
+        GroupBorder_MouseUp(b, s, x, y);
+    };
+    lblName.events.MouseDown = [this](int b, int s, double x, double y) {
+        lblName_MouseDown(b, s, x, y);
+    };
+    lblClose.events.MouseUp = [this](int b, int s, double x, double y) {
+        lblClose_MouseUp(b, s, x, y);
+    };
+    Link.MouseDown = [this](int i, int b, int s, double x, double y) {
+        Link_MouseDown(i, b, s, x, y);
+    };
+    Link.MouseMove = [this](int i, int b, int s, double x, double y) {
+        Link_MouseMove(i, b, s, x, y);
+    };
+    Link.MouseUp = [this](int i, int b, int s, double x, double y) { Link_MouseUp(i, b, s, x, y); };
+    Link.DblClick = [this](int i) { Link_DblClick(i); };
+    mnuAttach.onClick = [this] { mnuAttach_Click(); };
+    mnuCloseAndDelete.onClick = [this] { mnuCloseAndDelete_Click(); };
+    mnuStartSelected.onClick = [this] { mnuStartSelected_Click(); };
+    mnuStartAllWTag.onClick = [this] { mnuStartAllWTag_Click(); };
+    TimerHide.onTimer = [this] { TimerHide_Timer(); };
+    TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
+}
+
+// The frame and the taskbar button are gone by the window's style (a frameless tool window).
+void frmContainer::Form_Load()
+{
+    WindowLinks = QList<shortcuts::LinkInfo>(2);
+    WindowLinkCount = 0;
+    app::MdlHook::SubclassContainerWindow(
+        *this, [this](int k, int r, int x, int y) { MouseWheel(k, r, x, y); },
+        [this](int k, int r, int x, int y) { MouseHWheel(k, r, x, y); });
+    TimerHide.setEnabled(true);
+}
+
+// The container's Detached flag is left to the callers that attach or delete.
+void frmContainer::Form_Unload(int &)
+{
+    WindowLinkCount = -1;
+    TimerHide.setEnabled(false);
+    TimerSlide.setEnabled(false);
+    // The window's own feed reader is emptied here, built with the feeds.
+    app::MdlHook::UnsubclassContainerWindow(*this);
+}
+
+void frmContainer::CopyLinkArray(int i)
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (i < 0 || i >= s.LinkList.size() || WindowLinkCount < 0) return;
+    WindowLinks.resize(WindowLinkCount + 1);
+    const shortcuts::LinkInfo &from = s.LinkList[i];
+    shortcuts::LinkInfo &to = WindowLinks[WindowLinkCount];
+    to.LinkPath = from.LinkPath;
+    to.LinkParam = from.LinkParam;
+    to.Command = from.Command;
+    to.Color = from.Color;
+    to.Confirm = from.Confirm;
+    to.Exclusive = from.Exclusive;
+    to.Bold = from.Bold;
+    to.FontSize = from.FontSize;
+    to.Tags = from.Tags;
+    ++WindowLinkCount;
+}
+
+void frmContainer::LoadLinkToGlobal(int i)
+{
+    if (i < 0 || i >= WindowLinks.size()) return;
+    const shortcuts::LinkInfo &from = WindowLinks[i];
+    shortcuts::LinkInfo &to = m_ws.shortcuts().GlobalLink;
+    to.LinkPath = from.LinkPath;
+    to.LinkParam = from.LinkParam;
+    to.Command = from.Command;
+    to.Color = from.Color;
+    to.Confirm = from.Confirm;
+    to.Exclusive = from.Exclusive;
+    to.Bold = from.Bold;
+    to.FontSize = from.FontSize;
+    to.Tags = from.Tags;
+}
+
+void frmContainer::GetSelectedLink()
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!Link.exists(i) || !s.GetSelection(Link[i])) continue;
+        LoadLinkToGlobal(i);
+        s.SetSelection(Link[i], false);
+    }
+}
+
+void frmContainer::SetTimerHide(bool Enable)
+{
+    TimerHide.setEnabled(Enable);
+}
+
+void frmContainer::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    // The workspace's own rule: Ctrl zooms its selected shortcuts. The headline list of a
+    // detached feed scrolls here, built with the feeds.
+    m_main.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+}
+
+void frmContainer::MouseHWheel(int, int, int, int) {}
+
+// --- the mouse on the window
+
+void frmContainer::Form_MouseDown(int, int, double, double)
+{
+    if (WindowLinkCount == -1) return;
+    if (m_main.IsWindowDocked(*this)) Undock();
+}
+
+void frmContainer::Form_MouseMove(int, int, double, double)
+{
+    // The "Last Update" caption of a detached feed follows here, built with the feeds.
+    m_ws.shortcuts().RemoveUnderlines(-1, Link);
+}
+
+// The window manager's move starts without waiting for it to end, so a docked window comes
+// out first and the move that follows is the user's own.
+void frmContainer::GroupBorder_MouseDown(int Button, int Shift, double X, double Y)
+{
+    GetSelectedLink();
+    Form_MouseDown(Button, Shift, X, Y);
+    lblName_MouseDown(Button, Shift, X, Y);
+}
+
+void frmContainer::GroupBorder_MouseMove(int Button, int Shift, double X, double Y)
+{
+    Form_MouseMove(Button, Shift, X, Y);
+}
+
+void frmContainer::GroupBorder_MouseUp(int Button, int, double, double)
+{
+    if (Button == forms::vbRightButton) forms::PopupMenu(mnuMain);
+}
+
+// The window manager moves the window while the button is held; where the user leaves it is
+// recorded as it arrives (eventFilter), since the move does not block here.
+void frmContainer::lblName_MouseDown(int Button, int Shift, double, double)
+{
+    if (Button != forms::vbLeftButton) {
+        GroupBorder_MouseUp(Button, Shift, 0, 0);
+        return;
+    }
+    m_followUserMove = true;
+    startSystemMove();
+}
+
+bool frmContainer::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = forms::Form::eventFilter(watched, event);
+    if (watched == widget() && event->type() == QEvent::Move && m_followUserMove)
+        recordUserPosition();
+    return handled;
+}
+
+void frmContainer::recordUserPosition()
+{
+    Containers &c = m_ws.containers();
+    if (!c.exists(GroupIndex)) return;
+    ContainerInfo &r = c.ContainerList[GroupIndex];
+    r.DetachedX = static_cast<qint32>(qRound64(Left()));
+    r.DetachedY = static_cast<qint32>(qRound64(Top()));
+}
+
+// --- attach, close and delete
+
+void frmContainer::lblClose_MouseUp(int Button, int, double, double)
+{
+    if (Button != forms::vbLeftButton) return;
+    Containers &c = m_ws.containers();
+    if (c.exists(GroupIndex)) {
+        c.Group[GroupIndex].setVisible(true);
+        if (c.ContainerList[GroupIndex].FoldedOnDetach) c.chkFold_MouseDown(GroupIndex, 1, 0, 0, 0);
+        c.ContainerList[GroupIndex].Detached = false;
+    }
+    Unload();
+}
+
+void frmContainer::mnuAttach_Click()
+{
+    lblClose_MouseUp(forms::vbLeftButton, 0, 0, 0);
+}
+
+void frmContainer::mnuCloseAndDelete_Click()
+{
+    SetTimerHide(false);
+    int answer = sys::vbYes;
+    if (m_ws.state().ConfirmDelete)
+        answer = sys::MsgBox(
+            QStringLiteral("Close detached container and delete it from the workspace?"),
+            MsgBoxCloseAndDelete, QStringLiteral("Close & Delete"));
+    if (answer == sys::vbYes) m_ws.containers().DeleteContainer(GroupIndex);
+    m_main.SaveContainers(true);
+    SetTimerHide(true);
+    if (answer == sys::vbYes) Unload();
+}
+
+// --- the window's shortcuts
+
+void frmContainer::Link_MouseDown(int Index, int Button, int, double, double)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    PressedLink = Index;
+    GetSelectedLink();
+    LoadLinkToGlobal(Index);
+    s.SetSelection(Link[Index], true);
+    if (Button == forms::vbRightButton) forms::PopupMenu(mnuLink);
+}
+
+void frmContainer::Link_MouseMove(int Index, int, int, double, double)
+{
+    m_ws.shortcuts().RemoveUnderlines(Index, Link);
+    forms::Label &label = Link[Index];
+    if (!m_main.mnuDblClick.Checked) {
+        if (label.MousePointer() != forms::vbCustom) {
+            label.setMouseIcon(m_main.PicDrag.Picture());
+            label.setMousePointer(forms::vbCustom);
+        }
+    } else if (label.MousePointer() != forms::vbDefault) {
+        label.setMousePointer(forms::vbDefault);
+    }
+    label.setFontUnderline(true);
+    if (Index < WindowLinks.size()) label.setToolTipText(WindowLinks[Index].LinkPath);
+}
+
+void frmContainer::Link_MouseUp(int Index, int Button, int, double, double)
+{
+    if (Button == forms::vbLeftButton && !m_main.mnuDblClick.Checked) launch(Index);
+}
+
+void frmContainer::Link_DblClick(int Index)
+{
+    if (m_main.mnuDblClick.Checked) launch(Index);
+}
+
+void frmContainer::launch(int Index)
+{
+    LoadLinkToGlobal(Index);
+    m_ws.shortcuts().LinkClick(Index, *this);
+}
+
+void frmContainer::mnuStartSelected_Click()
+{
+    launch(PressedLink);
+}
+
+void frmContainer::mnuStartAllWTag_Click()
+{
+    LoadLinkToGlobal(PressedLink);
+    m_ws.shortcuts().StartAllWithTag(*this, PressedLink);
+}
+
+// --- docking at a screen edge
+
+app::WindowBounds frmContainer::bounds() const
+{
+    return {Left(), Top(), Width(), Height()};
+}
+
+void frmContainer::moveTo(const app::WindowBounds &b)
+{
+    m_followUserMove = false;
+    Move(b.left, b.top, b.width, b.height);
+}
+
+void frmContainer::TimerHide_Timer()
+{
+    if (WindowLinkCount == -1) return;
+    QWidget *front = sys::services().windows->foreground();
+    if (!m_main.MouseOnWindow() && front != widget()) DockAtEdge(true);
+}
+
+void frmContainer::DockAtEdge(bool Animate)
+{
+    const bool slide = Animate && m_main.mnuAnimateDock.Checked;
+    const DetachedDock d = detachedDockAtEdge(bounds(), forms::Screen::Width(), slide,
+                                              m_main.mnuWideDockingBorderDetached.Checked);
+    if (d.startSlide) {
+        DockWhere = d.slideEdge;
+        TimerSlide.setEnabled(true);
+    } else if (d.jump) {
+        moveTo(d.moved);
+    }
+}
+
+void frmContainer::TimerSlide_Timer()
+{
+    const app::SlideStep s = detachedSlideTick(DockWhere, bounds(), forms::Screen::Width(),
+                                               m_main.mnuWideDockingBorderDetached.Checked);
+    if (!s.moves) return;
+    moveTo(s.moved);
+    if (!s.finished) return;
+    // After a reveal by the hotkey the window slides back without taking the top again.
+    if (!JustUsedHotKey) ui::SetOnTop(this, true, false, false);
+    JustUsedHotKey = false;
+    TimerSlide.setEnabled(false);
+}
+
+bool frmContainer::Undock()
+{
+    const app::UndockResult r = app::decideUndock(bounds(), forms::Screen::Width());
+    if (!r.moved) return false;
+    moveTo(r.bounds);
+    DockWhere = r.dockWhere;
+    return true;
+}
+
+// Starting something from the window puts it away at once; the foreground stays with the
+// program that starts.
+void frmContainer::PreLaunch()
+{
+    DockAtEdge(false);
+}
+
+} // namespace containers

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/DetachedHotkeyTarget.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+#include "shortcuts/core/LinkInfo.h"
+
+#include <QList>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct WindowBounds;
+} // namespace app
+
+namespace containers {
+
+// The window of one detached container: a frameless tool window off the taskbar, always on
+// top, with copies of the container's title, colours and note or shortcuts. It docks at the
+// left, right or top screen edge by itself. The container on the workspace stays the one that
+// is saved; the window only writes the container's detached position, attaches it back or
+// deletes it.
+class frmContainer : public forms::Form, public app::DetachedHotkeyTarget {
+    Q_OBJECT
+public:
+    explicit frmContainer(app::Workspace &ws);
+    ~frmContainer() override;
+
+    forms::PictureBox GroupBorder;
+    forms::Label lblName;
+    forms::Label lblClose;
+    forms::TextBox txtNote;
+    forms::ControlArray<forms::Label> Link;
+    forms::ControlArray<forms::PictureBox> PicIcon;
+    forms::Timer TimerHide{QStringLiteral("TimerHide"), 1000, false};
+    forms::Timer TimerSlide{QStringLiteral("TimerSlide"), 5, false};
+    // The built-in feed refresh (a 60000 ms TimerRefreshRSS) is built with the feeds.
+
+    forms::MenuTree menus;
+    forms::MenuItem &mnuMain, &mnuAttach, &mnuSep, &mnuCloseAndDelete;
+    forms::MenuItem &mnuLink, &mnuStartSelected, &mnuStartAllWTag;
+
+    int DockWhere = 0;
+    int GroupIndex = -1;
+
+    void CopyLinkArray(int i);
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void PreLaunch();
+    bool Undock() override;
+
+    // The window's own shortcut records, indexed like Link.
+    const QList<shortcuts::LinkInfo> &windowLinks() const { return WindowLinks; }
+    int windowLinkCount() const { return WindowLinkCount; }
+
+    void Form_Load();
+    void Form_Unload(int &Cancel);
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void GroupBorder_MouseDown(int Button, int Shift, double X, double Y);
+    void GroupBorder_MouseMove(int Button, int Shift, double X, double Y);
+    void GroupBorder_MouseUp(int Button, int Shift, double X, double Y);
+    void lblName_MouseDown(int Button, int Shift, double X, double Y);
+    void lblClose_MouseUp(int Button, int Shift, double X, double Y);
+    void mnuAttach_Click();
+    void mnuCloseAndDelete_Click();
+    void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void Link_DblClick(int Index);
+    void mnuStartSelected_Click();
+    void mnuStartAllWTag_Click();
+    void TimerHide_Timer();
+    void TimerSlide_Timer();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void wireEvents();
+    void LoadLinkToGlobal(int i);
+    void GetSelectedLink();
+    void SetTimerHide(bool Enable);
+    void DockAtEdge(bool Animate);
+    void launch(int Index);
+    app::WindowBounds bounds() const;
+    // Every move the program makes itself; a move by the user after a title drag is recorded
+    // as the container's detached position instead.
+    void moveTo(const app::WindowBounds &b);
+    void recordUserPosition();
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    QList<shortcuts::LinkInfo> WindowLinks;
+    int WindowLinkCount = 0;
+    int PressedLink = 0;
+    bool m_followUserMove = false;
+};
+
+} // namespace containers

@@ -151,13 +151,10 @@ void frmContainer::Form_Unload(int &)
     app::MdlHook::UnsubclassContainerWindow(*this);
 }
 
-void frmContainer::CopyLinkArray(int i)
+namespace {
+// What a shortcut needs to start and to look as it does; its place stays the workspace's.
+void copyLaunchFields(const shortcuts::LinkInfo &from, shortcuts::LinkInfo &to)
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (i < 0 || i >= s.LinkList.size() || WindowLinkCount < 0) return;
-    WindowLinks.resize(WindowLinkCount + 1);
-    const shortcuts::LinkInfo &from = s.LinkList[i];
-    shortcuts::LinkInfo &to = WindowLinks[WindowLinkCount];
     to.LinkPath = from.LinkPath;
     to.LinkParam = from.LinkParam;
     to.Command = from.Command;
@@ -167,23 +164,22 @@ void frmContainer::CopyLinkArray(int i)
     to.Bold = from.Bold;
     to.FontSize = from.FontSize;
     to.Tags = from.Tags;
+}
+} // namespace
+
+void frmContainer::CopyLinkArray(int i)
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (i < 0 || i >= s.LinkList.size() || WindowLinkCount < 0) return;
+    WindowLinks.resize(WindowLinkCount + 1);
+    copyLaunchFields(s.LinkList[i], WindowLinks[WindowLinkCount]);
     ++WindowLinkCount;
 }
 
 void frmContainer::LoadLinkToGlobal(int i)
 {
     if (i < 0 || i >= WindowLinks.size()) return;
-    const shortcuts::LinkInfo &from = WindowLinks[i];
-    shortcuts::LinkInfo &to = m_ws.shortcuts().GlobalLink;
-    to.LinkPath = from.LinkPath;
-    to.LinkParam = from.LinkParam;
-    to.Command = from.Command;
-    to.Color = from.Color;
-    to.Confirm = from.Confirm;
-    to.Exclusive = from.Exclusive;
-    to.Bold = from.Bold;
-    to.FontSize = from.FontSize;
-    to.Tags = from.Tags;
+    copyLaunchFields(WindowLinks[i], m_ws.shortcuts().GlobalLink);
 }
 
 void frmContainer::GetSelectedLink()

@@ -8,6 +8,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
 
 #include <QList>
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -34,10 +36,20 @@ struct ContainerSet;
 
 namespace containers {
 
+// A folder listing whose shortcuts are still being added: the files, then the sub-folders.
+struct FolderListingJob {
+    int container = -1;
+    QString folder; // the CopyPath it lists; the listing stops when the link changes
+    QStringList entries;
+    qsizetype filesCount = 0; // entries before this are files
+    qsizetype next = 0;
+    QList<int> added; // the new shortcuts, in the order they were made
+};
+
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
-// container menu, renaming, deleting and their files. Slots are never removed: a container's
-// index stays its own until the program ends.
+// container menu, renaming, deleting, folder links, colours and their files. Slots are never
+// removed: a container's index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -192,6 +204,30 @@ public:
     void ClearWorkspace();
     void mnuClearWorkSpace_Click();
 
+    // --- folder links: the container holds one shortcut per file and sub-folder of CopyPath.
+    // A listing adds its shortcuts a batch at a time on the event loop (TimerFolderListing),
+    // so that a folder of thousands of entries never holds the window for long.
+    forms::Timer TimerFolderListing{QStringLiteral("TimerFolderListing"), 1, false};
+    void RefreshFolderLink(int Index);
+    void SetContainerFolderLink(int Index);
+    void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picCopy2_Click(int Index);
+    void ShowFolderLinkButtons(bool Visible);
+    void mnuHideFolderLink_Click();
+    void mnuOpenFolder_Click();
+    void mnuRefreshFolder_Click();
+    void mnuRefreshOnExpand_Click();
+    // After a drag of a shortcut of container ContainerIndex out to another program: the
+    // shortcuts whose files are gone from the disk are emptied.
+    void RemoveMovedFolderLinks(int ContainerIndex);
+    void TimerFolderListing_Timer();
+    bool folderListingRunning() const;
+    // Adds what the running listings still have to add, at once.
+    void completeFolderListings();
+
+    // --- colours: the dialog frmConColors edits CurrentContainer's two colours
+    void mnuContainerColors_Click();
+
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
@@ -237,7 +273,14 @@ private:
     void showContainerMenu(int Index);
     void FillContainerItemsMenu(int Index);
 
+    // One batch of the first listing in the queue.
+    void addFolderListingBatch();
+    void finishFolderListing(FolderListingJob &job);
+    bool listingStillWanted(const FolderListingJob &job) const;
+    void wireFolderLinks();
+
     std::unique_ptr<QRubberBand> m_resizeBand;
+    std::vector<FolderListingJob> m_listings;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

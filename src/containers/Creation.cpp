@@ -77,6 +77,7 @@ Containers::Containers(app::Workspace &ws)
     buildGridTemplate();
     wireEvents();
     wireWorkspace();
+    wireFolderLinks();
 }
 
 Containers::~Containers() = default;

@@ -1,11 +1,13 @@
-// Listing a folder of 5,000 files into a folder-link container, a batch per timer tick. Reports
-// the longest tick (the longest the window is held) besides the whole listing's time. Runs on
+// Listing a folder of 5,000 entries into a folder-link container, a batch per timer tick. Reports
+// the longest tick with the repaint after it (the longest the window is held) besides the whole
+// listing's time. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "shortcuts/Shortcuts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,7 +62,7 @@ void BM_ListFolder5000(benchmark::State &state)
 {
     QTemporaryDir data, folder;
     fillFolder(folder.path());
-    double longestMs = 0;
+    double longestMs = 0, longestPaintMs = 0;
     qint64 ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -76,11 +78,16 @@ void BM_ListFolder5000(benchmark::State &state)
         QElapsedTimer tick;
         tick.start();
         c.RefreshFolderLink(k);
+        // The ticks are driven here, each followed by what the event loop does after it.
+        c.TimerFolderListing.setEnabled(false);
         longestMs = std::max(longestMs, tick.nsecsElapsed() / 1e6);
         while (c.folderListingRunning()) {
             tick.restart();
             c.TimerFolderListing_Timer();
             longestMs = std::max(longestMs, tick.nsecsElapsed() / 1e6);
+            tick.restart();
+            QCoreApplication::processEvents();
+            longestPaintMs = std::max(longestPaintMs, tick.nsecsElapsed() / 1e6);
             ++ticks;
         }
 
@@ -90,6 +97,7 @@ void BM_ListFolder5000(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["longest_batch_ms"] = longestMs;
+    state.counters["longest_repaint_ms"] = longestPaintMs;
     state.counters["ticks"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * EntryCount);
 }

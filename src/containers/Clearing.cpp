@@ -26,6 +26,7 @@ void Containers::ClearWorkspace()
     // Every detached window closes and its container returns (AttachAllContainers) once
     // detaching is built; the records below are no longer detached all the same.
 
+    stopFolderListing(-1);
     // The frame, the toolbars and the surface stay; every container, item and panel goes.
     static const QStringList kept = {
         QStringLiteral("picBack"),

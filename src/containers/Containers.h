@@ -2,6 +2,7 @@
 
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/ContainerInfo.h"
+#include "containers/core/FolderListing.h"
 #include "containers/core/ResizeRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
@@ -36,14 +37,22 @@ struct ContainerSet;
 
 namespace containers {
 
-// A folder listing whose shortcuts are still being added: the files, then the sub-folders.
+// A folder listing still under way, a batch per tick: the folder is read, the container's
+// shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
+// ones are stacked below the first and selected.
 struct FolderListingJob {
+    enum class Step { Reading, Sorting, Clearing, Adding, Placing, Selecting };
     int container = -1;
     QString folder; // the CopyPath it lists; the listing stops when the link changes
-    QStringList entries;
-    qsizetype filesCount = 0; // entries before this are files
-    qsizetype next = 0;
-    QList<int> added; // the new shortcuts, in the order they were made
+    std::unique_ptr<FolderReader> reader;
+    Step step = Step::Reading;
+    qsizetype next = 0;  // the next item of the step's list
+    QList<int> cleared;  // the container's shortcuts to empty
+    QStringList entries; // the files, then the sub-folders
+    qsizetype filesCount = 0;
+    QList<int> added;   // the new shortcuts, in the order they were made
+    QList<int> stacked; // those placed below the first, with their places
+    QList<QPointF> places;
 };
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
@@ -224,6 +233,8 @@ public:
     bool folderListingRunning() const;
     // Adds what the running listings still have to add, at once.
     void completeFolderListings();
+    // Drops the listing of container Index (-1: every listing) without adding more.
+    void stopFolderListing(int Index);
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
@@ -275,7 +286,16 @@ private:
 
     // One batch of the first listing in the queue.
     void addFolderListingBatch();
-    void finishFolderListing(FolderListingJob &job);
+    // Each step does what fits in one batch; true once the step is complete.
+    bool readListedFolder(FolderListingJob &job);
+    bool clearListedContainer(FolderListingJob &job);
+    bool addFolderEntries(FolderListingJob &job);
+    bool placeListedLinks(FolderListingJob &job);
+    bool selectListedLinks(FolderListingJob &job);
+    // False when none of the new shortcuts is left to stack.
+    bool beginPlacing(FolderListingJob &job);
+    bool listedLinkStillHere(const FolderListingJob &job, int j) const;
+    void showListedLink(int j, bool shown);
     bool listingStillWanted(const FolderListingJob &job) const;
     void wireFolderLinks();
 

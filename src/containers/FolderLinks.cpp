@@ -3,7 +3,6 @@
 #include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "containers/core/FolderListing.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/RelativePaths.h"
@@ -20,6 +19,8 @@ namespace {
 
 // How long one batch of a listing may hold the event loop: well inside a frame.
 constexpr qint64 ListingBatchMs = 8;
+// Entries read between two looks at the clock.
+constexpr int ReadChunk = 64;
 
 QString linkTooltip(const QString &folder)
 {
@@ -46,31 +47,28 @@ void Containers::wireFolderLinks()
     TimerFolderListing.onTimer = [this] { TimerFolderListing_Timer(); };
 }
 
-// Clears the container and starts listing its folder; the new shortcuts come batch by batch
-// and are stacked below the first of them once all are there.
+// Starts listing the container's folder into it; the steps run a batch per tick.
 void Containers::RefreshFolderLink(int Index)
 {
     if (!exists(Index) || ContainerList[Index].CopyPath.isEmpty()) return;
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
-    links.UnselectAllLinks(true);
-    QString folder = ContainerList[Index].CopyPath;
-    // Read before anything is cleared: a folder that is gone or unmounted leaves the
-    // container as it is.
-    const std::optional<FolderEntries> listed = listFolder(folder);
-    if (!listed) return;
-
-    // A listing of this container still running is replaced by the new one.
-    std::erase_if(m_listings, [Index](const FolderListingJob &j) { return j.container == Index; });
-    for (int j = 0; j <= links.Link.UBound(); ++j)
-        if (links.exists(j) && links.containerOf(j) == Index) links.ClearLink(j);
-
+    m_ws.shortcuts().UnselectAllLinks(true);
     FolderListingJob job;
     job.container = Index;
-    job.folder = folder;
-    job.entries = listed->files + listed->folders;
-    job.filesCount = listed->files.size();
+    job.folder = ContainerList[Index].CopyPath;
+    job.reader = std::make_unique<FolderReader>(job.folder);
+    // A folder that is gone or unmounted leaves the container as it is.
+    if (!job.reader->opened()) return;
+    // A listing of this container still running is replaced by the new one.
+    stopFolderListing(Index);
     m_listings.push_back(std::move(job));
     TimerFolderListing.setEnabled(true);
+}
+
+void Containers::stopFolderListing(int Index)
+{
+    std::erase_if(m_listings,
+                  [Index](const FolderListingJob &j) { return Index < 0 || j.container == Index; });
+    if (m_listings.empty()) TimerFolderListing.setEnabled(false);
 }
 
 bool Containers::listingStillWanted(const FolderListingJob &job) const
@@ -101,11 +99,98 @@ void Containers::addFolderListingBatch()
 {
     if (m_listings.empty()) return;
     FolderListingJob &job = m_listings.front();
-    // A container deleted or unlinked meanwhile keeps what was added so far.
+    // A container unlinked meanwhile keeps what was added so far, where it was made.
     if (!listingStillWanted(job)) {
+        for (int j : job.added)
+            if (listedLinkStillHere(job, j)) showListedLink(j, true);
         m_listings.erase(m_listings.begin());
         return;
     }
+    switch (job.step) {
+    case FolderListingJob::Step::Reading:
+        if (readListedFolder(job)) job.step = FolderListingJob::Step::Sorting;
+        break;
+    case FolderListingJob::Step::Sorting: {
+        const FolderEntries listed = job.reader->entries();
+        job.reader.reset();
+        job.entries = listed.files + listed.folders;
+        job.filesCount = listed.files.size();
+        // The folder is read: every shortcut of the container goes, hand-made ones too.
+        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        for (int j = 0; j <= links.Link.UBound(); ++j)
+            if (links.exists(j) && links.containerOf(j) == job.container) job.cleared << j;
+        job.step = FolderListingJob::Step::Clearing;
+        job.next = 0;
+        break;
+    }
+    case FolderListingJob::Step::Clearing:
+        if (clearListedContainer(job)) {
+            job.step = FolderListingJob::Step::Adding;
+            job.next = 0;
+        }
+        break;
+    case FolderListingJob::Step::Adding:
+        // An empty listing, or one whose shortcuts are all gone again, ends here.
+        if (addFolderEntries(job) && !beginPlacing(job)) m_listings.erase(m_listings.begin());
+        break;
+    case FolderListingJob::Step::Placing:
+        if (placeListedLinks(job)) {
+            job.step = FolderListingJob::Step::Selecting;
+            job.next = 0;
+            m_ws.shortcuts().UnselectAllLinks(true);
+        }
+        break;
+    case FolderListingJob::Step::Selecting:
+        if (selectListedLinks(job)) {
+            forms::PictureBox &inner = grpBorder[job.container];
+            m_listings.erase(m_listings.begin());
+            shortcuts::Shortcuts &links = m_ws.shortcuts();
+            if (!links.PicLinkToolbar.Visible()) links.ShowLinkToolbar(inner);
+            m_main.SaveDesktop(true, false);
+        }
+        break;
+    }
+}
+
+// Not emptied or moved elsewhere meanwhile.
+bool Containers::listedLinkStillHere(const FolderListingJob &job, int j) const
+{
+    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    return links.exists(j) && links.containerOf(j) == job.container &&
+           !links.LinkList[j].LinkPath.isEmpty();
+}
+
+void Containers::showListedLink(int j, bool shown)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    links.Link[j].setVisible(shown);
+    const int icon = links.LinkList[j].IconIndex;
+    if (links.PicIcon.exists(icon)) links.PicIcon[icon].setVisible(shown);
+}
+
+bool Containers::readListedFolder(FolderListingJob &job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.reader->read(ReadChunk))
+        if (clock.elapsed() >= ListingBatchMs) return false;
+    return true;
+}
+
+bool Containers::clearListedContainer(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.cleared.size()) {
+        links.ClearLink(job.cleared[job.next++]);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.cleared.size();
+}
+
+bool Containers::addFolderEntries(FolderListingJob &job)
+{
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
     QElapsedTimer clock;
@@ -122,31 +207,72 @@ void Containers::addFolderListingBatch()
             if (isFile) label.setCaption(captionWithoutLaunchExtension(label.Caption()));
             label.Move(isFile ? 600 : 400, 400);
             links.MoveLinkIcon(inner, j);
+            // Shown once stacked: thousands of labels piled on one spot would cost every
+            // repaint of the container meanwhile.
+            showListedLink(j, false);
             job.added.append(j);
         }
         if (clock.elapsed() >= ListingBatchMs) break;
     }
-    if (job.next >= job.entries.size()) {
-        FolderListingJob done = std::move(job);
-        m_listings.erase(m_listings.begin());
-        finishFolderListing(done);
-    }
+    return job.next >= job.entries.size();
 }
 
-// The new shortcuts, selected in the order they were made, stacked below the first.
-void Containers::finishFolderListing(FolderListingJob &job)
+// The first new shortcut stays where it is; the others are stacked below it in columns as wide
+// as the widest new label.
+bool Containers::beginPlacing(FolderListingJob &job)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
-    const auto stillHere = [&](int j) {
-        return links.exists(j) && links.containerOf(j) == job.container && links.Link[j].Visible();
-    };
-    const auto first = std::find_if(job.added.cbegin(), job.added.cend(), stillHere);
-    if (first == job.added.cend()) return;
-    links.UnselectAllLinks(true);
-    for (int j : job.added)
-        if (stillHere(j)) links.SetSelection(links.Link[j], true);
-    links.MoveLinkIcon(grpBorder[job.container], *first);
-    links.StackSelectedLinks(links.Link[*first], false);
+    job.step = FolderListingJob::Step::Placing;
+    job.next = 0;
+    job.stacked.clear();
+    int first = -1;
+    double widest = 0;
+    for (int j : job.added) {
+        if (!listedLinkStillHere(job, j)) continue;
+        widest = std::max(widest, double(roundLong(links.Link[j].Width())));
+        if (first < 0)
+            first = j;
+        else
+            job.stacked.append(j);
+    }
+    if (first < 0) return false;
+    showListedLink(first, true);
+    links.MoveLinkIcon(grpBorder[job.container], first);
+    job.places = links.stackPlaces(links.Link[first], job.stacked, widest + 500);
+    return true;
+}
+
+bool Containers::placeListedLinks(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    forms::PictureBox &inner = grpBorder[job.container];
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.stacked.size()) {
+        const qsizetype n = job.next++;
+        const int j = job.stacked[n];
+        if (!listedLinkStillHere(job, j)) continue;
+        links.Link[j].ZOrder(0);
+        links.Link[j].Move(job.places[n].x(), job.places[n].y());
+        showListedLink(j, true);
+        links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.stacked.size();
+}
+
+// Selected in the order they were made, as a stack command on them expects.
+bool Containers::selectListedLinks(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.added.size()) {
+        const int j = job.added[job.next++];
+        if (listedLinkStillHere(job, j)) links.SetSelection(links.Link[j], true);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.added.size();
 }
 
 void Containers::SetContainerFolderLink(int Index)

@@ -132,35 +132,45 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     EXPECT_TRUE(c().TimerFolderListing.Enabled());
     EXPECT_TRUE(shownIn(k).isEmpty());
 
-    c().TimerFolderListing_Timer();
-    const qsizetype afterOne = shownIn(k).size();
-    EXPECT_GT(afterOne, 0);
-    EXPECT_LT(afterOne, Entries);
-    EXPECT_TRUE(c().folderListingRunning());
-
-    int ticks = 1;
+    // Some ticks find the listing partly made.
+    int ticks = 0, partly = 0;
     while (c().folderListingRunning() && ticks < 100000) {
         c().TimerFolderListing_Timer();
         ++ticks;
+        const qsizetype made = state.LinkCount;
+        if (made > 0 && made < Entries) ++partly;
     }
+    EXPECT_GT(partly, 1);
     EXPECT_FALSE(c().TimerFolderListing.Enabled());
     EXPECT_EQ(shownIn(k).size(), Entries);
     EXPECT_EQ(s().SelectedLinks.Count(), Entries);
 }
 
-// Unlinking or deleting the container midway ends its listing with what was added so far.
+// Unlinking the container midway ends its listing with what was added so far; deleting it or
+// clearing the workspace leaves nothing.
 TEST_F(FolderLinks, AListingStopsWhenItsContainerLosesItsLink)
 {
     for (int i = 0; i < 1500; ++i)
         file(QStringLiteral("f%1.txt").arg(i));
-    const int k = linked(folder.path());
-    c().RefreshFolderLink(k);
-    c().TimerFolderListing_Timer();
-    const qsizetype added = shownIn(k).size();
-    c().picCopy2_Click(k);
-    c().completeFolderListings();
-    EXPECT_EQ(shownIn(k).size(), added);
-    EXPECT_EQ(s().SelectedLinks.Count(), 0); // never stacked
+    enum Ending { Unlink, Delete, Clear };
+    for (const Ending ending : {Unlink, Delete, Clear}) {
+        SCOPED_TRACE(ending);
+        const int k = linked(folder.path());
+        const int before = state.LinkCount;
+        c().RefreshFolderLink(k);
+        while (state.LinkCount == before && c().folderListingRunning())
+            c().TimerFolderListing_Timer();
+        const int added = state.LinkCount - before;
+        ASSERT_GT(added, 0);
+        ASSERT_LT(added, 1500);
+        if (ending == Unlink) c().picCopy2_Click(k);
+        if (ending == Delete) c().DeleteContainer(k);
+        if (ending == Clear) c().ClearWorkspace();
+        c().completeFolderListings();
+        EXPECT_EQ(state.LinkCount - before, added);
+        EXPECT_EQ(shownIn(k).size(), ending == Unlink ? added : 0);
+        EXPECT_EQ(s().SelectedLinks.Count(), 0); // never stacked
+    }
 }
 
 // After a drag out, shortcuts whose files were moved away go; copied files, web addresses and

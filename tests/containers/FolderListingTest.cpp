@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <unistd.h>
 
 using containers::captionWithoutLaunchExtension;
-using containers::listFolder;
+using containers::FolderEntries;
+using containers::FolderReader;
 using containers::movedAway;
 
 namespace {
@@ -17,6 +19,16 @@ void touch(const QString &path)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+}
+
+// The whole folder, read a few entries at a time; nothing when it cannot be opened.
+std::optional<FolderEntries> listFolder(const QString &folder)
+{
+    FolderReader reader(folder);
+    if (!reader.opened()) return std::nullopt;
+    while (!reader.read(2)) {
+    }
+    return reader.entries();
 }
 
 } // namespace
@@ -46,7 +58,7 @@ TEST(CaptionWithoutLaunchExtension, OnlyTheThreeExtensionsWithTheirDotGo)
 }
 
 // Files first, then folders, each by name ignoring case; hidden entries are left out.
-TEST(ListFolder, FilesThenFoldersByNameWithoutHiddenEntries)
+TEST(FolderReader, FilesThenFoldersByNameWithoutHiddenEntries)
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
@@ -62,7 +74,7 @@ TEST(ListFolder, FilesThenFoldersByNameWithoutHiddenEntries)
     EXPECT_EQ(listed->folders, QStringList({d.filePath("archive"), d.filePath("Docs")}));
 }
 
-TEST(ListFolder, AFolderThatCannotBeListedGivesNothingAtAll)
+TEST(FolderReader, AFolderThatCannotBeListedGivesNothingAtAll)
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
@@ -78,7 +90,7 @@ TEST(ListFolder, AFolderThatCannotBeListedGivesNothingAtAll)
     EXPECT_TRUE(empty->files.isEmpty() && empty->folders.isEmpty());
 }
 
-TEST(ListFolder, AFolderWithoutReadPermissionGivesNothing)
+TEST(FolderReader, AFolderWithoutReadPermissionGivesNothing)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     QTemporaryDir dir;

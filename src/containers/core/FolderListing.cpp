@@ -1,9 +1,10 @@
 #include "containers/core/FolderListing.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,7 +13,6 @@ namespace containers {
 
 namespace {
 
-// The folder can be opened for listing: it exists, is a folder and answers.
 bool readableFolder(const QString &folder)
 {
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
@@ -21,26 +21,43 @@ bool readableFolder(const QString &folder)
     return true;
 }
 
-QStringList fullPaths(const QDir &dir, const QStringList &names)
+QStringList sortedPaths(const QDir &dir, QStringList names)
 {
-    QStringList paths;
-    paths.reserve(names.size());
-    for (const QString &name : names)
-        paths.append(dir.filePath(name));
-    return paths;
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (QString &name : names)
+        name = dir.filePath(name);
+    return names;
 }
 
 } // namespace
 
-std::optional<FolderEntries> listFolder(const QString &folder)
+FolderReader::FolderReader(const QString &folder) : m_dir(folder)
 {
-    if (folder.trimmed().isEmpty() || !readableFolder(folder)) return std::nullopt;
-    const QDir dir(folder);
-    const QDir::SortFlags byName = QDir::Name | QDir::IgnoreCase;
-    FolderEntries entries;
-    entries.files = fullPaths(dir, dir.entryList(QDir::Files | QDir::NoDotAndDotDot, byName));
-    entries.folders = fullPaths(dir, dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, byName));
-    return entries;
+    if (folder.trimmed().isEmpty() || !readableFolder(folder)) return;
+    m_iterator =
+        std::make_unique<QDirIterator>(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+FolderReader::~FolderReader() = default;
+
+bool FolderReader::read(int count)
+{
+    if (!m_iterator) return true;
+    for (int n = 0; n < count; ++n) {
+        if (!m_iterator->hasNext()) return true;
+        m_iterator->next();
+        const QFileInfo info = m_iterator->fileInfo();
+        (info.isDir() ? m_folders : m_files).append(info.fileName());
+    }
+    return !m_iterator->hasNext();
+}
+
+FolderEntries FolderReader::entries() const
+{
+    return {sortedPaths(m_dir, m_files), sortedPaths(m_dir, m_folders)};
 }
 
 QString captionWithoutLaunchExtension(const QString &caption)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+#include <memory>
+
+class QDirIterator;
 
 namespace containers {
 
@@ -13,9 +17,28 @@ struct FolderEntries {
     QStringList folders;
 };
 
-// The folder's entries, or nothing when the folder is missing or cannot be read (a drive that
-// is gone, no permission): a refresh then leaves its container as it is.
-std::optional<FolderEntries> listFolder(const QString &folder);
+// Reads a folder a few entries at a time, so that a folder of thousands of entries never holds
+// its caller for long.
+class FolderReader {
+public:
+    explicit FolderReader(const QString &folder);
+    ~FolderReader();
+    FolderReader(const FolderReader &) = delete;
+    FolderReader &operator=(const FolderReader &) = delete;
+
+    // Whether the folder could be opened for listing: it exists, is a folder and answers. A
+    // folder that is missing or cannot be read (a drive that is gone, no permission) is not.
+    bool opened() const { return m_iterator != nullptr; }
+    // Reads up to count more entries; true once the folder is read to its end.
+    bool read(int count);
+    // What was read, in listing order.
+    FolderEntries entries() const;
+
+private:
+    QDir m_dir;
+    std::unique_ptr<QDirIterator> m_iterator;
+    QStringList m_files, m_folders; // names as read
+};
 
 // A listed caption without the extension of a program or a shortcut file: ".exe", ".lnk" and
 // ".url" in any case go; the same letters without their dot stay ("notexe").

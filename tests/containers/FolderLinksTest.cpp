@@ -340,3 +340,63 @@ TEST_F(FolderLinks, ExploreAndRefreshActOnTheContainerWhoseMenuWasOpened)
 }
 
 } // namespace
+
+namespace {
+
+// A workspace loaded from the data folder as the program starts.
+struct Started {
+    explicit Started(const QString &dataPath)
+    {
+        ws.state().DataPath = dataPath;
+        main.Load();
+        main.LoadSettings();
+    }
+    ~Started()
+    {
+        main.NoSave = true;
+        main.Unload();
+    }
+    containers::Containers &c() { return ws.containers(); }
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+};
+
+class FolderLinkFiles : public testing_support::WorkspaceFixture {};
+
+// A saved link comes back with its linked button while its folder is there; a container whose
+// folder is gone comes back unlinked, with its shortcuts.
+TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
+{
+    QTemporaryDir folders;
+    const QString kept = QDir(folders.path()).filePath("kept");
+    const QString gone = QDir(folders.path()).filePath("gone");
+    QDir().mkpath(kept);
+    QDir().mkpath(gone);
+    {
+        Started first(dataPath());
+        for (const QString &path : {kept, gone}) {
+            first.c().mnuNew_Click();
+            const int k = first.ws.state().ContainerCount - 1;
+            first.c().ContainerList[k].CopyPath = path;
+            QString target = "/etc/hosts";
+            first.ws.shortcuts().AddLink(target, first.c().grpBorder[k]);
+        }
+        ASSERT_TRUE(first.main.SaveDesktop(false, false));
+    }
+    QDir(gone).removeRecursively();
+
+    Started again(dataPath());
+    containers::Containers &c = again.c();
+    ASSERT_EQ(again.ws.state().ContainerCount, 2);
+    EXPECT_EQ(c.ContainerList[0].CopyPath, kept);
+    EXPECT_TRUE(c.picCopy2[0].Visible());
+    EXPECT_FALSE(c.picCopy1[0].Visible());
+    EXPECT_EQ(c.picCopy2[0].ToolTipText(), "Folder Link: " + kept);
+    EXPECT_TRUE(c.ContainerList[1].CopyPath.isEmpty());
+    EXPECT_FALSE(c.picCopy2[1].Visible());
+    EXPECT_TRUE(c.picCopy1[1].Visible());
+    for (int j : {0, 1})
+        EXPECT_EQ(again.ws.shortcuts().containerOf(j), j);
+}
+
+} // namespace

@@ -17,7 +17,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -36,24 +35,6 @@ struct ContainerSet;
 } // namespace storage
 
 namespace containers {
-
-// A folder listing still under way, a batch per tick: the folder is read, the container's
-// shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
-// ones are stacked below the first and selected.
-struct FolderListingJob {
-    enum class Step { Reading, Sorting, Clearing, Adding, Placing, Selecting };
-    int container = -1;
-    QString folder; // the CopyPath it lists; the listing stops when the link changes
-    std::unique_ptr<FolderReader> reader;
-    Step step = Step::Reading;
-    qsizetype next = 0;  // the next item of the step's list
-    QList<int> cleared;  // the container's shortcuts to empty
-    QStringList entries; // the files, then the sub-folders
-    qsizetype filesCount = 0;
-    QList<int> added;   // the new shortcuts, in the order they were made
-    QList<int> stacked; // those placed below the first, with their places
-    QList<QPointF> places;
-};
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDir>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,24 @@ private:
     QDir m_dir;
     std::unique_ptr<QDirIterator> m_iterator;
     QStringList m_files, m_folders; // names as read
+};
+
+// A folder listing still under way, a batch per tick: the folder is read, the container's
+// shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
+// ones are stacked below the first and selected.
+struct FolderListingJob {
+    enum class Step { Reading, Sorting, Clearing, Adding, Placing, Selecting };
+    int container = -1;
+    QString folder; // the CopyPath it lists; the listing stops when the link changes
+    std::unique_ptr<FolderReader> reader;
+    Step step = Step::Reading;
+    qsizetype next = 0;  // the next item of the step's list
+    QList<int> cleared;  // the container's shortcuts to empty
+    QStringList entries; // the files, then the sub-folders
+    qsizetype filesCount = 0;
+    QList<int> added;   // the new shortcuts, in the order they were made
+    QList<int> stacked; // those placed below the first, with their places
+    QList<QPointF> places;
 };
 
 // A listed caption without the extension of a program or a shortcut file: ".exe", ".lnk" and

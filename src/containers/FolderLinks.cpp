@@ -111,6 +111,11 @@ void Containers::addFolderListingBatch()
         if (readListedFolder(job)) job.step = FolderListingJob::Step::Sorting;
         break;
     case FolderListingJob::Step::Sorting: {
+        // A folder unmounted while it was read clears nothing either.
+        if (!FolderReader(job.folder).opened()) {
+            m_listings.erase(m_listings.begin());
+            break;
+        }
         const FolderEntries listed = job.reader->entries();
         job.reader.reset();
         job.entries = listed.files + listed.folders;
@@ -322,9 +327,9 @@ void Containers::picCopy2_Click(int Index)
 
 void Containers::ShowFolderLinkButtons(bool Visible)
 {
-    for (int i = 0; i < ContainerList.size() && picCopy1.exists(i); ++i) {
+    for (int i = 0; i < ContainerList.size(); ++i) {
         const ContainerInfo &r = ContainerList[i];
-        if (r.IsRSS) continue;
+        if (!exists(i) || r.IsRSS) continue;
         if (!r.CopyPath.isEmpty()) {
             picCopy2[i].ZOrder(0);
             picCopy2[i].setVisible(true);

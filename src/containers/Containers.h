@@ -272,7 +272,6 @@ private:
     bool clearListedContainer(FolderListingJob &job);
     bool addFolderEntries(FolderListingJob &job);
     bool placeListedLinks(FolderListingJob &job);
-    bool selectListedLinks(FolderListingJob &job);
     // False when none of the new shortcuts is left to stack.
     bool beginPlacing(FolderListingJob &job);
     bool listedLinkStillHere(const FolderListingJob &job, int j) const;

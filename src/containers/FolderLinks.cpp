@@ -140,13 +140,6 @@ void Containers::addFolderListingBatch()
         break;
     case FolderListingJob::Step::Placing:
         if (placeListedLinks(job)) {
-            job.step = FolderListingJob::Step::Selecting;
-            job.next = 0;
-            m_ws.shortcuts().UnselectAllLinks(true);
-        }
-        break;
-    case FolderListingJob::Step::Selecting:
-        if (selectListedLinks(job)) {
             forms::PictureBox &inner = grpBorder[job.container];
             m_listings.erase(m_listings.begin());
             shortcuts::Shortcuts &links = m_ws.shortcuts();
@@ -223,7 +216,7 @@ bool Containers::addFolderEntries(FolderListingJob &job)
 }
 
 // The first new shortcut stays where it is; the others are stacked below it in columns as wide
-// as the widest new label.
+// as the widest new label, each selected as it is placed.
 bool Containers::beginPlacing(FolderListingJob &job)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
@@ -241,7 +234,10 @@ bool Containers::beginPlacing(FolderListingJob &job)
             job.stacked.append(j);
     }
     if (first < 0) return false;
+    // Only the new shortcuts end up selected, in the order they were made.
+    links.UnselectAllLinks(true);
     showListedLink(first, true);
+    links.SetSelection(links.Link[first], true);
     links.MoveLinkIcon(grpBorder[job.container], first);
     job.places = links.stackPlaces(links.Link[first], job.stacked, widest + 500);
     return true;
@@ -260,24 +256,11 @@ bool Containers::placeListedLinks(FolderListingJob &job)
         links.Link[j].ZOrder(0);
         links.Link[j].Move(job.places[n].x(), job.places[n].y());
         showListedLink(j, true);
+        links.SetSelection(links.Link[j], true);
         links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
         if (clock.elapsed() >= ListingBatchMs) break;
     }
     return job.next >= job.stacked.size();
-}
-
-// Selected in the order they were made, as a stack command on them expects.
-bool Containers::selectListedLinks(FolderListingJob &job)
-{
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
-    QElapsedTimer clock;
-    clock.start();
-    while (job.next < job.added.size()) {
-        const int j = job.added[job.next++];
-        if (listedLinkStillHere(job, j)) links.SetSelection(links.Link[j], true);
-        if (clock.elapsed() >= ListingBatchMs) break;
-    }
-    return job.next >= job.added.size();
 }
 
 void Containers::SetContainerFolderLink(int Index)

@@ -46,7 +46,7 @@ private:
 // shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
 // ones are stacked below the first and selected.
 struct FolderListingJob {
-    enum class Step { Reading, Sorting, Clearing, Adding, Placing, Selecting };
+    enum class Step { Reading, Sorting, Clearing, Adding, Placing };
     int container = -1;
     QString folder; // the CopyPath it lists; the listing stops when the link changes
     std::unique_ptr<FolderReader> reader;

@@ -25,6 +25,7 @@ void Containers::ClearWorkspace()
 {
     AttachAllContainers();
 
+    stopFolderListing(-1);
     // The frame, the toolbars and the surface stay; every container, item and panel goes.
     static const QStringList kept = {
         QStringLiteral("picBack"),

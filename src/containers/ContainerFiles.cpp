@@ -131,8 +131,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
         const QString folder = c.CopyPath.trimmed();
         if (QFileInfo(folder).isDir() || QFileInfo(folder + QLatin1Char('/')).isDir()) {
-            // The folder-link buttons switch on here once folder links are built.
             r.CopyPath = c.CopyPath;
+            picCopy1_MouseDown(n, 1, 0, 1, 1);
         }
     }
     r.RefreshOnExpand = c.RefreshOnExpand;

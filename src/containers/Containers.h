@@ -2,12 +2,14 @@
 
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/ContainerInfo.h"
+#include "containers/core/FolderListing.h"
 #include "containers/core/ResizeRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
 
 #include <QList>
 #include <QPoint>
@@ -38,8 +40,8 @@ class frmContainer;
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
-// container menu, renaming, deleting and their files. Slots are never removed: a container's
-// index stays its own until the program ends.
+// container menu, renaming, deleting, folder links, colours, detached windows and their files.
+// Slots are never removed: a container's index stays its own until the program ends.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -194,6 +196,32 @@ public:
     void ClearWorkspace();
     void mnuClearWorkSpace_Click();
 
+    // --- folder links: the container holds one shortcut per file and sub-folder of CopyPath.
+    // A listing adds its shortcuts a batch at a time on the event loop (TimerFolderListing),
+    // so that a folder of thousands of entries never holds the window for long.
+    forms::Timer TimerFolderListing{QStringLiteral("TimerFolderListing"), 1, false};
+    void RefreshFolderLink(int Index);
+    void SetContainerFolderLink(int Index);
+    void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picCopy2_Click(int Index);
+    void ShowFolderLinkButtons(bool Visible);
+    void mnuHideFolderLink_Click();
+    void mnuOpenFolder_Click();
+    void mnuRefreshFolder_Click();
+    void mnuRefreshOnExpand_Click();
+    // After a drag of a shortcut of container ContainerIndex out to another program: the
+    // shortcuts whose files are gone from the disk are emptied.
+    void RemoveMovedFolderLinks(int ContainerIndex);
+    void TimerFolderListing_Timer();
+    bool folderListingRunning() const;
+    // Adds what the running listings still have to add, at once.
+    void completeFolderListings();
+    // Drops the listing of container Index (-1: every listing) without adding more.
+    void stopFolderListing(int Index);
+
+    // --- colours: the dialog frmConColors edits CurrentContainer's two colours
+    void mnuContainerColors_Click();
+
     // --- detached windows (frmContainer): one per detached container
     void DetachContainer(int Index, qint32 X, qint32 Y);
     void DetachSelectedContainer(int Index);
@@ -254,7 +282,22 @@ private:
     bool mayDetach(int Index);
     void purgeUnloadedWindows();
 
+    // One batch of the first listing in the queue.
+    void addFolderListingBatch();
+    // Each step does what fits in one batch; true once the step is complete.
+    bool readListedFolder(FolderListingJob &job);
+    bool clearListedContainer(FolderListingJob &job);
+    bool addFolderEntries(FolderListingJob &job);
+    bool placeListedLinks(FolderListingJob &job);
+    // False when none of the new shortcuts is left to stack.
+    bool beginPlacing(FolderListingJob &job);
+    bool listedLinkStillHere(const FolderListingJob &job, int j) const;
+    void showListedLink(int j, bool shown);
+    bool listingStillWanted(const FolderListingJob &job) const;
+    void wireFolderLinks();
+
     std::unique_ptr<QRubberBand> m_resizeBand;
+    std::vector<FolderListingJob> m_listings;
     std::vector<std::unique_ptr<frmContainer>> m_windows;
 
     app::Workspace &m_ws;

@@ -78,6 +78,7 @@ Containers::Containers(app::Workspace &ws)
     buildGridTemplate();
     wireEvents();
     wireWorkspace();
+    wireFolderLinks();
 }
 
 Containers::~Containers() = default;

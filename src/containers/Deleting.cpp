@@ -10,6 +10,7 @@ namespace containers {
 void Containers::DeleteContainer(int Index)
 {
     if (!exists(Index)) return;
+    stopFolderListing(Index);
     Group[Index].setVisible(false);
     txtNote[Index].setText(QString());
     ContainerInfo &r = ContainerList[Index];

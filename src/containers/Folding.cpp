@@ -40,7 +40,7 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     g.setTop(plan.top);
     g.ZOrder(0);
     FocusContainerNote(Index);
-    // A folder-link container refreshes on unfold once folder links are built.
+    if (r.RefreshOnExpand) RefreshFolderLink(Index);
 }
 
 // The sounds come with the release, so that a click is heard once it is complete.

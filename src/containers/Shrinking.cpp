@@ -62,7 +62,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         ShrinkIcon[Index].setVisible(false);
         chkFold[Index].ZOrder(0);
         g.setVisible(true);
-        // A folder-link container refreshes on expand once folder links are built.
+        if (r.RefreshOnExpand) RefreshFolderLink(Index);
         if (chkFold[Index].Top() != TitleRowTop) {
             PositionContainerTitle(false, Index);
             txtNote[Index].setHeight(std::max(0.0, grpBorder[Index].Height() - 440));

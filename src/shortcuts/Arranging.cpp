@@ -86,13 +86,11 @@ void Shortcuts::QuickSortTop(int, int r)
     rebuild(SelectedLinks, orderByTop(items, tops));
 }
 
-void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
+QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int> &Items,
+                                      double columnStep) const
 {
-    if (ctl.Name() != u"Link") return;
     forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (Sort) QuickSortTop(1, SelectedLinks.Count());
-
     const auto itemOf = [this](int i) {
         StackedItem item;
         if (!exists(i)) return item;
@@ -107,18 +105,29 @@ void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
     frame.anchor = itemOf(ctl.Index());
     frame.containerWidth = around ? around->Width() : 0;
     frame.containerHeight = around ? around->Height() : 0;
-    frame.columnStep = GetSelectionMaxWidth() + 500;
+    frame.columnStep = columnStep;
+    QList<StackedItem> items;
+    items.reserve(Items.size());
+    for (int i : Items)
+        items.append(itemOf(i));
+    return stackLayout(frame, items);
+}
+
+void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
+{
+    if (ctl.Name() != u"Link") return;
+    forms::Holder *holder = ctl.Container();
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (Sort) QuickSortTop(1, SelectedLinks.Count());
 
     // The walk from the last position to the first, without the anchor and hidden labels.
     QList<int> stacked;
-    QList<StackedItem> items;
     for (int p = SelectedLinks.Count(); p >= 1; --p) {
         const int i = SelectedLinks.Item(p);
         if (i == ctl.Index() || !exists(i) || !Link[i].Visible()) continue;
         stacked.append(i);
-        items.append(itemOf(i));
     }
-    const QList<QPointF> places = stackLayout(frame, items);
+    const QList<QPointF> places = stackPlaces(ctl, stacked, GetSelectionMaxWidth() + 500);
 
     const qint32 surfaceBack = around ? around->BackColor() : 0;
     const qint32 surfaceFore = around ? around->ForeColor() : 0;

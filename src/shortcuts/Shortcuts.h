@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -108,6 +109,10 @@ public:
     void QuickSortTop(int l, int r);
     // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
     void StackSelectedLinks(forms::Control &ctl, bool Sort);
+    // Where the shortcuts Items go, in that order, when stacked below ctl, a shortcut label,
+    // in columns columnStep apart.
+    QList<QPointF> stackPlaces(const forms::Control &ctl, const QList<int> &Items,
+                               double columnStep) const;
     int GetTopLinkInContainer(int Index) const;
     // The lowest shortcut showing the hovered icon box; the number of labels when none does.
     int FindLinkByIcon() const;

@@ -1,0 +1,370 @@
+#include "containers/Containers.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "shortcuts/core/RelativePaths.h"
+#include "ui/CommonDialogs.h"
+#include "ui/core/FileText.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace containers {
+
+namespace {
+
+// How long one batch of a listing may hold the event loop: well inside a frame.
+constexpr qint64 ListingBatchMs = 8;
+// Entries read between two looks at the clock.
+constexpr int ReadChunk = 64;
+
+QString linkTooltip(const QString &folder)
+{
+    return QStringLiteral("Folder Link: ") + folder;
+}
+
+} // namespace
+
+void Containers::wireFolderLinks()
+{
+    picCopy1.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picCopy1_MouseDown(i, b, s, x, y);
+    };
+    picCopy2.Click = [this](int i) { picCopy2_Click(i); };
+    const std::pair<forms::MenuItem *, void (Containers::*)()> commands[] = {
+        {&m_main.mnuHideFolderLink, &Containers::mnuHideFolderLink_Click},
+        {&m_main.mnuOpenFolder, &Containers::mnuOpenFolder_Click},
+        {&m_main.mnuRefreshFolder, &Containers::mnuRefreshFolder_Click},
+        {&m_main.mnuRefreshOnExpand, &Containers::mnuRefreshOnExpand_Click},
+        {&m_main.mnuContainerColors, &Containers::mnuContainerColors_Click},
+    };
+    for (const auto &[item, handler] : commands)
+        item->onClick = [this, h = handler] { (this->*h)(); };
+    TimerFolderListing.onTimer = [this] { TimerFolderListing_Timer(); };
+}
+
+// Starts listing the container's folder into it; the steps run a batch per tick.
+void Containers::RefreshFolderLink(int Index)
+{
+    if (!exists(Index) || ContainerList[Index].CopyPath.isEmpty()) return;
+    m_ws.shortcuts().UnselectAllLinks(true);
+    FolderListingJob job;
+    job.container = Index;
+    job.folder = ContainerList[Index].CopyPath;
+    job.reader = std::make_unique<FolderReader>(job.folder);
+    // A folder that is gone or unmounted leaves the container as it is.
+    if (!job.reader->opened()) return;
+    // A listing of this container still running is replaced by the new one.
+    stopFolderListing(Index);
+    m_listings.push_back(std::move(job));
+    TimerFolderListing.setEnabled(true);
+}
+
+void Containers::stopFolderListing(int Index)
+{
+    std::erase_if(m_listings,
+                  [Index](const FolderListingJob &j) { return Index < 0 || j.container == Index; });
+    if (m_listings.empty()) TimerFolderListing.setEnabled(false);
+}
+
+bool Containers::listingStillWanted(const FolderListingJob &job) const
+{
+    return exists(job.container) && !ContainerList[job.container].IsRSS &&
+           ContainerList[job.container].CopyPath == job.folder;
+}
+
+void Containers::TimerFolderListing_Timer()
+{
+    addFolderListingBatch();
+    if (m_listings.empty()) TimerFolderListing.setEnabled(false);
+}
+
+bool Containers::folderListingRunning() const
+{
+    return !m_listings.empty();
+}
+
+void Containers::completeFolderListings()
+{
+    while (!m_listings.empty())
+        addFolderListingBatch();
+    TimerFolderListing.setEnabled(false);
+}
+
+void Containers::addFolderListingBatch()
+{
+    if (m_listings.empty()) return;
+    FolderListingJob &job = m_listings.front();
+    // A container unlinked meanwhile keeps what was added so far, where it was made.
+    if (!listingStillWanted(job)) {
+        for (int j : job.added)
+            if (listedLinkStillHere(job, j)) showListedLink(j, true);
+        m_listings.erase(m_listings.begin());
+        return;
+    }
+    switch (job.step) {
+    case FolderListingJob::Step::Reading:
+        if (readListedFolder(job)) job.step = FolderListingJob::Step::Sorting;
+        break;
+    case FolderListingJob::Step::Sorting: {
+        // A folder unmounted while it was read clears nothing either.
+        if (!FolderReader(job.folder).opened()) {
+            m_listings.erase(m_listings.begin());
+            break;
+        }
+        const FolderEntries listed = job.reader->entries();
+        job.reader.reset();
+        job.entries = listed.files + listed.folders;
+        job.filesCount = listed.files.size();
+        // The folder is read: every shortcut of the container goes, hand-made ones too.
+        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        for (int j = 0; j <= links.Link.UBound(); ++j)
+            if (links.exists(j) && links.containerOf(j) == job.container) job.cleared << j;
+        job.step = FolderListingJob::Step::Clearing;
+        job.next = 0;
+        break;
+    }
+    case FolderListingJob::Step::Clearing:
+        if (clearListedContainer(job)) {
+            job.step = FolderListingJob::Step::Adding;
+            job.next = 0;
+        }
+        break;
+    case FolderListingJob::Step::Adding:
+        // An empty listing, or one whose shortcuts are all gone again, ends here.
+        if (addFolderEntries(job) && !beginPlacing(job)) m_listings.erase(m_listings.begin());
+        break;
+    case FolderListingJob::Step::Placing:
+        if (placeListedLinks(job)) {
+            forms::PictureBox &inner = grpBorder[job.container];
+            m_listings.erase(m_listings.begin());
+            shortcuts::Shortcuts &links = m_ws.shortcuts();
+            if (!links.PicLinkToolbar.Visible()) links.ShowLinkToolbar(inner);
+            m_main.SaveDesktop(true, false);
+        }
+        break;
+    }
+}
+
+// Not emptied or moved elsewhere meanwhile.
+bool Containers::listedLinkStillHere(const FolderListingJob &job, int j) const
+{
+    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    return links.exists(j) && links.containerOf(j) == job.container &&
+           !links.LinkList[j].LinkPath.isEmpty();
+}
+
+void Containers::showListedLink(int j, bool shown)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    links.Link[j].setVisible(shown);
+    const int icon = links.LinkList[j].IconIndex;
+    if (links.PicIcon.exists(icon)) links.PicIcon[icon].setVisible(shown);
+}
+
+bool Containers::readListedFolder(FolderListingJob &job)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.reader->read(ReadChunk))
+        if (clock.elapsed() >= ListingBatchMs) return false;
+    return true;
+}
+
+bool Containers::clearListedContainer(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.cleared.size()) {
+        links.ClearLink(job.cleared[job.next++]);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.cleared.size();
+}
+
+bool Containers::addFolderEntries(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    forms::PictureBox &inner = grpBorder[job.container];
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.entries.size()) {
+        const bool isFile = job.next < job.filesCount;
+        QString path = job.entries[job.next++];
+        const int before = m_state.LinkCount;
+        links.AddLink(path, inner);
+        // A shortcut that could not be made leaves nothing to place.
+        if (m_state.LinkCount > before) {
+            const int j = m_state.LinkCount - 1;
+            forms::Label &label = links.Link[j];
+            if (isFile) label.setCaption(captionWithoutLaunchExtension(label.Caption()));
+            label.Move(isFile ? 600 : 400, 400);
+            links.MoveLinkIcon(inner, j);
+            // Shown once stacked: thousands of labels piled on one spot would cost every
+            // repaint of the container meanwhile.
+            showListedLink(j, false);
+            job.added.append(j);
+        }
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.entries.size();
+}
+
+// The first new shortcut stays where it is; the others are stacked below it in columns as wide
+// as the widest new label, each selected as it is placed.
+bool Containers::beginPlacing(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    job.step = FolderListingJob::Step::Placing;
+    job.next = 0;
+    job.stacked.clear();
+    int first = -1;
+    double widest = 0;
+    for (int j : job.added) {
+        if (!listedLinkStillHere(job, j)) continue;
+        widest = std::max(widest, double(roundLong(links.Link[j].Width())));
+        if (first < 0)
+            first = j;
+        else
+            job.stacked.append(j);
+    }
+    if (first < 0) return false;
+    // Only the new shortcuts end up selected, in the order they were made.
+    links.UnselectAllLinks(true);
+    showListedLink(first, true);
+    links.SetSelection(links.Link[first], true);
+    links.MoveLinkIcon(grpBorder[job.container], first);
+    job.places = links.stackPlaces(links.Link[first], job.stacked, widest + 500);
+    return true;
+}
+
+bool Containers::placeListedLinks(FolderListingJob &job)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    forms::PictureBox &inner = grpBorder[job.container];
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.stacked.size()) {
+        const qsizetype n = job.next++;
+        const int j = job.stacked[n];
+        if (!listedLinkStillHere(job, j)) continue;
+        links.Link[j].ZOrder(0);
+        links.Link[j].Move(job.places[n].x(), job.places[n].y());
+        showListedLink(j, true);
+        links.SetSelection(links.Link[j], true);
+        links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+    return job.next >= job.stacked.size();
+}
+
+void Containers::SetContainerFolderLink(int Index)
+{
+    if (!exists(Index)) return;
+    const QString folder = BrowseForFolder(QStringLiteral("Set Container's Folder Link:"));
+    if (folder.trimmed().isEmpty()) return;
+    lblName[Index].setCaption(GetFileName(folder));
+    ContainerList[Index].CopyPath = folder;
+    picCopy2[Index].setToolTipText(linkTooltip(folder));
+    picCopy2[Index].setVisible(true);
+    picCopy1[Index].setVisible(false);
+}
+
+void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
+{
+    if (Button != 1 || !exists(Index)) return;
+    LastClickOnBackground = false;
+    m_main.EnableDisableTimerHide(false);
+    const QString &folder = ContainerList[Index].CopyPath;
+    if (!folder.isEmpty()) {
+        picCopy2[Index].setToolTipText(linkTooltip(folder));
+        picCopy2[Index].setVisible(true);
+        picCopy1[Index].setVisible(false);
+    } else {
+        SetContainerFolderLink(Index);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Containers::picCopy2_Click(int Index)
+{
+    if (!exists(Index)) return;
+    if (m_main.mnuHideFolderLink.Checked) {
+        m_main.EnableDisableTimerHide(false);
+        const int answer = sys::MsgBox(
+            QStringLiteral("You have selected to hide folder link buttons. Are you sure you want "
+                           "to remove the folder link from the selected container?"),
+            sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal, QStringLiteral("Quillfern"));
+        m_main.EnableDisableTimerHide(true);
+        if (answer != sys::vbYes) return;
+    }
+    picCopy1[Index].setVisible(!m_main.mnuHideFolderLink.Checked);
+    picCopy2[Index].setVisible(false);
+    ContainerList[Index].CopyPath.clear();
+}
+
+void Containers::ShowFolderLinkButtons(bool Visible)
+{
+    for (int i = 0; i < ContainerList.size(); ++i) {
+        const ContainerInfo &r = ContainerList[i];
+        if (!exists(i) || r.IsRSS) continue;
+        if (!r.CopyPath.isEmpty()) {
+            picCopy2[i].ZOrder(0);
+            picCopy2[i].setVisible(true);
+        } else {
+            picCopy1[i].setVisible(Visible);
+            picCopy2[i].setVisible(false);
+        }
+    }
+}
+
+void Containers::mnuHideFolderLink_Click()
+{
+    m_main.mnuHideFolderLink.Checked = !m_main.mnuHideFolderLink.Checked;
+    ShowFolderLinkButtons(!m_main.mnuHideFolderLink.Checked);
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::mnuOpenFolder_Click()
+{
+    const int k = m_state.CurrentContainer;
+    if (!exists(k)) return;
+    m_main.PreLaunch();
+    // A missing folder is the file manager's to report.
+    if (sys::Launcher *launcher = sys::services().launcher)
+        launcher->open(ContainerList[k].CopyPath);
+}
+
+void Containers::mnuRefreshFolder_Click()
+{
+    RefreshFolderLink(m_state.CurrentContainer);
+}
+
+void Containers::mnuRefreshOnExpand_Click()
+{
+    const int k = m_state.CurrentContainer;
+    m_main.mnuRefreshOnExpand.Checked = !m_main.mnuRefreshOnExpand.Checked;
+    if (exists(k)) ContainerList[k].RefreshOnExpand = m_main.mnuRefreshOnExpand.Checked;
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::RemoveMovedFolderLinks(int ContainerIndex)
+{
+    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    for (int i = 0; i <= links.Link.UBound(); ++i) {
+        if (!links.exists(i) || links.containerOf(i) != ContainerIndex) continue;
+        app::attempt([&] {
+            const QString &path = links.LinkList[i].LinkPath;
+            const QString target =
+                shortcuts::isAppDriveRelative(path) ? links.ResolveAppDrivePath(path) : path;
+            if (!target.isEmpty() && movedAway(target)) links.ClearLink(i);
+        });
+    }
+}
+
+} // namespace containers

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QDirIterator;
+
+namespace containers {
+
+// What a folder-link container shows of its folder: the files (no hidden or system entries),
+// then the sub-folders, each group by name ignoring case, as full paths.
+struct FolderEntries {
+    QStringList files;
+    QStringList folders;
+};
+
+// Reads a folder a few entries at a time, so that a folder of thousands of entries never holds
+// its caller for long.
+class FolderReader {
+public:
+    explicit FolderReader(const QString &folder);
+    ~FolderReader();
+    FolderReader(const FolderReader &) = delete;
+    FolderReader &operator=(const FolderReader &) = delete;
+
+    // Whether the folder could be opened for listing: it exists, is a folder and answers. A
+    // folder that is missing or cannot be read (a drive that is gone, no permission) is not.
+    bool opened() const { return m_iterator != nullptr; }
+    // Reads up to count more entries; true once the folder is read to its end.
+    bool read(int count);
+    // What was read, in listing order.
+    FolderEntries entries() const;
+
+private:
+    QDir m_dir;
+    std::unique_ptr<QDirIterator> m_iterator;
+    QStringList m_files, m_folders; // names as read
+};
+
+// A folder listing still under way, a batch per tick: the folder is read, the container's
+// shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
+// ones are stacked below the first and selected.
+struct FolderListingJob {
+    enum class Step { Reading, Sorting, Clearing, Adding, Placing };
+    int container = -1;
+    QString folder; // the CopyPath it lists; the listing stops when the link changes
+    std::unique_ptr<FolderReader> reader;
+    Step step = Step::Reading;
+    qsizetype next = 0;  // the next item of the step's list
+    QList<int> cleared;  // the container's shortcuts to empty
+    QStringList entries; // the files, then the sub-folders
+    qsizetype filesCount = 0;
+    QList<int> added;   // the new shortcuts, in the order they were made
+    QList<int> stacked; // those placed below the first, with their places
+    QList<QPointF> places;
+};
+
+// A listed caption without the extension of a program or a shortcut file: ".exe", ".lnk" and
+// ".url" in any case go; the same letters without their dot stay ("notexe").
+QString captionWithoutLaunchExtension(const QString &caption);
+
+// Whether nothing is left at path (the link itself, when it is one): its file was moved away.
+// Only an absolute local path is looked at; a path that cannot be looked at (a web address, a
+// drive that does not answer) never counts as gone.
+bool movedAway(const QString &path);
+
+} // namespace containers

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+
+namespace app {
+class Workspace;
+}
+
+namespace containers {
+
+// "Container Colors": the back and text colour of the container whose menu was opened, applied
+// to it or to every selected container.
+class frmConColors : public forms::Form {
+    Q_OBJECT
+public:
+    explicit frmConColors(app::Workspace &ws);
+
+    forms::Label Label3, Label6;
+    forms::PictureBox picBack, picFore; // the two swatches
+    forms::CommandButton OKButton, Command1, CmdSwitch, CancelButton;
+
+    void Form_Load();
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void picBack_Click();
+    void picFore_Click();
+    void CmdSwitch_Click();
+    void Command1_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+
+private:
+    void ApplyContainerColors(int Index);
+    void chooseInto(forms::PictureBox &swatch);
+
+    app::Workspace &m_ws;
+};
+
+} // namespace containers

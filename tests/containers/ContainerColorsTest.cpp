@@ -1,0 +1,194 @@
+#include "containers/Containers.h"
+#include "support/WorkspaceTest.h"
+
+#include "containers/frmConColors.h"
+#include "platform/forms/Events.h"
+#include "shortcuts/Shortcuts.h"
+
+#include <QTimer>
+#include <functional>
+
+using containers::frmConColors;
+
+namespace {
+
+constexpr qint32 Navy = 0x800000, White = 0xFFFFFF, Red = 0x0000FF, Yellow = 0x00FFFF,
+                 Green = 0x00FF00;
+
+class ContainerColors : public ContainerTest {
+protected:
+    ContainerColors()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const int k = add(600 + 4000 * i, 200);
+            c().grpBorder[k].setBackColor(Navy);
+            c().grpBorder[k].setForeColor(White);
+            c().lblName[k].setForeColor(White);
+            c().SetColors(k, Navy);
+        }
+        state.ContainerFor = Green;
+        state.ContainerLabel = Red;
+    }
+    // Opens the dialog from container k's menu; step acts on it once it is up. Returns once
+    // it closed.
+    void open(int k, const std::function<void(frmConColors &)> &step)
+    {
+        QTimer::singleShot(0, [step] {
+            if (auto *f = static_cast<frmConColors *>(forms::findLoadedForm("frmConColors")))
+                step(*f);
+        });
+        QTimer::singleShot(5000, [] {
+            if (forms::Form *f = forms::findLoadedForm("frmConColors")) f->Unload();
+        });
+        state.CurrentContainer = k;
+        c().mnuContainerColors_Click();
+    }
+    // Back and text colour of container k as its controls show them.
+    std::pair<qint32, qint32> colorsOf(int k)
+    {
+        EXPECT_EQ(c().lblName[k].ForeColor(), c().grpBorder[k].ForeColor()) << k;
+        EXPECT_EQ(c().chkFold[k].BackColor(), c().grpBorder[k].BackColor()) << k;
+        return {c().grpBorder[k].BackColor(), c().grpBorder[k].ForeColor()};
+    }
+};
+
+// The dialog opens on the container's colours; Switch then OK exchanges them.
+TEST_F(ContainerColors, TheDialogShowsTheColoursAndSwitchExchangesThem)
+{
+    c().grpBorder[1].setBackColor(Yellow);
+    c().SetColors(1, Yellow);
+    const int saves = tempSaves;
+    open(1, [](frmConColors &f) {
+        EXPECT_EQ(f.picBack.BackColor(), Yellow);
+        EXPECT_EQ(f.picFore.BackColor(), White);
+        f.CmdSwitch_Click();
+        f.OKButton_Click();
+    });
+    EXPECT_EQ(colorsOf(1), std::make_pair(White, Yellow));
+    EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
+    EXPECT_TRUE(fakes.msgBox.calls().empty()); // nothing selected: no question
+    EXPECT_EQ(tempSaves, saves + 1);
+}
+
+// With several containers selected the dialog asks; Yes recolours every selected one, the
+// container of the menu included, No only that one.
+TEST_F(ContainerColors, SeveralSelectedContainersAreRecolouredOnYes)
+{
+    const struct {
+        int answer;
+        std::vector<int> recoloured;
+    } cases[] = {{sys::vbYes, {0, 1, 2}}, {sys::vbNo, {2}}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.answer);
+        for (int i = 0; i < 3; ++i) {
+            c().grpBorder[i].setBackColor(Navy);
+            c().grpBorder[i].setForeColor(White);
+            c().lblName[i].setForeColor(White);
+            c().SetColors(i, Navy);
+        }
+        c().UnselectAllGroups();
+        c().SelectGroup(0);
+        c().SelectGroup(1);
+        fakes.msgBox.clear();
+        fakes.msgBox.answer(k.answer);
+        open(2, [](frmConColors &f) {
+            f.picBack.setBackColor(Yellow);
+            f.picFore.setBackColor(Red);
+            f.OKButton_Click();
+        });
+        ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+        EXPECT_EQ(fakes.msgBox.calls()[0].text, "Apply colors to all selected containers?");
+        EXPECT_EQ(fakes.msgBox.calls()[0].style, 36);
+        for (int i = 0; i < 3; ++i) {
+            const bool changed = std::count(k.recoloured.begin(), k.recoloured.end(), i) > 0;
+            EXPECT_EQ(colorsOf(i),
+                      changed ? std::make_pair(Yellow, Red) : std::make_pair(Navy, White))
+                << i;
+            if (changed) {
+                EXPECT_EQ(c().Group[i].BackColor(), c().Lighten(Yellow)) << i;
+            }
+        }
+        EXPECT_EQ(c().lblName[2].FontBold(), k.answer == sys::vbYes);
+    }
+}
+
+// Reset asks; Yes gives the defaults and closes, No leaves everything and the dialog open.
+TEST_F(ContainerColors, ResetTakesTheDefaultsOnlyOnYes)
+{
+    fakes.msgBox.answer(sys::vbNo);
+    bool stillOpen = false;
+    open(0, [&](frmConColors &f) {
+        f.Command1_Click();
+        stillOpen = f.Loaded();
+        EXPECT_EQ(f.picBack.BackColor(), Navy);
+        f.CancelButton_Click();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(fakes.msgBox.lastText(), "Reset Container's colors to defualt values?");
+    EXPECT_EQ(fakes.msgBox.calls().back().style, 4148);
+    EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
+
+    fakes.msgBox.answer(sys::vbYes);
+    open(0, [&](frmConColors &f) {
+        f.Command1_Click();
+        stillOpen = f.Loaded();
+    });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(colorsOf(0), std::make_pair(Green, Red));
+}
+
+// Cancel, Esc and a cancelled colour choice change nothing; the menu command still saves.
+TEST_F(ContainerColors, CancellingChangesNothing)
+{
+    const std::function<void(frmConColors &)> ways[] = {
+        [](frmConColors &f) {
+            f.picBack.setBackColor(Yellow);
+            f.CancelButton_Click();
+        },
+        [](frmConColors &f) {
+            f.picFore.setBackColor(Yellow);
+            int key = forms::vk::Escape;
+            f.Form_KeyDown(key, 0);
+        },
+    };
+    for (const auto &way : ways) {
+        const int saves = tempSaves;
+        open(0, way);
+        EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
+        EXPECT_EQ(tempSaves, saves + 1);
+    }
+    fakes.dialogs.color.reset();
+    open(0, [](frmConColors &f) {
+        f.picBack_Click();
+        EXPECT_EQ(f.picBack.BackColor(), Navy);
+        f.OKButton_Click();
+    });
+    EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
+    fakes.dialogs.color = Yellow;
+    open(0, [](frmConColors &f) {
+        f.picFore_Click();
+        f.OKButton_Click();
+    });
+    EXPECT_EQ(colorsOf(0), std::make_pair(Navy, Yellow));
+}
+
+// Shortcuts that follow the container take the new text colour; one with its own keeps it.
+TEST_F(ContainerColors, ShortcutsWithTheirOwnColourKeepIt)
+{
+    shortcuts::Shortcuts &s = ws.shortcuts();
+    QString a = "/etc/hosts", b = "/etc/passwd", d = "/etc/hosts";
+    s.AddLink(a, c().grpBorder[0]);
+    s.AddLink(b, c().grpBorder[0]);
+    s.AddLink(d, c().grpBorder[1]);
+    s.LinkList[1].Color = Green;
+    s.Link[1].setForeColor(Green);
+    open(0, [](frmConColors &f) {
+        f.picFore.setBackColor(Yellow);
+        f.OKButton_Click();
+    });
+    EXPECT_EQ(s.Link[0].ForeColor(), Yellow);
+    EXPECT_EQ(s.Link[1].ForeColor(), Green);
+    EXPECT_EQ(s.Link[2].ForeColor(), White);
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+#include "containers/Containers.h"
+#include "support/WorkspaceTest.h"
+
+#include "shortcuts/Shortcuts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class FolderLinks : public ContainerTest {
+protected:
+    shortcuts::Shortcuts &s() { return ws.shortcuts(); }
+    QString file(const QString &relative)
+    {
+        const QString path = QDir(folder.path()).filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    }
+    QString subfolder(const QString &relative)
+    {
+        QDir(folder.path()).mkpath(relative);
+        return QDir(folder.path()).filePath(relative);
+    }
+    // A container linked to path, with the link button switched on as a load does it.
+    int linked(const QString &path)
+    {
+        const int k = add(600, 200);
+        c().ContainerList[k].CopyPath = path;
+        c().picCopy1_MouseDown(k, 1, 0, 1, 1);
+        return k;
+    }
+    int addShortcut(const QString &target, int k)
+    {
+        QString path = target;
+        s().AddLink(path, c().grpBorder[k]);
+        return state.LinkCount - 1;
+    }
+    // The shortcuts that show in container k, by index.
+    QList<int> shownIn(int k)
+    {
+        QList<int> shown;
+        for (int j = 0; j <= s().Link.UBound(); ++j)
+            if (s().exists(j) && s().containerOf(j) == k && s().Link[j].Visible()) shown << j;
+        return shown;
+    }
+    QStringList captionsIn(int k)
+    {
+        QStringList captions;
+        for (int j : shownIn(k))
+            captions << s().Link[j].Caption();
+        return captions;
+    }
+    void refresh(int k)
+    {
+        c().RefreshFolderLink(k);
+        c().completeFolderListings();
+    }
+    QTemporaryDir folder;
+};
+
+// Files by name, then folders; launch extensions dropped; hidden files and the shortcuts made by
+// hand are gone; all new ones selected and stacked in one column below the first.
+TEST_F(FolderLinks, ARefreshListsFilesThenFoldersStackedBelowTheFirst)
+{
+    file("b.txt");
+    file("a.exe");
+    file(".hidden");
+    file("Setup.MSI");
+    subfolder("Docs");
+    const int k = linked(folder.path());
+    const int other = add(5000, 200);
+    const int byHand = addShortcut("/etc/hosts", k);
+    const int elsewhere = addShortcut("/etc/hosts", other);
+
+    refresh(k);
+    EXPECT_EQ(captionsIn(k), QStringList({"a", "b.txt", "Setup.MSI", "Docs"}));
+    EXPECT_FALSE(s().Link[byHand].Visible());
+    EXPECT_TRUE(s().LinkList[byHand].LinkPath.isEmpty());
+    EXPECT_TRUE(s().Link[elsewhere].Visible());
+
+    const QList<int> listed = shownIn(k);
+    EXPECT_EQ(s().LinkList[listed[0]].LinkPath, QDir(folder.path()).filePath("a.exe"));
+    EXPECT_EQ(s().LinkList[listed[3]].LinkPath, QDir(folder.path()).filePath("Docs"));
+    EXPECT_EQ(s().Link[listed[0]].Left(), 600);
+    EXPECT_EQ(s().Link[listed[0]].Top(), 400);
+    for (qsizetype n = 1; n < listed.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(s().Link[listed[n]].Left(), 600);
+        EXPECT_GT(s().Link[listed[n]].Top(), s().Link[listed[n - 1]].Top());
+    }
+    for (int j : listed)
+        EXPECT_TRUE(s().GetSelection(s().Link[j])) << j;
+    EXPECT_EQ(s().SelectedLinks.Count(), listed.size());
+
+    // A second refresh gives the same listing, not a second copy.
+    refresh(k);
+    EXPECT_EQ(captionsIn(k), QStringList({"a", "b.txt", "Setup.MSI", "Docs"}));
+}
+
+// A folder that is gone (a drive unplugged) clears nothing: the container keeps its shortcuts.
+TEST_F(FolderLinks, AMissingFolderLeavesTheContainerAsItWas)
+{
+    const QString gone = subfolder("gone");
+    const int k = linked(gone);
+    QDir(gone).removeRecursively();
+    const int kept = addShortcut("/etc/hosts", k);
+    c().RefreshFolderLink(k);
+    EXPECT_FALSE(c().folderListingRunning());
+    c().completeFolderListings();
+    EXPECT_EQ(shownIn(k), QList<int>({kept}));
+    EXPECT_EQ(c().ContainerList[k].CopyPath, gone);
+
+    // Without a link there is nothing to list.
+    const int plain = add(5000, 200);
+    const int own = addShortcut("/etc/hosts", plain);
+    refresh(plain);
+    EXPECT_EQ(shownIn(plain), QList<int>({own}));
+}
+
+// A large folder is listed a batch per tick of the timer, never all in one go.
+TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
+{
+    constexpr int Entries = 1500;
+    for (int i = 0; i < Entries; ++i)
+        file(QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    const int k = linked(folder.path());
+    c().RefreshFolderLink(k);
+    EXPECT_TRUE(c().TimerFolderListing.Enabled());
+    EXPECT_TRUE(shownIn(k).isEmpty());
+
+    // Some ticks find the listing partly made.
+    int ticks = 0, partly = 0;
+    while (c().folderListingRunning() && ticks < 100000) {
+        c().TimerFolderListing_Timer();
+        ++ticks;
+        const qsizetype made = state.LinkCount;
+        if (made > 0 && made < Entries) ++partly;
+    }
+    EXPECT_GT(partly, 1);
+    EXPECT_FALSE(c().TimerFolderListing.Enabled());
+    EXPECT_EQ(shownIn(k).size(), Entries);
+    EXPECT_EQ(s().SelectedLinks.Count(), Entries);
+}
+
+// Unlinking the container midway ends its listing with what was added so far; deleting it or
+// clearing the workspace leaves nothing.
+TEST_F(FolderLinks, AListingStopsWhenItsContainerLosesItsLink)
+{
+    for (int i = 0; i < 1500; ++i)
+        file(QStringLiteral("f%1.txt").arg(i));
+    enum Ending { Unlink, Delete, Clear };
+    for (const Ending ending : {Unlink, Delete, Clear}) {
+        SCOPED_TRACE(ending);
+        const int k = linked(folder.path());
+        const int before = state.LinkCount;
+        c().RefreshFolderLink(k);
+        while (state.LinkCount == before && c().folderListingRunning())
+            c().TimerFolderListing_Timer();
+        const int added = state.LinkCount - before;
+        ASSERT_GT(added, 0);
+        ASSERT_LT(added, 1500);
+        if (ending == Unlink) c().picCopy2_Click(k);
+        if (ending == Delete) c().DeleteContainer(k);
+        if (ending == Clear) c().ClearWorkspace();
+        c().completeFolderListings();
+        EXPECT_EQ(state.LinkCount - before, added);
+        EXPECT_EQ(shownIn(k).size(), ending == Unlink ? added : 0);
+        EXPECT_EQ(s().SelectedLinks.Count(), 0); // never stacked
+    }
+}
+
+// After a drag out, shortcuts whose files were moved away go; copied files, web addresses and
+// other containers' shortcuts stay.
+TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
+{
+    const int k = linked(folder.path());
+    const int other = add(5000, 200);
+    const int moved = addShortcut(file("moved.txt"), k);
+    const int copied = addShortcut(file("copied.txt"), k);
+    const int movedFolder = addShortcut(subfolder("Old"), k);
+    const int dangling = addShortcut(file("target.txt"), k);
+    QFile::link(QDir(folder.path()).filePath("nowhere"), QDir(folder.path()).filePath("link"));
+    s().LinkList[dangling].LinkPath = QDir(folder.path()).filePath("link");
+    QString address = "https://example.org";
+    s().AddURL(address, "Example", c().grpBorder[k]);
+    const int web = state.LinkCount - 1;
+    const int elsewhere = addShortcut(file("elsewhere.txt"), other);
+    // "@" paths lie on the program's drive.
+    const int relativeKept = addShortcut(file("rel.txt"), k);
+    const int relativeGone = addShortcut(file("relgone.txt"), k);
+    for (int j : {relativeKept, relativeGone})
+        s().LinkList[j].LinkPath = "@" + s().LinkList[j].LinkPath.mid(s().GetAppDrive().size());
+
+    for (const char *gone : {"moved.txt", "elsewhere.txt", "relgone.txt"})
+        QFile::remove(QDir(folder.path()).filePath(gone));
+    QDir(folder.path()).rmdir("Old");
+    const int saves = tempSaves + finalSaves;
+    c().RemoveMovedFolderLinks(k);
+
+    EXPECT_EQ(shownIn(k), QList<int>({copied, dangling, web, relativeKept}));
+    EXPECT_TRUE(s().LinkList[moved].LinkPath.isEmpty());
+    EXPECT_TRUE(s().LinkList[movedFolder].LinkPath.isEmpty());
+    EXPECT_TRUE(s().Link[elsewhere].Visible());
+    EXPECT_EQ(tempSaves + finalSaves, saves);
+}
+
+// The link button asks for a folder; the container takes its name, shows the linked button and
+// stays empty until the first refresh. A cancelled choice changes nothing.
+TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
+{
+    file("a.txt");
+    const QString docs = subfolder("Docs");
+    file("Docs/readme.txt");
+    const struct {
+        QString answer;
+        bool links;
+    } cases[] = {{docs, true}, {"", false}, {"   ", false}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(qPrintable(k.answer));
+        const int n = add(600, 200);
+        fakes.dialogs.folder = k.answer;
+        c().picCopy1_MouseDown(n, 1, 0, 1, 1);
+        EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
+        EXPECT_EQ(c().ContainerList[n].CopyPath, k.links ? docs : QString());
+        EXPECT_EQ(c().lblName[n].Caption(), k.links ? "Docs" : "Container");
+        EXPECT_EQ(c().picCopy2[n].Visible(), k.links);
+        EXPECT_EQ(c().picCopy1[n].Visible(), !k.links);
+        if (k.links) {
+            EXPECT_EQ(c().picCopy2[n].ToolTipText(), "Folder Link: " + docs);
+        }
+        EXPECT_TRUE(shownIn(n).isEmpty());
+        EXPECT_FALSE(c().folderListingRunning());
+    }
+    // Only the left button acts.
+    const int n = add(600, 200);
+    const qsizetype asked = fakes.dialogs.asked.size();
+    c().picCopy1_MouseDown(n, 2, 0, 1, 1);
+    EXPECT_EQ(fakes.dialogs.asked.size(), asked);
+}
+
+// Unlinking keeps the shortcuts and the title; with the buttons hidden it asks first.
+TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden)
+{
+    file("a.txt");
+    const struct {
+        bool hidden;
+        int answer;
+        bool unlinked;
+    } cases[] = {{false, 0, true}, {true, sys::vbNo, false}, {true, sys::vbYes, true}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.hidden << " " << k.answer);
+        main->mnuHideFolderLink.Checked = k.hidden;
+        const int n = linked(folder.path());
+        c().lblName[n].setCaption("Mine");
+        refresh(n);
+        fakes.msgBox.clear();
+        if (k.answer) fakes.msgBox.answer(k.answer);
+        c().picCopy2_Click(n);
+        EXPECT_EQ(fakes.msgBox.calls().size(), k.hidden ? 1u : 0u);
+        if (k.hidden) {
+            EXPECT_EQ(fakes.msgBox.calls()[0].style, 4148);
+            EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern");
+        }
+        EXPECT_EQ(c().ContainerList[n].CopyPath.isEmpty(), k.unlinked);
+        EXPECT_EQ(c().picCopy2[n].Visible(), !k.unlinked);
+        EXPECT_EQ(c().picCopy1[n].Visible(), k.unlinked && !k.hidden);
+        EXPECT_EQ(captionsIn(n), QStringList({"a.txt"}));
+        EXPECT_EQ(c().lblName[n].Caption(), "Mine");
+    }
+}
+
+// Hiding the buttons hides only the link buttons: linked containers still show theirs.
+TEST_F(FolderLinks, HidingTheButtonsLeavesTheLinkedButtonsShown)
+{
+    const int plain = add(600, 200);
+    const int linkedOne = linked(folder.path());
+    const int saves = tempSaves;
+    c().mnuHideFolderLink_Click();
+    EXPECT_TRUE(main->mnuHideFolderLink.Checked);
+    EXPECT_FALSE(c().picCopy1[plain].Visible());
+    EXPECT_FALSE(c().picCopy2[plain].Visible());
+    EXPECT_TRUE(c().picCopy2[linkedOne].Visible());
+    EXPECT_FALSE(c().picCopy1[linkedOne].Visible());
+    EXPECT_EQ(tempSaves, saves + 1);
+
+    c().mnuHideFolderLink_Click();
+    EXPECT_TRUE(c().picCopy1[plain].Visible());
+    EXPECT_TRUE(c().picCopy2[linkedOne].Visible());
+    EXPECT_FALSE(c().picCopy1[linkedOne].Visible());
+}
+
+// "Refresh on Expand & Unfold": the check mark is the container's; unfolding and expanding
+// then list the folder.
+TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
+{
+    file("a.txt");
+    const int k = linked(folder.path());
+    state.CurrentContainer = k;
+    main->mnuRefreshOnExpand.Checked = false;
+    const int saves = tempSaves;
+    c().mnuRefreshOnExpand_Click();
+    EXPECT_TRUE(c().ContainerList[k].RefreshOnExpand);
+    EXPECT_EQ(tempSaves, saves + 1);
+
+    c().chkFold_MouseDown(k, 1, 0, 1, 1);
+    c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
+    c().completeFolderListings();
+    EXPECT_EQ(captionsIn(k), QStringList({"a.txt"}));
+
+    file("b.txt");
+    c().picShrink_MouseDown(k, 1, 0, 1, 1);
+    c().picShrink_MouseDown(k, 1, 0, 1, 1);
+    c().completeFolderListings();
+    EXPECT_EQ(captionsIn(k), QStringList({"a.txt", "b.txt"}));
+
+    // Switched off, the listing stays as it is.
+    c().mnuRefreshOnExpand_Click();
+    EXPECT_FALSE(c().ContainerList[k].RefreshOnExpand);
+    file("c.txt");
+    c().chkFold_MouseDown(k, 1, 0, 1, 1);
+    c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
+    c().completeFolderListings();
+    EXPECT_EQ(captionsIn(k), QStringList({"a.txt", "b.txt"}));
+}
+
+TEST_F(FolderLinks, ExploreAndRefreshActOnTheContainerWhoseMenuWasOpened)
+{
+    file("a.txt");
+    const int k = linked(folder.path());
+    state.CurrentContainer = k;
+    c().mnuOpenFolder_Click();
+    EXPECT_EQ(fakes.launcher.opened, QStringList({folder.path()}));
+    c().mnuRefreshFolder_Click();
+    c().completeFolderListings();
+    EXPECT_EQ(captionsIn(k), QStringList({"a.txt"}));
+}
+
+} // namespace
+
+namespace {
+
+// A workspace loaded from the data folder as the program starts.
+struct Started {
+    explicit Started(const QString &dataPath)
+    {
+        ws.state().DataPath = dataPath;
+        main.Load();
+        main.LoadSettings();
+    }
+    ~Started()
+    {
+        main.NoSave = true;
+        main.Unload();
+    }
+    containers::Containers &c() { return ws.containers(); }
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+};
+
+class FolderLinkFiles : public testing_support::WorkspaceFixture {};
+
+// A saved link comes back with its linked button while its folder is there; a container whose
+// folder is gone comes back unlinked, with its shortcuts.
+TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
+{
+    QTemporaryDir folders;
+    const QString kept = QDir(folders.path()).filePath("kept");
+    const QString gone = QDir(folders.path()).filePath("gone");
+    QDir().mkpath(kept);
+    QDir().mkpath(gone);
+    {
+        Started first(dataPath());
+        for (const QString &path : {kept, gone}) {
+            first.c().mnuNew_Click();
+            const int k = first.ws.state().ContainerCount - 1;
+            first.c().ContainerList[k].CopyPath = path;
+            QString target = "/etc/hosts";
+            first.ws.shortcuts().AddLink(target, first.c().grpBorder[k]);
+        }
+        ASSERT_TRUE(first.main.SaveDesktop(false, false));
+    }
+    QDir(gone).removeRecursively();
+
+    Started again(dataPath());
+    containers::Containers &c = again.c();
+    ASSERT_EQ(again.ws.state().ContainerCount, 2);
+    EXPECT_EQ(c.ContainerList[0].CopyPath, kept);
+    EXPECT_TRUE(c.picCopy2[0].Visible());
+    EXPECT_FALSE(c.picCopy1[0].Visible());
+    EXPECT_EQ(c.picCopy2[0].ToolTipText(), "Folder Link: " + kept);
+    EXPECT_TRUE(c.ContainerList[1].CopyPath.isEmpty());
+    EXPECT_FALSE(c.picCopy2[1].Visible());
+    EXPECT_TRUE(c.picCopy1[1].Visible());
+    for (int j : {0, 1})
+        EXPECT_EQ(again.ws.shortcuts().containerOf(j), j);
+}
+
+} // namespace

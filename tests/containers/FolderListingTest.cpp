@@ -1,0 +1,128 @@
+#include "containers/core/FolderListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <unistd.h>
+
+using containers::captionWithoutLaunchExtension;
+using containers::FolderEntries;
+using containers::FolderReader;
+using containers::movedAway;
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+}
+
+// The whole folder, read a few entries at a time; nothing when it cannot be opened.
+std::optional<FolderEntries> listFolder(const QString &folder)
+{
+    FolderReader reader(folder);
+    if (!reader.opened()) return std::nullopt;
+    while (!reader.read(2)) {
+    }
+    return reader.entries();
+}
+
+} // namespace
+
+TEST(CaptionWithoutLaunchExtension, OnlyTheThreeExtensionsWithTheirDotGo)
+{
+    const struct {
+        const char *caption, *expected;
+    } cases[] = {
+        {"setup.exe", "setup"},
+        {"Setup.EXE", "Setup"},
+        {"Editor.Lnk", "Editor"},
+        {"site.url", "site"},
+        {"site.URL", "site"},
+        {"installer.msi", "installer.msi"},
+        {"notexe", "notexe"},
+        {"shortlnk", "shortlnk"},
+        {"myurl", "myurl"},
+        {"exe", "exe"},
+        {"a.exe.txt", "a.exe.txt"},
+        {"tool.exe ", "tool.exe "},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(captionWithoutLaunchExtension(c.caption), QString::fromUtf8(c.expected))
+            << c.caption;
+}
+
+// Files first, then folders, each by name ignoring case; hidden entries are left out.
+TEST(FolderReader, FilesThenFoldersByNameWithoutHiddenEntries)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    for (const char *file : {"b.txt", "a.exe", "C.txt", ".secret"})
+        touch(d.filePath(file));
+    for (const char *folder : {"Docs", "archive", ".cache"})
+        d.mkdir(folder);
+
+    const auto listed = listFolder(dir.path());
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->files,
+              QStringList({d.filePath("a.exe"), d.filePath("b.txt"), d.filePath("C.txt")}));
+    EXPECT_EQ(listed->folders, QStringList({d.filePath("archive"), d.filePath("Docs")}));
+}
+
+TEST(FolderReader, AFolderThatCannotBeListedGivesNothingAtAll)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    touch(d.filePath("file.txt"));
+    for (const QString &path :
+         {d.filePath("gone"), d.filePath("file.txt"), QString(), QStringLiteral("  ")})
+        EXPECT_FALSE(listFolder(path)) << qPrintable(path);
+
+    // An empty folder lists as empty, which is not the same.
+    d.mkdir("empty");
+    const auto empty = listFolder(d.filePath("empty"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->files.isEmpty() && empty->folders.isEmpty());
+}
+
+TEST(FolderReader, AFolderWithoutReadPermissionGivesNothing)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    d.mkdir("locked");
+    QFile::setPermissions(d.filePath("locked"), QFileDevice::Permissions());
+    EXPECT_FALSE(listFolder(d.filePath("locked")));
+    QFile::setPermissions(d.filePath("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Only an absolute path that is surely not there counts as moved away.
+TEST(MovedAway, OnlyAMissingLocalPathCounts)
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    touch(d.filePath("here.txt"));
+    d.mkdir("folder");
+    QFile::link(d.filePath("nowhere"), d.filePath("dangling"));
+    const struct {
+        QString path;
+        bool gone;
+    } cases[] = {
+        {d.filePath("here.txt"), false},
+        {d.filePath("folder"), false},
+        {d.filePath("dangling"), false}, // the link itself is still there
+        {d.filePath("moved.txt"), true},
+        {d.filePath("here.txt/inside"), true},
+        {"https://example.org/page", false},
+        {"relative/file.txt", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(movedAway(c.path), c.gone) << qPrintable(c.path);
+}

@@ -253,11 +253,13 @@ bool Containers::placeListedLinks(FolderListingJob &job)
         const qsizetype n = job.next++;
         const int j = job.stacked[n];
         if (!listedLinkStillHere(job, j)) continue;
+        // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs one
+        // repaint of its label and icon when it is shown.
         links.Link[j].ZOrder(0);
         links.Link[j].Move(job.places[n].x(), job.places[n].y());
-        showListedLink(j, true);
         links.SetSelection(links.Link[j], true);
         links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+        showListedLink(j, true);
         if (clock.elapsed() >= ListingBatchMs) break;
     }
     return job.next >= job.stacked.size();

@@ -204,6 +204,8 @@ void frmContainer::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
     m_main.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
 }
 
+// Sideways notches scroll a detached feed's headline list, built with the feeds; a window of
+// shortcuts has nothing to scroll sideways.
 void frmContainer::MouseHWheel(int, int, int, int) {}
 
 // --- the mouse on the window

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "support/NullStore.h"
+#include "support/ShownWorkspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,27 +23,7 @@ namespace {
 
 constexpr int ContainerCount = 200;
 
-struct Workspace {
-    explicit Workspace(const QString &dataPath)
-    {
-        state.DataPath = dataPath;
-        ws.setStore(store);
-        main->Load();
-        state.Loading = false;
-        main->picBack.Move(0, 0, 15000, 12000);
-        main->Show();
-    }
-    ~Workspace()
-    {
-        main->NoSave = true;
-        main->Unload();
-    }
-    containers::Containers &c() { return ws.containers(); }
-    app::Workspace ws;
-    bench_support::NullStore store;
-    app::AppState &state = ws.state();
-    app::frmMain *main = &ws.main();
-};
+using Workspace = bench_support::ShownWorkspace;
 
 void createContainers(Workspace &w)
 {

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "support/NullStore.h"
+#include "support/ShownWorkspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,26 +24,7 @@ namespace {
 
 constexpr int EntryCount = 5000;
 
-struct Workspace {
-    explicit Workspace(const QString &dataPath)
-    {
-        state.DataPath = dataPath;
-        ws.setStore(store);
-        main->Load();
-        state.Loading = false;
-        main->picBack.Move(0, 0, 15000, 12000);
-        main->Show();
-    }
-    ~Workspace()
-    {
-        main->NoSave = true;
-        main->Unload();
-    }
-    app::Workspace ws;
-    bench_support::NullStore store;
-    app::AppState &state = ws.state();
-    app::frmMain *main = &ws.main();
-};
+using Workspace = bench_support::ShownWorkspace;
 
 // 4,900 files of mixed kinds and 100 sub-folders.
 void fillFolder(const QString &path)

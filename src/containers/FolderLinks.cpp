@@ -247,9 +247,12 @@ bool Containers::placeListedLinks(FolderListingJob &job)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
+    if (job.sinceLastShow.isValid())
+        job.pacing.frameTook(job.lastShowWorkMs + job.sinceLastShow.nsecsElapsed() / 1e6);
     QElapsedTimer clock;
     clock.start();
-    while (job.next < job.stacked.size()) {
+    int shown = 0;
+    while (job.next < job.stacked.size() && shown < job.pacing.count()) {
         const qsizetype n = job.next++;
         const int j = job.stacked[n];
         if (!listedLinkStillHere(job, j)) continue;
@@ -260,8 +263,11 @@ bool Containers::placeListedLinks(FolderListingJob &job)
         links.SetSelection(links.Link[j], true);
         links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
         showListedLink(j, true);
+        ++shown;
         if (clock.elapsed() >= ListingBatchMs) break;
     }
+    job.lastShowWorkMs = clock.nsecsElapsed() / 1e6;
+    job.sinceLastShow.start();
     return job.next >= job.stacked.size();
 }
 

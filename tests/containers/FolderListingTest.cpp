@@ -7,11 +7,13 @@
 
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 using containers::captionWithoutLaunchExtension;
 using containers::FolderEntries;
 using containers::FolderReader;
 using containers::movedAway;
+using containers::ShownBatchPacing;
 
 namespace {
 
@@ -125,4 +127,27 @@ TEST(MovedAway, OnlyAMissingLocalPathCounts)
     };
     for (const auto &c : cases)
         EXPECT_EQ(movedAway(c.path), c.gone) << qPrintable(c.path);
+}
+
+// The number of shortcuts a batch shows follows the frames it caused, within its bounds.
+TEST(ShownBatchPacing, FollowsTheFrames)
+{
+    const struct {
+        std::vector<double> frames;
+        int count;
+    } cases[] = {
+        {{}, ShownBatchPacing::FirstCount},
+        {{80}, ShownBatchPacing::FirstCount / 2},
+        {{12}, ShownBatchPacing::FirstCount},    // within a frame: kept
+        {{3}, ShownBatchPacing::FirstCount * 2}, // well within: more next time
+        {{80, 80, 80, 80, 80, 80, 80, 80}, ShownBatchPacing::MinCount},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, ShownBatchPacing::MaxCount},
+        {{80, 80, 3}, ShownBatchPacing::FirstCount / 2},
+    };
+    for (const auto &c : cases) {
+        ShownBatchPacing pacing;
+        for (double ms : c.frames)
+            pacing.frameTook(ms);
+        EXPECT_EQ(pacing.count(), c.count) << c.frames.size() << " frames";
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "containers/core/ShownBatchPacing.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -58,6 +61,9 @@ struct FolderListingJob {
     QList<int> added;   // the new shortcuts, in the order they were made
     QList<int> stacked; // those placed below the first, with their places
     QList<QPointF> places;
+    ShownBatchPacing pacing;     // how many to show in the next placing batch
+    QElapsedTimer sinceLastShow; // invalid until a placing batch has run
+    double lastShowWorkMs = 0;
 };
 
 // A listed caption without the extension of a program or a shortcut file: ".exe", ".lnk" and

@@ -1,4 +1,3 @@
-#include "app/DockingRules.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -7,10 +6,13 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/TopmostRegistry.h"
+#include "ui/core/DockingRules.h"
 
 #include <cstdlib>
 
 namespace app {
+
+using namespace ui;
 
 WindowBounds frmMain::bounds() const
 {

@@ -129,11 +129,8 @@ int Main(int argc, char **argv)
     splash.Unload();
 
     // Unloading the workspace unloads every other window too, and so ends the program.
-    const auto unloadWorkspace = workspace.events.Unload;
-    workspace.events.Unload = [unloadWorkspace](int &cancel) {
-        unloadWorkspace(cancel);
-        if (!cancel) QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
-    };
+    QObject::connect(&workspace, &forms::Form::unloaded, &qapp, &QApplication::quit,
+                     Qt::QueuedConnection);
     return qapp.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "app/MdlHook.h"
 
 #include "app/frmMain.h"
+#include "platform/forms/Guard.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,9 +54,11 @@ protected:
         const int keys = mouseKeys(e->buttons(), e->modifiers());
         const QPoint at = e->globalPosition().toPoint();
         const QPoint delta = e->angleDelta();
-        if (delta.y() != 0 && hooked.wheel) hooked.wheel(keys, delta.y(), at.x(), at.y());
-        // Tilting right is positive for the program, negative for Qt.
-        if (delta.x() != 0 && hooked.hwheel) hooked.hwheel(keys, -delta.x(), at.x(), at.y());
+        forms::runGuarded("wheel", [&] {
+            if (delta.y() != 0 && hooked.wheel) hooked.wheel(keys, delta.y(), at.x(), at.y());
+            // Tilting right is positive for the program, negative for Qt.
+            if (delta.x() != 0 && hooked.hwheel) hooked.hwheel(keys, -delta.x(), at.x(), at.y());
+        });
         return false;
     }
 };

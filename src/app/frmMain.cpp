@@ -1,6 +1,5 @@
 #include "app/frmMain.h"
 
-#include "app/DockingRules.h"
 #include "app/FrameArt.h"
 #include "app/Workspace.h"
 #include "app/WorkspaceMenus.h"
@@ -11,6 +10,7 @@
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
+#include "ui/core/DockingRules.h"
 
 namespace app {
 

@@ -19,10 +19,13 @@ namespace storage {
 struct SettingsData;
 } // namespace storage
 
+namespace ui {
+struct WindowBounds;
+} // namespace ui
+
 namespace app {
 
 class Workspace;
-struct WindowBounds;
 
 // The workspace window: its frame, docking, timers and menus (one handle per menu item, named
 // like it). The subsystems own their controls on it and are reached through the workspace.
@@ -199,8 +202,8 @@ private:
     void wireMenuCommands();
     void applyFirstStart();
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
-    WindowBounds bounds() const;
-    void moveTo(const WindowBounds &b);
+    ui::WindowBounds bounds() const;
+    void moveTo(const ui::WindowBounds &b);
     double screenWidth() const;
     bool wideBorder();
     void setDockedColor(bool docked);

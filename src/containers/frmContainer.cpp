@@ -1,6 +1,5 @@
 #include "containers/frmContainer.h"
 
-#include "app/DockingRules.h"
 #include "app/MdlHook.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -11,6 +10,7 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/TopmostRegistry.h"
+#include "ui/core/DockingRules.h"
 
 #include <QEvent>
 
@@ -360,12 +360,12 @@ void frmContainer::mnuStartAllWTag_Click()
 
 // --- docking at a screen edge
 
-app::WindowBounds frmContainer::bounds() const
+ui::WindowBounds frmContainer::bounds() const
 {
     return {Left(), Top(), Width(), Height()};
 }
 
-void frmContainer::moveTo(const app::WindowBounds &b)
+void frmContainer::moveTo(const ui::WindowBounds &b)
 {
     m_followUserMove = false;
     Move(b.left, b.top, b.width, b.height);
@@ -393,8 +393,8 @@ void frmContainer::DockAtEdge(bool Animate)
 
 void frmContainer::TimerSlide_Timer()
 {
-    const app::SlideStep s = detachedSlideTick(DockWhere, bounds(), forms::Screen::Width(),
-                                               m_main.mnuWideDockingBorderDetached.Checked);
+    const ui::SlideStep s = detachedSlideTick(DockWhere, bounds(), forms::Screen::Width(),
+                                              m_main.mnuWideDockingBorderDetached.Checked);
     if (!s.moves) return;
     moveTo(s.moved);
     if (!s.finished) return;
@@ -406,7 +406,7 @@ void frmContainer::TimerSlide_Timer()
 
 bool frmContainer::Undock()
 {
-    const app::UndockResult r = app::decideUndock(bounds(), forms::Screen::Width());
+    const ui::UndockResult r = ui::decideUndock(bounds(), forms::Screen::Width());
     if (!r.moved) return false;
     moveTo(r.bounds);
     DockWhere = r.dockWhere;

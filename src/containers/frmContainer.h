@@ -15,8 +15,11 @@
 namespace app {
 class Workspace;
 class frmMain;
-struct WindowBounds;
 } // namespace app
+
+namespace ui {
+struct WindowBounds;
+} // namespace ui
 
 namespace containers {
 
@@ -89,10 +92,10 @@ private:
     void SetTimerHide(bool Enable);
     void DockAtEdge(bool Animate);
     void launch(int Index);
-    app::WindowBounds bounds() const;
+    ui::WindowBounds bounds() const;
     // Every move the program makes itself; a move by the user after a title drag is recorded
     // as the container's detached position instead.
-    void moveTo(const app::WindowBounds &b);
+    void moveTo(const ui::WindowBounds &b);
     void recordUserPosition();
 
     app::Workspace &m_ws;

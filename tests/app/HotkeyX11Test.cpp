@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/GlobalHotkey.h"
+#include "platform/system/Guard.h"
 #include "platform/system/Services.h"
 #include "platform/system/X11Desktop.h"
 #include "support/Openbox.h"
@@ -216,4 +217,33 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         main.Unload();
         EXPECT_FALSE(sys::globalHotkey().isRegistered());
     }
+}
+
+namespace {
+QStringList &hotkeyReports()
+{
+    static QStringList reports;
+    return reports;
+}
+} // namespace
+
+// A hotkey handler that fails is stopped by the guard, and the next press is handled again.
+TEST(HotkeyX11, AFailingHotkeyHandlerIsReportedAndTheNextPressIsHandled)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    hotkeyReports().clear();
+    const auto previous = sys::setUnhandledExceptionReporter(
+        [](const char *where, const char *) { hotkeyReports() << where; });
+    int presses = 0;
+    ASSERT_TRUE(sys::globalHotkey().registerHotkey([&] {
+        ++presses;
+        throw std::runtime_error("the workspace is gone");
+    }));
+    ASSERT_TRUE(xdotoolKey("super+s"));
+    ASSERT_TRUE(waitFor([&] { return presses == 1; }, 3000));
+    ASSERT_TRUE(xdotoolKey("super+s"));
+    ASSERT_TRUE(waitFor([&] { return presses == 2; }, 3000));
+    EXPECT_EQ(hotkeyReports(), QStringList({"hotkey", "hotkey"}));
+    sys::globalHotkey().unregisterHotkey();
+    sys::setUnhandledExceptionReporter(previous);
 }

@@ -28,9 +28,12 @@ protected:
 
     KeyCommands()
     {
+        // The commands are replaced by recorders: each slot is emptied before it is wired again.
         for (const auto &item : main->menus.all())
-            if (item->Name.startsWith("mnu"))
+            if (item->Name.startsWith("mnu")) {
+                item->onClick = nullptr;
                 item->onClick = [this, name = item->Name] { calls << name; };
+            }
     }
 
     // Presses the key in world w; returns the commands it ran, docking included.

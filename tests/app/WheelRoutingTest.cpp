@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "app/MdlHook.h"
+#include "platform/forms/Guard.h"
 #include "platform/forms/PictureBox.h"
 
 #include <QApplication>
@@ -146,4 +147,44 @@ TEST_F(WheelRouting, DetachedWindowsGetTheKeyStateInTheirOwnHandlers)
     app::MdlHook::UnsubclassContainerWindow(detached);
     wheel(detached.widget(), {0, 120});
     EXPECT_TRUE(got.empty());
+}
+
+namespace {
+QStringList &guardReports()
+{
+    static QStringList reports;
+    return reports;
+}
+} // namespace
+
+// A wheel handler that fails is stopped by the guard: the notch still reaches the control under
+// the pointer, and the next one reaches the handler again.
+TEST_F(WheelRouting, AFailingWheelHandlerIsReportedAndTheNotchGoesOn)
+{
+    guardReports().clear();
+    const auto previous = forms::setUnhandledExceptionReporter(
+        [](const char *where, const char *) { guardReports() << where; });
+    forms::Form failing(QStringLiteral("frmContainer"));
+    failing.Show();
+    auto *bar = new QScrollBar(Qt::Vertical, failing.widget());
+    bar->setRange(0, 100);
+    bar->setValue(50);
+    bar->setGeometry(10, 10, 16, 120);
+    bar->show();
+    int calls = 0;
+    app::MdlHook::SubclassContainerWindow(
+        failing,
+        [&](int, int, int, int) {
+            ++calls;
+            throw std::out_of_range("no such shortcut");
+        },
+        [](int, int, int, int) {});
+
+    wheel(bar, {0, -120});
+    wheel(bar, {0, -120});
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(guardReports(), QStringList({"wheel", "wheel"}));
+    EXPECT_GT(bar->value(), 50);
+    app::MdlHook::UnsubclassContainerWindow(failing);
+    forms::setUnhandledExceptionReporter(previous);
 }

@@ -1,11 +1,11 @@
 #include "support/WorkspaceTest.h"
 
-#include "app/DockingRules.h"
 #include "ui/TopmostRegistry.h"
+#include "ui/core/DockingRules.h"
 
-using app::DockLeft;
-using app::DockRight;
-using app::DockTop;
+using ui::DockLeft;
+using ui::DockRight;
+using ui::DockTop;
 
 class WorkspaceDocking : public WorkspaceTest {
 protected:

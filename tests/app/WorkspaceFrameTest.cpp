@@ -1,7 +1,7 @@
 #include "support/WorkspaceTest.h"
 
-#include "app/DockingRules.h"
 #include "platform/forms/Twips.h"
+#include "ui/core/DockingRules.h"
 
 #include <QDir>
 #include <QImage>

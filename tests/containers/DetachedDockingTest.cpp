@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 using namespace containers;
-using app::DockLeft;
-using app::DockRight;
-using app::DockTop;
+using ui::DockLeft;
+using ui::DockRight;
+using ui::DockTop;
 
 namespace {
 
@@ -71,13 +71,13 @@ TEST(DetachedDockAtEdge, DocksAtTheEdgeItTouchesOrStays)
 // Ticks until the slide says it is done; the number of ticks and where it ended.
 struct Slide {
     int ticks = 0;
-    app::WindowBounds at;
+    ui::WindowBounds at;
 };
-Slide slideOut(int edge, app::WindowBounds w, bool wide)
+Slide slideOut(int edge, ui::WindowBounds w, bool wide)
 {
     Slide s;
     for (s.ticks = 1; s.ticks < 100; ++s.ticks) {
-        const app::SlideStep step = detachedSlideTick(edge, w, SW, wide);
+        const ui::SlideStep step = detachedSlideTick(edge, w, SW, wide);
         w = step.moved;
         if (step.finished) break;
     }
@@ -118,7 +118,7 @@ TEST(DetachedSlide, MovesFiveHundredTwipsATickAndStopsAtTheStrip)
 TEST(DetachedSlide, AnUnknownEdgeMovesNothing)
 {
     for (int edge : {0, 4, -1}) {
-        const app::SlideStep s = detachedSlideTick(edge, {-500, 800, W, H}, SW, true);
+        const ui::SlideStep s = detachedSlideTick(edge, {-500, 800, W, H}, SW, true);
         EXPECT_FALSE(s.moves) << edge;
         EXPECT_FALSE(s.finished) << edge;
         EXPECT_EQ(s.moved.left, -500) << edge;

@@ -22,8 +22,8 @@ int firstButton(int style)
 
 sys::Services servicesOf(Fakes &f)
 {
-    return {&f.msgBox,  &f.inputBox, &f.dialogs,   &f.sound,    &f.clock,      &f.cursor,
-            &f.windows, &f.screen,   &f.clipboard, &f.launcher, &f.popupMenus, &f.fileOperations};
+    return {&f.msgBox,  &f.inputBox, &f.dialogs,   &f.sound,    &f.clock,         &f.cursor,
+            &f.windows, &f.screen,   &f.clipboard, &f.launcher, &f.fileOperations};
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Menu.h"
 #include "platform/system/Services.h"
 
 #include <QStringList>
@@ -164,7 +165,7 @@ public:
     bool result = true;
 };
 
-class FakePopupMenus : public sys::PopupMenus {
+class FakePopupMenus : public forms::PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
     struct Popup {
@@ -201,6 +202,7 @@ struct Fakes {
     FakePopupMenus popupMenus;
     FakeFileOperations fileOperations;
     sys::ScopedServices installed;
+    forms::ScopedPopupMenus popupsInstalled{popupMenus};
 };
 
 } // namespace testing_support

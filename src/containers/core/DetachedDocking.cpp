@@ -2,9 +2,9 @@
 
 namespace containers {
 
-using app::kNarrowStrip;
-using app::kSlideStep;
-using app::kWideStrip;
+using ui::kNarrowStrip;
+using ui::kSlideStep;
+using ui::kWideStrip;
 
 namespace {
 void dockTo(DetachedDock &d, bool slide, int edge, const WindowBounds &docked)
@@ -21,7 +21,7 @@ void dockTo(DetachedDock &d, bool slide, int edge, const WindowBounds &docked)
 
 DetachedDock detachedDockAtEdge(const WindowBounds &w, double sw, bool slide, bool wideBorder)
 {
-    const double s = app::stripWidth(wideBorder);
+    const double s = ui::stripWidth(wideBorder);
     const double L = w.left, T = w.top, W = w.width, H = w.height;
     DetachedDock d;
     d.moved = w;
@@ -29,27 +29,27 @@ DetachedDock detachedDockAtEdge(const WindowBounds &w, double sw, bool slide, bo
     if (L <= 0) {
         if (L > -W && L != kNarrowStrip - W && L != kWideStrip - W) {
             docked.left = s - W;
-            dockTo(d, slide, app::DockLeft, docked);
+            dockTo(d, slide, ui::DockLeft, docked);
         }
     } else if (T <= 0) {
         if (T != kNarrowStrip - H && T != kWideStrip - H) {
             docked.top = s - H;
-            dockTo(d, slide, app::DockTop, docked);
+            dockTo(d, slide, ui::DockTop, docked);
         }
     } else if (L <= sw + 100 && L + W > sw && L != sw - kNarrowStrip && L != sw - kWideStrip) {
         docked.left = sw - s;
-        dockTo(d, slide, app::DockRight, docked);
+        dockTo(d, slide, ui::DockRight, docked);
     }
     return d;
 }
 
-app::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double sw, bool wideBorder)
+ui::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double sw, bool wideBorder)
 {
-    const double s = app::stripWidth(wideBorder);
-    app::SlideStep step;
+    const double s = ui::stripWidth(wideBorder);
+    ui::SlideStep step;
     step.moved = w;
     switch (dockWhere) {
-    case app::DockTop:
+    case ui::DockTop:
         step.moves = true;
         step.moved.top -= kSlideStep;
         if (step.moved.top <= kWideStrip - w.height) {
@@ -57,7 +57,7 @@ app::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double sw
             step.finished = true;
         }
         break;
-    case app::DockRight:
+    case ui::DockRight:
         step.moves = true;
         step.moved.left += kSlideStep;
         if (step.moved.left >= sw - kWideStrip) {
@@ -65,7 +65,7 @@ app::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double sw
             step.finished = true;
         }
         break;
-    case app::DockLeft:
+    case ui::DockLeft:
         step.moves = true;
         step.moved.left -= kSlideStep;
         if (step.moved.left <= kWideStrip - w.width) {

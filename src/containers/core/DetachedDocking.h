@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/DockingRules.h"
+#include "ui/core/DockingRules.h"
 
 // The arithmetic of a detached container window at a screen edge. It docks like the workspace
-// (the same strips, the same reveal, app::decideUndock) but with rules of its own: a window
+// (the same strips, the same reveal, ui::decideUndock) but with rules of its own: a window
 // whose Left is 100 twips inside the right edge docks as well, and its slide stops 120 twips
 // from the edge whatever the strip.
 namespace containers {
 
-using app::WindowBounds;
+using ui::WindowBounds;
 
 struct DetachedDock {
     bool startSlide = false; // DockWhere takes slideEdge and the slide timer starts
@@ -24,7 +24,7 @@ DetachedDock detachedDockAtEdge(const WindowBounds &w, double screenWidth, bool 
 
 // One 500-twip step of the slide towards dockWhere (1 left, 2 right, 3 top); other values move
 // nothing.
-app::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double screenWidth,
-                                 bool wideBorder);
+ui::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double screenWidth,
+                                bool wideBorder);
 
 } // namespace containers

@@ -343,12 +343,6 @@ void Control::SetFocus()
     if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::ownsKeys() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return !focus || controlOf(focus) == this;
-}
-
 void Control::Drag(int action)
 {
     ControlDrag::instance().drag(this, action);
@@ -404,15 +398,8 @@ void Control::addInputWidget(QWidget *child)
 
 bool Control::eventFilter(QObject *watched, QEvent *event)
 {
-    // An event whose handler failed ends there: handing it on would run the handler again.
-    bool handled = true;
-    runGuarded("control event", [&] { handled = dispatchEvent(watched, event); });
-    return handled;
-}
-
-bool Control::dispatchEvent(QObject *watched, QEvent *event)
-{
     if (watched != m_widget) {
+        // The inner widgets bring only the mouse; the rest arrives at the control's own widget.
         if (!m_inputWidgets.contains(watched)) return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -421,148 +408,19 @@ bool Control::dispatchEvent(QObject *watched, QEvent *event)
         case QEvent::MouseButtonRelease:
             break;
         default:
-            return false; // paint, focus and keys arrive at the control's own widget
+            return false;
         }
     }
-    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+    // While this control is carried by a control drag, the pointer moves the drag.
     ControlDrag &drag = ControlDrag::instance();
-    // Handled mouse events stop here unless the widget needs them to work.
-    const bool consumed = !m_nativeInput;
-    QWidget *client = clientWidget();
-    auto local = [&](QPointF p) {
-        if (watched != client && client)
-            p = client->mapFromGlobal(static_cast<QWidget *>(watched)->mapToGlobal(p));
-        return p;
-    };
-    auto position = [&](const QMouseEvent *e) { return local(e->position()); };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        const QPointF p = position(e);
-        if (events.MouseDown)
-            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), p.x() * tx,
-                             p.y() * ty);
-        return consumed;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        const QPointF p = position(e);
-        if (e->button() == Qt::LeftButton && events.DblClick)
-            events.DblClick();
-        else if (e->button() != Qt::LeftButton && events.MouseDown)
-            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), p.x() * tx,
-                             p.y() * ty);
-        return consumed;
-    }
-    case QEvent::MouseMove: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (drag.source() == this) {
-            drag.moveTo(e->globalPosition().toPoint());
-            return true;
-        }
-        const QPointF p = position(e);
-        if (events.MouseMove)
-            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()), p.x() * tx,
-                             p.y() * ty);
-        return consumed;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (drag.source() == this) {
-            drag.dropAt(e->globalPosition().toPoint());
-            return true;
-        }
-        const QPointF pos = position(e);
-        const QPointF own = e->position();
-        if (events.MouseUp)
-            events.MouseUp(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()), pos.x() * tx,
-                           pos.y() * ty);
-        if (!m_nativeInput && e->button() == Qt::LeftButton && events.Click && m_widget &&
-            static_cast<QWidget *>(watched)->rect().contains(own.toPoint()))
-            events.Click();
-        return consumed;
-    }
-    case QEvent::KeyPress: {
-        // Keys belong to the control that has the focus; Qt hands a key that a native widget
-        // leaves unused on to the parents, which must not see it again.
-        if (!ownsKeys()) return false;
-        auto *e = static_cast<QKeyEvent *>(event);
-        int code = keyCodeFrom(e->key(), e->modifiers());
-        const int shift = shiftFrom(e->modifiers());
-        if (Form *f = form(); f && f->KeyPreview() && code) {
-            f->previewKeyDown(code, shift);
-            if (code == 0) return true;
-        }
-        if (code && events.KeyDown) {
-            events.KeyDown(code, shift);
-            if (code == 0) return true;
-        }
-        if (events.KeyPress && !e->text().isEmpty()) {
-            int ascii = e->text().at(0).unicode();
-            events.KeyPress(ascii);
-            if (ascii == 0) return true;
-        }
-        return !m_nativeInput; // keys never travel on to the holders
-    }
-    case QEvent::KeyRelease: {
-        if (!ownsKeys()) return false;
-        auto *e = static_cast<QKeyEvent *>(event);
-        int code = keyCodeFrom(e->key(), e->modifiers());
-        if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));
-        return !m_nativeInput;
-    }
-    case QEvent::FocusIn:
-        if (events.GotFocus) events.GotFocus();
-        return false;
-    case QEvent::FocusOut:
-        if (events.LostFocus) events.LostFocus();
-        return false;
-    case QEvent::Paint:
-        if (events.Paint) events.Paint();
-        return false;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        if (!m_oleDrop) return false;
-        auto *e = static_cast<QDragMoveEvent *>(event);
-        OleData data(e->mimeData());
-        int effect = (e->possibleActions() & Qt::MoveAction) ? vbDropEffectMove : vbDropEffectCopy;
-        if (events.OLEDragOver)
-            events.OLEDragOver(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), local(e->position()).x() * tx,
-                               local(e->position()).y() * ty,
-                               event->type() == QEvent::DragEnter ? vbEnter : vbOver);
-        if (effect == vbDropEffectNone)
-            e->ignore();
-        else {
-            e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
-            e->accept();
-        }
+    const bool moved = event->type() == QEvent::MouseMove;
+    if (drag.source() == this && (moved || event->type() == QEvent::MouseButtonRelease)) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        runGuarded("control drag", [&] { moved ? drag.moveTo(at) : drag.dropAt(at); });
         return true;
     }
-    case QEvent::DragLeave:
-        if (m_oleDrop && events.OLEDragOver) {
-            OleData data(nullptr);
-            int effect = vbDropEffectNone;
-            const QPointF p = client->mapFromGlobal(QPointF(QCursor::pos()));
-            events.OLEDragOver(data, effect, 0, 0, p.x() * tx, p.y() * ty, vbLeave);
-        }
-        return m_oleDrop;
-    case QEvent::Drop: {
-        if (!m_oleDrop) return false;
-        auto *e = static_cast<QDropEvent *>(event);
-        OleData data(e->mimeData());
-        int effect = e->dropAction() == Qt::MoveAction ? vbDropEffectMove : vbDropEffectCopy;
-        if (events.OLEDragDrop)
-            events.OLEDragDrop(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), local(e->position()).x() * tx,
-                               local(e->position()).y() * ty);
-        e->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
-        e->accept();
-        return true;
-    }
-    default:
-        return false;
-    }
+    const EventTarget target{events, m_widget, clientWidget(), m_nativeInput, m_oleDrop, this};
+    return dispatchInputEvent(target, watched, event);
 }
 
 } // namespace forms

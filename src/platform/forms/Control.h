@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Colors.h"
-#include "platform/forms/Events.h"
+#include "platform/forms/EventDispatch.h"
 
 #include <QFont>
 #include <QObject>
@@ -67,22 +67,13 @@ Qt::CursorShape cursorShapeFor(int mousePointer);
 // The control a widget belongs to (the widget itself or its nearest ancestor in one window).
 Control *controlOf(const QWidget *widget);
 
-// The events a control raises, in the run-time's argument forms. X and Y are twips of the
-// control. Handlers are plain callables; behaviour code connects its control_Event methods.
-struct ControlEvents {
-    std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
-    std::function<void()> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
-    std::function<void()> DropDown; // a combo box's list is about to open
-    std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
-    std::function<void(int &keyAscii)> KeyPress;
-    std::function<void(Control *source, double x, double y, int state)> DragOver;
-    std::function<void(Control *source, double x, double y)> DragDrop;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y,
-                       int state)>
-        OLEDragOver;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
-        OLEDragDrop;
-    std::function<void(int &effect)> OLECompleteDrag;
+// The events a control raises: those it shares with forms, and its own.
+struct ControlEvents : InputEvents {
+    EventSlot<void()> Change;
+    EventSlot<void()> DropDown; // a combo box's list is about to open
+    EventSlot<void(Control *source, double x, double y, int state)> DragOver;
+    EventSlot<void(Control *source, double x, double y)> DragDrop;
+    EventSlot<void(int &effect)> OLECompleteDrag;
 };
 
 // Base of every control: exact twip geometry, its own Visible flag, re-parenting, colours,
@@ -193,7 +184,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool dispatchEvent(QObject *watched, QEvent *event);
     virtual void applyColors();
     virtual void applyFont();
     void setAutoSizedWidth(double twips) { m_width = twips; }
@@ -202,8 +192,6 @@ protected:
     // reported to the handlers and then left to the widget, and Click comes from the control.
     void setNativeInput(bool on) { m_nativeInput = on; }
     bool nativeInput() const { return m_nativeInput; }
-    // Whether a key event reaching this control is its own (it has the focus, or nothing has).
-    bool ownsKeys() const;
     // A child that receives the mouse instead of the control's widget (a scroll area's
     // viewport); its positions are reported in the control's coordinates.
     void addInputWidget(QWidget *child);

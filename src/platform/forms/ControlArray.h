@@ -64,15 +64,15 @@ public:
     }
 
     // Handlers that receive the index first: (index, the control's own event arguments...).
-    std::function<void(int, int, int, double, double)> MouseDown, MouseMove, MouseUp;
-    std::function<void(int)> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
-    std::function<void(int, int &, int)> KeyDown, KeyUp;
-    std::function<void(int, int &)> KeyPress;
-    std::function<void(int, Control *, double, double, int)> DragOver;
-    std::function<void(int, Control *, double, double)> DragDrop;
-    std::function<void(int, OleData &, int &, int, int, double, double, int)> OLEDragOver;
-    std::function<void(int, OleData &, int &, int, int, double, double)> OLEDragDrop;
-    std::function<void(int, int &)> OLECompleteDrag;
+    EventSlot<void(int, int, int, double, double)> MouseDown, MouseMove, MouseUp;
+    EventSlot<void(int)> Click, DblClick, Change, GotFocus, LostFocus, Resize, Paint;
+    EventSlot<void(int, int &, int)> KeyDown, KeyUp;
+    EventSlot<void(int, int &)> KeyPress;
+    EventSlot<void(int, Control *, double, double, int)> DragOver;
+    EventSlot<void(int, Control *, double, double)> DragDrop;
+    EventSlot<void(int, OleData &, int &, int, int, double, double, int)> OLEDragOver;
+    EventSlot<void(int, OleData &, int &, int, int, double, double)> OLEDragDrop;
+    EventSlot<void(int, int &)> OLECompleteDrag;
 
 private:
     T &load(int i, Holder *placeIn)

@@ -1,6 +1,6 @@
 #include "platform/forms/Form.h"
-#include "platform/forms/Guard.h"
 
+#include "platform/forms/Guard.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -228,6 +228,7 @@ bool Form::Unload()
     auto &forms = loadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     Hide();
+    emit unloaded();
     return true;
 }
 
@@ -369,117 +370,47 @@ void Form::ZOrder(int position)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    // An event whose handler failed ends there: handing it on would run the handler again.
-    bool handled = true;
-    runGuarded("form event", [&] { handled = dispatchEvent(watched, event); });
-    return handled;
+    if (watched != m_widget) return false;
+    // The window's own events; the rest are raised as for a control.
+    bool handled = false;
+    bool own = true;
+    runGuarded("form event", [&] { own = windowEvent(event, handled); });
+    if (own) return handled;
+    const EventTarget target{events, m_widget, m_widget, false, m_widget->acceptDrops(), nullptr};
+    return dispatchInputEvent(target, watched, event);
 }
 
-bool Form::dispatchEvent(QObject *watched, QEvent *event)
+bool Form::windowEvent(QEvent *event, bool &handled)
 {
-    if (watched != m_widget) return false;
-    const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     switch (event->type()) {
     case QEvent::Move:
         takeGeometryFromWidget();
-        return false;
+        return true;
     case QEvent::Resize:
         takeGeometryFromWidget();
         if (events.Resize) events.Resize();
-        return false;
+        return true;
     case QEvent::WindowStateChange: {
         const Qt::WindowStates s = m_widget->windowState();
         m_windowState = (s & Qt::WindowMinimized)   ? vbMinimized
                         : (s & Qt::WindowMaximized) ? vbMaximized
                                                     : vbNormal;
         if (events.Resize) events.Resize();
-        return false;
+        return true;
     }
     case QEvent::WindowActivate:
         if (events.Activate) events.Activate();
-        return false;
+        return true;
     case QEvent::WindowDeactivate:
         if (events.Deactivate) events.Deactivate();
-        return false;
+        return true;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);
         if (Unload())
             e->accept();
         else
             e->ignore();
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (events.MouseDown)
-            events.MouseDown(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
-                             e->position().x() * tx, e->position().y() * ty);
-        return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (events.DblClick && e->button() == Qt::LeftButton) events.DblClick();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (events.MouseMove)
-            events.MouseMove(mouseButtonsFrom(e->buttons()), shiftFrom(e->modifiers()),
-                             e->position().x() * tx, e->position().y() * ty);
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        if (events.MouseUp)
-            events.MouseUp(mouseButtonFrom(e->button()), shiftFrom(e->modifiers()),
-                           e->position().x() * tx, e->position().y() * ty);
-        if (events.Click && e->button() == Qt::LeftButton) events.Click();
-        return true;
-    }
-    case QEvent::KeyPress: {
-        // A control with the focus had the key already, and the preview with it.
-        if (controlOf(QApplication::focusWidget())) return true;
-        auto *e = static_cast<QKeyEvent *>(event);
-        int code = keyCodeFrom(e->key(), e->modifiers());
-        if (code && events.KeyDown) events.KeyDown(code, shiftFrom(e->modifiers()));
-        if (events.KeyPress && !e->text().isEmpty()) {
-            int ascii = e->text().at(0).unicode();
-            events.KeyPress(ascii);
-        }
-        return true;
-    }
-    case QEvent::KeyRelease: {
-        if (controlOf(QApplication::focusWidget())) return true;
-        auto *e = static_cast<QKeyEvent *>(event);
-        int code = keyCodeFrom(e->key(), e->modifiers());
-        if (code && events.KeyUp) events.KeyUp(code, shiftFrom(e->modifiers()));
-        return true;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *e = static_cast<QDragMoveEvent *>(event);
-        OleData data(e->mimeData());
-        int effect = vbDropEffectCopy;
-        if (events.OLEDragOver)
-            events.OLEDragOver(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), e->position().x() * tx,
-                               e->position().y() * ty,
-                               event->type() == QEvent::DragEnter ? vbEnter : vbOver);
-        if (effect == vbDropEffectNone)
-            e->ignore();
-        else
-            e->accept();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *e = static_cast<QDropEvent *>(event);
-        OleData data(e->mimeData());
-        int effect = vbDropEffectCopy;
-        if (events.OLEDragDrop)
-            events.OLEDragDrop(data, effect, mouseButtonsFrom(e->buttons()),
-                               shiftFrom(e->modifiers()), e->position().x() * tx,
-                               e->position().y() * ty);
-        e->accept();
+        handled = true;
         return true;
     }
     default:

@@ -18,18 +18,11 @@ namespace forms {
 enum WindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 enum ShowMode { vbModeless = 0, vbModal = 1 };
 
-struct FormEvents {
-    std::function<void()> Load, Activate, Deactivate, Resize, Paint, Click, DblClick;
-    std::function<void(int &cancel)> QueryUnload;
-    std::function<void(int &cancel)> Unload;
-    std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
-    std::function<void(int &keyCode, int shift)> KeyDown, KeyUp;
-    std::function<void(int &keyAscii)> KeyPress;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y,
-                       int state)>
-        OLEDragOver;
-    std::function<void(OleData &data, int &effect, int button, int shift, double x, double y)>
-        OLEDragDrop;
+// The events a form raises: those it shares with controls, and its own.
+struct FormEvents : InputEvents {
+    EventSlot<void()> Load, Activate, Deactivate;
+    EventSlot<void(int &cancel)> QueryUnload;
+    EventSlot<void(int &cancel)> Unload;
 };
 
 struct FormStyle {
@@ -124,14 +117,19 @@ public:
 
     FormEvents events;
 
+signals:
+    // After an Unload that no handler cancelled.
+    void unloaded();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool dispatchEvent(QObject *watched, QEvent *event);
 
 private:
     void applyGeometry();
     void applyFlags();
     void takeGeometryFromWidget();
+    // Moves, sizes, activation and closing; false for the events a control raises as well.
+    bool windowEvent(QEvent *event, bool &handled);
     QRect pixelGeometry() const;
 
     // When the program last placed the window: what the window manager reports shortly

@@ -9,7 +9,12 @@ namespace forms {
 
 QString AppInfo::Path() const
 {
-    return m_path.isEmpty() ? QCoreApplication::applicationDirPath() : m_path;
+    return sys::programFolder();
+}
+
+void AppInfo::setPath(const QString &path)
+{
+    sys::setProgramFolder(path);
 }
 
 AppInfo &App()

@@ -10,13 +10,10 @@ public:
     // The executable's folder, without a trailing separator.
     QString Path() const;
     // Tests point the program folder at a temp folder with its assets; "" restores.
-    void setPath(const QString &path) { m_path = path; }
+    void setPath(const QString &path);
     int Major() const { return 2; }
     int Minor() const { return 4; }
     int Revision() const { return 9; }
-
-private:
-    QString m_path;
 };
 AppInfo &App();
 

@@ -1,26 +1,11 @@
 #pragma once
 
-#include <exception>
+#include "platform/system/Guard.h"
 
+// The forms' handlers run through the one guard of the platform layer.
 namespace forms {
-
-// Events enter the program's handlers through runGuarded: an exception thrown by a handler is
-// reported there and never travels on into Qt's event loop, which cannot carry it.
-using UnhandledExceptionReporter = void (*)(const char *where, const char *what);
-
-// The reporter in force (the default logs the failure); returns the previous one.
-UnhandledExceptionReporter setUnhandledExceptionReporter(UnhandledExceptionReporter reporter);
-void reportUnhandledException(const char *where, const char *what);
-
-template <class Handler> void runGuarded(const char *where, Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &e) {
-        reportUnhandledException(where, e.what());
-    } catch (...) {
-        reportUnhandledException(where, "unknown exception");
-    }
-}
-
+using sys::reportUnhandledException;
+using sys::runGuarded;
+using sys::setUnhandledExceptionReporter;
+using sys::UnhandledExceptionReporter;
 } // namespace forms

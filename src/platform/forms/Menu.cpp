@@ -1,7 +1,6 @@
 #include "platform/forms/Menu.h"
 
 #include "platform/forms/Guard.h"
-#include "platform/system/Services.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,6 +22,13 @@ QString captionText(const QString &caption)
         shown += caption[i];
     }
     return shown;
+}
+
+MenuItem::MenuItem(const MenuItem &other)
+    : Name(other.Name), Index(other.Index), Caption(other.Caption), KeyText(other.KeyText),
+      Checked(other.Checked), Enabled(other.Enabled), Visible(other.Visible),
+      m_array(other.m_array), m_parent(other.m_parent), m_children(other.m_children)
+{
 }
 
 QString MenuItem::displayText() const
@@ -103,7 +109,6 @@ MenuItem *MenuTree::insertAfter(MenuItem *sibling, const MenuItem &copy)
 {
     auto item = std::make_unique<MenuItem>(copy);
     item->m_children.clear();
-    item->onClick = nullptr;
     MenuItem *raw = item.get();
     raw->m_parent = sibling->m_parent;
     auto &list = sibling->m_parent ? sibling->m_parent->m_children : m_topLevel;
@@ -167,7 +172,7 @@ int MenuArray::Count() const
 
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
 {
-    if (sys::PopupMenus *popups = sys::services().popupMenus) popups->popup(menu, defaultItem);
+    popupMenus().popup(menu, defaultItem);
 }
 
 } // namespace forms

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/forms/EventSlot.h"
+
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+class QMenu;
 
 namespace forms {
 
@@ -28,6 +32,11 @@ struct MenuRow {
 // A menu item; its check mark is state the program reads.
 class MenuItem {
 public:
+    MenuItem() = default;
+    // A copy has the look and the place, never the command: each item is wired by its owner.
+    MenuItem(const MenuItem &other);
+    MenuItem &operator=(const MenuItem &) = delete;
+
     QString Name;
     int Index = -1; // element number inside an item array, -1 otherwise
     QString Caption;
@@ -44,7 +53,7 @@ public:
 
     // Runs the item's command as a click on it.
     void Click();
-    std::function<void()> onClick;
+    EventSlot<void()> onClick;
     // Whether a click runs a command: its own, or its item array's.
     bool hasCommand() const;
     // Shown enabled when its menu opens: an item without a command is greyed, so a command
@@ -71,7 +80,7 @@ public:
     bool Unload(int i);
     int UBound() const { return static_cast<int>(m_items.size()) - 1; }
     int Count() const;
-    std::function<void(int index)> onClick;
+    EventSlot<void(int index)> onClick;
 
 private:
     friend class MenuTree;
@@ -104,5 +113,29 @@ private:
 
 // Pops up the submenu of menu at the pointer, with defaultItem drawn bold.
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem = nullptr);
+
+// Shows popup menus: the desktop's own, or a recording one in tests.
+class PopupMenus {
+public:
+    virtual ~PopupMenus() = default;
+    // Pops the submenu of menu up at the pointer with defaultItem drawn bold; returns when
+    // it closes (the chosen item's Click has run).
+    virtual void popup(MenuItem &menu, MenuItem *defaultItem) = 0;
+};
+PopupMenus &popupMenus();
+// Installs other popup menus for the lifetime of the object (tests).
+class ScopedPopupMenus {
+public:
+    explicit ScopedPopupMenus(PopupMenus &replacement);
+    ~ScopedPopupMenus();
+    ScopedPopupMenus(const ScopedPopupMenus &) = delete;
+    ScopedPopupMenus &operator=(const ScopedPopupMenus &) = delete;
+
+private:
+    PopupMenus *m_saved;
+};
+
+// The visible children of `item` as actions of `menu`, enabled as they are at this moment.
+void fillPopupMenu(QMenu *menu, MenuItem &item, MenuItem *defaultItem);
 
 } // namespace forms

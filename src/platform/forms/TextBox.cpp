@@ -32,6 +32,19 @@ public:
     TextBox *m_box;
 
 protected:
+    // A one-line box leaves Enter to its window, whose Default button takes it.
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && m_box && !m_box->m_multiLine) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                e->ignore();
+                return true;
+            }
+        }
+        return QPlainTextEdit::event(e);
+    }
+
     void keyPressEvent(QKeyEvent *e) override
     {
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/forms/EventSlot.h"
 #include <QObject>
+
 #include <QString>
 #include <functional>
 
@@ -23,7 +25,7 @@ public:
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    std::function<void()> onTimer; // the named handler, e.g. TimerHide_Timer
+    EventSlot<void()> onTimer; // the named handler, e.g. TimerHide_Timer
 
 private:
     void sync();

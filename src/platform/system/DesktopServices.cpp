@@ -1,9 +1,5 @@
 #include "platform/system/DesktopServices.h"
 
-#include "platform/forms/Colors.h"
-#include "platform/forms/Globals.h"
-#include "platform/forms/Menu.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -104,9 +100,11 @@ QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
 
 std::optional<std::int32_t> DesktopDialogs::chooseColor(std::int32_t initial)
 {
-    const QColor c = QColorDialog::getColor(forms::toQColor(initial));
+    // Colours come and go as 0x00BBGGRR.
+    const QColor c = QColorDialog::getColor(
+        QColor(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF));
     if (!c.isValid()) return std::nullopt;
-    return forms::fromQColor(c);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 std::optional<QFont> DesktopDialogs::chooseFont(const QFont &initial)
@@ -163,7 +161,7 @@ bool isWholeWavFile(const QString &path)
 
 void DesktopSound::play(const QString &bareName)
 {
-    const QString path = QDir(forms::App().Path()).filePath(bareName);
+    const QString path = QDir(programFolder()).filePath(bareName);
     QSoundEffect *&effect = m_effects[bareName];
     if (!effect) {
         // Qt's player waits forever for the rest of a cut-off file, and hangs the program
@@ -271,43 +269,6 @@ bool DesktopLauncher::showItem(const QString &path)
     if (reply.type() == QDBusMessage::ReplyMessage) return true;
     const QString folder = QFileInfo(path).absolutePath();
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem)
-{
-    for (forms::MenuItem *child : item.children()) {
-        if (!child->Visible) continue;
-        if (child->isSeparator()) {
-            menu->addSeparator();
-            continue;
-        }
-        QString text = child->Caption; // Qt uses "&" and "&&" the same way
-        if (!child->KeyText.isEmpty()) text += QLatin1Char('\t') + child->KeyText;
-        if (!child->children().empty()) {
-            QMenu *sub = menu->addMenu(text);
-            sub->setEnabled(child->Enabled);
-            fillPopupMenu(sub, *child, defaultItem);
-            continue;
-        }
-        QAction *action = menu->addAction(text);
-        action->setEnabled(child->shownEnabled());
-        action->setCheckable(child->Checked);
-        action->setChecked(child->Checked);
-        if (child == defaultItem) {
-            QFont f = action->font();
-            f.setBold(true);
-            action->setFont(f);
-            menu->setDefaultAction(action);
-        }
-        QObject::connect(action, &QAction::triggered, action, [child] { child->Click(); });
-    }
-}
-
-void DesktopPopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
-{
-    QMenu popup;
-    fillPopupMenu(&popup, menu, defaultItem);
-    popup.exec(QCursor::pos());
 }
 
 } // namespace sys

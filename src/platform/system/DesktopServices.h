@@ -93,20 +93,12 @@ public:
     bool showItem(const QString &path) override;
 };
 
-class DesktopPopupMenus : public PopupMenus {
-public:
-    void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
-};
-
 // The freedesktop.org trash of the user ($XDG_DATA_HOME/Trash, or the trash folder at the top
 // of the file's own mount).
 class DesktopFileOperations : public FileOperations {
 public:
     TrashResult moveToTrash(const QString &path) override;
 };
-
-// The visible children of `item` as actions of `menu`, enabled as they are at this moment.
-void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultItem);
 
 // Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.
 QString qtFileFilter(const QString &filter);

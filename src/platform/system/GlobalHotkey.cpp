@@ -1,5 +1,7 @@
 #include "platform/system/GlobalHotkey.h"
 
+#include "platform/system/Guard.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -130,7 +132,7 @@ public:
         QMetaObject::invokeMethod(
             m_context.data(),
             [cb = m_onPressed] {
-                if (cb) cb();
+                if (cb) runGuarded("hotkey", cb);
             },
             Qt::QueuedConnection);
         return true;

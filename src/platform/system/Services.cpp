@@ -2,6 +2,8 @@
 
 #include "platform/system/DesktopServices.h"
 
+#include <QCoreApplication>
+
 namespace sys {
 
 namespace {
@@ -17,10 +19,9 @@ Services realServices()
     static DesktopScreen screen;
     static DesktopClipboard clipboard;
     static DesktopLauncher launcher;
-    static DesktopPopupMenus popupMenus;
     static DesktopFileOperations fileOperations;
-    return {&msgBox,  &inputBox, &dialogs,   &sound,    &clock,      &cursor,
-            &windows, &screen,   &clipboard, &launcher, &popupMenus, &fileOperations};
+    return {&msgBox,  &inputBox, &dialogs,   &sound,    &clock,         &cursor,
+            &windows, &screen,   &clipboard, &launcher, &fileOperations};
 }
 } // namespace
 
@@ -45,7 +46,6 @@ ScopedServices::ScopedServices(const Services &r) : m_saved(services())
     QF_TAKE(screen);
     QF_TAKE(clipboard);
     QF_TAKE(launcher);
-    QF_TAKE(popupMenus);
     QF_TAKE(fileOperations);
 #undef QF_TAKE
 }
@@ -53,6 +53,25 @@ ScopedServices::ScopedServices(const Services &r) : m_saved(services())
 ScopedServices::~ScopedServices()
 {
     services() = m_saved;
+}
+
+namespace {
+QString &programFolderOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString programFolder()
+{
+    const QString &path = programFolderOverride();
+    return path.isEmpty() ? QCoreApplication::applicationDirPath() : path;
+}
+
+void setProgramFolder(const QString &path)
+{
+    programFolderOverride() = path;
 }
 
 int MsgBox(const QString &prompt, int style, const QString &title)

@@ -11,10 +11,6 @@
 
 class QWidget;
 
-namespace forms {
-class MenuItem;
-}
-
 namespace sys {
 
 // Message box styles and answers in the run-time's numbering.
@@ -138,14 +134,6 @@ public:
     virtual bool showItem(const QString &path) = 0;
 };
 
-class PopupMenus {
-public:
-    virtual ~PopupMenus() = default;
-    // Pops the submenu of menu up at the pointer with defaultItem drawn bold; returns when
-    // it closes (the chosen item's Click has run).
-    virtual void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) = 0;
-};
-
 // What became of a file or folder sent to the trash.
 struct TrashResult {
     bool moved = false;
@@ -173,7 +161,6 @@ struct Services {
     Screen *screen = nullptr;
     Clipboard *clipboard = nullptr;
     Launcher *launcher = nullptr;
-    PopupMenus *popupMenus = nullptr;
     FileOperations *fileOperations = nullptr;
 };
 
@@ -190,6 +177,11 @@ public:
 private:
     Services m_saved;
 };
+
+// The folder of the files that live next to the program (icons, sounds): the executable's,
+// unless a test points it at another folder ("" restores).
+QString programFolder();
+void setProgramFolder(const QString &path);
 
 // MsgBox(prompt, style, title): one without its own title carries the program's title.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());

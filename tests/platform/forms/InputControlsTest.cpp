@@ -1,6 +1,7 @@
 #include "support/ControlInput.h"
 
 #include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/OleDrag.h"
@@ -9,8 +10,10 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
@@ -231,6 +234,66 @@ TEST_F(InputControlsTest, CommandButtonClickFromMouseAndFromEnterWhenDefault)
     EXPECT_EQ(cancelClicks, 0);
     QTest::keyClick(form.widget(), Qt::Key_Escape);
     EXPECT_EQ(cancelClicks, 1);
+}
+
+// Enter in a one-line text box is the window's: it presses the Default button, from the main
+// keyboard and from the keypad. A multi-line box keeps it as a line break.
+TEST_F(InputControlsTest, EnterInAOneLineTextBoxPressesTheDefaultButton)
+{
+    TextBox line(form, QStringLiteral("txtLine"));
+    TextBox lines(form, QStringLiteral("txtLines"));
+    CommandButton ok(form, QStringLiteral("cmdOK"));
+    line.Move(0, 0, 2000, 300);
+    lines.Move(0, 600, 2000, 900);
+    lines.setMultiLine(true);
+    ok.Move(3000, 0, 1200, 375);
+    ok.setDefault(true);
+    int clicks = 0;
+    ok.events.Click = [&] { ++clicks; };
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+
+    line.SetFocus();
+    QTest::keyClick(line.widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(line.widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2);
+
+    lines.SetFocus();
+    QTest::keyClicks(lines.widget(), "a");
+    QTest::keyClick(lines.widget(), Qt::Key_Return);
+    QTest::keyClicks(lines.widget(), "b");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(lines.Text(), "a\r\nb");
+}
+
+// A key reaches the handlers once: a handler that hides the control with the focus (and so
+// takes the focus away) does not make the key count again for the holder around it.
+TEST_F(InputControlsTest, AKeyIsHandledOnceEvenWhenItsHandlerTakesTheFocusAway)
+{
+    form.setKeyPreview(true);
+    PictureBox panel(form, QStringLiteral("picPanel"));
+    panel.Move(0, 0, 4000, 1500);
+    ComboBox box(panel, QStringLiteral("cboText"));
+    box.Move(100, 100, 3000, 315);
+    QStringList keys;
+    form.events.KeyDown = [&](int &code, int) {
+        keys << QString::number(code);
+        if (code == 113) panel.setVisible(false); // F2 closes the panel
+    };
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    box.SetFocus();
+    QWidget *typing = QApplication::focusWidget();
+    ASSERT_TRUE(typing && box.isInside(typing));
+
+    QTest::keyClick(typing, Qt::Key_F2);
+    EXPECT_EQ(keys, QStringList({"113"}));
+    // With nothing focused the next key is the form's own, once.
+    QTest::keyClick(form.widget(), Qt::Key_F3);
+    EXPECT_EQ(keys, QStringList({"113", "114"}));
 }
 
 TEST_F(InputControlsTest, FilesDraggedOutArriveAsUrlsAndCompleteWithTheEffect)

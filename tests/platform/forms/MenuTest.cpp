@@ -120,7 +120,7 @@ TEST(MenuTree, AnItemWithoutACommandIsGreyedUntilOneIsWired)
     MenuTree tree(sampleRows());
     auto enabledActions = [&] {
         QMenu menu;
-        sys::fillPopupMenu(&menu, tree.item("mnuMain"), nullptr);
+        forms::fillPopupMenu(&menu, tree.item("mnuMain"), nullptr);
         QStringList enabled;
         for (QAction *a : menu.actions())
             if (a->isEnabled() && !a->isSeparator()) enabled << a->text().section('\t', 0, 0);

@@ -1,8 +1,8 @@
-#include "platform/forms/Guard.h"
+#include "platform/system/Guard.h"
 
 #include <QtGlobal>
 
-namespace forms {
+namespace sys {
 
 namespace {
 void logUnhandled(const char *where, const char *what)
@@ -25,4 +25,4 @@ void reportUnhandledException(const char *where, const char *what)
     g_reporter(where, what);
 }
 
-} // namespace forms
+} // namespace sys

@@ -1,6 +1,6 @@
-#include "app/DockingRules.h"
+#include "ui/core/DockingRules.h"
 
-namespace app {
+namespace ui {
 
 DockDecision decideDock(const WindowBounds &w, double sw, bool animate, bool wideBorder)
 {
@@ -125,4 +125,4 @@ UndockResult decideUndock(const WindowBounds &w, double sw)
     return r;
 }
 
-} // namespace app
+} // namespace ui

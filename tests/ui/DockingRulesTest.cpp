@@ -1,8 +1,8 @@
-#include "app/DockingRules.h"
+#include "ui/core/DockingRules.h"
 
 #include <gtest/gtest.h>
 
-using namespace app;
+using namespace ui;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // The arithmetic of docking the workspace at a screen edge, kept free of windows so every
 // edge case can be checked as a table. All values are twips, compared exactly as stored.
-namespace app {
+namespace ui {
 
 enum DockEdge { DockLeft = 1, DockRight = 2, DockTop = 3 };
 
@@ -51,4 +51,4 @@ struct UndockResult {
 };
 UndockResult decideUndock(const WindowBounds &w, double screenWidth);
 
-} // namespace app
+} // namespace ui

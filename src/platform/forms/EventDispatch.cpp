@@ -1,0 +1,226 @@
+#include "platform/forms/EventDispatch.h"
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Guard.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+class Dispatch {
+public:
+    Dispatch(const EventTarget &target, QObject *watched)
+        : t(target), e(target.events), m_watched(static_cast<QWidget *>(watched)),
+          tx(twipsPerPixelX()), ty(twipsPerPixelY())
+    {
+    }
+
+    bool run(QEvent *event);
+
+private:
+    // A position of the watched widget in twips of the target's inner area.
+    QPointF twips(QPointF p) const
+    {
+        if (m_watched != t.client && t.client)
+            p = t.client->mapFromGlobal(m_watched->mapToGlobal(p));
+        return {p.x() * tx, p.y() * ty};
+    }
+    // Handled mouse events stop here unless the widget needs them to work.
+    bool consumed() const { return !t.nativeInput; }
+    bool mouse(QMouseEvent *event);
+    bool key(QKeyEvent *event);
+    bool dragOver(QDragMoveEvent *event, int state);
+    bool dragLeave();
+    bool drop(QDropEvent *event);
+    // Whether the key belongs to the target: a control has the focus or nothing has; a form
+    // when no control has it.
+    bool ownsKeys() const;
+
+    const EventTarget &t;
+    InputEvents &e;
+    QWidget *m_watched;
+    double tx, ty;
+};
+
+bool Dispatch::mouse(QMouseEvent *event)
+{
+    const QPointF p = twips(event->position());
+    const int shift = shiftFrom(event->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (e.MouseDown) e.MouseDown(mouseButtonFrom(event->button()), shift, p.x(), p.y());
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click: DblClick for the left button, a press for others.
+        if (event->button() == Qt::LeftButton) {
+            if (e.DblClick) e.DblClick();
+        } else if (e.MouseDown) {
+            e.MouseDown(mouseButtonFrom(event->button()), shift, p.x(), p.y());
+        }
+        break;
+    case QEvent::MouseMove:
+        if (e.MouseMove) e.MouseMove(mouseButtonsFrom(event->buttons()), shift, p.x(), p.y());
+        break;
+    case QEvent::MouseButtonRelease: {
+        const QPoint own = event->position().toPoint();
+        if (e.MouseUp) e.MouseUp(mouseButtonFrom(event->button()), shift, p.x(), p.y());
+        // Click needs the release over the widget that had the press; a native widget
+        // raises its own.
+        if (!t.nativeInput && event->button() == Qt::LeftButton && e.Click &&
+            m_watched->rect().contains(own))
+            e.Click();
+        break;
+    }
+    default:
+        return false;
+    }
+    return consumed();
+}
+
+bool Dispatch::ownsKeys() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (t.control) return !focus || controlOf(focus) == t.control;
+    return !controlOf(focus);
+}
+
+bool Dispatch::key(QKeyEvent *event)
+{
+    // Another control has the focus: it had the key already.
+    if (!ownsKeys()) return !t.control;
+    QPointer<QWidget> widget = t.own;
+    int code = keyCodeFrom(event->key(), event->modifiers());
+    const int shift = shiftFrom(event->modifiers());
+    bool used = false;
+    if (event->type() == QEvent::KeyPress) {
+        Form *preview = t.control ? t.control->form() : nullptr;
+        if (preview && preview->KeyPreview() && code) {
+            preview->previewKeyDown(code, shift);
+            used = code == 0;
+        }
+        if (!used && code && e.KeyDown) {
+            e.KeyDown(code, shift);
+            used = code == 0;
+        }
+        if (!used && e.KeyPress && !event->text().isEmpty()) {
+            int ascii = event->text().at(0).unicode();
+            e.KeyPress(ascii);
+            used = ascii == 0;
+        }
+    } else if (code && e.KeyUp) {
+        e.KeyUp(code, shift);
+    }
+    // A native widget gets the key here and now, not from Qt's propagation, which would hand
+    // a key the widget leaves unused on to the holders.
+    if (!used && t.nativeInput && widget && widget->isVisible() && widget->isEnabled())
+        static_cast<QObject *>(widget.data())->event(event);
+    event->accept();
+    return true;
+}
+
+bool Dispatch::dragOver(QDragMoveEvent *event, int state)
+{
+    if (!t.oleDrop) return false;
+    OleData data(event->mimeData());
+    int effect = (event->possibleActions() & Qt::MoveAction) ? vbDropEffectMove : vbDropEffectCopy;
+    const QPointF p = twips(event->position());
+    if (e.OLEDragOver)
+        e.OLEDragOver(data, effect, mouseButtonsFrom(event->buttons()),
+                      shiftFrom(event->modifiers()), p.x(), p.y(), state);
+    if (effect == vbDropEffectNone) {
+        event->ignore();
+    } else {
+        event->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+        event->accept();
+    }
+    return true;
+}
+
+bool Dispatch::dragLeave()
+{
+    if (!t.oleDrop) return false;
+    if (e.OLEDragOver) {
+        OleData data(nullptr);
+        int effect = vbDropEffectNone;
+        const QPointF p = t.client->mapFromGlobal(QPointF(QCursor::pos()));
+        e.OLEDragOver(data, effect, 0, 0, p.x() * tx, p.y() * ty, vbLeave);
+    }
+    return true;
+}
+
+bool Dispatch::drop(QDropEvent *event)
+{
+    if (!t.oleDrop) return false;
+    OleData data(event->mimeData());
+    int effect = event->dropAction() == Qt::MoveAction ? vbDropEffectMove : vbDropEffectCopy;
+    const QPointF p = twips(event->position());
+    if (e.OLEDragDrop)
+        e.OLEDragDrop(data, effect, mouseButtonsFrom(event->buttons()),
+                      shiftFrom(event->modifiers()), p.x(), p.y());
+    event->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+bool Dispatch::run(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return mouse(static_cast<QMouseEvent *>(event));
+    default:
+        break;
+    }
+    // Keys, focus, paint and drops from other programs arrive at the own widget.
+    if (m_watched != t.own) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return key(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+        if (e.GotFocus) e.GotFocus();
+        return false;
+    case QEvent::FocusOut:
+        if (e.LostFocus) e.LostFocus();
+        return false;
+    case QEvent::Paint:
+        if (e.Paint) e.Paint();
+        return false;
+    case QEvent::DragEnter:
+        return dragOver(static_cast<QDragMoveEvent *>(event), vbEnter);
+    case QEvent::DragMove:
+        return dragOver(static_cast<QDragMoveEvent *>(event), vbOver);
+    case QEvent::DragLeave:
+        return dragLeave();
+    case QEvent::Drop:
+        return drop(static_cast<QDropEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool dispatchInputEvent(const EventTarget &target, QObject *watched, QEvent *event)
+{
+    // An event whose handler failed ends there: handing it on would run the handler again.
+    bool handled = true;
+    runGuarded(target.control ? "control event" : "form event",
+               [&] { handled = Dispatch(target, watched).run(event); });
+    return handled;
+}
+
+} // namespace forms

@@ -69,3 +69,26 @@ TEST_F(RealMouse, ALabelDraggedOutOfItsContainerIsDroppedInAnother)
 }
 
 } // namespace
+// Opening one shortcut with another follows the rules of starting the target: a web
+// shortcut whose address names a local program opens it with the desktop, never runs it.
+TEST_F(RealMouse, AShortcutDroppedOnAWebShortcutOfAProgramOnlyOpensIt)
+{
+    const QString program = programFile("Tools/run me.sh", true);
+    const int from = container(600, 600), to = container(4200, 600);
+    const int x = addFile("/etc/hosts", &inner(from), 300, 300);
+    const int web = addWeb(program, &inner(to), 600, 600);
+    show();
+    forms::Label &label = link(x);
+    controlinput::press(label, 90, 60);
+    controlinput::move(label, 90 - 450, 60, Qt::LeftButton); // out of its container
+    ASSERT_TRUE(dragging(label));
+    fakes.msgBox.answer(sys::vbYes);
+    const QPointF over(link(web).Left() + 30, link(web).Top() + 30);
+    pointer(label, inner(to), over.x(), over.y(), QEvent::MouseMove);
+    pointer(label, inner(to), over.x(), over.y(), QEvent::MouseButtonRelease);
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_EQ(fakes.msgBox.lastText(), "Open: hosts with: " + program + "?");
+    EXPECT_TRUE(fakes.launcher.started.empty()) << "run as a program";
+    EXPECT_EQ(fakes.launcher.opened, QStringList{program});
+}
+

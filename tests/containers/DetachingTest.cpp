@@ -4,6 +4,7 @@
 #include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/ControlInput.h"
 #include "support/WaitFor.h"
 #include "ui/TopmostRegistry.h"
 
@@ -250,6 +251,23 @@ TEST_F(Detaching, AShortcutOfTheWindowStartsThroughTheWorkspaceAndPutsTheWindowA
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
     w.Link_DblClick(0);
     EXPECT_EQ(fakes.launcher.opened.size(), 2);
+}
+
+// The window's copy of a shortcut keeps its kind: an address typed without a scheme opens as
+// a web page, as it does from the workspace.
+TEST_F(Detaching, AWebShortcutStartsFromTheWindowAsFromTheWorkspace)
+{
+    const int n = add(600, 200);
+    state.LastClickX = 300;
+    state.LastClickY = 500;
+    QString address = QStringLiteral("www.example.org");
+    s().AddURL(address, QString(), c().grpBorder[n]);
+    c().DetachContainer(n, 3000, 2000);
+    frmContainer &w = *window(n);
+    main->mnuDblClick.Checked = false;
+    controlinput::click(w.Link[0], 30, 30);
+    EXPECT_TRUE(fakes.msgBox.calls().empty()) << fakes.msgBox.lastText().toStdString();
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"http://www.example.org"});
 }
 
 TEST_F(Detaching, RightPressesOpenTheWindowMenuOrTheShortcutMenu)

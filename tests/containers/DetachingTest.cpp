@@ -423,7 +423,7 @@ TEST_F(Detaching, ADragByTheBodyRecordsWhereTheUserLeavesTheWindow)
     c().DetachContainer(n, 19200 - 120, 2000);
     frmContainer &w = *window(n);
     ASSERT_TRUE(main->IsWindowDocked(w));
-    EXPECT_EQ(rec(n).DetachedX, 0) << "placing the window records nothing";
+    EXPECT_EQ(rec(n).DetachedX, 19200 - 120) << "where the window opened";
     w.GroupBorder_MouseDown(1, 0, 10, 10);
     EXPECT_EQ(w.Left(), 19200 - w.Width() + 200) << "out of the edge first";
     w.widget()->move(400, 300);

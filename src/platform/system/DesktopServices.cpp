@@ -281,7 +281,7 @@ void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultI
             menu->addSeparator();
             continue;
         }
-        QString text = child->Caption; // Qt uses "&" and "&&" the same way
+        QString text = child->menuText();
         if (!child->KeyText.isEmpty()) text += QLatin1Char('\t') + child->KeyText;
         if (!child->children().empty()) {
             QMenu *sub = menu->addMenu(text);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -155,16 +156,68 @@ void Form::Move(double left, double top, double width, double height)
     applyGeometry();
 }
 
-void Form::startSystemMove()
+// Watches the pointer after a press: the first move with the left button down hands the
+// window to the window manager; a release first (a click) hands it nothing.
+class Form::ArmedSystemAction : public QObject {
+public:
+    ArmedSystemAction(Form &form, bool move, Qt::Edges edges)
+        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(QCursor::pos())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ArmedSystemAction() override
+    {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            end();
+        } else if (event->type() == QEvent::MouseMove) {
+            const auto *e = static_cast<const QMouseEvent *>(event);
+            if (!e->buttons().testFlag(Qt::LeftButton)) {
+                end();
+            } else if (e->globalPosition().toPoint() != m_pressedAt) {
+                QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr;
+                if (handle) m_move ? handle->startSystemMove() : handle->startSystemResize(m_edges);
+                end();
+            }
+        }
+        return false;
+    }
+
+private:
+    // Done: the form lets go of it, and it goes once the event that ended it is through.
+    void end()
+    {
+        qApp->removeEventFilter(this);
+        m_form.m_armedAction.release();
+        deleteLater();
+    }
+
+    Form &m_form;
+    bool m_move;
+    Qt::Edges m_edges;
+    QPoint m_pressedAt;
+};
+
+void Form::armSystemAction(bool move, Qt::Edges edges)
 {
     m_requests.forget();
-    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemMove();
+    m_armedAction.reset();
+    m_armedAction = std::make_unique<ArmedSystemAction>(*this, move, edges);
+}
+
+void Form::startSystemMove()
+{
+    armSystemAction(true, {});
 }
 
 void Form::startSystemResize(Qt::Edges edges)
 {
-    m_requests.forget();
-    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemResize(edges);
+    armSystemAction(false, edges);
 }
 
 void Form::setWindowState(int state)

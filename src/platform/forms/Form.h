@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -69,7 +70,9 @@ public:
     int WindowState() const { return m_windowState; }
     void setWindowState(int state);
     // The user moves or sizes the window through the window manager (edges empty: moves);
-    // where it ends up is taken into the numbers.
+    // where it ends up is taken into the numbers. Called on a press of the left button, the
+    // window manager takes over once the pointer moves with the button still down: handed a
+    // press that ends as a click, some window managers stay in their move or resize.
     void startSystemMove();
     void startSystemResize(Qt::Edges edges);
 
@@ -132,6 +135,8 @@ private:
     void applyGeometry();
     void applyFlags();
     void takeGeometryFromWidget();
+    void armSystemAction(bool move, Qt::Edges edges);
+    class ArmedSystemAction;
     QRect pixelGeometry() const;
 
     // When the program last placed the window: what the window manager reports shortly
@@ -165,6 +170,7 @@ private:
     QPixmap *m_mouseIcon = nullptr;
     QEventLoop *m_modalLoop = nullptr;
 };
+    std::unique_ptr<ArmedSystemAction> m_armedAction;
 
 // The loaded forms, hidden ones included, in load order.
 std::vector<Form *> &loadedForms();

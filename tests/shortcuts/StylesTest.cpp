@@ -218,9 +218,12 @@ TEST_F(Styles, BoldFlipsEachShortcutBySelf)
 TEST_F(Styles, TheColourDialogColoursTheSelection)
 {
     const int a = sized(10, 500), b = sized(10, 900), left = sized(10, 1300);
-    select({a, b});
+    rec(a).Color = 0x112233;
+    select({b, a});
     fakes.dialogs.color = 0x3366CC;
     main->mnuChooseColor.Click();
+    EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>{0x112233})
+        << "the topmost selected shortcut's own colour";
     EXPECT_EQ(s().PicLinkColor.BackColor(), 0x3366CC);
     for (int i : {a, b}) {
         EXPECT_EQ(link(i).ForeColor(), 0x3366CC) << i;

@@ -2,12 +2,13 @@
 #include "platform/forms/Guard.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/system/X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QCursor>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -30,6 +31,24 @@ Form *findLoadedForm(const QString &name)
     for (Form *f : loadedForms())
         if (f->Name().compare(name, Qt::CaseInsensitive) == 0) return f;
     return nullptr;
+}
+
+namespace {
+// Qt names a window's type when it creates the window and whenever its flags change: a fixed
+// dialog's palette type goes on afterwards, before the window is mapped.
+void markFixedDialog(QWidget *widget, const FormStyle &style)
+{
+    if (!widget || !style.fixedDialog || style.borderless || !sys::x11::available()) return;
+    sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+}
+} // namespace
+
+bool windowOnTopShown(const QWidget *except)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != except && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
 }
 
 void DoEvents()
@@ -65,6 +84,9 @@ void Form::applyFlags()
 {
     Qt::WindowFlags flags = m_style.toolWindow ? Qt::Tool : Qt::Window;
     if (m_style.borderless) flags |= Qt::FramelessWindowHint;
+    // Only the buttons named here: the window manager offers no minimise or maximise.
+    if (m_style.fixedDialog && !m_style.borderless)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (m_style.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = m_widget->isVisible();
     m_applying = true;
@@ -248,7 +270,11 @@ void Form::Show(int mode, Form *owner)
     Load();
     if (!m_loaded) return;
     if (mode == vbModal) {
+        // Above an always-on-top window while it is up, where the user can answer it.
+        const bool lifted = !m_style.alwaysOnTop && windowOnTopShown(m_widget);
+        if (lifted) setAlwaysOnTop(true);
         m_widget->setWindowModality(Qt::ApplicationModal);
+        markFixedDialog(m_widget, m_style);
         m_widget->show();
         m_widget->raise();
         m_widget->activateWindow();
@@ -256,10 +282,13 @@ void Form::Show(int mode, Form *owner)
         m_modalLoop = &loop;
         loop.exec();
         m_modalLoop = nullptr;
+        if (!m_widget) return;
         m_widget->setWindowModality(Qt::NonModal);
+        if (lifted) setAlwaysOnTop(false);
         return;
     }
     Q_UNUSED(owner);
+    markFixedDialog(m_widget, m_style);
     m_widget->show();
 }
 
@@ -331,6 +360,7 @@ void Form::setAlwaysOnTop(bool onTop)
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     m_widget->overrideWindowFlags(flags);
     handle->setFlags(flags);
+    markFixedDialog(m_widget, m_style);
 }
 
 void Form::setLayered(bool layered, int alpha)

@@ -37,6 +37,7 @@ struct FormStyle {
     bool borderless = true;
     bool toolWindow = true; // no taskbar button
     bool alwaysOnTop = false;
+    bool fixedDialog = false; // a framed window with a title and a close button only
 };
 
 // A top-level window with twip geometry on the screen. The widget is created at construction;
@@ -134,9 +135,9 @@ protected:
 private:
     void applyGeometry();
     void applyFlags();
-    void takeGeometryFromWidget();
     void armSystemAction(bool move, Qt::Edges edges);
     class ArmedSystemAction;
+    void takeGeometryFromWidget();
     QRect pixelGeometry() const;
 
     // When the program last placed the window: what the window manager reports shortly
@@ -169,8 +170,12 @@ private:
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
     QEventLoop *m_modalLoop = nullptr;
-};
     std::unique_ptr<ArmedSystemAction> m_armedAction;
+};
+
+// Whether a window of the program that stays above other windows is showing, `except` aside.
+// A dialog opened meanwhile must stay above it too, or it opens out of sight.
+bool windowOnTopShown(const QWidget *except = nullptr);
 
 // The loaded forms, hidden ones included, in load order.
 std::vector<Form *> &loadedForms();

@@ -2,10 +2,10 @@
 #include "app/frmMain.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/XdoTool.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -14,15 +14,8 @@ namespace {
 
 using testing_support::waitFor;
 
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(QPoint p)
-{
-    return xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-}
+using testing_support::pointerTo;
+using testing_support::xdotool;
 
 // Another program's window that notes the presses it gets.
 class Other : public QWidget {

@@ -4,11 +4,11 @@
 #include "platform/forms/Colors.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/XdoTool.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -18,15 +18,8 @@ namespace {
 
 using testing_support::waitFor;
 
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-bool pointerTo(QPoint p)
-{
-    return xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-}
+using testing_support::pointerTo;
+using testing_support::xdotool;
 
 // The colour the screen shows at a point.
 QColor screenAt(QPoint p)

@@ -9,9 +9,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace rss {
 
+class FeedStreamParser;
 struct ParsedFeed;
 
 // How a fetch ended: the HTTP status of a whole answer (0 when none came in time) and
@@ -71,6 +73,7 @@ signals:
 private:
     void AddNewsItem(const QString &title, const QString &description, const QString &link);
     void ParseFeed(const ParsedFeed &document);
+    void download_BodyReceived(int status, const QByteArray &piece);
     void download_Finished(const FeedResponse &response);
 
     QString m_feedUrl;
@@ -85,6 +88,8 @@ private:
     std::chrono::milliseconds m_deadline{150000};
     std::function<bool()> m_onlineCheck;
     FeedDownload m_download;
+    // Parses the answer while it arrives.
+    std::unique_ptr<FeedStreamParser> m_parser;
 };
 
 } // namespace rss

@@ -16,18 +16,6 @@
 #include <thread>
 #include <vector>
 
-namespace rss {
-bool operator==(const FeedHeadline &a, const FeedHeadline &b)
-{
-    return a.title == b.title && a.description == b.description && a.link == b.link;
-}
-void PrintTo(const FeedHeadline &h, std::ostream *os)
-{
-    *os << "{" << h.title.toStdString() << " | " << h.description.toStdString() << " | "
-        << h.link.toStdString() << "}";
-}
-} // namespace rss
-
 namespace {
 
 using namespace Qt::StringLiterals;

@@ -22,15 +22,17 @@
 namespace rss {
 namespace {
 
-// Pieces of a document in memory, and reads of a file, go to the parser this size at a time.
-constexpr qsizetype BlockSize = 64 * 1024;
+// A file is read this much at a time; a document in memory is given in blocks of the same size.
+constexpr qsizetype BlockSize = 16 * 1024;
 
 } // namespace
 
 class FeedStreamParser::Impl final : public Utf8Sink {
 public:
     Impl(const FeedParseLimits &limits, Input input)
-        : m_reader(limits), m_markup(limits.maxAttributesPerElement),
+        : m_limits(limits), m_reader(limits),
+          // A tag with one attribute more than allowed is longer than a piece.
+          m_piece(5 * qsizetype(std::max(1, limits.maxAttributesPerElement))),
           m_text(input == Input::Utf8Text)
     {
         prepareXmlLibrary();
@@ -67,7 +69,7 @@ public:
     ParsedFeed finish()
     {
         if (!m_failed && !m_text && !m_decoder.finish(*this)) fail();
-        if (!m_failed && !m_held.isEmpty()) push(m_held.constData(), m_held.size());
+        if (!m_failed && !m_held.isEmpty()) release();
         if (!m_failed) xmlParseChunk(m_context, nullptr, 0, 1);
         // The whole document must be well-formed, as a document load demands, even past the
         // parts that were read.
@@ -79,27 +81,62 @@ public:
         return feed;
     }
 
-    // The markup is followed before libxml2 sees it; bytes are held back while libxml2 waits
-    // for the end of a long construct.
+    // libxml2 parses a start tag once the whole of it is at hand. Given at most m_piece bytes
+    // at a time, it finds no tag with too many attributes within one piece: a tag begun in
+    // an earlier piece is counted before the next goes in. While libxml2 waits for the end
+    // of a long construct it searches all it holds again at each piece, so bytes are held
+    // back until they at least match what it holds, and counted whole before they go in:
+    // both keep the time linear.
     bool takeUtf8(const char *data, qsizetype size) override
     {
-        if (m_failed) return false;
-        if (!m_markup.scan(data, size)) {
-            fail();
-            return false;
+        while (size > 0 && !m_failed) {
+            const qsizetype waiting = m_context->input->end - m_context->input->cur;
+            if (!m_held.isEmpty() || waiting > m_piece) {
+                m_held.append(data, size);
+                return m_held.size() < waiting || release();
+            }
+            const qsizetype piece = std::min(size, m_piece);
+            if (!countOpenTag(data, piece) || !push(data, piece)) fail();
+            data += piece;
+            size -= piece;
         }
-        // libxml2 searches all it holds unparsed again each time it is given bytes: holding
-        // them until they at least match what it holds makes a long wait cost linear time.
-        const qsizetype waiting = m_context->input->end - m_context->input->cur;
-        if (m_held.isEmpty() && size >= waiting) return push(data, size);
-        m_held.append(data, size);
-        if (m_held.size() < waiting) return true;
-        const bool pushed = push(m_held.constData(), m_held.size());
-        m_held.resize(0);
-        return pushed;
+        return !m_failed;
     }
 
 private:
+    // Follows what libxml2 holds unparsed, from where it stands.
+    MarkupScanner followHeld() const
+    {
+        const auto within =
+            m_context->instate == XML_PARSER_CDATA_SECTION ? MarkupScanner::Within::CData
+            : m_context->instate == XML_PARSER_DTD         ? MarkupScanner::Within::DocumentType
+                                                           : MarkupScanner::Within::Content;
+        MarkupScanner markup(m_limits.maxAttributesPerElement, within);
+        markup.scan(reinterpret_cast<const char *>(m_context->input->cur),
+                    m_context->input->end - m_context->input->cur);
+        return markup;
+    }
+
+    // The markup libxml2 holds open, followed into the next piece as far as it reaches.
+    bool countOpenTag(const char *data, qsizetype size)
+    {
+        if (m_context->input->end == m_context->input->cur) return true;
+        MarkupScanner markup = followHeld();
+        return markup.scanOpenMarkup(data, size);
+    }
+
+    // Gives libxml2 what was held back, all at once, once every tag in it and in what
+    // libxml2 holds is counted.
+    bool release()
+    {
+        MarkupScanner markup = followHeld();
+        if (!markup.scan(m_held.constData(), m_held.size()) ||
+            !push(m_held.constData(), m_held.size()))
+            fail();
+        m_held.resize(0);
+        return !m_failed;
+    }
+
     bool push(const char *data, qsizetype size)
     {
         while (size > 0 && !m_failed) {
@@ -120,12 +157,13 @@ private:
         if (m_context) xmlStopParser(m_context);
     }
 
+    const FeedParseLimits m_limits;
     FeedSaxReader m_reader;
-    MarkupScanner m_markup;
+    const qsizetype m_piece;
     XmlDecoder m_decoder;
     const bool m_text;
     xmlParserCtxtPtr m_context = nullptr;
-    QByteArray m_held; // followed, not yet given to libxml2
+    QByteArray m_held; // not yet given to libxml2
     bool m_failed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "rss/MarkupScanner.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/dict.h>
 #include <libxml/entities.h>
 #include <libxml/valid.h>
 
@@ -11,17 +12,12 @@
 namespace rss {
 namespace {
 
-bool named(const xmlChar *name, const char *expected)
-{
-    return std::strcmp(reinterpret_cast<const char *>(name), expected) == 0;
-}
-
-QString unprefixedAttribute(int count, const xmlChar **attributes, const char *name)
+QString unprefixedAttribute(int count, const xmlChar **attributes, const xmlChar *name)
 {
     // Five entries per attribute: local name, prefix, URI, value start, value end.
     for (int i = 0; i < count; ++i) {
         const xmlChar **a = attributes + 5 * i;
-        if (a[1] == nullptr && named(a[0], name))
+        if (a[1] == nullptr && a[0] == name)
             return QString::fromUtf8(reinterpret_cast<const char *>(a[3]), a[4] - a[3]);
     }
     return {};
@@ -29,7 +25,10 @@ QString unprefixedAttribute(int count, const xmlChar **attributes, const char *n
 
 } // namespace
 
-FeedSaxReader::FeedSaxReader(const FeedParseLimits &limits) : m_limits(limits) {}
+FeedSaxReader::FeedSaxReader(const FeedParseLimits &limits) : m_limits(limits)
+{
+    m_declaredNamespaces.reserve(64);
+}
 
 void FeedSaxReader::install(xmlSAXHandler &sax)
 {
@@ -60,6 +59,12 @@ void FeedSaxReader::install(xmlSAXHandler &sax)
 void FeedSaxReader::attach(xmlParserCtxtPtr context)
 {
     context->_private = this;
+    const auto intern = [context](const char *name) {
+        return xmlDictLookup(context->dict, reinterpret_cast<const xmlChar *>(name), -1);
+    };
+    m_names = {intern("rss"),   intern("channel"),     intern("item"),    intern("entry"),
+               intern("title"), intern("description"), intern("content"), intern("link"),
+               intern("image"), intern("url"),         intern("href")};
 }
 
 // Entity expansion happens in nested contexts; each carries the reader in _private.
@@ -90,7 +95,7 @@ void FeedSaxReader::text(void *context, const xmlChar *chars, int length)
 {
     FeedSaxReader &r = of(context);
     if (r.m_collecting && !r.m_refused)
-        r.m_text.append(reinterpret_cast<const char *>(chars), length);
+        r.m_text.append(reinterpret_cast<const char *>(chars), size_t(length));
 }
 
 // Every reference to a general entity is resolved here, nested ones included, so the count
@@ -181,7 +186,7 @@ void FeedSaxReader::onStart(const xmlChar *name, bool plain, int attributeCount,
     ++m_depth;
     if (m_collecting) return;
     if (m_depth == 1) {
-        m_rss = named(name, "rss");
+        m_rss = name == m_names.rss;
         return;
     }
     const Role role = m_rss ? rssRole(name, plain) : otherRole(name, attributeCount, attributes);
@@ -223,34 +228,34 @@ FeedSaxReader::Role FeedSaxReader::rssRole(const xmlChar *name, bool plain)
     if (!plain) return Role::Ignored;
     const Role parent = parentRole();
     if (m_depth == 2) {
-        if (m_channelSeen || !named(name, "channel")) return Role::Ignored;
+        if (m_channelSeen || name != m_names.channel) return Role::Ignored;
         m_channelSeen = true;
         return Role::RssChannel;
     }
     if (parent == Role::RssChannel) {
-        if (named(name, "item")) {
+        if (name == m_names.item) {
             if (!roomForHeadline()) return Role::Ignored;
             m_rssItem = {};
             return Role::RssItem;
         }
-        if (named(name, "title") && !m_out.channelTitle)
+        if (name == m_names.title && !m_out.channelTitle)
             collect(Target::ChannelTitle);
-        else if (named(name, "description") && !m_out.channelDescription)
+        else if (name == m_names.description && !m_out.channelDescription)
             collect(Target::ChannelDescription);
-        else if (named(name, "image") && !m_imageSeen) {
+        else if (name == m_names.image && !m_imageSeen) {
             m_imageSeen = true;
             return Role::RssImage;
         }
         return Role::Ignored;
     }
     if (parent == Role::RssImage) {
-        if (named(name, "url") && !m_out.imageUrl) collect(Target::ImageUrl);
+        if (name == m_names.url && !m_out.imageUrl) collect(Target::ImageUrl);
     } else if (parent == Role::RssItem) {
-        if (named(name, "link") && !m_rssItem.link)
+        if (name == m_names.link && !m_rssItem.link)
             collect(Target::RssLink);
-        else if (named(name, "description") && !m_rssItem.description)
+        else if (name == m_names.description && !m_rssItem.description)
             collect(Target::RssDescription);
-        else if (named(name, "title") && !m_rssItem.title)
+        else if (name == m_names.title && !m_rssItem.title)
             collect(Target::RssTitle);
     }
     return Role::Ignored;
@@ -262,45 +267,45 @@ FeedSaxReader::Role FeedSaxReader::otherRole(const xmlChar *name, int attributeC
 {
     const Role parent = parentRole();
     if (m_depth == 2) {
-        if (named(name, "title")) {
+        if (name == m_names.title) {
             collect(Target::ChannelTitle);
-        } else if (named(name, "channel")) {
+        } else if (name == m_names.channel) {
             return Role::Channel;
-        } else if (named(name, "image")) {
+        } else if (name == m_names.image) {
             return Role::Image;
-        } else if (named(name, "item") || named(name, "entry")) {
+        } else if (name == m_names.item || name == m_names.entry) {
             if (!roomForHeadline()) return Role::Ignored;
             m_item = {};
-            return named(name, "item") ? Role::Item : Role::Entry;
+            return name == m_names.item ? Role::Item : Role::Entry;
         }
         return Role::Ignored;
     }
     switch (parent) {
     case Role::Channel:
-        if (named(name, "title"))
+        if (name == m_names.title)
             collect(Target::ChannelTitle);
-        else if (named(name, "description"))
+        else if (name == m_names.description)
             collect(Target::ChannelDescription);
         break;
     case Role::Image:
-        if (named(name, "url")) collect(Target::ImageUrl);
+        if (name == m_names.url) collect(Target::ImageUrl);
         break;
     case Role::Item:
-        if (named(name, "title"))
+        if (name == m_names.title)
             collect(Target::Title);
-        else if (named(name, "description"))
+        else if (name == m_names.description)
             collect(Target::Description);
-        else if (named(name, "link"))
+        else if (name == m_names.link)
             collect(Target::Link);
         break;
     case Role::Entry:
-        if (named(name, "title")) {
+        if (name == m_names.title) {
             collect(Target::Title);
-        } else if (named(name, "content")) {
+        } else if (name == m_names.content) {
             collect(Target::Description);
-        } else if (named(name, "link") && m_item.link.isEmpty()) {
+        } else if (name == m_names.link && m_item.link.isEmpty()) {
             // The first link that carries an address wins.
-            m_item.link = unprefixedAttribute(attributeCount, attributes, "href");
+            m_item.link = unprefixedAttribute(attributeCount, attributes, m_names.href);
         }
         break;
     default:
@@ -312,7 +317,7 @@ FeedSaxReader::Role FeedSaxReader::otherRole(const xmlChar *name, int attributeC
 void FeedSaxReader::finishText()
 {
     m_collecting = false;
-    QString value = QString::fromUtf8(m_text);
+    QString value = QString::fromUtf8(m_text.data(), qsizetype(m_text.size()));
     switch (m_target) {
     case Target::ChannelTitle:
         m_out.channelTitle = std::move(value);

@@ -5,6 +5,7 @@
 #include <libxml/parser.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace rss {
@@ -81,7 +82,15 @@ private:
     void finishText();
     void finishRssItem();
 
+    // The names the reader looks for, as the parser's dictionary holds them: libxml2 gives
+    // element and attribute names from there, so they compare by address.
+    struct Names {
+        const xmlChar *rss, *channel, *item, *entry, *title, *description, *content, *link, *image,
+            *url, *href;
+    };
+
     const FeedParseLimits m_limits;
+    Names m_names{};
     ParsedFeed m_out;
 
     int m_depth = 0;
@@ -91,7 +100,7 @@ private:
     bool m_collecting = false;
     int m_collectDepth = 0;
     Target m_target = Target::ChannelTitle;
-    QByteArray m_text;
+    std::string m_text;
 
     bool m_channelSeen = false;
     bool m_imageSeen = false;

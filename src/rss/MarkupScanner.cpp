@@ -22,12 +22,30 @@ int trailingMarks(const char *from, const char *end, char mark, int cap)
 
 } // namespace
 
-bool MarkupScanner::scan(const char *p, qsizetype size)
+MarkupScanner::MarkupScanner(int maxAttributes, Within within)
+    : m_maxAttributes(maxAttributes), m_state(within == Within::CData          ? State::CData
+                                              : within == Within::DocumentType ? State::Declaration
+                                                                               : State::Text)
+{
+}
+
+bool MarkupScanner::scan(const char *data, qsizetype size)
+{
+    return run(data, size, false);
+}
+
+bool MarkupScanner::scanOpenMarkup(const char *data, qsizetype size)
+{
+    return run(data, size, true);
+}
+
+bool MarkupScanner::run(const char *p, qsizetype size, bool untilText)
 {
     const char *const end = p + size;
     while (p < end && !m_refused) {
         switch (m_state) {
         case State::Text: {
+            if (untilText) return true;
             const char *lt = find(p, end, '<');
             if (!lt) return true;
             p = lt + 1;

@@ -4,18 +4,22 @@
 
 namespace rss {
 
-// Follows the markup of UTF-8 XML ahead of libxml2 and counts the attributes of each start
-// tag before the parser has the tag's end: libxml2 checks an element's attributes for
-// duplicates pairwise, so their number must be bounded before it parses them. It knows
-// just enough of XML to tell a start tag from text, comments, CDATA sections, processing
-// instructions and the document type with its internal subset; where a document breaks
-// those rules, libxml2 stops at the fault first.
+// Follows the markup of UTF-8 XML and counts the attributes of each start tag, so that a tag
+// with too many is refused before libxml2 parses it: libxml2 checks an element's attributes
+// for duplicates pairwise. It knows just enough of XML to tell a start tag from text,
+// comments, CDATA sections, processing instructions and the document type with its
+// internal subset; where a document breaks those rules, libxml2 stops at the fault first.
 class MarkupScanner {
 public:
-    explicit MarkupScanner(int maxAttributes) : m_maxAttributes(maxAttributes) {}
+    // Where the first bytes lie.
+    enum class Within : quint8 { Content, CData, DocumentType };
+
+    explicit MarkupScanner(int maxAttributes, Within within = Within::Content);
 
     // Takes the next bytes; false once a start tag has had more attributes than allowed.
     bool scan(const char *data, qsizetype size);
+    // Takes bytes only as far as the markup open at their start reaches (none in text).
+    bool scanOpenMarkup(const char *data, qsizetype size);
     bool refused() const { return m_refused; }
 
 private:
@@ -38,13 +42,14 @@ private:
         SubsetBangDash // "<!-" in the subset
     };
 
+    bool run(const char *p, qsizetype size, bool untilText);
     const char *startTag(const char *p, const char *end);
     const char *untilClosed(const char *p, const char *end, char mark, int marks);
     // Where a comment or processing instruction hands back to.
     State outside() const { return m_inSubset ? State::Subset : State::Text; }
 
     const int m_maxAttributes;
-    State m_state = State::Text;
+    State m_state;
     char m_quote = 0;
     bool m_inSubset = false;
     bool m_refused = false;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -227,19 +228,17 @@ rss::ParsedFeed read(xmlParserCtxtPtr context)
     return x.out;
 }
 
-// The file read in blocks into libxml2's push parser, as the feed reader reads it.
-bool push(const char *path, const xmlSAXHandler &sax, void *reader)
+xmlParserCtxtPtr startPush(const xmlSAXHandler &sax, void *reader)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     xmlSAXHandler handler = sax;
     xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr);
     context->_private = reader;
     xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    static char block[PushBlock];
-    for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;)
-        xmlParseChunk(context, block, int(got), 0);
-    ::close(fd);
+    return context;
+}
+
+bool endPush(xmlParserCtxtPtr context)
+{
     xmlParseChunk(context, nullptr, 0, 1);
     const bool wellFormed = context->wellFormed;
     if (context->myDoc) xmlFreeDoc(context->myDoc);
@@ -247,12 +246,34 @@ bool push(const char *path, const xmlSAXHandler &sax, void *reader)
     return wellFormed;
 }
 
+// The file read in blocks into libxml2's push parser, as the feed reader reads it.
+bool pushFile(const char *path, const xmlSAXHandler &sax, void *reader)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    xmlParserCtxtPtr context = startPush(sax, reader);
+    static char block[PushBlock];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;)
+        xmlParseChunk(context, block, int(got), 0);
+    ::close(fd);
+    return endPush(context);
+}
+
+bool pushMemory(const QByteArray &xml, const xmlSAXHandler &sax, void *reader)
+{
+    xmlParserCtxtPtr context = startPush(sax, reader);
+    for (qsizetype at = 0; at < xml.size(); at += PushBlock)
+        xmlParseChunk(context, xml.constData() + at,
+                      int(std::min<qsizetype>(PushBlock, xml.size() - at)), 0);
+    return endPush(context);
+}
+
 } // namespace
 
 rss::ParsedFeed sax2ReadFile(const char *path)
 {
     Extraction x;
-    x.out.loaded = push(path, extractingHandler(), &x);
+    x.out.loaded = pushFile(path, extractingHandler(), &x);
     return x.out;
 }
 
@@ -263,12 +284,14 @@ rss::ParsedFeed sax2PullFile(const char *path)
 
 rss::ParsedFeed sax2ReadMemory(const QByteArray &xml)
 {
-    return read(xmlCreateMemoryParserCtxt(xml.constData(), int(xml.size())));
+    Extraction x;
+    x.out.loaded = pushMemory(xml, extractingHandler(), &x);
+    return x.out;
 }
 
 bool sax2EmptyFile(const char *path)
 {
-    return push(path, emptyHandler(), nullptr);
+    return pushFile(path, emptyHandler(), nullptr);
 }
 
 bool sax2PullEmptyFile(const char *path)
@@ -278,8 +301,7 @@ bool sax2PullEmptyFile(const char *path)
 
 bool sax2EmptyMemory(const QByteArray &xml)
 {
-    return run(xmlCreateMemoryParserCtxt(xml.constData(), int(xml.size())), emptyHandler(),
-               nullptr);
+    return pushMemory(xml, emptyHandler(), nullptr);
 }
 
 } // namespace rssbench

@@ -13,7 +13,6 @@
 
 namespace rss {
 
-class FeedStreamParser;
 struct ParsedFeed;
 
 // How a fetch ended: the HTTP status of a whole answer (0 when none came in time) and

@@ -3,7 +3,7 @@
 // and at small ones that put the bounds within reach of short inputs.
 //   cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
 //   cmake --build build/fuzz --target fuzz_feed_parser
-//   build/fuzz/fuzz/bin/fuzz_feed_parser -max_len=16384 -timeout=10
+//   build/fuzz/fuzz/bin/fuzz_feed_parser -dict=fuzz/feed.dict -max_len=16384 -timeout=10
 
 #include "rss/FeedParser.h"
 

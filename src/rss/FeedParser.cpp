@@ -69,7 +69,7 @@ public:
     ParsedFeed finish()
     {
         if (!m_failed && !m_text && !m_decoder.finish(*this)) fail();
-        if (!m_failed && !m_held.isEmpty()) release();
+        if (!m_failed && !m_held.isEmpty()) release(true);
         if (!m_failed) xmlParseChunk(m_context, nullptr, 0, 1);
         // The whole document must be well-formed, as a document load demands, even past the
         // parts that were read.
@@ -93,10 +93,21 @@ public:
             const qsizetype waiting = m_context->input->end - m_context->input->cur;
             if (!m_held.isEmpty() || waiting > m_piece) {
                 m_held.append(data, size);
-                return m_held.size() < waiting || release();
+                return m_held.size() < std::max(waiting, m_holdUntil) || release(false);
             }
             const qsizetype piece = std::min(size, m_piece);
-            if (!countOpenTag(data, piece) || !push(data, piece)) fail();
+            MarkupScanner markup = followHeld();
+            // Before the root element the whole piece is followed, for a document type
+            // declaration that it leaves open.
+            const bool prolog = inProlog();
+            if (!(prolog ? markup.scan(data, piece) : markup.scanOpenMarkup(data, piece))) {
+                fail();
+            } else if (prolog && markup.inDeclarationHead()) {
+                m_held.append(data, size);
+                return true;
+            } else if (!push(data, piece)) {
+                fail();
+            }
             data += piece;
             size -= piece;
         }
@@ -104,6 +115,14 @@ public:
     }
 
 private:
+    // libxml2's push parser reads a document type declaration at the first '>' it holds
+    // after its start, even one inside a literal: the head of the declaration goes in whole.
+    bool inProlog() const
+    {
+        return m_context->instate == XML_PARSER_START || m_context->instate == XML_PARSER_MISC ||
+               m_context->instate == XML_PARSER_PROLOG;
+    }
+
     // Follows what libxml2 holds unparsed, from where it stands.
     MarkupScanner followHeld() const
     {
@@ -117,23 +136,22 @@ private:
         return markup;
     }
 
-    // The markup libxml2 holds open, followed into the next piece as far as it reaches.
-    bool countOpenTag(const char *data, qsizetype size)
-    {
-        if (m_context->input->end == m_context->input->cur) return true;
-        MarkupScanner markup = followHeld();
-        return markup.scanOpenMarkup(data, size);
-    }
-
     // Gives libxml2 what was held back, all at once, once every tag in it and in what
-    // libxml2 holds is counted.
-    bool release()
+    // libxml2 holds is counted; while the head of a document type declaration is still open,
+    // holds on until the bytes held have doubled.
+    bool release(bool last)
     {
         MarkupScanner markup = followHeld();
-        if (!markup.scan(m_held.constData(), m_held.size()) ||
-            !push(m_held.constData(), m_held.size()))
+        if (!markup.scan(m_held.constData(), m_held.size())) {
             fail();
+        } else if (!last && inProlog() && markup.inDeclarationHead()) {
+            m_holdUntil = 2 * m_held.size();
+            return true;
+        } else if (!push(m_held.constData(), m_held.size())) {
+            fail();
+        }
         m_held.resize(0);
+        m_holdUntil = 0;
         return !m_failed;
     }
 
@@ -164,6 +182,7 @@ private:
     const bool m_text;
     xmlParserCtxtPtr m_context = nullptr;
     QByteArray m_held; // not yet given to libxml2
+    qsizetype m_holdUntil = 0;
     bool m_failed = false;
 };
 

@@ -21,6 +21,11 @@ public:
     // Takes bytes only as far as the markup open at their start reaches (none in text).
     bool scanOpenMarkup(const char *data, qsizetype size);
     bool refused() const { return m_refused; }
+    // Within a document type declaration, before its internal subset or its end.
+    bool inDeclarationHead() const
+    {
+        return !m_inSubset && (m_state == State::Declaration || m_state == State::Literal);
+    }
 
 private:
     enum class State : quint8 {

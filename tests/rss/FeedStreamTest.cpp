@@ -93,6 +93,10 @@ TEST(FeedStream, ADocumentCutAnywhereReadsAsTheWhole)
         QByteArray xml;
     } documents[] = {
         {"small feed", SmallFeed},
+        // libxml2's push parser would read the declaration at the '>' in its literal.
+        {"'>' in a document type's literal",
+         "<!DOCTYPE rss SYSTEM \"http://a.example/x>y.dtd\"><rss><channel><item><title>i"
+         "</title><link>http://a.example/i</link></item></channel></rss>"},
         {"windows-1252", readFixture("windows1252.xml")},
         {"UTF-16 with a byte order mark", readFixture("utf16.xml")},
     };

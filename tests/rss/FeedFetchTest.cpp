@@ -344,6 +344,8 @@ TEST(FeedFetch, AFinishedFetchStaysFinishedWhileAnotherReaderWaits)
     prepare(fast, server.url("/fast.xml"));
     fast.setDeadline(1s);
     prepare(slowReader, server.url("/slow.xml"));
+    // Its own deadline is not what this is about: ample, for a loaded machine.
+    slowReader.setDeadline(30s);
 
     int fastCountWhenSlowReturned = -1;
     QTimer::singleShot(0, [&] {

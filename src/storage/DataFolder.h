@@ -122,6 +122,9 @@ private:
     struct Known {
         QByteArray bytes;
         std::optional<FileStamp> stamp; // none: rewrite at the next save
+        // What a container file's bytes were written from: the same data again needs no
+        // writing out to be compared.
+        std::optional<ContainerFileData> data;
     };
     // The journal this instance appends to between saves.
     struct OpenJournal {

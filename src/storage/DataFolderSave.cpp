@@ -39,6 +39,7 @@ struct DataFolder::Plan {
         QString name;
         QByteArray bytes;
         bool changed = true;
+        ContainerFileData data;
     };
     QList<File> containers;
     Journal before;         // set-asides and the kept set, ahead of the writes
@@ -157,8 +158,10 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
     for (qsizetype k = 0; k < set.size(); ++k) {
         ContainerFileData &c = set[k];
         if (c.parent >= 0) c.parent = qint16(numberOf[c.parent]);
-        Plan::File file{numbered(names::Set, numberOf[k]), writeContainerFile(c), true};
-        const auto known = m_known.constFind(file.name);
+        const QString name = numbered(names::Set, numberOf[k]);
+        const auto known = m_known.constFind(name);
+        const bool sameData = known != m_known.constEnd() && known->data == c;
+        Plan::File file{name, sameData ? known->bytes : writeContainerFile(c), true, c};
         file.changed = known == m_known.constEnd() || !known->stamp ||
                        p.setAside.contains(file.name) || known->bytes != file.bytes ||
                        m_fs.stamp(pathOf(file.name)) != known->stamp;
@@ -213,8 +216,12 @@ void DataFolder::remember(const Plan &p)
     }
     for (const QString &name : p.removed)
         m_known.remove(name);
-    for (const Plan::File &file : p.containers)
-        if (file.changed) m_known.insert(file.name, {file.bytes, stampOf(file.name)});
+    for (const Plan::File &file : p.containers) {
+        if (file.changed)
+            m_known.insert(file.name, {file.bytes, stampOf(file.name), file.data});
+        else
+            m_known[file.name].data = file.data;
+    }
     m_known.insert(p.target, {p.settings, stampOf(p.target)});
     if (p.target == names::Settings) m_known.remove(names::Recovery);
 }

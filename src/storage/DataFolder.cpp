@@ -414,6 +414,22 @@ QString DataFolder::flawText(const QString &name, Flaw flaw, const QString &caus
     return QString();
 }
 
+// What is wrong with a data file as read, if anything; `bytes` becomes the text to read it by
+// (a UTF-16 file in UTF-8).
+std::optional<DataFolder::Flaw> DataFolder::flawOf(const ReadResult &read, QByteArray &bytes)
+{
+    if (!read.bytes) return Flaw::Unreadable;
+    bytes = *read.bytes;
+    std::optional<Flaw> flaw;
+    if (read.cut) flaw = Flaw::TooLarge;
+    if (auto utf8 = utf16AsUtf8(bytes)) {
+        bytes = std::move(*utf8);
+        if (!flaw) flaw = Flaw::Utf16;
+    }
+    if (!flaw && !bytes.isEmpty() && !hasVersionLine(bytes)) flaw = Flaw::Damaged;
+    return flaw;
+}
+
 bool DataFolder::hasRecoveryFile()
 {
     SaveResult ignored;
@@ -473,19 +489,19 @@ SaveResult DataFolder::acceptRecovery()
     bool settingsLink = false;
     if (exists(names::Settings)) {
         const ReadResult settings = readName(names::Settings);
-        std::optional<Flaw> flaw;
-        if (!settings.bytes)
-            flaw = Flaw::Unreadable;
-        else if (settings.cut)
-            flaw = Flaw::TooLarge;
-        else if (utf16AsUtf8(*settings.bytes))
-            flaw = Flaw::Utf16;
-        else if (!settings.bytes->isEmpty() && !hasVersionLine(*settings.bytes))
-            flaw = Flaw::Damaged;
-        if (flaw) {
+        QByteArray bytes;
+        if (const auto flaw = flawOf(settings, bytes)) {
             const QString aside = setAsideName(names::Settings, *flaw);
             journal.append({JournalStep::Keep, names::Settings, aside});
-            note(names::Settings, flawText(names::Settings, *flaw, settings.cause));
+            static const char *const Why[] = {"", "it is damaged", "it is too large",
+                                              "it is UTF-16 text", ""};
+            note(names::Settings,
+                 QStringLiteral("\"%1\" could not be read whole: %2. The recovery file takes its "
+                                "place; the file is kept as \"%3\".")
+                     .arg(settingsFile(),
+                          *flaw == Flaw::Unreadable ? settings.cause
+                                                    : QLatin1String(Why[int(*flaw)]),
+                          pathOf(aside)));
         } else {
             settingsLink = m_fs.isSymLink(settingsFile());
         }
@@ -548,15 +564,9 @@ bool DataFolder::loadSettings(SettingsData &s)
         note(names::Settings, flawText(names::Settings, Flaw::Unreadable, read.cause));
         return false;
     }
-    QByteArray bytes = *read.bytes;
-    std::optional<Flaw> flaw;
-    if (read.cut) flaw = Flaw::TooLarge;
-    if (auto utf8 = utf16AsUtf8(bytes)) {
-        bytes = std::move(*utf8);
-        if (!flaw) flaw = Flaw::Utf16;
-    }
+    QByteArray bytes;
+    const std::optional<Flaw> flaw = flawOf(read, bytes);
     readSettingsFile(bytes, s);
-    if (!flaw && !bytes.isEmpty() && !hasVersionLine(bytes)) flaw = Flaw::Damaged;
     if (flaw) {
         m_flawed.insert(names::Settings, *flaw);
         note(names::Settings, flawText(names::Settings, *flaw));
@@ -630,16 +640,11 @@ ContainerSet DataFolder::loadContainers()
             note(name, flawText(name, Flaw::Unreadable, file.cause));
             continue;
         }
-        QByteArray bytes = *file.bytes;
-        std::optional<Flaw> flaw;
-        if (file.cut) flaw = Flaw::TooLarge;
-        if (auto utf8 = utf16AsUtf8(bytes)) {
-            bytes = std::move(*utf8);
-            if (!flaw) flaw = Flaw::Utf16;
-        }
+        QByteArray bytes;
+        std::optional<Flaw> flaw = flawOf(file, bytes);
         bool header = false;
         ContainerFileData c = readContainerFile(bytes, &header);
-        if (!flaw && (!header || !hasVersionLine(bytes))) flaw = Flaw::Damaged;
+        if (!flaw && !header) flaw = Flaw::Damaged;
         if (flaw) {
             m_flawed.insert(name, *flaw);
             note(name, flawText(name, *flaw));

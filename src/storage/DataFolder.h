@@ -155,6 +155,7 @@ private:
     QString failureText(const JournalStep &step, const QString &cause) const;
 
     ReadResult readName(const QString &name);
+    static std::optional<Flaw> flawOf(const ReadResult &read, QByteArray &bytes);
     void note(const QString &name, const QString &text);
     QString flawText(const QString &name, Flaw flaw, const QString &cause = {});
     QString setAsideName(const QString &name, Flaw flaw);

@@ -113,7 +113,7 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
         p.setAside.insert(it.key());
     }
     if (mode == SaveMode::Final && !m_flawed.contains(names::Settings) &&
-        !m_known.contains(names::Settings) && exists(names::Settings)) {
+        !m_known.contains(names::Settings) && m_fs.exists(settingsFile())) {
         const QString aside = setAsideName(names::Settings, Flaw::NotLoaded);
         note(names::Settings, flawText(names::Settings, Flaw::NotLoaded));
         p.before.append({JournalStep::Keep, names::Settings, aside});

@@ -92,12 +92,17 @@ TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
             {data, QString::number(qint64(kills + 1) * 1'000'000), QString::number(limit)});
         ASSERT_TRUE(helper.waitForReadyRead(10'000)) << "the helper did not start";
         // Now and then while it starts (finishing what the last one left), mostly while it
-        // saves.
+        // saves: half of those from its first save on, half once that first save is complete,
+        // so that on a loaded machine too some kills find a save to recover.
         if (random.bounded(4) == 0) {
             QThread::usleep(random.bounded(5'000));
         } else {
-            while (!helper.readAll().contains("saving") && helper.state() == QProcess::Running)
+            const QByteArray awaited = random.bounded(2) ? "saved\n" : "saving\n";
+            QByteArray said;
+            while (!said.contains(awaited) && helper.state() == QProcess::Running) {
                 helper.waitForReadyRead(10'000);
+                said += helper.readAll();
+            }
             QThread::usleep(random.bounded(20'000));
         }
         helper.kill();

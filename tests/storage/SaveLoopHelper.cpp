@@ -2,7 +2,8 @@
 //   storage_save_loop <data folder> <first> <journal data limit>
 // It says "ready" before it reads the folder, as the program does at its start, so that a
 // kill can land anywhere from there on, also inside the start that finishes what the
-// previous process left, and "saving" once it has read it.
+// previous process left, "saving" once it has read it, and "saved" once its first save is
+// complete, so that a kill can be made to land after a save however slow the machine is.
 
 #include "SaveLoopWorkspace.h"
 
@@ -21,6 +22,11 @@ int main(int argc, char **argv)
     folder.loadContainers();
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
-    for (qint64 n = std::atoll(argv[2]);; ++n)
+    for (qint64 n = std::atoll(argv[2]), first = n;; ++n) {
         folder.saveDesktop(saveloop::modeOf(n), saveloop::settingsOf(n), saveloop::containersOf(n));
+        if (n == first) {
+            std::fputs("saved\n", stdout);
+            std::fflush(stdout);
+        }
+    }
 }

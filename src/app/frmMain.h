@@ -201,6 +201,7 @@ private:
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();
+    void keepWorkspaceRecords(const storage::SettingsData &s);
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     ui::WindowBounds bounds() const;
     void moveTo(const ui::WindowBounds &b);
@@ -209,6 +210,7 @@ private:
     void setDockedColor(bool docked);
     void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
+    void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
 };

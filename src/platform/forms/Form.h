@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include "platform/system/Services.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -29,6 +31,7 @@ struct FormStyle {
     bool borderless = true;
     bool toolWindow = true; // no taskbar button
     bool alwaysOnTop = false;
+    bool fixedDialog = false; // a framed window with a title and a close button only
 };
 
 // A top-level window with twip geometry on the screen. The widget is created at construction;
@@ -62,7 +65,9 @@ public:
     int WindowState() const { return m_windowState; }
     void setWindowState(int state);
     // The user moves or sizes the window through the window manager (edges empty: moves);
-    // where it ends up is taken into the numbers.
+    // where it ends up is taken into the numbers. Called on a press of the left button, the
+    // window manager takes over once the pointer moves with the button still down: handed a
+    // press that ends as a click, some window managers stay in their move or resize.
     void startSystemMove();
     void startSystemResize(Qt::Edges edges);
 
@@ -127,6 +132,8 @@ protected:
 private:
     void applyGeometry();
     void applyFlags();
+    void armSystemAction(bool move, Qt::Edges edges);
+    class ArmedSystemAction;
     void takeGeometryFromWidget();
     // Moves, sizes, activation and closing; false for the events a control raises as well.
     bool windowEvent(QEvent *event, bool &handled);
@@ -162,7 +169,10 @@ private:
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
     QEventLoop *m_modalLoop = nullptr;
+    std::unique_ptr<ArmedSystemAction> m_armedAction;
 };
+
+using sys::windowOnTopShown;
 
 // The loaded forms, hidden ones included, in load order.
 std::vector<Form *> &loadedForms();

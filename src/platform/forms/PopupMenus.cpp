@@ -29,7 +29,7 @@ void fillPopupMenu(QMenu *menu, MenuItem &item, MenuItem *defaultItem)
             menu->addSeparator();
             continue;
         }
-        QString text = child->Caption; // Qt uses "&" and "&&" the same way
+        QString text = child->menuText();
         if (!child->KeyText.isEmpty()) text += QLatin1Char('\t') + child->KeyText;
         if (!child->children().empty()) {
             QMenu *sub = menu->addMenu(text);

@@ -183,6 +183,10 @@ private:
 QString programFolder();
 void setProgramFolder(const QString &path);
 
+// Whether a window of the program that stays above other windows is showing, `except` aside.
+// A dialog opened meanwhile must stay above it too, or it opens out of sight.
+bool windowOnTopShown(const QWidget *except = nullptr);
+
 // MsgBox(prompt, style, title): one without its own title carries the program's title.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
 

@@ -72,8 +72,9 @@ TEST(EventSlotDeathTest, TestBuildsStopAtASecondHandler)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     forms::EventSlot<void()> slot;
-    slot = [] {};
-    EXPECT_DEATH(slot = [] {}, "wired a second time");
+    const auto handler = [] {};
+    slot = handler;
+    EXPECT_DEATH(slot = handler, "wired a second time");
 }
 #endif
 

@@ -5,8 +5,10 @@
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 using namespace forms::vk;
 
@@ -256,6 +258,31 @@ TEST_F(KeyCommands, RealKeyPressesReachTheDispatcherOnceThroughKeyPreview)
     QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
     QCoreApplication::sendEvent(main->widget(), &f8);
     EXPECT_EQ(calls, QStringList({"mnuLock", "mnuSave"}));
+}
+
+// Real keys: F2 on a shortcut the search found closes the panel and edits it once; the key
+// does not travel on from the search box to the workspace for a second dialog.
+TEST_F(KeyCommands, F2OnAShortcutFoundByTheSearchEditsItOnce)
+{
+    auto &s = ws.shortcuts();
+    QString path = "/etc/hosts";
+    s.AddLink(path, main->picBack);
+    s.Link[0].setCaption("Calc");
+    main->Show();
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    main->picBack.SetFocus();
+    QTest::keyClick(main->picBack.widget(), Qt::Key_C);
+    QWidget *box = QApplication::focusWidget();
+    ASSERT_EQ(box, s.cboSearch.widget());
+    QTest::keyClick(box, Qt::Key_A);
+    ASSERT_EQ(state.CurrentLink, 0);
+    ASSERT_TRUE(s.GetSelection(s.Link[0]));
+
+    calls.clear();
+    QTest::keyClick(box, Qt::Key_F2);
+    EXPECT_EQ(calls, QStringList({"mnuLinkEdit"}));
+    EXPECT_FALSE(s.PicJumpToLink.Visible());
 }
 
 TEST_F(KeyCommands, EnterF2AndDelActOnTheCurrentShortcutWhenSelected)

@@ -19,6 +19,7 @@ using forms::PictureBox;
 
 QList<storage::ContainerFileData> Containers::collectContainers()
 {
+    finishFolderListingsForSave();
     // File numbers go to the written containers in slot order; a nested container names its
     // holder by that number.
     QList<int> written;

@@ -2,6 +2,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "shortcuts/Shortcuts.h"
+#include "storage/Records.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,51 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     EXPECT_FALSE(c().TimerFolderListing.Enabled());
     EXPECT_EQ(shownIn(k).size(), Entries);
     EXPECT_EQ(s().SelectedLinks.Count(), Entries);
+}
+
+// A save while a listing runs writes every listed shortcut where the finished listing puts it,
+// whether it meets the listing while the shortcuts are made or while they are being placed.
+TEST_F(FolderLinks, ASaveDuringAListingWritesTheShortcutsWhereTheListingPutsThem)
+{
+    constexpr int Entries = 1500;
+    for (int i = 0; i < Entries; ++i)
+        file(QStringLiteral("f%1.txt").arg(QString(i % 7 + 1, QChar('w')) + QString::number(i)));
+    const int k = linked(folder.path());
+    enum Phase { Making, Placing };
+    for (const Phase phase : {Making, Placing}) {
+        SCOPED_TRACE(phase);
+        c().RefreshFolderLink(k);
+        const int before = state.LinkCount;
+        auto reached = [&] {
+            const qsizetype shown = shownIn(k).size();
+            return phase == Making ? state.LinkCount > before : shown > 1 && shown < Entries;
+        };
+        int ticks = 0;
+        while (c().folderListingRunning() && !reached() && ticks++ < 100000)
+            c().TimerFolderListing_Timer();
+        ASSERT_TRUE(c().folderListingRunning());
+        ASSERT_LT(shownIn(k).size(), Entries);
+
+        const int saves = tempSaves;
+        main->SaveDesktop(true, false);
+        EXPECT_EQ(tempSaves, saves + 1) << "one save, the listing's own included";
+        EXPECT_FALSE(c().folderListingRunning());
+        const QList<int> listed = shownIn(k);
+        ASSERT_EQ(listed.size(), Entries);
+        const auto &written = countingStore.lastContainers;
+        ASSERT_EQ(written.size(), 1);
+        ASSERT_EQ(written[0].links.size(), Entries);
+        int onTheFirstsPlace = 0;
+        for (qsizetype n = 0; n < Entries; ++n) {
+            const storage::LinkRecord &r = written[0].links[n];
+            const int j = listed[n];
+            ASSERT_EQ(r.path, s().LinkList[j].LinkPath) << n;
+            EXPECT_EQ(r.left, s().Link[j].Left()) << n;
+            EXPECT_EQ(r.top, s().Link[j].Top()) << n;
+            onTheFirstsPlace += r.left == 600 && r.top == 400;
+        }
+        EXPECT_EQ(onTheFirstsPlace, 1) << "none piled where the listing makes them";
+    }
 }
 
 // Unlinking the container midway ends its listing with what was added so far; deleting it or

@@ -409,18 +409,19 @@ struct Started {
 
 class FolderLinkFiles : public testing_support::WorkspaceFixture {};
 
-// A saved link comes back with its linked button while its folder is there; a container whose
-// folder is gone comes back unlinked, with its shortcuts.
-TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
+// A saved link comes back with its linked button, also while its folder is away (a drive not
+// mounted yet): that container keeps its link and its shortcuts, and lists the folder once it
+// is back. The next save keeps the link.
+TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
 {
     QTemporaryDir folders;
     const QString kept = QDir(folders.path()).filePath("kept");
-    const QString gone = QDir(folders.path()).filePath("gone");
+    const QString away = QDir(folders.path()).filePath("away");
     QDir().mkpath(kept);
-    QDir().mkpath(gone);
+    QDir().mkpath(away);
     {
         Started first(dataPath());
-        for (const QString &path : {kept, gone}) {
+        for (const QString &path : {kept, away}) {
             first.c().mnuNew_Click();
             const int k = first.ws.state().ContainerCount - 1;
             first.c().ContainerList[k].CopyPath = path;
@@ -429,20 +430,46 @@ TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
         }
         ASSERT_TRUE(first.main.SaveDesktop(false, false));
     }
-    QDir(gone).removeRecursively();
+    QDir(away).removeRecursively();
 
-    Started again(dataPath());
-    containers::Containers &c = again.c();
-    ASSERT_EQ(again.ws.state().ContainerCount, 2);
-    EXPECT_EQ(c.ContainerList[0].CopyPath, kept);
-    EXPECT_TRUE(c.picCopy2[0].Visible());
-    EXPECT_FALSE(c.picCopy1[0].Visible());
-    EXPECT_EQ(c.picCopy2[0].ToolTipText(), "Folder Link: " + kept);
-    EXPECT_TRUE(c.ContainerList[1].CopyPath.isEmpty());
-    EXPECT_FALSE(c.picCopy2[1].Visible());
-    EXPECT_TRUE(c.picCopy1[1].Visible());
-    for (int j : {0, 1})
-        EXPECT_EQ(again.ws.shortcuts().containerOf(j), j);
+    {
+        Started again(dataPath());
+        containers::Containers &c = again.c();
+        shortcuts::Shortcuts &s = again.ws.shortcuts();
+        ASSERT_EQ(again.ws.state().ContainerCount, 2);
+        for (int k : {0, 1}) {
+            SCOPED_TRACE(k);
+            const QString folder = k == 0 ? kept : away;
+            EXPECT_EQ(c.ContainerList[k].CopyPath, folder);
+            EXPECT_TRUE(c.picCopy2[k].Visible());
+            EXPECT_FALSE(c.picCopy1[k].Visible());
+            EXPECT_EQ(c.picCopy2[k].ToolTipText(), "Folder Link: " + folder);
+            EXPECT_EQ(s.containerOf(k), k);
+            EXPECT_EQ(s.LinkList[k].LinkPath, "/etc/hosts");
+        }
+        // Still away: a refresh leaves the container as it is.
+        c.RefreshFolderLink(1);
+        c.completeFolderListings();
+        EXPECT_EQ(s.LinkList[1].LinkPath, "/etc/hosts");
+        ASSERT_TRUE(again.main.SaveDesktop(false, false));
+        again.main.NoSave = true;
+
+        // Back again: the refresh lists it.
+        QDir().mkpath(away);
+        QFile f(QDir(away).filePath("back.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        c.RefreshFolderLink(1);
+        c.completeFolderListings();
+        EXPECT_TRUE(s.LinkList[1].LinkPath.isEmpty());
+        const int listed = again.ws.state().LinkCount - 1;
+        EXPECT_EQ(s.containerOf(listed), 1);
+        EXPECT_EQ(s.LinkList[listed].LinkPath, QDir(away).filePath("back.txt"));
+    }
+    QDir(away).removeRecursively();
+    Started third(dataPath());
+    EXPECT_EQ(third.c().ContainerList[1].CopyPath, away);
+    EXPECT_EQ(third.ws.shortcuts().LinkList[1].LinkPath, "/etc/hosts");
 }
 
 } // namespace

@@ -472,4 +472,59 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
     EXPECT_EQ(third.ws.shortcuts().LinkList[1].LinkPath, "/etc/hosts");
 }
 
+// Names that differ only in blanks are different files: each keeps its own shortcut, which
+// launches and trashes its own file and comes back after a restart.
+TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
+{
+    QTemporaryDir folder;
+    const QStringList names = {" dup.txt", "dup.txt", "dup.txt ", "dup.txt  "};
+    for (const QString &name : names) {
+        QFile f(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(name);
+    }
+    auto pathsIn = [](shortcuts::Shortcuts &s, int k) {
+        QStringList paths;
+        for (int j = 0; j <= s.Link.UBound(); ++j)
+            if (s.exists(j) && s.containerOf(j) == k && !s.LinkList[j].LinkPath.isEmpty())
+                paths << s.LinkList[j].LinkPath;
+        return paths;
+    };
+    QStringList expected;
+    for (const QString &name : names)
+        expected << QDir(folder.path()).filePath(name);
+    {
+        Started first(dataPath());
+        containers::Containers &c = first.c();
+        shortcuts::Shortcuts &s = first.ws.shortcuts();
+        c.mnuNew_Click();
+        const int k = first.ws.state().ContainerCount - 1;
+        c.ContainerList[k].CopyPath = folder.path();
+        c.RefreshFolderLink(k);
+        c.completeFolderListings();
+        ASSERT_EQ(pathsIn(s, k), expected);
+
+        for (int j = 0; j < names.size(); ++j) {
+            SCOPED_TRACE(qPrintable(names[j]));
+            EXPECT_EQ(s.Link[j].Caption(), names[j]);
+            s.LinkClick(j, first.main);
+            ASSERT_FALSE(fakes.launcher.opened.isEmpty());
+            EXPECT_EQ(fakes.launcher.opened.last(), expected[j]);
+        }
+
+        // Deleting "dup.txt " trashes that file, not "dup.txt".
+        first.ws.state().ConfirmDelete = false;
+        s.UnselectAllLinks(true);
+        s.SetSelection(s.Link[2], true);
+        fakes.msgBox.answer(sys::vbYes);
+        s.mnuDeleteSelected_Click();
+        const QString canonicalFolder = QFileInfo(folder.path()).canonicalFilePath();
+        EXPECT_EQ(fakes.fileOperations.trashed, QStringList({canonicalFolder + "/dup.txt "}));
+        expected.removeAt(2);
+        EXPECT_EQ(pathsIn(s, k), expected);
+        ASSERT_TRUE(first.main.SaveDesktop(false, false));
+    }
+    Started again(dataPath());
+    EXPECT_EQ(pathsIn(again.ws.shortcuts(), 0), expected);
+}
+
 } // namespace

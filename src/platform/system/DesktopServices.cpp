@@ -247,9 +247,17 @@ bool DesktopClipboard::hasFiles()
     return !files().isEmpty();
 }
 
+QUrl urlToOpen(const QString &pathOrUrl)
+{
+    // A local path is taken as it is: reading it as typed input would trim its blanks, and
+    // "dup.txt " would open "dup.txt".
+    if (pathOrUrl.startsWith(QLatin1Char('/'))) return QUrl::fromLocalFile(pathOrUrl);
+    return QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+}
+
 bool DesktopLauncher::open(const QString &pathOrUrl)
 {
-    const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+    const QUrl url = urlToOpen(pathOrUrl);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

@@ -113,7 +113,10 @@ LaunchPlan planAddress(const QString &address,
     if (address.trimmed().isEmpty()) return refused(ShellResult::FileNotFound);
     if (address.startsWith(QLatin1Char('/'))) return planLocal(address, QString(), false, probe);
     if (hasScheme(address)) {
-        const QUrl url(address);
+        QUrl url(address);
+        // "file://localhost/..." names this machine as "file:///..." does.
+        if (url.isLocalFile() && url.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
         if (url.isLocalFile()) return planLocal(url.toLocalFile(), QString(), false, probe);
         if (!url.isValid()) return refused(ShellResult::FileNotFound);
         LaunchPlan p;

@@ -3,6 +3,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Menu.h"
+#include "ui/core/RegularFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -144,9 +144,8 @@ QString DesktopDialogs::browseForFolder(const QString &title, const QString &ini
 
 bool isWholeWavFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray b = file.read(4 << 20); // sounds are short; a longer one is no sound of ours
+    // Sounds are short; a longer one is no sound of ours.
+    const QByteArray b = readRegularFile(path, 4 << 20).value_or(QByteArray());
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return false;
     qint64 at = 12;
     bool format = false;

@@ -2,9 +2,9 @@
 
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/core/FileText.h"
+#include "ui/core/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,9 +60,7 @@ namespace {
 bool looksLikeProgram(const QFileInfo &info)
 {
     if (!info.isFile() || !info.isExecutable()) return false;
-    QFile f(info.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
+    const QByteArray head = readRegularFile(info.absoluteFilePath(), 4).value_or(QByteArray());
     return head == QByteArray("\x7f"
                               "ELF",
                               4) ||

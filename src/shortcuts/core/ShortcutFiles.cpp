@@ -1,9 +1,8 @@
 #include "shortcuts/core/ShortcutFiles.h"
 
 #include "storage/TextLines.h"
+#include "ui/core/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <optional>
 
@@ -167,12 +166,11 @@ QString GetShortcutTarget(const QString &path)
 {
     const ShortcutFileKind kind = shortcutFileKind(path);
     if (kind == ShortcutFileKind::None) return QString();
-    QFile file(path);
     // Only regular files: a FIFO or device would block or never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray bytes = file.read(MaxShortcutFileBytes);
-    return kind == ShortcutFileKind::InternetShortcut ? readInternetShortcutUrl(bytes)
-                                                      : readShellLinkLocalPath(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxShortcutFileBytes);
+    if (!bytes) return QString();
+    return kind == ShortcutFileKind::InternetShortcut ? readInternetShortcutUrl(*bytes)
+                                                      : readShellLinkLocalPath(*bytes);
 }
 
 } // namespace shortcuts

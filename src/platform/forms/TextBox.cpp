@@ -1,15 +1,21 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/Guard.h"
+#include "platform/forms/LongLines.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 
 namespace forms {
 
 namespace {
+// How long one step of showing a long text may take: well within a frame.
+constexpr qint64 LoadStepMs = 4;
+
 QString toDocumentText(const QString &text)
 {
     QString t = text;
@@ -34,6 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
+        if (m_box) m_box->finishLoading();
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (m_box && !m_box->m_multiLine && enter) {
             e->ignore();
@@ -48,18 +55,81 @@ protected:
                 return;
             }
         }
+        stepOverPieceBreak(e);
+        const int before = textCursor().position();
         QPlainTextEdit::keyPressEvent(e);
+        // The two sides of a break between pieces are one place in the text: one press of Left
+        // or Right goes past it.
+        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+            !(e->modifiers() & Qt::ControlModifier) && crossedPieceBreak(before, e->key()))
+            QPlainTextEdit::keyPressEvent(e);
+        if (m_box) m_box->tidyEdits();
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        if (m_box) m_box->finishLoading();
+        QPlainTextEdit::inputMethodEvent(e);
+        if (m_box) m_box->tidyEdits();
+    }
+
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        if (m_box) m_box->finishLoading();
+        QPlainTextEdit::contextMenuEvent(e);
+    }
+
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        const QTextCursor c = textCursor();
+        auto *mime = new QMimeData;
+        mime->setText(longlines::text(*document(), c.selectionStart(), c.selectionEnd()));
+        return mime;
     }
 
     void insertFromMimeData(const QMimeData *source) override
     {
-        if (!m_box || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+        if (!source->hasText()) return;
+        if (m_box) m_box->finishLoading();
         QString text = source->text();
-        if (!m_box->m_multiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove('\r');
-        const int room = m_box->room();
+        if (m_box && !m_box->m_multiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove('\r');
+        const int room = m_box ? m_box->room() : -1;
         if (room >= 0) text = toWindowsText(toDocumentText(text)).left(room);
         if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
-        insertPlainText(toDocumentText(text));
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        c.removeSelectedText();
+        longlines::insert(c, toDocumentText(text), 0, {}, !m_box || m_box->m_multiLine);
+        c.endEditBlock();
+        setTextCursor(c);
+        ensureCursorVisible();
+        if (m_box) m_box->tidyEdits();
+    }
+
+private:
+    // Backspace at the start of a piece, or Delete at the end of the one before it, is meant
+    // for the character beyond the break.
+    void stepOverPieceBreak(const QKeyEvent *e)
+    {
+        QTextCursor c = textCursor();
+        if (c.hasSelection() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return;
+        if ((e->key() == Qt::Key_Backspace && c.atBlockStart() && longlines::isPiece(c.block())) ||
+            (e->key() == Qt::Key_Delete && c.atBlockEnd() && longlines::isPiece(c.block().next()))) {
+            c.movePosition(e->key() == Qt::Key_Backspace ? QTextCursor::PreviousCharacter
+                                                         : QTextCursor::NextCharacter,
+                           QTextCursor::MoveAnchor);
+            setTextCursor(c);
+        }
+    }
+
+    bool crossedPieceBreak(int before, int key) const
+    {
+        const QTextCursor c = textCursor();
+        if (key == Qt::Key_Left)
+            return c.position() == before - 1 && c.atBlockEnd() &&
+                   longlines::isPiece(c.block().next());
+        return c.position() == before + 1 && c.atBlockStart() && longlines::isPiece(c.block());
     }
 };
 
@@ -75,6 +145,13 @@ TextBox::TextBox(Holder &holder, const QString &name) : Control(holder, new Text
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     connect(e, &QPlainTextEdit::textChanged, this, &TextBox::textEdited);
+    connect(e->document(), &QTextDocument::contentsChange, this, &TextBox::noteEdit);
+    m_loadTimer.setSingleShot(true);
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &TextBox::loadStep);
+    m_tidyTimer.setSingleShot(true);
+    m_tidyTimer.setInterval(0);
+    connect(&m_tidyTimer, &QTimer::timeout, this, &TextBox::tidyEdits);
 }
 
 QPlainTextEdit *TextBox::editor() const
@@ -82,19 +159,94 @@ QPlainTextEdit *TextBox::editor() const
     return static_cast<QPlainTextEdit *>(widget());
 }
 
+QString TextBox::documentText() const
+{
+    if (!editor()) return QString();
+    QString text = longlines::text(*editor()->document());
+    if (loading()) text += QStringView(m_pending).mid(m_shown);
+    return text;
+}
+
 QString TextBox::Text() const
 {
-    return editor() ? toWindowsText(editor()->toPlainText()) : QString();
+    return toWindowsText(documentText());
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (!editor() || toDocumentText(text) == editor()->toPlainText()) return;
-    editor()->setPlainText(toDocumentText(text));
+    if (!editor()) return;
+    const QString document = toDocumentText(text);
+    if (document == documentText()) return;
+    {
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_loadTimer.stop();
+        // Shown in steps, not undone in steps: the undo history starts with the whole text.
+        editor()->document()->setUndoRedoEnabled(false);
+        editor()->setPlainText(QString());
+        m_pending = document;
+        m_shown = 0;
+        loadStep();
+        editor()->setTextCursor(QTextCursor(editor()->document()));
+    }
+    textEdited();
+}
+
+void TextBox::loadStep()
+{
+    if (!editor()) return;
+    QTextDocument *doc = editor()->document();
+    const QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    QElapsedTimer clock;
+    clock.start();
+    m_shown = longlines::insert(
+        end, m_pending, m_shown, [&] { return clock.elapsed() < LoadStepMs; }, m_multiLine);
+    if (m_shown < m_pending.size()) {
+        m_loadTimer.start();
+        return;
+    }
+    m_pending.clear();
+    m_shown = 0;
+    doc->setUndoRedoEnabled(true);
+}
+
+void TextBox::finishLoading()
+{
+    if (!loading() || !editor()) return;
+    m_loadTimer.stop();
+    const QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor end(editor()->document());
+    end.movePosition(QTextCursor::End);
+    longlines::insert(end, m_pending, m_shown, {}, m_multiLine);
+    m_pending.clear();
+    m_shown = 0;
+    editor()->document()->setUndoRedoEnabled(true);
+}
+
+void TextBox::noteEdit(int position, int, int added)
+{
+    if (m_quiet) return;
+    m_editFrom = m_editFrom < 0 ? position : std::min(m_editFrom, position);
+    m_editTo = std::max(m_editTo, position + added);
+    m_tidyTimer.start();
+}
+
+// Edits that the box did not make itself (the user's, or Qt's own commands such as Delete in
+// the context menu) may leave a break between pieces beside an empty line.
+void TextBox::tidyEdits()
+{
+    if (m_editFrom < 0 || !editor()) return;
+    const int from = m_editFrom, to = m_editTo;
+    m_editFrom = m_editTo = -1;
+    m_tidyTimer.stop();
+    const QScopedValueRollback quiet(m_quiet, true);
+    longlines::tidy(*editor()->document(), from, to);
 }
 
 void TextBox::textEdited()
 {
+    if (m_quiet) return;
     const QString now = Text();
     if (now == m_lastText) return; // format-only changes
     m_lastText = now;
@@ -126,21 +278,12 @@ int TextBox::room() const
 
 int TextBox::fromDocument(int position) const
 {
-    const QString plain = editor()->toPlainText();
-    position = std::clamp(position, 0, static_cast<int>(plain.size()));
-    return position + static_cast<int>(QStringView(plain).left(position).count(QLatin1Char('\n')));
+    return longlines::countedPosition(*editor()->document(), position, 2);
 }
 
 int TextBox::toDocument(int position) const
 {
-    const QString plain = editor()->toPlainText();
-    int windows = 0;
-    for (int i = 0; i < plain.size(); ++i) {
-        const int width = plain[i] == QLatin1Char('\n') ? 2 : 1;
-        if (windows + width > position) return i;
-        windows += width;
-    }
-    return static_cast<int>(plain.size());
+    return longlines::documentPosition(*editor()->document(), position, 2);
 }
 
 int TextBox::SelStart() const
@@ -151,6 +294,7 @@ int TextBox::SelStart() const
 void TextBox::setSelStart(int start)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
     c.setPosition(toDocument(std::max(0, start)));
     editor()->setTextCursor(c);
@@ -166,6 +310,7 @@ int TextBox::SelLength() const
 void TextBox::setSelLength(int length)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
     const int start = fromDocument(c.selectionStart());
     c.setPosition(toDocument(start));
@@ -175,15 +320,23 @@ void TextBox::setSelLength(int length)
 
 QString TextBox::SelText() const
 {
-    return editor() ? toWindowsText(editor()->textCursor().selectedText()) : QString();
+    if (!editor()) return QString();
+    const QTextCursor c = editor()->textCursor();
+    return toWindowsText(
+        longlines::text(*editor()->document(), c.selectionStart(), c.selectionEnd()));
 }
 
 void TextBox::setSelText(const QString &text)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
-    c.insertText(toDocumentText(text));
+    c.beginEditBlock();
+    c.removeSelectedText();
+    longlines::insert(c, toDocumentText(text), 0, {}, m_multiLine);
+    c.endEditBlock();
     editor()->setTextCursor(c);
+    tidyEdits();
 }
 
 void TextBox::copyLookFrom(const Control &other)

@@ -24,8 +24,7 @@ QTextCharFormat plainFormat(const QTextCursor &cursor)
 
 bool isPiece(const QTextBlock &block)
 {
-    return block.isValid() && block.blockNumber() > 0 &&
-           block.charFormat().hasProperty(PieceBreak);
+    return block.isValid() && block.blockNumber() > 0 && block.charFormat().hasProperty(PieceBreak);
 }
 
 qsizetype pieceEnd(QStringView paragraph, qsizetype from)
@@ -83,18 +82,24 @@ qsizetype insert(QTextCursor &cursor, QStringView text, qsizetype from,
 
 QString text(const QTextDocument &doc, int from, int to)
 {
+    QString out;
+    appendText(doc, out, from, to);
+    return out;
+}
+
+void appendText(const QTextDocument &doc, QString &out, int from, int to)
+{
     const int last = doc.characterCount() - 1; // the final paragraph's end
     from = std::clamp(from, 0, last);
     to = to < 0 ? last : std::clamp(to, from, last);
-    QString out;
+    out.reserve(out.size() + to - from);
     for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         const int start = b.position();
         const int textEnd = start + b.length() - 1; // where its separator lies
         const int a = std::max(from, start), z = std::min(to, textEnd);
-        if (z > a) out += b.text().mid(a - start, z - a);
+        if (z > a) out += QStringView(b.text()).mid(a - start, z - a);
         if (textEnd < to && !isPiece(b.next())) out += QLatin1Char('\n');
     }
-    return out;
 }
 
 int countedPosition(const QTextDocument &doc, int position, int breakWidth)

@@ -35,6 +35,8 @@ qsizetype insert(QTextCursor &cursor, QStringView text, qsizetype from = 0,
 // The text between two document positions without the breaks between pieces: "\n" between
 // paragraphs, every other character as held.
 QString text(const QTextDocument &doc, int from = 0, int to = -1);
+// The same, appended to out.
+void appendText(const QTextDocument &doc, QString &out, int from = 0, int to = -1);
 
 // A document position counted in the text, each paragraph break as breakWidth characters;
 // and back (a count inside a break gives the end of its line).

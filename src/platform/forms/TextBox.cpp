@@ -18,16 +18,25 @@ constexpr qint64 LoadStepMs = 4;
 
 QString toDocumentText(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r'))) return text; // shared, not copied
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
-QString toWindowsText(const QString &text)
+// One pass: a note may hold megabytes, and this runs at every change of the text.
+QString toWindowsText(QStringView text)
 {
-    QString t = text;
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    QString t;
+    t.reserve(text.size() + text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator));
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\n') && text[i] != QChar::ParagraphSeparator) continue;
+        t += text.mid(from, i - from);
+        t += QLatin1String("\r\n");
+        from = i + 1;
+    }
+    t += text.mid(from);
     return t;
 }
 } // namespace
@@ -115,7 +124,8 @@ private:
         if (c.hasSelection() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
             return;
         if ((e->key() == Qt::Key_Backspace && c.atBlockStart() && longlines::isPiece(c.block())) ||
-            (e->key() == Qt::Key_Delete && c.atBlockEnd() && longlines::isPiece(c.block().next()))) {
+            (e->key() == Qt::Key_Delete && c.atBlockEnd() &&
+             longlines::isPiece(c.block().next()))) {
             c.movePosition(e->key() == Qt::Key_Backspace ? QTextCursor::PreviousCharacter
                                                          : QTextCursor::NextCharacter,
                            QTextCursor::MoveAnchor);
@@ -161,10 +171,18 @@ QPlainTextEdit *TextBox::editor() const
 
 QString TextBox::documentText() const
 {
-    if (!editor()) return QString();
-    QString text = longlines::text(*editor()->document());
-    if (loading()) text += QStringView(m_pending).mid(m_shown);
+    QString text;
+    documentTextInto(text);
     return text;
+}
+
+void TextBox::documentTextInto(QString &out) const
+{
+    out.resize(0);
+    if (!editor()) return;
+    if (loading()) out.reserve(editor()->document()->characterCount() + m_pending.size() - m_shown);
+    longlines::appendText(*editor()->document(), out);
+    if (loading()) out += QStringView(m_pending).mid(m_shown);
 }
 
 QString TextBox::Text() const
@@ -176,7 +194,8 @@ void TextBox::setText(const QString &text)
 {
     if (!editor()) return;
     const QString document = toDocumentText(text);
-    if (document == documentText()) return;
+    // What the last Change saw is the text: every change of it ends in textEdited.
+    if (document == m_lastText) return;
     {
         const QScopedValueRollback quiet(m_quiet, true);
         m_loadTimer.stop();
@@ -188,7 +207,9 @@ void TextBox::setText(const QString &text)
         loadStep();
         editor()->setTextCursor(QTextCursor(editor()->document()));
     }
-    textEdited();
+    // The new text is known: no need to read it back.
+    m_lastText = document;
+    if (events.Change) runGuarded("text box change", events.Change);
 }
 
 void TextBox::loadStep()
@@ -247,9 +268,9 @@ void TextBox::tidyEdits()
 void TextBox::textEdited()
 {
     if (m_quiet) return;
-    const QString now = Text();
-    if (now == m_lastText) return; // format-only changes
-    m_lastText = now;
+    documentTextInto(m_nextText);
+    if (m_nextText == m_lastText) return; // format-only changes
+    std::swap(m_nextText, m_lastText);
     if (events.Change) runGuarded("text box change", events.Change);
 }
 

@@ -51,11 +51,15 @@ private:
     void textEdited();
     // The text with "\n" line breaks, what is still to be shown included.
     QString documentText() const;
+    void documentTextInto(QString &out) const;
     void loadStep();
     void noteEdit(int position, int removed, int added);
     void tidyEdits();
 
-    QString m_lastText;
+    // The text as the last Change saw it, in the document's form, and a buffer kept for the
+    // next comparison: a note may hold megabytes, and fresh buffers of that size cost page
+    // faults at every key.
+    QString m_lastText, m_nextText;
     bool m_multiLine = false;
     bool m_locked = false;
     int m_maxLength = 0;

@@ -1,5 +1,5 @@
-#include "platform/forms/Form.h"
 #include "platform/forms/LongLines.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 
@@ -112,8 +112,8 @@ TEST_F(LongLinesTest, PiecesEndBetweenWordsOrCharacters)
     QString words;
     while (words.size() < 3 * PieceLength)
         words += "lorem ipsum ";
-    const QString surrogates = QString(PieceLength - 1, 'x') + QString::fromUtf16(u"\U0001F600") +
-                               run(PieceLength);
+    const QString surrogates =
+        QString(PieceLength - 1, 'x') + QString::fromUtf16(u"\U0001F600") + run(PieceLength);
     const struct {
         const char *what;
         QString paragraph;
@@ -147,21 +147,30 @@ TEST_F(LongLinesTest, KeysAtABreakBetweenPiecesActOnTheText)
         QString text;
         int caret;
     } cases[] = {
-        {"Backspace", {{Qt::Key_Backspace, {}}}, line.left(atBreak - 1) + line.mid(atBreak),
+        {"Backspace",
+         {{Qt::Key_Backspace, {}}},
+         line.left(atBreak - 1) + line.mid(atBreak),
          atBreak - 1},
         {"Delete", {{Qt::Key_Delete, {}}}, line.left(atBreak) + line.mid(atBreak + 1), atBreak},
-        {"Enter", {{Qt::Key_Return, {}}}, line.left(atBreak) + "\r\n" + line.mid(atBreak),
+        {"Enter",
+         {{Qt::Key_Return, {}}},
+         line.left(atBreak) + "\r\n" + line.mid(atBreak),
          atBreak + 2},
-        {"Left, typing", {{Qt::Key_Left, {}}, {Qt::Key_Z, {}}},
-         line.left(atBreak - 1) + "z" + line.mid(atBreak - 1), atBreak},
-        {"Right, typing", {{Qt::Key_Right, {}}, {Qt::Key_Z, {}}},
-         line.left(atBreak + 1) + "z" + line.mid(atBreak + 1), atBreak + 2},
+        {"Left, typing",
+         {{Qt::Key_Left, {}}, {Qt::Key_Z, {}}},
+         line.left(atBreak - 1) + "z" + line.mid(atBreak - 1),
+         atBreak},
+        {"Right, typing",
+         {{Qt::Key_Right, {}}, {Qt::Key_Z, {}}},
+         line.left(atBreak + 1) + "z" + line.mid(atBreak + 1),
+         atBreak + 2},
         {"Shift+Left, Shift+Right twice, typing",
          {{Qt::Key_Left, Qt::ShiftModifier},
           {Qt::Key_Right, Qt::ShiftModifier},
           {Qt::Key_Right, Qt::ShiftModifier},
           {Qt::Key_Z, {}}},
-         line.left(atBreak) + "z" + line.mid(atBreak + 1), atBreak + 1},
+         line.left(atBreak) + "z" + line.mid(atBreak + 1),
+         atBreak + 1},
     };
     // The caret at the break stands at the end of the first piece's last line or at the start
     // of the second piece's first: one place in the text either way.

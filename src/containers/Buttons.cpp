@@ -3,11 +3,11 @@
 #include "app/frmMain.h"
 #include "containers/core/ButtonSet.h"
 #include "platform/forms/Globals.h"
+#include "ui/ImageFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace containers {
 
@@ -20,8 +20,7 @@ void loadPicture(PictureBox &box, const QString &folder, const QString &file)
     if (folder.isEmpty()) return;
     const QString path = findIgnoringCase(folder, {file});
     if (path.isEmpty()) return;
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = readImageFile(path);
     if (!image.isNull()) box.setPicture(QPixmap::fromImage(image));
 }
 } // namespace
@@ -55,7 +54,7 @@ void Containers::InitButtons(const QString &Path)
     for (const ButtonFile &f : files) {
         const QString path = findIgnoringCase(folder, {QString::fromLatin1(f.file)});
         if (path.isEmpty()) continue;
-        const QImage image = QImageReader(path).read();
+        const QImage image = readImageFile(path);
         if (image.isNull()) continue;
         const QPixmap picture = QPixmap::fromImage(image);
         f.array->forEach([&](PictureBox &box) { box.setPicture(picture); });

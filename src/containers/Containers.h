@@ -284,8 +284,12 @@ private:
     bool mayDetach(int Index);
     void purgeUnloadedWindows();
 
-    // One batch of the first listing in the queue.
-    void addFolderListingBatch();
+    // One batch of the first listing in the queue; true when a listing has just placed its last
+    // shortcut.
+    bool addFolderListingBatch();
+    // Ends the running listings before a save collects the containers, without a save of
+    // their own.
+    void finishFolderListingsForSave();
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);

@@ -4,6 +4,7 @@
 #include "appearance/frmSplash.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
+#include "support/BlockingFifo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -251,6 +252,14 @@ TEST_F(ContainerFiles, ButtonImagesLoadOneByOneIntoEverySlot)
     EXPECT_EQ(c.chkFold[1].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
     // A container made later shows the current set.
     c.mnuNew_Click();
+    EXPECT_EQ(c.chkFold[2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+
+    // A button image that is a FIFO is never opened (the open would wait for a writer).
+    QDir().mkpath(QDir(dataPath()).filePath("Skin/Buttons/Pipes"));
+    testing_support::BlockingFifo fifo(QDir(dataPath()).filePath("Skin/Buttons/Pipes/fold.gif"));
+    ASSERT_TRUE(fifo.made());
+    c.InitButtons("Pipes");
+    EXPECT_FALSE(fifo.opened());
     EXPECT_EQ(c.chkFold[2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
 }
 

@@ -1,6 +1,7 @@
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
@@ -25,6 +26,7 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(*this, s);
+    m_ws.appearance().collectSettings(s);
     // The pictures and reminders on the workspace write their records here as their subsystem
     // is built, before the shortcuts.
     s.links = m_ws.shortcuts().collectLinks(picBack);

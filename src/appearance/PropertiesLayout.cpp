@@ -44,6 +44,7 @@ void frmProperties::buildControls()
     lblCaption.setFontBold(true);
     lblCaption.setMousePointer(forms::vbSizeAll);
 
+    frame(fraTheme, lblThemeFrame, QStringLiteral("Theme"), 120, 480, 5175, 1215);
     frame(fraColors, lblColorsFrame, QStringLiteral("Colors"), 120, 1800, 5175, 3735);
     frame(fraButtons, lblButtonsFrame, QStringLiteral("Buttons"), 120, 5640, 5175, 2175);
     frame(fraWallpaper, lblWallpaperFrame, QStringLiteral("Wallpaper"), 5400, 480, 3375, 2895);
@@ -108,6 +109,8 @@ void frmProperties::buildControls()
     lblIconSize.setToolTipText(iconTip);
 
     CboButtons.Move(1320, 1560, 3495, 315);
+    buildButtonPreviews();
+    buildThemeControls();
 
     struct SettingsButton {
         forms::CommandButton *button;
@@ -135,6 +138,19 @@ void frmProperties::buildControls()
         left += 1320;
     }
     OKButton.setDefault(true);
+}
+
+// The theme list in its own frame; the colour themes beside the colour boxes.
+void frmProperties::buildThemeControls()
+{
+    label(lblSelectTheme, QStringLiteral("Select Theme:"), 240, 420, 1335);
+    CboThemes.Move(1560, 360, 3375, 315);
+    label(lblThemeHolds, QStringLiteral("Colors, Wallpaper and Buttons"), 1560, 780, 3375);
+    ListColors.Move(2880, 360, 2055, 2715);
+    cmdSaveColors.Move(2880, 3180, 975, 375);
+    cmdSaveColors.setCaption(QStringLiteral("&Save"));
+    cmdDeleteColors.Move(3960, 3180, 975, 375);
+    cmdDeleteColors.setCaption(QStringLiteral("&Delete"));
 }
 
 } // namespace appearance

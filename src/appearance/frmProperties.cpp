@@ -28,15 +28,22 @@ frmProperties::frmProperties(app::Workspace &ws)
     : forms::Form(QStringLiteral("frmProperties"), forms::FormStyle{true, true, false}),
       picMoveMe(*this, QStringLiteral("picMoveMe")),
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
-      fraColors(*this, QStringLiteral("fraColors")),
+      fraTheme(*this, QStringLiteral("fraTheme")), fraColors(*this, QStringLiteral("fraColors")),
       fraButtons(*this, QStringLiteral("fraButtons")),
       fraWallpaper(*this, QStringLiteral("fraWallpaper")),
       fraFont(*this, QStringLiteral("fraFont")), Frame3(*this, QStringLiteral("Frame3")),
+      lblThemeFrame(fraTheme, QStringLiteral("lblThemeFrame")),
       lblColorsFrame(fraColors, QStringLiteral("lblColorsFrame")),
       lblButtonsFrame(fraButtons, QStringLiteral("lblButtonsFrame")),
       lblWallpaperFrame(fraWallpaper, QStringLiteral("lblWallpaperFrame")),
       lblFontFrame(fraFont, QStringLiteral("lblFontFrame")),
       lblSettingsFrame(Frame3, QStringLiteral("lblSettingsFrame")),
+      lblSelectTheme(fraTheme, QStringLiteral("lblSelectTheme")),
+      lblThemeHolds(fraTheme, QStringLiteral("lblThemeHolds")),
+      CboThemes(fraTheme, QStringLiteral("CboThemes")),
+      ListColors(fraColors, QStringLiteral("ListColors")),
+      cmdSaveColors(fraColors, QStringLiteral("cmdSaveColors")),
+      cmdDeleteColors(fraColors, QStringLiteral("cmdDeleteColors")),
       picBackColor(fraColors, QStringLiteral("picBackColor")),
       PicLinkColor(fraColors, QStringLiteral("PicLinkColor")),
       picConFor(fraColors, QStringLiteral("picConFor")),
@@ -63,6 +70,9 @@ frmProperties::frmProperties(app::Workspace &ws)
       lblIconSize(fraFont, QStringLiteral("lblIconSize")),
       txtIconSize(fraFont, QStringLiteral("txtIconSize")),
       CboButtons(fraButtons, QStringLiteral("CboButtons")),
+      PicButton(fraButtons, QStringLiteral("PicButton")),
+      lblTitleBarRow(fraButtons, QStringLiteral("lblTitleBarRow")),
+      lblContainerRow(fraButtons, QStringLiteral("lblContainerRow")),
       cmdGlobalSettings(Frame3, QStringLiteral("cmdGlobalSettings")),
       cmdDockSettings(Frame3, QStringLiteral("cmdDockSettings")),
       cmdRemindersSettings(Frame3, QStringLiteral("cmdRemindersSettings")),
@@ -101,6 +111,9 @@ void frmProperties::wireEvents()
         {&chkStretch, &frmProperties::chkStretch_Click},
         {&CmdFont, &frmProperties::CmdFont_Click},
         {&CboButtons, &frmProperties::CboButtons_Click},
+        {&CboThemes, &frmProperties::CboThemes_Click},
+        {&cmdSaveColors, &frmProperties::cmdSaveColors_Click},
+        {&cmdDeleteColors, &frmProperties::cmdDeleteColors_Click},
         {&cmdGlobalSettings, &frmProperties::cmdGlobalSettings_Click},
         {&cmdDockSettings, &frmProperties::cmdDockSettings_Click},
         {&cmdRemindersSettings, &frmProperties::cmdRemindersSettings_Click},
@@ -113,6 +126,9 @@ void frmProperties::wireEvents()
     for (const auto &[control, handler] : clicks)
         control->events.Click = [this, h = handler] { (this->*h)(); };
     txtIconSize.events.Change = [this] { txtIconSize_Change(); };
+    ListColors.events.MouseUp = [this](int b, int s, double x, double y) {
+        ListColors_MouseUp(b, s, x, y);
+    };
 }
 
 // Every opening starts from the workspace as it is now; a step that fails is skipped.
@@ -122,6 +138,7 @@ void frmProperties::Form_Load()
     const app::AppState &g = m_ws.state();
     app::attempt([&] { ui::SetOnTop(this, true, false, false); });
     app::attempt([&] { MakeRoundedDialog(); });
+    app::attempt([&] { ListColorThemes(); });
     app::attempt([&] { ListButtonSets(); });
     app::attempt([&] { CboButtons.setText(g.ButtonSet.toUpper()); });
     app::attempt([&] { lblWallpaper.setFontName(g.LinkFontName); });
@@ -157,6 +174,7 @@ void frmProperties::Form_Load()
     app::attempt([&] { txtIconSize.setText(QString::number(g.LargeIconSize)); });
     // The settings above count as changes; the dialog opens with nothing to apply.
     cmdApply.setEnabled(false);
+    app::attempt([&] { LoadButtonPreviews(g.ButtonSet); });
     app::attempt([&] { ShowFontLabel(); });
 }
 
@@ -305,6 +323,7 @@ void frmProperties::ListButtonSets()
 
 void frmProperties::CboButtons_Click()
 {
+    LoadButtonPreviews(CboButtons.Text());
     cmdApply.setEnabled(true);
 }
 

@@ -4,9 +4,11 @@
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 
@@ -46,8 +48,15 @@ public:
     forms::Label lblCaption;
 
     // --- frames
-    forms::PictureBox fraColors, fraButtons, fraWallpaper, fraFont, Frame3;
-    forms::Label lblColorsFrame, lblButtonsFrame, lblWallpaperFrame, lblFontFrame, lblSettingsFrame;
+    forms::PictureBox fraTheme, fraColors, fraButtons, fraWallpaper, fraFont, Frame3;
+    forms::Label lblThemeFrame, lblColorsFrame, lblButtonsFrame, lblWallpaperFrame, lblFontFrame,
+        lblSettingsFrame;
+
+    // --- themes (upper-case names) and colour themes (lower-case names)
+    forms::Label lblSelectTheme, lblThemeHolds;
+    forms::ComboBox CboThemes;
+    forms::ListBox ListColors;
+    forms::CommandButton cmdSaveColors, cmdDeleteColors;
 
     // --- the pending colours, each the back colour of its box
     forms::PictureBox picBackColor, PicLinkColor, picConFor, picContainerLabelColor,
@@ -67,8 +76,10 @@ public:
     forms::Label lblIconSize;
     forms::TextBox txtIconSize;
 
-    // --- button set
+    // --- button set: the list and the previews of the chosen set, by slot (see ButtonPreviews)
     forms::ComboBox CboButtons;
+    forms::ControlArray<forms::PictureBox> PicButton;
+    forms::Label lblTitleBarRow, lblContainerRow;
 
     // --- the workspace's settings menus
     forms::CommandButton cmdGlobalSettings, cmdDockSettings, cmdRemindersSettings,
@@ -110,7 +121,18 @@ public:
 
     // --- button set
     void ListButtonSets();
+    void LoadButtonPreviews(const QString &set);
+    void ResetButtonPreviewBacks();
     void CboButtons_Click();
+
+    // --- themes and colour themes
+    void ListThemes();
+    void ListColorThemes();
+    void LoadThemeFile(const QString &path);
+    void CboThemes_Click();
+    void ListColors_MouseUp(int Button, int Shift, double X, double Y);
+    void cmdSaveColors_Click();
+    void cmdDeleteColors_Click();
 
     // --- settings menus, popped up under their buttons
     void cmdGlobalSettings_Click();
@@ -130,6 +152,8 @@ public:
 
 private:
     void buildControls();
+    void buildThemeControls();
+    void buildButtonPreviews();
     void wireEvents();
     // A colour box's click: true when a colour was chosen and put into the box.
     bool chooseColor(forms::PictureBox &box);

@@ -212,6 +212,7 @@ private:
     bool wideBorder();
     void setDockedColor(bool docked);
     void beginNativeFrameAction(int hitCode);
+    void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
 };

@@ -200,7 +200,7 @@ void frmProperties::lblCaption_MouseDown(int Button, int, double, double)
 
 bool frmProperties::chooseColor(forms::PictureBox &box)
 {
-    const MainModule::ColorChoice choice = MainModule::ShowColor(this);
+    const MainModule::ColorChoice choice = MainModule::ShowColor(this, box.BackColor());
     if (!choice.owner) return false;
     box.setBackColor(choice.color);
     cmdApply.setEnabled(true);

@@ -7,6 +7,7 @@
 #include "appearance/core/DisplayRules.h"
 #include "appearance/core/SkinPaths.h"
 #include "appearance/frmProperties.h"
+#include "appearance/frmToolbar.h"
 #include "containers/Containers.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+
+#include <cmath>
 
 namespace appearance {
 
@@ -47,6 +50,7 @@ Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_stat
 
 Appearance::~Appearance()
 {
+    m_toolbar.reset();
     m_main.mnuProperties.onClick = nullptr;
     m_main.mnuDropShadow.onClick = nullptr;
     m_main.TimerShowProperties.onTimer = nullptr;
@@ -266,6 +270,21 @@ void Appearance::mnuDropShadow_Click()
         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     m_main.SaveDesktop(true, false);
     m_main.EnableDisableTimerHide(true);
+}
+
+// --- the floating toolbar
+
+void Appearance::ShowFloatingToolbarAt(double X, double Y)
+{
+    // The pointer moved between press and release: a drag, not a click.
+    if (std::lround(X) != m_main.BandAnchorX || std::lround(Y) != m_main.BandAnchorY) return;
+    if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
+    m_toolbar->ShowAt(X, Y);
+}
+
+void Appearance::FadeOutFloatingToolbar()
+{
+    if (m_toolbar) m_toolbar->FadeOut();
 }
 
 } // namespace appearance

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace app {
 class Workspace;
@@ -36,6 +37,8 @@ struct DisplayProperties {
 // The appearance of the workspace: the display settings and their keys in the settings file,
 // the button sets, the wallpaper on the workspace surface, the display properties dialog and
 // the commands that open it and switch the drop shadow.
+class frmToolbar;
+
 class Appearance {
 public:
     explicit Appearance(app::Workspace &ws);
@@ -75,6 +78,15 @@ public:
     // Whether the display properties dialog is open.
     bool propertiesOpen() const { return m_propertiesOpen; }
 
+    // --- the floating toolbar
+    // A click on the empty surface at X, Y (twips of the surface), released where it was
+    // pressed, shows the toolbar there.
+    void ShowFloatingToolbarAt(double X, double Y);
+    // A click on the surface while the toolbar is kept open fades it out.
+    void FadeOutFloatingToolbar();
+    // The toolbar, made on first use; null before.
+    frmToolbar *floatingToolbar() { return m_toolbar.get(); }
+
 private:
     void wireWorkspace();
     void applyWallpaper(const DisplayProperties &p);
@@ -83,6 +95,7 @@ private:
     app::frmMain &m_main;
     app::AppState &m_state;
     bool m_propertiesOpen = false;
+    std::unique_ptr<frmToolbar> m_toolbar;
 };
 
 } // namespace appearance

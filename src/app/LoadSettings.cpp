@@ -7,10 +7,12 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <exception>
@@ -33,7 +35,7 @@ void frmMain::LoadSettings()
     m_state.LinkFontName = QStringLiteral("Verdana");
     m_state.ButtonSet = QStringLiteral("Plain White on Blue");
     if (m_state.DataPath.isEmpty()) m_state.DataPath = MainModule::GetDataFolder();
-    storage::DataFolder folder(m_state.DataPath);
+    storage::DataFolder &folder = m_ws.dataFolder();
 
     attempt([&] {
         if (!folder.hasRecoveryFile()) return;
@@ -61,8 +63,7 @@ void frmMain::LoadSettings()
     if (haveSettings) {
         attempt([&] { applySettings(*this, s); });
         attempt([&] { m_ws.appearance().applySettings(s); });
-        // The pictures and reminders of the workspace are read here, before the shortcuts, as
-        // their subsystem is built.
+        attempt([&] { keepWorkspaceRecords(s); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
     } else {
@@ -77,6 +78,13 @@ void frmMain::LoadSettings()
     });
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();
+    });
+    // Files that could not be read, or only in part, and what becomes of them: said once.
+    attempt([&] {
+        const QStringList notices = folder.takeNotices();
+        if (!notices.isEmpty())
+            sys::MsgBox(notices.join(QStringLiteral("\n\n")),
+                        sys::vbExclamation | sys::vbSystemModal);
     });
     attempt([&] {
         if (mnuDropShadow.Checked) DropShadow();
@@ -119,6 +127,19 @@ void frmMain::LoadSettings()
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });
+}
+
+// The pictures and reminders of the workspace are kept as read until their subsystem is
+// built; it creates them here, before the shortcuts.
+void frmMain::keepWorkspaceRecords(const storage::SettingsData &s)
+{
+    m_ws.keptPictures().keep(-1, s.pictures);
+    QList<storage::ReminderRecord> reminders = s.reminders;
+    // A reminder of the oldest files names no image: it is the alarm clock beside the program.
+    for (storage::ReminderRecord &r : reminders)
+        if (std::exchange(r.defaultImage, false))
+            r.imagePath = QDir(forms::App().Path()).filePath(QStringLiteral("alarmclock.gif"));
+    m_ws.keptReminders().keep(reminders);
 }
 
 // A first start: no settings file at all.

@@ -37,7 +37,8 @@ struct BusyPointer {
 // A picture file as a pixmap; a null one when it cannot be read as a picture.
 QPixmap readPicture(const QString &path)
 {
-    if (path.isEmpty()) return QPixmap();
+    // A regular file only: opening a FIFO would wait for a writer.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return QPixmap();
     QImageReader reader(path);
     return QPixmap::fromImage(reader.read());
 }
@@ -118,7 +119,7 @@ void Appearance::applyFirstStart()
     const QString wallpaper =
         m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
     m_state.Wallpaper.clear();
-    if (QFileInfo::exists(wallpaper)) {
+    if (QFileInfo(wallpaper).isFile()) {
         m_state.Wallpaper = wallpaper;
         m_main.imgBack.setPicture(readPicture(wallpaper));
     }

@@ -2,6 +2,7 @@
 
 #include "appearance/core/SkinPaths.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace appearance {
@@ -16,7 +17,7 @@ std::optional<QPixmap> loadButtonPicture(const QString &folder, const QString &f
 {
     if (folder.isEmpty()) return std::nullopt;
     const QString path = findIgnoringCase(folder, {file});
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt; // no FIFO or folder
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) return std::nullopt;

@@ -15,6 +15,7 @@
 #include "ui/WindowShape.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace appearance {
@@ -273,8 +274,9 @@ void frmProperties::SetWallpaperPreview(const QString &path)
 {
     chkWallpaper.setValue(forms::vbChecked);
     WallpaperPath = path;
-    QImageReader reader(path);
-    const QPixmap picture = QPixmap::fromImage(reader.read());
+    // A regular file only: opening a FIFO would wait for a writer.
+    QPixmap picture;
+    if (QFileInfo(path).isFile()) picture = QPixmap::fromImage(QImageReader(path).read());
     if (picture.isNull()) {
         // The path stays chosen; the preview keeps what it showed.
         sys::MsgBox(QStringLiteral("Error Loading Wallpaper"),

@@ -348,4 +348,11 @@ void DesktopPopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultIte
     popup.exec(QCursor::pos());
 }
 
+void DesktopPopupMenus::popupAt(forms::MenuItem &menu, const QPoint &screenPixels)
+{
+    QMenu popup;
+    fillPopupMenu(&popup, menu, nullptr);
+    popup.exec(screenPixels);
+}
+
 } // namespace sys

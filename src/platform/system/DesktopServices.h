@@ -100,6 +100,7 @@ public:
 class DesktopPopupMenus : public PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
+    void popupAt(forms::MenuItem &menu, const QPoint &screenPixels) override;
 };
 
 // The freedesktop.org trash of the user ($XDG_DATA_HOME/Trash, or the trash folder at the top

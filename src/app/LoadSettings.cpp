@@ -4,6 +4,7 @@
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -50,7 +51,9 @@ void frmMain::LoadSettings()
     });
 
     storage::SettingsData s;
-    collectSettings(*this, s); // the current values stand for keys the file lacks
+    // The current values stand for keys the file lacks.
+    collectSettings(*this, s);
+    m_ws.appearance().collectSettings(s);
     bool haveSettings = false;
     attempt([&] {
         if (QFileInfo::exists(folder.settingsFile()))
@@ -59,19 +62,10 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(*this, s); });
+        attempt([&] { m_ws.appearance().applySettings(s); });
         attempt([&] { keepWorkspaceRecords(s); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
-        attempt([&] {
-            if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty())
-                return;
-            const QPixmap picture(m_state.Wallpaper);
-            if (m_state.WallpaperStretch) {
-                imgBack.setPicture(picture); // stretched over the surface by ResizeForm
-            } else {
-                picBack.setPicture(picture);
-            }
-        });
     } else {
         attempt([&] { applyFirstStart(); });
     }
@@ -117,8 +111,8 @@ void frmMain::LoadSettings()
     });
     AutoUnfolded = -1;
     attempt([&] {
-        m_ws.containers().installDefaultButtonSet();
-        m_ws.containers().InitButtons(m_state.ButtonSet);
+        m_ws.appearance().installDefaultButtonSet();
+        m_ws.appearance().InitButtons(m_state.ButtonSet);
     });
     attempt([&] { ResizeForm(true); });
     attempt([&] {
@@ -154,25 +148,7 @@ void frmMain::applyFirstStart()
     setWidth(10065);
     CenterWindow();
     setTop(-100);
-    const QString wallpaper =
-        m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
-    m_state.Wallpaper.clear();
-    // A regular file only: opening a FIFO would wait for a writer.
-    if (QFileInfo(wallpaper).isFile()) {
-        m_state.Wallpaper = wallpaper;
-        imgBack.setPicture(QPixmap(wallpaper));
-    }
-    m_state.WallpaperStretch = true;
-    for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock})
-        b->setBackColor(0x290700);
-    setBackColor(0x290700);
-    m_state.PictureBorderColor = 0x800000;
-    m_state.GroupBackColor = 0x954815;
-    m_state.ContainerFor = 0x290700;
-    m_state.ContainerLabel = 0xFFFFFF;
-    m_state.NoteBackColor = 0xE1FDFF;
-    m_state.NoteForeColor = 0;
-    picBack.setForeColor(0xFFFFFF);
+    m_ws.appearance().applyFirstStart();
 }
 
 // The window bounds by the saved window state; nothing without one.

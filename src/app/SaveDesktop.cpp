@@ -1,6 +1,7 @@
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
@@ -25,6 +26,7 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(*this, s);
+    m_ws.appearance().collectSettings(s);
     // Kept as read until the pictures and reminders are built; their records come first.
     s.pictures = m_ws.keptPictures().at(-1);
     s.reminders = m_ws.keptReminders().all();

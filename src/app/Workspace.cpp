@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
@@ -13,13 +14,15 @@ Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
       m_containers(std::make_unique<containers::Containers>(*this)),
       m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
-      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this))
+      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
+      m_appearance(std::make_unique<appearance::Appearance>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_appearance.reset();
     m_dragDrop.reset();
     m_shortcuts.reset();
     m_containers.reset();

@@ -20,6 +20,10 @@ namespace dragdrop {
 class DragDrop;
 }
 
+namespace appearance {
+class Appearance;
+}
+
 namespace app {
 
 class frmMain;
@@ -41,6 +45,7 @@ public:
     containers::Containers &containers() { return *m_containers; }
     shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
+    appearance::Appearance &appearance() { return *m_appearance; }
 
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<containers::Containers> m_containers;
     std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
+    std::unique_ptr<appearance::Appearance> m_appearance;
 };
 
 } // namespace app

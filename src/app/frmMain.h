@@ -22,6 +22,9 @@ struct SettingsData;
 namespace ui {
 struct WindowBounds;
 } // namespace ui
+namespace appearance {
+struct ButtonPictures;
+}
 
 namespace app {
 
@@ -87,7 +90,10 @@ public:
 
     // --- frame ---
     void ResizeForm(bool Startup);
-    void TimerResizePic_Timer();
+    // The display properties' colours on the surface, the frame and the title bar.
+    void ApplyDisplayProperties(qint32 Background, qint32 Foreground);
+    // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
+    void SetButtonPictures(const appearance::ButtonPictures &p);
     void Form_Resize();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
@@ -208,7 +214,6 @@ private:
     double screenWidth() const;
     bool wideBorder();
     void setDockedColor(bool docked);
-    void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;

@@ -19,6 +19,7 @@ using forms::PictureBox;
 
 QList<storage::ContainerFileData> Containers::collectContainers()
 {
+    finishFolderListingsForSave();
     // File numbers go to the written containers in slot order; a nested container names its
     // holder by that number.
     QList<int> written;
@@ -128,12 +129,11 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
             AddShrinkIcon(icon, n);
         }
     }
+    // The link stays while its folder is away (a drive not mounted yet): the container keeps
+    // what it showed, and a refresh lists the folder once it is back.
     if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
-        const QString folder = c.CopyPath.trimmed();
-        if (QFileInfo(folder).isDir() || QFileInfo(folder + QLatin1Char('/')).isDir()) {
-            r.CopyPath = c.CopyPath;
-            picCopy1_MouseDown(n, 1, 0, 1, 1);
-        }
+        r.CopyPath = c.CopyPath;
+        picCopy1_MouseDown(n, 1, 0, 1, 1);
     }
     r.RefreshOnExpand = c.RefreshOnExpand;
     if (c.Detached) {

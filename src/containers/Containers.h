@@ -31,6 +31,10 @@ class frmMain;
 struct AppState;
 } // namespace app
 
+namespace appearance {
+struct ButtonPictures;
+}
+
 namespace storage {
 struct ContainerFileData;
 struct ContainerSet;
@@ -223,6 +227,9 @@ public:
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
+    // The display properties just applied: with recolourContainers every container takes the
+    // container colours (ContainerFor, ContainerLabel); every note takes the note colours.
+    void ApplyDisplayProperties(bool recolourContainers);
 
     // --- detached windows (frmContainer): one per detached container
     void DetachContainer(int Index, qint32 X, qint32 Y);
@@ -238,10 +245,8 @@ public:
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
-    void InitButtons(const QString &Path);
-    // Copies the default button set from beside the program into the data folder when the data
-    // folder has none yet.
-    void installDefaultButtonSet();
+    // The title-bar buttons of every container slot take the set's pictures (InitButtons).
+    void SetButtonPictures(const appearance::ButtonPictures &p);
 
     // --- questions about container i
     bool exists(int Index) const;
@@ -284,8 +289,12 @@ private:
     bool mayDetach(int Index);
     void purgeUnloadedWindows();
 
-    // One batch of the first listing in the queue.
-    void addFolderListingBatch();
+    // One batch of the first listing in the queue; true when a listing has just placed its last
+    // shortcut.
+    bool addFolderListingBatch();
+    // Ends the running listings before a save collects the containers, without a save of
+    // their own.
+    void finishFolderListingsForSave();
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);

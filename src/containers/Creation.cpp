@@ -6,6 +6,7 @@
 #include "containers/frmContainer.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
 
@@ -286,7 +287,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
     // An icon file is its own face; anything else shows the desktop's icon for it.
     const QFileInfo info(sPath);
     const QIcon own = info.isFile() && info.suffix().compare(u"ico", Qt::CaseInsensitive) == 0
-                          ? QIcon(sPath)
+                          ? readIconFile(sPath)
                           : QIcon();
     if (!own.isNull()) {
         face.setPicture(QPixmap());

@@ -1,6 +1,8 @@
 #include "platform/forms/Menu.h"
 
+#include "platform/forms/Control.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/Twips.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -181,6 +183,13 @@ int MenuArray::Count() const
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
 {
     popupMenus().popup(menu, defaultItem);
+}
+
+void PopupMenu(MenuItem &menu, Holder &where, double x, double y)
+{
+    QWidget *area = where.holderWidget();
+    if (!area) return;
+    popupMenus().popupAt(menu, area->mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y))));
 }
 
 } // namespace forms

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QPoint;
 
 namespace forms {
 
@@ -119,6 +120,9 @@ private:
 
 // Pops up the submenu of menu at the pointer, with defaultItem drawn bold.
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem = nullptr);
+class Holder;
+// Pops the submenu of menu up with its top-left corner at x, y: twips of where's inner area.
+void PopupMenu(MenuItem &menu, Holder &where, double x, double y);
 
 // Shows popup menus: the desktop's own, or a recording one in tests.
 class PopupMenus {
@@ -127,6 +131,8 @@ public:
     // Pops the submenu of menu up at the pointer with defaultItem drawn bold; returns when
     // it closes (the chosen item's Click has run).
     virtual void popup(MenuItem &menu, MenuItem *defaultItem) = 0;
+    // The same with its top-left corner at a point of the screen, in pixels.
+    virtual void popupAt(MenuItem &menu, const QPoint &screenPixels) = 0;
 };
 PopupMenus &popupMenus();
 // Installs other popup menus for the lifetime of the object (tests).

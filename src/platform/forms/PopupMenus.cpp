@@ -11,6 +11,7 @@ namespace {
 class DesktopPopupMenus : public PopupMenus {
 public:
     void popup(MenuItem &menu, MenuItem *defaultItem) override;
+    void popupAt(MenuItem &menu, const QPoint &screenPixels) override;
 };
 
 PopupMenus *&installedPopupMenus()
@@ -56,6 +57,13 @@ void DesktopPopupMenus::popup(MenuItem &menu, MenuItem *defaultItem)
     QMenu popup;
     fillPopupMenu(&popup, menu, defaultItem);
     popup.exec(QCursor::pos());
+}
+
+void DesktopPopupMenus::popupAt(MenuItem &menu, const QPoint &screenPixels)
+{
+    QMenu popup;
+    fillPopupMenu(&popup, menu, nullptr);
+    popup.exec(screenPixels);
 }
 
 PopupMenus &popupMenus()

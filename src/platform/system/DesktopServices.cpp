@@ -1,5 +1,7 @@
 #include "platform/system/DesktopServices.h"
 
+#include "ui/core/RegularFile.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -8,7 +10,6 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -180,9 +181,8 @@ QString DesktopDialogs::browseForFolder(const QString &title, const QString &ini
 
 bool isWholeWavFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray b = file.read(4 << 20); // sounds are short; a longer one is no sound of ours
+    // Sounds are short; a longer one is no sound of ours.
+    const QByteArray b = readRegularFile(path, 4 << 20).value_or(QByteArray());
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return false;
     qint64 at = 12;
     bool format = false;
@@ -283,9 +283,17 @@ bool DesktopClipboard::hasFiles()
     return !files().isEmpty();
 }
 
+QUrl urlToOpen(const QString &pathOrUrl)
+{
+    // A local path is taken as it is: reading it as typed input would trim its blanks, and
+    // "dup.txt " would open "dup.txt".
+    if (pathOrUrl.startsWith(QLatin1Char('/'))) return QUrl::fromLocalFile(pathOrUrl);
+    return QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+}
+
 bool DesktopLauncher::open(const QString &pathOrUrl)
 {
-    const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+    const QUrl url = urlToOpen(pathOrUrl);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

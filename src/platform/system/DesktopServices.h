@@ -3,6 +3,7 @@
 #include "platform/system/Services.h"
 
 #include <QHash>
+#include <QUrl>
 
 #include <memory>
 
@@ -84,6 +85,9 @@ public:
     bool hasText() override;
     bool hasFiles() override;
 };
+
+// What the launcher hands to the desktop for a local path or a web address.
+QUrl urlToOpen(const QString &pathOrUrl);
 
 class DesktopLauncher : public Launcher {
 public:

@@ -2,6 +2,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -40,7 +41,7 @@ void frmMain::setDockedColor(bool docked)
 bool frmMain::DockMe(bool CanAnimate)
 {
     m_ws.shortcuts().HideJumpToLink();
-    m_state.HoveredHeadline = -1;
+    m_ws.feeds().setHoveredHeadline(-1);
     const bool animate = CanAnimate && mnuAnimateDock.Checked;
     const DockDecision d = decideDock(bounds(), screenWidth(), animate, wideBorder());
     if (d.startSlide) {
@@ -73,7 +74,7 @@ void frmMain::TimerSlide_Timer()
 void frmMain::HideToDockedEdge()
 {
     m_ws.shortcuts().HideJumpToLink();
-    m_state.HoveredHeadline = -1;
+    m_ws.feeds().setHoveredHeadline(-1);
     moveTo(dockedPosition(DockWhere, bounds(), screenWidth(), wideBorder()));
     ui::SetOnTop(this, true, false, false);
     m_ws.containers().ShrinkBackContainer();

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
 
@@ -84,14 +85,14 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         return;
     }
     if (M == kShift) {
-        // Shift+Space is built with the feeds.
+        if (KeyCode == forms::vk::Space && !m_ws.shortcuts().PicJumpToLink.Visible())
+            m_ws.feeds().jumpFromKey(true);
         if (KeyCode == forms::vk::Delete) mnuDeleteSelected.Click();
         if (KeyCode == F5) m_ws.shortcuts().RefreshLinks();
         return;
     }
 
-    // No modifier, or two or more together. The keys of the feed in focus (F5, Space, Up,
-    // Down, and Enter on a headline) are built with the feeds.
+    // No modifier, or two or more together.
     if (forms::MenuItem *item = commandFor(plainCommands(*this), KeyCode)) {
         item->Click();
         return;
@@ -113,6 +114,7 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         mnuProperties.Click();
         return;
     case forms::vk::Return:
+        if (m_ws.feeds().openHoveredHeadline()) return;
         s.HideJumpToLink();
         if (currentShown) s.LinkClick(current, *this);
         return;
@@ -129,6 +131,14 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         } else if (DraggedLink == -1) {
             HideToDockedEdge();
         }
+        return;
+    case forms::vk::Space:
+        if (!searching) m_ws.feeds().jumpFromKey(false);
+        return;
+    case forms::vk::Up:
+    case forms::vk::Down:
+        if (!searching && M != (kCtrl | kAlt))
+            m_ws.feeds().moveKeySelection(KeyCode == forms::vk::Down);
         return;
     default:
         break;

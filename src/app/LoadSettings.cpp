@@ -47,7 +47,7 @@ void frmMain::LoadSettings()
     });
 
     storage::SettingsData s;
-    collectSettings(*this, s); // the current values stand for keys the file lacks
+    collectSettings(m_ws, s); // the current values stand for keys the file lacks
     bool haveSettings = false;
     attempt([&] {
         if (QFileInfo::exists(folder.settingsFile()))
@@ -55,7 +55,7 @@ void frmMain::LoadSettings()
         haveSettings = folder.loadSettings(s);
     });
     if (haveSettings) {
-        attempt([&] { applySettings(*this, s); });
+        attempt([&] { applySettings(m_ws, s); });
         // The pictures and reminders of the workspace are read here, before the shortcuts, as
         // their subsystem is built.
         for (const storage::LinkRecord &link : s.links)

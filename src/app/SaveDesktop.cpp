@@ -24,7 +24,7 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.y = Top();
     s.w = Width();
     s.h = Height();
-    collectSettings(*this, s);
+    collectSettings(m_ws, s);
     // The pictures and reminders on the workspace write their records here as their subsystem
     // is built, before the shortcuts.
     s.links = m_ws.shortcuts().collectLinks(picBack);

@@ -6,10 +6,10 @@ struct SettingsData;
 
 namespace app {
 
-class frmMain;
+class Workspace;
 
 // Between the live workspace (menus, globals, colours) and the settings file's values.
-void collectSettings(frmMain &w, storage::SettingsData &s);
-void applySettings(frmMain &w, const storage::SettingsData &s);
+void collectSettings(Workspace &ws, storage::SettingsData &s);
+void applySettings(Workspace &ws, const storage::SettingsData &s);
 
 } // namespace app

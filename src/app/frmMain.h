@@ -66,7 +66,6 @@ public:
     bool ShrinkDisabled = false;
     int AutoUnfolded = -1;
     int DraggedLink = -1;
-    int RSSJumpIndex = 0;
     bool ShowTimerArmed = false;
     bool ShowAtOnce = false;
     QPoint ArmPoint;

@@ -3,6 +3,7 @@
 #include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
@@ -85,18 +86,18 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
 {
     const int parent = c.parent == -1 ? -1 : base + c.parent;
     const int before = m_state.ContainerCount;
-    // An RSS container keeps its feed address and flag; the feeds subsystem creates it with its
-    // headline list (AddRSS) once it is built.
-    if (c.IsRSS && !m_main.mnuRSSLoadOnStartup.Checked)
-        m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
-    NewGroup(parent);
+    // A feed container comes with its feed slot, reader, list and age label.
+    if (c.IsRSS) {
+        if (!m_main.mnuRSSLoadOnStartup.Checked)
+            m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
+        QString address = c.CopyPath;
+        m_ws.feeds().AddRSS(address, parent);
+    } else {
+        NewGroup(parent);
+    }
     const int n = m_state.ContainerCount - 1;
     if (n < before || !exists(n)) return;
     ContainerInfo &r = ContainerList[n];
-    if (c.IsRSS) {
-        r.IsRSS = true;
-        r.CopyPath = c.CopyPath;
-    }
     // Until the nesting is restored every container lies on the workspace.
     if (!onWorkspace(n)) Group[n].setContainer(m_main.picBack);
     Group[n].ZOrder(0);
@@ -112,6 +113,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         lblName[n].setForeColor(*c.foreColor);
         grpBorder[n].setForeColor(*c.foreColor);
     }
+    if (c.IsRSS) m_ws.feeds().setFeedContainerColors(n, c.backColor, c.foreColor);
     if (!c.Icon.trimmed().isEmpty()) {
         QString icon = c.Icon.trimmed();
         if (c.IsRSS && c.Icon.contains(QStringLiteral("favicon.ico"))) {
@@ -181,6 +183,9 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         PositionContainerTitle(true, n);
         r.OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
         r.Flipped = true;
+        if (c.IsRSS) m_ws.feeds().placeLastUpdate(n, false);
+    } else if (!c.Flipped && !c.folded && !c.shrunk && c.IsRSS) {
+        m_ws.feeds().placeLastUpdate(n, true);
     }
 }
 

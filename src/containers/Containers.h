@@ -74,7 +74,6 @@ public:
     bool MenuForContainer = false;
     bool LastClickOnBackground = false;
     int DragAnchorX = 0, DragAnchorY = 0;
-    int FocusedRSSGroup = -1;
 
     // --- creation
     void NewGroup(int groupContainer);
@@ -241,6 +240,22 @@ public:
     // folder has none yet.
     void installDefaultButtonSet();
 
+    // --- what the feeds ask of the containers
+    // Container Index shows the feed of slot FeedIndex at address URL: it has no folder-link
+    // and no note buttons.
+    void makeFeedContainer(int Index, const QString &URL, int FeedIndex);
+    // A feed container made after start-up: the default colours, directly on the workspace
+    // surface, in front, the current container, laid out.
+    void placeNewFeedContainer(int Index);
+    // The body takes the keyboard and comes to the front.
+    void focusContainer(int Index);
+    // Hovering expands no shrunk container for the next 500 ms.
+    void holdOffAutoExpand();
+    // No title can be dragged for the next 100 ms, as after a double-click on a title.
+    void holdOffTitleDrag();
+    // Container Index's note opens with Text, and its title becomes Title.
+    void setNoteFromText(int Index, const QString &Text, const QString &Title);
+
     // --- questions about container i
     bool exists(int Index) const;
     bool isFolded(int Index) const;
@@ -251,6 +266,7 @@ public:
 
 private:
     void buildTemplate();
+    void placeNewContainer(int n);
     void wireEvents();
     // The workspace window's menu commands, toolbar buttons and timers that lead here.
     void wireWorkspace();

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/ShellIcon.h"
@@ -301,6 +302,50 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
     // An RSS container's face gets its feed badge once feeds are built.
 }
 
+// A container made by a command: the default colours, on the workspace surface, in front.
+void Containers::placeNewContainer(int n)
+{
+    grpBorder[n].setBackColor(m_state.ContainerFor);
+    grpBorder[n].setForeColor(m_state.ContainerLabel);
+    lblName[n].setForeColor(m_state.ContainerLabel);
+    SetColors(n, m_state.ContainerFor);
+    Group[n].ZOrder(0);
+    Group[n].setContainer(m_main.picBack);
+    m_state.CurrentContainer = n;
+    SetObjectRelativeSize(n);
+}
+
+void Containers::makeFeedContainer(int Index, const QString &URL, int FeedIndex)
+{
+    if (!exists(Index)) return;
+    for (auto *array : {&picCopy1, &picCopy2, &picPinNote, &picPin})
+        (*array)[Index].setVisible(false);
+    ContainerInfo &r = ContainerList[Index];
+    r.IsRSS = true;
+    r.CopyPath = URL;
+    r.FeedIndex = static_cast<qint16>(FeedIndex);
+}
+
+void Containers::placeNewFeedContainer(int Index)
+{
+    if (exists(Index)) placeNewContainer(Index);
+}
+
+// The note takes the keyboard, which also ends the rename that a new container starts with.
+void Containers::setNoteFromText(int Index, const QString &Text, const QString &Title)
+{
+    if (!exists(Index)) return;
+    if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+    txtNote[Index].setText(Text);
+    txtNote[Index].setVisible(true);
+    txtNote[Index].ZOrder(0);
+    txtNote[Index].SetFocus();
+    picPin[Index].setVisible(true);
+    picPinNote[Index].setVisible(false);
+    groupName[Index].setText(Title);
+    lblName[Index].setCaption(Title);
+}
+
 void Containers::AddDefaultShrinkIcon()
 {
     QString path = QDir(forms::App().Path()).filePath(QStringLiteral("emptyicon.ico"));
@@ -311,14 +356,7 @@ void Containers::mnuNew_Click()
 {
     NewGroup(-1);
     const int n = m_state.ContainerCount - 1;
-    grpBorder[n].setBackColor(m_state.ContainerFor);
-    grpBorder[n].setForeColor(m_state.ContainerLabel);
-    lblName[n].setForeColor(m_state.ContainerLabel);
-    SetColors(n, m_state.ContainerFor);
-    SetObjectRelativeSize(n);
-    Group[n].ZOrder(0);
-    Group[n].setContainer(m_main.picBack);
-    m_state.CurrentContainer = n;
+    placeNewContainer(n);
     MenuForContainer = true;
     // The rename box opens over the new title.
     StartRename();
@@ -354,6 +392,8 @@ void Containers::wireEvents()
     picShrink.MouseDown = [this](int i, int b, int s, double x, double y) {
         picShrink_MouseDown(i, b, s, x, y);
     };
+    // A feed container's age label shows its age anew when the button loses the focus.
+    picShrink.LostFocus = [this](int i) { m_ws.feeds().picShrink_LostFocus(i); };
     picShrink.MouseMove = [this](int i, int b, int s, double x, double y) {
         picShrink_MouseMove(i, b, s, x, y);
     };

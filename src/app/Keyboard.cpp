@@ -113,6 +113,9 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         s.HideJumpToLink();
         mnuProperties.Click();
         return;
+    case F5:
+        m_ws.feeds().refreshFocusedFeed();
+        return;
     case forms::vk::Return:
         if (m_ws.feeds().openHoveredHeadline()) return;
         s.HideJumpToLink();

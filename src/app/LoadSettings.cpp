@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -116,7 +117,10 @@ void frmMain::LoadSettings()
         const containers::ContainerInfo &r = c.ContainerList[i];
         if (r.Detached) attempt([&] { c.DetachContainer(i, r.DetachedX, r.DetachedY); });
     }
-    // Feeds refresh here when "Load on startup" is on, built with the feeds.
+    // The feeds download one after the other, the window already usable meanwhile.
+    attempt([&] {
+        if (mnuRSSLoadOnStartup.Checked) m_ws.feeds().mnuRSSRefreshAll_Click();
+    });
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });

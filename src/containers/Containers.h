@@ -253,6 +253,11 @@ public:
     void holdOffAutoExpand();
     // No title can be dragged for the next 100 ms, as after a double-click on a title.
     void holdOffTitleDrag();
+    void setTitle(int Index, const QString &Title);
+    // The file whose icon the shrunk container shows (its face is drawn again later).
+    void setFaceFile(int Index, const QString &Path);
+    // Draws a picture over the shrunk container's face at a pixel position (the feed badge).
+    void paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels);
     // Container Index's note opens with Text, and its title becomes Title.
     void setNoteFromText(int Index, const QString &Text, const QString &Title);
 

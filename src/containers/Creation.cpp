@@ -299,7 +299,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
         MainModule::DrawShellIcon(sPath, face, true, stock);
     }
     ContainerList[Index].Icon = sPath;
-    // An RSS container's face gets its feed badge once feeds are built.
+    if (ContainerList[Index].IsRSS) m_ws.feeds().DrawRSSIconOnTopofShrinkIcon(Index);
 }
 
 // A container made by a command: the default colours, on the workspace surface, in front.
@@ -324,6 +324,25 @@ void Containers::makeFeedContainer(int Index, const QString &URL, int FeedIndex)
     r.IsRSS = true;
     r.CopyPath = URL;
     r.FeedIndex = static_cast<qint16>(FeedIndex);
+}
+
+void Containers::setTitle(int Index, const QString &Title)
+{
+    if (!exists(Index)) return;
+    lblName[Index].setCaption(Title);
+    groupName[Index].setText(Title);
+}
+
+void Containers::setFaceFile(int Index, const QString &Path)
+{
+    if (exists(Index)) ContainerList[Index].Icon = Path;
+}
+
+void Containers::paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels)
+{
+    if (!exists(Index) || Picture.isNull()) return;
+    ShrinkIcon[Index].PaintPicture(Picture, XPixels * forms::Screen::TwipsPerPixelX(),
+                                   YPixels * forms::Screen::TwipsPerPixelY());
 }
 
 void Containers::placeNewFeedContainer(int Index)

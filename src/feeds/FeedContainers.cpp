@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Glyphs.h"
 #include "feeds/core/FeedAddress.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/system/Services.h"
@@ -17,8 +18,6 @@ namespace feeds {
 namespace {
 const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
 constexpr qint32 PlaceholderColor = 0x8000;
-const QString IdleGlyph = QStringLiteral("\u21BB");
-const QString BusyGlyph = QStringLiteral("\u22EF");
 constexpr double TitleRowTop = 30;
 constexpr int TooltipHeadlines = 50;
 } // namespace
@@ -36,9 +35,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         // The slot is the feed's from here on: a failure further on leaves it unused, so that
         // no two containers ever share a reader and a list.
         m_rssCount = k + 1;
-        if (m_readers.size() < size_t(k) + 1) m_readers.resize(size_t(k) + 1);
-        m_readers[size_t(k)] = std::make_unique<rss::clsReader>();
-        m_readers[size_t(k)]->setFeedURL(sURL);
+        makeReader(k, sURL);
 
         c.NewGroup(groupContainer);
         const int n = m_state.ContainerCount - 1;
@@ -55,11 +52,15 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         age.ZOrder(0);
         if (!m_state.Loading) c.placeNewFeedContainer(n);
         list.Move(80, 360);
-        // The feed is downloaded here once the refresh is built; until then every new feed
-        // container waits for it as at start-up.
-        list.AddHeadLine(Placeholder, 0);
-        list.ChangeHeadlinesForeColor(PlaceholderColor);
-        list.SetScrolls();
+        if (m_state.Loading) {
+            // The start-up refresh or the user asks for the headlines later.
+            list.AddHeadLine(Placeholder, 0);
+            list.ChangeHeadlinesForeColor(PlaceholderColor);
+            list.SetScrolls();
+            return true;
+        }
+        c.SelectGroup(n);
+        startDownload(k, n, true);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -77,7 +78,7 @@ void Feeds::ShowRSSRefresh()
     if (lblRSSRefresh.Container() == inner) {
         if (!lblRSSRefresh.Visible()) lblRSSRefresh.setVisible(true);
     } else {
-        lblRSSRefresh.setCaption(IdleGlyph);
+        lblRSSRefresh.setCaption(glyph::Refresh);
         lblRSSRefresh.setForeColor(c.lblName[F].ForeColor());
         lblRSSRefresh.setContainer(*inner);
     }
@@ -91,7 +92,7 @@ void Feeds::hideRefreshButton()
 
 bool Feeds::refreshBusy() const
 {
-    return lblRSSRefresh.Caption() == BusyGlyph;
+    return lblRSSRefresh.Caption() == glyph::Busy;
 }
 
 // --- what the container code asks of a feed container

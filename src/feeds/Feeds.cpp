@@ -3,17 +3,13 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Glyphs.h"
 #include "platform/system/Services.h"
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"
 #include "storage/Records.h"
 
 namespace feeds {
-
-namespace {
-// The refresh button's faces: ready, and busy while its feed downloads.
-const QString IdleGlyph = QStringLiteral("\u21BB");
-} // namespace
 
 Feeds::Feeds(app::Workspace &ws)
     : lblRSSRefresh(ws.main().picBack, QStringLiteral("lblRSSRefresh")),
@@ -31,7 +27,7 @@ Feeds::Feeds(app::Workspace &ws)
     lblRSSRefresh.setFontBold(true);
     lblRSSRefresh.setFontSize(11.25);
     lblRSSRefresh.setAutoSize(true);
-    lblRSSRefresh.setCaption(IdleGlyph);
+    lblRSSRefresh.setCaption(glyph::Refresh);
     lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
     lblRSSRefresh.setMousePointer(forms::vbArrow);
     lblRSSRefresh.widget()->setCursor(Qt::PointingHandCursor);
@@ -52,6 +48,7 @@ Feeds::Feeds(app::Workspace &ws)
 
     buildPreview();
     wireEvents();
+    wireCommands();
 }
 
 Feeds::~Feeds() = default;

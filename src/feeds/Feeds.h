@@ -6,6 +6,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ struct AppState;
 namespace rss {
 class clsReader;
 class clsHeadLine;
+class FeedDownload;
+struct FeedResponse;
 } // namespace rss
 
 namespace storage {
@@ -59,6 +62,48 @@ public:
     // Makes the RSS container of a feed: a container with the next feed slot, its reader,
     // list and age label. False, after "Invalid URL: ", for an address that is no URL.
     bool AddRSS(QString &sURL, int groupContainer);
+
+    // --- refreshing: a download never holds the window; the list is filled when it ends
+    void RefreshRSS(int Index, int ConIndex);
+    void FillRSSHeadlines(int groupIndex);
+    void ShowRSSError(int Index);
+    // Whether the headline holds a recent search term; str receives the term's tag.
+    bool NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const;
+    bool downloading(int k) const;
+    // A list's lines from a reader, at most 31, with their read marks and highlights.
+    void fillLines(UserControl1 &list, const rss::clsReader &reader);
+    // The four red lines of a failed download.
+    void addErrorLines(UserControl1 &list);
+    void lblRSSRefresh_MouseUp(int Button, int Shift, double X, double Y);
+    // F5: the feed in focus, when it is shown.
+    void refreshFocusedFeed();
+    void mnuRSSRefreshAll_Click();
+    void mnuRSSRefreshSelected_Click();
+    bool refreshChainRunning() const;
+    // How long a download may take (a feed's or a site icon's); tests shorten it.
+    std::chrono::milliseconds feedDeadline() const { return m_deadline; }
+    void setFeedDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
+    // Replaces the system's connection state for the readers made from here on, for tests.
+    void setOnlineCheck(std::function<bool()> check) { m_onlineCheck = std::move(check); }
+    const std::function<bool()> &onlineCheck() const { return m_onlineCheck; }
+
+    // --- the feed container's face: the site's icon with the feed badge
+    void AddRSSShrinkIcon(QString &sPath, int Index);
+    void DrawRSSIconOnTopofShrinkIcon(int Index);
+    bool siteIconDownloading() const;
+
+    // --- the age labels, the frame's RSS button and the menus' commands
+    void lblRSSLastUpdate_DblClick(int k);
+    void lblRSSLastUpdate_MouseDown(int k, int Button, int Shift, double X, double Y);
+    void lblRSSLastUpdate_MouseMove(int k, int Button, int Shift, double X, double Y);
+    void PicRSSRefreshALL_MouseDown(int Button, int Shift, double X, double Y);
+    void PicRSSRefreshALL_MouseUp(int Button, int Shift, double X, double Y);
+    void mnuRSSCopyURL_Click();
+    void mnuRSSOpenWebsite_Click();
+    void mnuRSSSetProxy_Click();
+    void mnuRSSResetIcon_Click();
+    void mnuAddRSS_Click();
+    void mnuRSSSettingsAddNew_Click();
 
     // --- the feed in focus
     int FocusedRSSGroup() const { return m_focusedRSSGroup; }
@@ -147,11 +192,35 @@ public:
     app::Workspace &workspace() { return m_ws; }
 
 private:
+    struct SlotDownload {
+        bool running = false;
+        bool adding = false; // the first download, right after AddRSS
+        int container = -1;
+    };
+    // Feeds refreshed one after the other (Refresh all, Refresh of the selection).
+    struct RefreshChain {
+        bool active = false;
+        bool all = false;
+        std::vector<int> containers;
+        int next = 0;
+        int done = 0;
+        int total = 0;
+        int waitingFor = -1;
+    };
     void buildPreview();
     void wireEvents();
+    void wireCommands();
+    rss::clsReader &makeReader(int k, const QString &url);
+    void startDownload(int k, int container, bool adding);
+    void downloadFinished(int k);
+    void finishDownload(int k);
+    void refreshChainStep();
+    void refreshChainStepDone(int k);
+    int containerOfRefreshButton() const;
+    const rss::clsReader *currentReader() const;
+    void siteIconArrived(int Index, const rss::FeedResponse &response);
     int feedSlot(int Index) const;
     bool isFeedContainer(int Index) const;
-    void scrollByWheel(UserControl1 &list, int Rotation, bool Horizontal);
 
     app::Workspace &m_ws;
     app::frmMain &m_main;
@@ -164,6 +233,15 @@ private:
     int m_hoveredHeadline = -1;
     int m_rssJumpIndex = 0;
     int m_downloads = 0;
+    // The context of queued steps.
+    QObject m_context;
+    std::vector<SlotDownload> m_downloadsOf;
+    RefreshChain m_chain;
+    // The slot whose refresh the refresh button started; -1 none.
+    int m_buttonRefresh = -1;
+    std::chrono::milliseconds m_deadline{150000};
+    std::function<bool()> m_onlineCheck;
+    std::map<int, std::unique_ptr<rss::FeedDownload>> m_iconDownloads;
 };
 
 } // namespace feeds

@@ -144,6 +144,19 @@ void UserControl1::setHScrollVal(int value)
     if (value >= lo && value <= hi) HScroll1.setValue(value);
 }
 
+void UserControl1::scrollByNotch(int Rotation, bool Horizontal)
+{
+    if (!Horizontal) {
+        if (!VScrollEnabled()) return;
+        setVScrollVal(Rotation > 0 ? std::max(VScrollVal() - VScrollLargeChange(), VScrollMin())
+                                   : std::min(VScrollVal() + VScrollLargeChange(), VScrollMax()));
+        return;
+    }
+    if (!HScrollEnabled()) return;
+    setHScrollVal(Rotation < 0 ? std::max(HScrollVal() - HScrollLargeChange(), HScrollMin())
+                               : std::min(HScrollVal() + HScrollLargeChange(), HScrollMax()));
+}
+
 qint32 UserControl1::ForeColor(int Index) const
 {
     return line(Index).foreColor;

@@ -73,6 +73,9 @@ public:
     int HScrollVal() const { return HScroll1.Value(); }
     void setHScrollVal(int value);
 
+    // One wheel notch: a large change up or down (left or right), within the bar's range; a
+    // disabled bar does not move.
+    void scrollByNotch(int Rotation, bool Horizontal);
     void RSS_Resize();
     void SetScrolls();
     // The canvas where the bars' values put it (after a layout moved it to the top left).

@@ -82,9 +82,11 @@ void UserControl1::LblHeadline_MouseUp(int Index, int Button, int Shift, double,
     }
     if (iUnderlinedLabel < lineCount() && line(iUnderlinedLabel).text == Placeholder) {
         HideLineUnderline();
-        // The placeholder starts the feed's download, built with the refresh.
-        if (m_groupIndex != -1)
-            ChangeHeadLine(QStringLiteral("Downloading latest headlines..."), 0);
+        // A detached window's list asks its window, built with the detached windows.
+        if (m_groupIndex == -1) return;
+        ChangeHeadLine(QStringLiteral("Downloading latest headlines..."), 0);
+        // The refresh button lies on this container since the press (FocusRSSList).
+        m_feeds.lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 0, 0);
         return;
     }
     if ((Shift & 7) == forms::vbShiftMask)

@@ -13,35 +13,16 @@
 
 namespace feeds {
 
-// One notch moves one large change, whatever its size.
-void Feeds::scrollByWheel(UserControl1 &list, int Rotation, bool Horizontal)
-{
-    if (!Horizontal) {
-        if (!list.VScrollEnabled()) return;
-        const int v =
-            Rotation > 0
-                ? std::max(list.VScrollVal() - list.VScrollLargeChange(), list.VScrollMin())
-                : std::min(list.VScrollVal() + list.VScrollLargeChange(), list.VScrollMax());
-        list.setVScrollVal(v);
-        return;
-    }
-    if (!list.HScrollEnabled()) return;
-    const int h = Rotation < 0
-                      ? std::max(list.HScrollVal() - list.HScrollLargeChange(), list.HScrollMin())
-                      : std::min(list.HScrollVal() + list.HScrollLargeChange(), list.HScrollMax());
-    list.setHScrollVal(h);
-}
-
 void Feeds::MouseWheel(int, int Rotation, int, int)
 {
     if (UserControl1 *list = listOfContainer(m_focusedRSSGroup))
-        scrollByWheel(*list, Rotation, false);
+        list->scrollByNotch(Rotation, false);
 }
 
 void Feeds::MouseHWheel(int, int Rotation, int, int)
 {
     if (UserControl1 *list = listOfContainer(m_focusedRSSGroup))
-        scrollByWheel(*list, Rotation, true);
+        list->scrollByNotch(Rotation, true);
 }
 
 // The pointer goes near the right end of the current feed's title row.

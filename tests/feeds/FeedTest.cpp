@@ -4,18 +4,24 @@
 
 FeedTest::FeedTest()
 {
+    // Nothing goes to the network: a download asked for fails at once.
+    f().setOnlineCheck([] { return false; });
     main->Move(0, 0, 20100, 15100);
     main->picBack.Move(0, 0, 20000, 15000);
     main->Show();
 }
 
-int FeedTest::addFeed(const QString &address, double x, double y)
+int FeedTest::addFeed(const QString &address, double x, double y, bool download)
 {
     state.LastClickX = float(x);
     state.LastClickY = float(y);
     QString url = address;
     const int before = state.ContainerCount;
-    if (!f().AddRSS(url, -1)) return -1;
+    const bool loading = state.Loading;
+    if (!download) state.Loading = true;
+    const bool added = f().AddRSS(url, -1);
+    state.Loading = loading;
+    if (!added) return -1;
     const int n = state.ContainerCount - 1;
     EXPECT_EQ(n, before);
     // Large enough for a dozen lines in view.

@@ -11,16 +11,16 @@
 #include <QString>
 
 // A shown workspace with feed containers made as the program makes them; their readers are
-// filled from documents, without a download. Saves are counted, not written.
+// filled from documents. Saves are counted, not written.
 class FeedTest : public ContainerTest {
 protected:
     FeedTest();
 
     feeds::Feeds &f() { return ws.feeds(); }
     // A feed container for address on the workspace at (x, y), 5000 x 6000 twips; its
-    // container index.
+    // container index. Unless download is set it is made as at start-up: nothing fetched.
     int addFeed(const QString &address = QStringLiteral("http://news.example/rss"), double x = 600,
-                double y = 200);
+                double y = 200, bool download = false);
     int slotOf(int container);
     feeds::UserControl1 &list(int container);
     rss::clsReader &reader(int container);

@@ -160,9 +160,10 @@ TEST_F(HeadlineInteraction, TheRightButtonOffersTheMenuOnlyForAFeedWithHeadlines
     controlinput::move(list(waiting), p.x(), p.y());
     controlinput::click(list(waiting), p.x(), p.y(), Qt::RightButton);
     EXPECT_EQ(fakes.popupMenus.popups.size(), 1u);
-    // A left click on the placeholder asks for the headlines.
+    // A left click on the placeholder asks for the headlines; offline, the download fails at
+    // once and says so.
     controlinput::click(list(waiting), p.x(), p.y());
-    EXPECT_EQ(list(waiting).lineText(0), "Downloading latest headlines...");
+    EXPECT_EQ(list(waiting).lineText(0), "Error opening RSS news feed");
 }
 
 TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)

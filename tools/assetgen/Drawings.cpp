@@ -135,4 +135,24 @@ QImage emptyIcon(int size)
     return image;
 }
 
+QImage rssIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double s = size;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF2, 0x8C, 0x1E));
+    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s / 5.0, s / 5.0);
+    const QPointF corner(s * 0.22, s * 0.78);
+    p.setBrush(Qt::white);
+    p.drawEllipse(corner, s * 0.09, s * 0.09);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::FlatCap));
+    for (const double r : {s * 0.34, s * 0.56})
+        p.drawArc(QRectF(corner.x() - r, corner.y() - r, 2 * r, 2 * r), 0, 90 * 16);
+    return image;
+}
+
 } // namespace assetgen

@@ -13,4 +13,8 @@ QImage buttonImage(const QString &file);
 // The face a new container shows when shrunk: a faint empty frame.
 QImage emptyIcon(int size);
 
+// The feed symbol (a dot and two arcs, white on an orange rounded square): the face of a feed
+// container without a site icon, and at 16 pixels the badge over every feed face.
+QImage rssIcon(int size);
+
 } // namespace assetgen

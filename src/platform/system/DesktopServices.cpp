@@ -96,10 +96,17 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
 
 QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
 {
+    return askOrCancel(prompt, defaultText).value_or(QString());
+}
+
+std::optional<QString> DesktopInputBox::askOrCancel(const QString &prompt,
+                                                    const QString &defaultText)
+{
     bool ok = false;
     const QString text = QInputDialog::getText(nullptr, QStringLiteral("Quillfern"), prompt,
                                                QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 std::optional<std::int32_t> DesktopDialogs::chooseColor(std::int32_t initial)

@@ -105,6 +105,14 @@ public:
     void mnuAddRSS_Click();
     void mnuRSSSettingsAddNew_Click();
 
+    // --- the search and the recent search terms (the captions of mnuRSSSearchItem)
+    void mnuRSSSearch_Click();
+    void mnuRSSSearchItem_Click(int Index);
+    void mnuClearRecentSearchTerms_Click();
+    QStringList recentSearches() const;
+    // A term searched joins the recent list when it is new there.
+    void rememberSearch(const QString &term);
+
     // --- the feed in focus
     int FocusedRSSGroup() const { return m_focusedRSSGroup; }
     void setFocusedRSSGroup(int Index) { m_focusedRSSGroup = Index; }
@@ -210,6 +218,7 @@ private:
     void buildPreview();
     void wireEvents();
     void wireCommands();
+    void openSearch(const QString &term);
     rss::clsReader &makeReader(int k, const QString &url);
     void startDownload(int k, int container, bool adding);
     void downloadFinished(int k);

@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "feeds/Glyphs.h"
+#include "feeds/core/HeadlineSearch.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
@@ -21,7 +22,6 @@ namespace {
 const QString Loading = QStringLiteral("Loading...");
 const QString LoadingFailed = QStringLiteral("Loading Failed");
 const QString UntitledName = QStringLiteral("Container");
-const QString NoRecentSearch = QStringLiteral("[No recent search]");
 constexpr int MostHeadlines = 31;
 constexpr qint32 HighlightColor = 255;
 constexpr qint32 ErrorColor = 255;

@@ -49,9 +49,12 @@ void Feeds::wireCommands()
         {&m_main.mnuRSSResetIcon, &Feeds::mnuRSSResetIcon_Click},
         {&m_main.mnuAddRSS, &Feeds::mnuAddRSS_Click},
         {&m_main.mnuRSSSettingsAddNew, &Feeds::mnuRSSSettingsAddNew_Click},
+        {&m_main.mnuRSSSearch, &Feeds::mnuRSSSearch_Click},
+        {&m_main.mnuClearRecentSearchTerms, &Feeds::mnuClearRecentSearchTerms_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };
+    m_main.mnuRSSSearchItem.onClick = [this](int k) { mnuRSSSearchItem_Click(k); };
 }
 
 // --- the refresh button

@@ -13,6 +13,8 @@ struct AppState {
     QString DataPath;
     bool ConfirmDelete = true;
     float LastClickX = 600, LastClickY = 200;
+    // The container whose inner area LastClickX/Y are measured in; -1 the workspace surface.
+    int LastClickContainer = -1;
     int ExpandedContainer = -1;
     std::int32_t DockingColor = 0xFF0000;
     bool ReminderPending = false;

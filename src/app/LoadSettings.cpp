@@ -1,4 +1,5 @@
 #include "app/Attempt.h"
+#include "app/DockingRules.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
@@ -6,10 +7,12 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
+#include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <exception>
@@ -32,7 +35,7 @@ void frmMain::LoadSettings()
     m_state.LinkFontName = QStringLiteral("Verdana");
     m_state.ButtonSet = QStringLiteral("Plain White on Blue");
     if (m_state.DataPath.isEmpty()) m_state.DataPath = MainModule::GetDataFolder();
-    storage::DataFolder folder(m_state.DataPath);
+    storage::DataFolder &folder = m_ws.dataFolder();
 
     attempt([&] {
         if (!folder.hasRecoveryFile()) return;
@@ -57,8 +60,7 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(m_ws, s); });
-        // The pictures and reminders of the workspace are read here, before the shortcuts, as
-        // their subsystem is built.
+        attempt([&] { keepWorkspaceRecords(s); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
         attempt([&] {
@@ -84,6 +86,13 @@ void frmMain::LoadSettings()
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();
     });
+    // Files that could not be read, or only in part, and what becomes of them: said once.
+    attempt([&] {
+        const QStringList notices = folder.takeNotices();
+        if (!notices.isEmpty())
+            sys::MsgBox(notices.join(QStringLiteral("\n\n")),
+                        sys::vbExclamation | sys::vbSystemModal);
+    });
     attempt([&] {
         if (mnuDropShadow.Checked) DropShadow();
     });
@@ -98,6 +107,10 @@ void frmMain::LoadSettings()
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
+    // The window comes back at the edge it was saved at; Esc and the Dock menu follow it.
+    attempt([&] {
+        if (const int edge = edgeOfPlace(bounds(), screenWidth())) DockWhere = edge;
+    });
     // A stretched wallpaper lays the shortcuts out when it is painted.
     attempt([&] {
         if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch)
@@ -126,6 +139,19 @@ void frmMain::LoadSettings()
     attempt([&] { MdlHook::SubclassMainWindow(*this); });
 }
 
+// The pictures and reminders of the workspace are kept as read until their subsystem is
+// built; it creates them here, before the shortcuts.
+void frmMain::keepWorkspaceRecords(const storage::SettingsData &s)
+{
+    m_ws.keptPictures().keep(-1, s.pictures);
+    QList<storage::ReminderRecord> reminders = s.reminders;
+    // A reminder of the oldest files names no image: it is the alarm clock beside the program.
+    for (storage::ReminderRecord &r : reminders)
+        if (std::exchange(r.defaultImage, false))
+            r.imagePath = QDir(forms::App().Path()).filePath(QStringLiteral("alarmclock.gif"));
+    m_ws.keptReminders().keep(reminders);
+}
+
 // A first start: no settings file at all.
 void frmMain::applyFirstStart()
 {
@@ -135,7 +161,8 @@ void frmMain::applyFirstStart()
     const QString wallpaper =
         m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
     m_state.Wallpaper.clear();
-    if (QFileInfo::exists(wallpaper)) {
+    // A regular file only: opening a FIFO would wait for a writer.
+    if (QFileInfo(wallpaper).isFile()) {
         m_state.Wallpaper = wallpaper;
         imgBack.setPicture(QPixmap(wallpaper));
     }

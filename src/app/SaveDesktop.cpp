@@ -25,8 +25,9 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(m_ws, s);
-    // The pictures and reminders on the workspace write their records here as their subsystem
-    // is built, before the shortcuts.
+    // Kept as read until the pictures and reminders are built; their records come first.
+    s.pictures = m_ws.keptPictures().at(-1);
+    s.reminders = m_ws.keptReminders().all();
     s.links = m_ws.shortcuts().collectLinks(picBack);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 
@@ -43,6 +44,10 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
             break;
         result = m_ws.store().saveDesktop(mode, s, containers);
     }
+    // Files kept or set aside rather than replaced: said once for each.
+    if (!result.notices.isEmpty())
+        sys::MsgBox(result.notices.join(QStringLiteral("\n\n")),
+                    sys::vbExclamation | sys::vbSystemModal);
     const bool firstFailure = result.ok() == false && lastSaveErrors.isEmpty();
     lastSaveErrors = result.errors;
     // A failing save is reported once until a save succeeds again; an explicit save reports

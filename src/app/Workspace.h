@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/KeptRecords.h"
 #include "app/WorkspaceStore.h"
 
 #include <memory>
@@ -49,11 +50,20 @@ public:
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
     void setStore(WorkspaceStore &store) { m_store = &store; }
+    // The data folder the workspace loads from and, unless a test watches them, saves to.
+    DataFolderStore &dataFolderStore() { return m_dataFolderStore; }
+    storage::DataFolder &dataFolder() { return m_dataFolderStore.folder(); }
+
+    // Records read and saved for subsystems not built yet.
+    KeptPictures &keptPictures() { return m_keptPictures; }
+    KeptReminders &keptReminders() { return m_keptReminders; }
 
 private:
     AppState m_state;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;
+    KeptPictures m_keptPictures;
+    KeptReminders m_keptReminders;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<containers::Containers> m_containers;

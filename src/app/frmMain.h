@@ -197,6 +197,7 @@ private:
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();
+    void keepWorkspaceRecords(const storage::SettingsData &s);
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     WindowBounds bounds() const;
     void moveTo(const WindowBounds &b);
@@ -205,6 +206,7 @@ private:
     void setDockedColor(bool docked);
     void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
+    void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
 };

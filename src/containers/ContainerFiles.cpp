@@ -61,8 +61,8 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // The pictures inside write their records here, before the shortcuts, once they are
-        // built.
+        // Kept as read until the pictures are built; their records come first.
+        c.pictures = m_ws.keptPictures().at(i);
         c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
@@ -161,7 +161,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // The pictures of the file are created here, before the shortcuts, once they are built.
+    // Kept as read until the pictures are built; they create them here, before the shortcuts.
+    m_ws.keptPictures().keep(n, c.pictures);
     for (const storage::LinkRecord &link : c.links)
         app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 

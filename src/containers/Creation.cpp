@@ -7,13 +7,13 @@
 #include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
-#include <QRubberBand>
 
 namespace containers {
 

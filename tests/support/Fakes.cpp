@@ -52,9 +52,10 @@ std::optional<QString> FakeInputBox::askOrCancel(const QString &prompt, const QS
     return result;
 }
 
-std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t)
+std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t initial)
 {
     asked << QStringLiteral("color");
+    initialColors << initial;
     return color;
 }
 

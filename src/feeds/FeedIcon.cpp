@@ -5,16 +5,15 @@
 
 #include "app/Workspace.h"
 #include "containers/Containers.h"
+#include "feeds/DownloadedImage.h"
 #include "feeds/core/FeedAddress.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Guard.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QIcon>
-#include <QImageReader>
 #include <QSaveFile>
 
 namespace feeds {
@@ -26,19 +25,6 @@ constexpr int LargestIconSide = 1024;
 QString programFile(const QString &name)
 {
     return QDir(forms::App().Path()).filePath(name);
-}
-
-// The bytes read as an image of a sensible size.
-bool isIconImage(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly)) return false;
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > LargestIconSide || size.height() > LargestIconSide))
-        return false;
-    return !reader.read().isNull();
 }
 
 bool followsSite(const QString &icon)
@@ -74,8 +60,8 @@ void Feeds::siteIconArrived(int Index, const rss::FeedResponse &response)
     if (!c.exists(Index)) return;
     bool downloaded = false;
     const QString shared = QDir(m_state.DataPath).filePath(Favicon);
-    if (response.completed && response.status == 200 && isIconImage(response.body) &&
-        !m_state.DataPath.isEmpty()) {
+    if (response.completed && response.status == 200 &&
+        !downloadedImage(response.body, LargestIconSide).isNull() && !m_state.DataPath.isEmpty()) {
         QSaveFile file(shared);
         downloaded = file.open(QIODevice::WriteOnly) &&
                      file.write(response.body) == response.body.size() && file.commit();

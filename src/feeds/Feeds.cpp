@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "feeds/Glyphs.h"
+#include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"

@@ -40,6 +40,8 @@ namespace feeds {
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
 // refresh button that wanders to the feed under the pointer, the workspace's headline preview,
 // the wheel and keys across feeds. The lists draw their headlines themselves.
+class frmRSSView;
+
 class Feeds {
 public:
     explicit Feeds(app::Workspace &ws);
@@ -112,6 +114,12 @@ public:
     QStringList recentSearches() const;
     // A term searched joins the recent list when it is new there.
     void rememberSearch(const QString &term);
+
+    // --- the viewer: one window, made when it opens
+    void ShowRSSViewer();
+    void mnuRSSViewer_Click();
+    // The viewer while it is open; nullptr otherwise.
+    frmRSSView *viewer();
 
     // --- the feed in focus
     int FocusedRSSGroup() const { return m_focusedRSSGroup; }
@@ -251,6 +259,7 @@ private:
     std::chrono::milliseconds m_deadline{150000};
     std::function<bool()> m_onlineCheck;
     std::map<int, std::unique_ptr<rss::FeedDownload>> m_iconDownloads;
+    std::unique_ptr<frmRSSView> m_viewer;
 };
 
 } // namespace feeds

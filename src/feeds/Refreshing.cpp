@@ -9,6 +9,7 @@
 #include "feeds/Glyphs.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/core/LastUpdateText.h"
+#include "feeds/frmRSSView.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
@@ -106,6 +107,7 @@ void Feeds::finishDownload(int k)
         m_buttonRefresh = -1;
         lblRSSRefresh.setCaption(glyph::Refresh);
     }
+    if (frmRSSView *v = viewer()) v->refreshEnded(k);
     refreshChainStepDone(k);
 }
 

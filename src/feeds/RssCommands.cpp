@@ -50,6 +50,7 @@ void Feeds::wireCommands()
         {&m_main.mnuAddRSS, &Feeds::mnuAddRSS_Click},
         {&m_main.mnuRSSSettingsAddNew, &Feeds::mnuRSSSettingsAddNew_Click},
         {&m_main.mnuRSSSearch, &Feeds::mnuRSSSearch_Click},
+        {&m_main.mnuRSSViewer, &Feeds::mnuRSSViewer_Click},
         {&m_main.mnuClearRecentSearchTerms, &Feeds::mnuClearRecentSearchTerms_Click},
     };
     for (const auto &[item, handler] : commands)

@@ -106,7 +106,9 @@ void UserControl1::OpenFeed(int Index, bool Website)
     const rss::clsHeadLine h = r->NewsFeed().at(Index);
     app::frmMain &main = m_feeds.workspace().main();
     if (m_groupIndex != -1 && !Website && !main.mnuRSSOpenDirectly.Checked) {
-        // The internal viewer opens here, built with the viewer.
+        m_feeds.setFocusedRSSGroup(m_groupIndex);
+        iUnderlinedLabel = Index;
+        m_feeds.ShowRSSViewer();
         return;
     }
     if (m_groupIndex != -1) main.PreLaunch();

@@ -1,12 +1,16 @@
 #include "feeds/ServedFeedTest.h"
 
+#include "feeds/frmRSSView.h"
 #include "platform/forms/Globals.h"
+#include "support/WaitFor.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -115,6 +119,45 @@ TEST_F(FeedIcon, APickedFaceStaysUntilReset)
     ASSERT_TRUE(settle());
     EXPECT_EQ(face(n), QDir(dataPath()).filePath("favicon.ico"));
     EXPECT_EQ(facePixel(n, 4, 4), QColor(0, 200, 0));
+}
+
+// --- the viewer's pictures: fetched through the same bounded downloader, shown only when they
+// decode as pictures of a sensible size; nothing local is read.
+
+class ViewerPictures : public ServedFeedTest {};
+
+TEST_F(ViewerPictures, OnlyWebPicturesThatDecodeAreShown)
+{
+    testhttp::Response png;
+    png.body = pngOf({20, 10}, Qt::blue);
+    server.route("/pic.png", png);
+    testhttp::Response huge;
+    huge.body = pngOf({5000, 4}, Qt::blue);
+    server.route("/huge.png", huge);
+    testhttp::Response text;
+    text.body = "not a picture";
+    server.route("/text.png", text);
+    const QString page =
+        QStringLiteral("<p>Look</p><img src='%1'><img src='%2'><img src='%3'>"
+                       "<img src='file:///etc/hostname'>")
+            .arg(server.url("/pic.png"), server.url("/huge.png"), server.url("/text.png"));
+    const int feed = addFeed();
+    fill(feed, document({{"One", page, "http://a.example/1"}, {"Two", "", "http://a.example/2"}}));
+    main->mnuRSSViewer.Click();
+    feeds::frmRSSView *v = f().viewer();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(testing_support::waitFor([&] { return !v->Web.imagesDownloading(); }, 8000));
+    QTextDocument *document = v->Web.browser()->document();
+    const QVariant shown =
+        document->resource(QTextDocument::ImageResource, QUrl(server.url("/pic.png")));
+    EXPECT_EQ(shown.value<QImage>().size(), QSize(20, 10));
+    for (const char *path : {"/huge.png", "/text.png"})
+        EXPECT_FALSE(
+            document->resource(QTextDocument::ImageResource, QUrl(server.url(path))).isValid())
+            << path;
+    EXPECT_FALSE(
+        document->resource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).isValid());
+    EXPECT_EQ(requestsFor("/pic.png"), 1);
 }
 
 } // namespace

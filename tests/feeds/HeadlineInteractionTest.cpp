@@ -1,9 +1,12 @@
 #include "feeds/FeedTest.h"
 
 #include "containers/frmContainer.h"
+#include "feeds/frmRSSView.h"
 #include "support/ControlInput.h"
 
 #include <QCoreApplication>
+#include <QTextBrowser>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -127,7 +130,9 @@ TEST_F(HeadlineInteraction, ShiftAloneOpensTheSiteOtherwiseTheViewerIsTheDefault
         fakes.launcher.opened.clear();
         clickOn(0, Qt::LeftButton, k.modifiers);
         EXPECT_EQ(!fakes.launcher.opened.isEmpty(), k.opensSite) << k.what;
+        EXPECT_EQ(f().viewer() != nullptr, !k.opensSite) << k.what;
         EXPECT_EQ(l().ForeColor(0), 0xC0C0C0) << k.what;
+        if (f().viewer()) f().viewer()->Unload();
     }
 }
 
@@ -224,6 +229,125 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
                             QPoint(40, l().viewport()->height() - 7), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(c().DblClickObnLabelDelay);
+}
+
+// --- the viewer
+
+class Viewer : public HeadlineInteraction {
+protected:
+    feeds::frmRSSView &v() { return *f().viewer(); }
+    QString heading() { return v().Web.toPlainText().section('\n', 0, 0); }
+    void click(forms::Control &button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
+};
+
+TEST_F(Viewer, AClickOpensTheHeadlineAndTheButtonsGoRoundTheFeed)
+{
+    clickOn(1);
+    ASSERT_NE(f().viewer(), nullptr);
+    EXPECT_EQ(v().Caption(), "RSS Viewer");
+    EXPECT_EQ(heading(), "2/5 Headline 2");
+    EXPECT_TRUE(v().Web.toPlainText().contains("Story 2 from the harbour"));
+    struct Step {
+        forms::Control *button;
+        int shown;
+    };
+    const Step steps[] = {
+        {&v().cmdNext, 3}, {&v().cmdNext, 4}, {&v().cmdNext, 5},
+        {&v().cmdNext, 1}, {&v().cmdBack, 5}, {&v().cmdBack, 4},
+    };
+    for (const Step &s : steps) {
+        click(*s.button);
+        EXPECT_EQ(v().CurIndex, s.shown);
+        EXPECT_EQ(heading(), QStringLiteral("%1/5 Headline %1").arg(s.shown));
+        // Shown means read, in the list and after its next fill.
+        EXPECT_EQ(l().ForeColor(s.shown - 1), 0xC0C0C0);
+        EXPECT_TRUE(l().sOpenedHeadlines.contains(QStringLiteral("Headline %1").arg(s.shown)));
+    }
+    QTest::keyClick(v().cmdNext.widget(), Qt::Key_Escape);
+    EXPECT_EQ(f().viewer(), nullptr);
+}
+
+// A list shows 31 of a feed's headlines; the viewer shows them all and marks only lines there.
+TEST_F(Viewer, HeadlinesBeyondTheListsLinesAreShownWithoutAMark)
+{
+    fill(feed, numbered(40));
+    ASSERT_EQ(l().lineCount(), 31);
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    click(v().cmdBack);
+    EXPECT_EQ(heading(), "40/40 Headline 40");
+    EXPECT_EQ(l().lineCount(), 31);
+    EXPECT_FALSE(l().sOpenedHeadlines.contains("Headline 40"));
+}
+
+TEST_F(Viewer, ThePageShowsTheTitleAsTextAndLoadsNothing)
+{
+    fill(feed, document({{"<b>Bold</b> & co", "<p>Body</p><img src='file:///etc/hostname'>",
+                          "http://a.example/1"},
+                         {"Quiet", "   ", "http://a.example/2"}}));
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    EXPECT_EQ(heading(), "1/2 <b>Bold</b> & co");
+    EXPECT_TRUE(v().Web.toPlainText().contains("Body"));
+    // A local file named by the feed is not read.
+    EXPECT_FALSE(v().Web.browser()
+                     ->document()
+                     ->resource(QTextDocument::ImageResource, QUrl("file:///etc/hostname"))
+                     .isValid());
+    click(v().cmdNext);
+    EXPECT_TRUE(v().Web.toPlainText().endsWith("No Description"));
+}
+
+TEST_F(Viewer, OnlyWebLinksOfThePageReachTheBrowser)
+{
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    fakes.launcher.opened.clear();
+    for (const char *link : {"javascript:alert(1)", "file:///etc/passwd", "https://safe.example/a",
+                             "data:text/html,x", "http://plain.example/b"})
+        emit v().Web.browser()->anchorClicked(QUrl(link));
+    EXPECT_EQ(fakes.launcher.opened,
+              (QStringList{"https://safe.example/a", "http://plain.example/b"}));
+}
+
+TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
+{
+    clickOn(2);
+    ASSERT_NE(f().viewer(), nullptr);
+    click(v().cmdOnTop);
+    EXPECT_TRUE(v().pinned());
+    EXPECT_TRUE(v().lblOnTop.Visible());
+    fakes.launcher.opened.clear();
+    click(v().cmdOpen);
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/3"});
+    ASSERT_NE(f().viewer(), nullptr);
+
+    QTest::mouseClick(v().lblOnTop.widget(), Qt::LeftButton);
+    EXPECT_FALSE(v().pinned());
+    v().Move(1500, 1200, 9000, 6000);
+    click(v().cmdOpen);
+    EXPECT_EQ(f().viewer(), nullptr);
+    // Its place and pin are kept for the next opening.
+    EXPECT_EQ(f().RSSViewerOnTop, 0);
+    EXPECT_EQ(f().RSSViewerX, 1500);
+    EXPECT_EQ(f().RSSViewerW, 9000);
+}
+
+TEST_F(Viewer, TheMenuTakesTheFirstFeedWithMoreThanOneHeadline)
+{
+    fill(feed, numbered(1));
+    main->mnuRSSViewer.Click();
+    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_TRUE(fakes.msgBox.lastText().startsWith("No RSS news feeds to display."));
+    EXPECT_TRUE(main->TimerHide.Enabled());
+
+    const int other = addFeed(QStringLiteral("http://other.example/rss"), 7000, 900);
+    fill(other, numbered(3));
+    main->mnuRSSViewer.Click();
+    ASSERT_NE(f().viewer(), nullptr);
+    EXPECT_EQ(v().FeedIndex, slotOf(other));
+    EXPECT_EQ(heading(), "1/3 Headline 1");
+    EXPECT_EQ(v().cboFeeds.ListCount(), 2);
 }
 
 } // namespace

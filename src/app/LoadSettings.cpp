@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -56,8 +57,10 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(*this, s); });
-        // The pictures and reminders of the workspace are read here, before the shortcuts, as
-        // their subsystem is built.
+        // The items of the workspace: pictures, then reminders, then shortcuts.
+        for (const storage::PictureRecord &picture : s.pictures)
+            attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
+        // The reminders are created here, built with the reminders.
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
         attempt([&] {

@@ -2,6 +2,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -25,8 +26,8 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.w = Width();
     s.h = Height();
     collectSettings(*this, s);
-    // The pictures and reminders on the workspace write their records here as their subsystem
-    // is built, before the shortcuts.
+    s.pictures = m_ws.pictures().collectPictures(picBack);
+    // The reminders on the workspace write their records here, built with the reminders.
     s.links = m_ws.shortcuts().collectLinks(picBack);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 

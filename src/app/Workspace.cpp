@@ -4,6 +4,7 @@
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
+#include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace app {
@@ -13,13 +14,15 @@ Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
       m_containers(std::make_unique<containers::Containers>(*this)),
       m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
-      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this))
+      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
+      m_pictures(std::make_unique<items::Pictures>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_pictures.reset();
     m_dragDrop.reset();
     m_shortcuts.reset();
     m_containers.reset();

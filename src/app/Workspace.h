@@ -19,6 +19,10 @@ namespace dragdrop {
 class DragDrop;
 }
 
+namespace items {
+class Pictures;
+}
+
 namespace app {
 
 class frmMain;
@@ -40,6 +44,7 @@ public:
     containers::Containers &containers() { return *m_containers; }
     shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
+    items::Pictures &pictures() { return *m_pictures; }
 
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<containers::Containers> m_containers;
     std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
+    std::unique_ptr<items::Pictures> m_pictures;
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "items/Pictures.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
@@ -60,8 +61,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // The pictures inside write their records here, before the shortcuts, once they are
-        // built.
+        c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
         c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
@@ -159,7 +159,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // The pictures of the file are created here, before the shortcuts, once they are built.
+    for (const storage::PictureRecord &picture : c.pictures)
+        app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
         app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 

@@ -202,6 +202,15 @@ TEST_F(PictureMoving, TheBorderShowsTheSizingPointer)
     EXPECT_EQ(frame(p).MousePointer(), forms::vbSizeNWSE);
     controlinput::move(input(frame(p)), 1500, 30);
     EXPECT_EQ(frame(p).MousePointer(), forms::vbSizeNS);
+
+    // Pressed there and released with the pointer 20 pixels higher: the top edge follows.
+    fakes.cursor.position = QPoint(500, 400);
+    controlinput::press(input(frame(p)), 1500, 30);
+    fakes.cursor.position = QPoint(500, 380);
+    controlinput::move(input(frame(p)), 1500, 30, Qt::LeftButton);
+    controlinput::release(input(frame(p)), 1500, 30);
+    EXPECT_EQ(rect(frame(p)), QRectF(1005, 705, 2775, 3075));
+    EXPECT_EQ(size(image(p)), QSizeF(2535, 2835));
 }
 
 } // namespace

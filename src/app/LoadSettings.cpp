@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -60,7 +61,8 @@ void frmMain::LoadSettings()
         // The items of the workspace: pictures, then reminders, then shortcuts.
         for (const storage::PictureRecord &picture : s.pictures)
             attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
-        // The reminders are created here, built with the reminders.
+        for (const storage::ReminderRecord &reminder : s.reminders)
+            attempt([&] { m_ws.reminders().loadReminder(reminder); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
         attempt([&] {

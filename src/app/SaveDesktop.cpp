@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -27,7 +28,7 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.h = Height();
     collectSettings(*this, s);
     s.pictures = m_ws.pictures().collectPictures(picBack);
-    // The reminders on the workspace write their records here, built with the reminders.
+    s.reminders = m_ws.reminders().collectReminders();
     s.links = m_ws.shortcuts().collectLinks(picBack);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 

@@ -5,6 +5,7 @@
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
 #include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace app {
@@ -15,13 +16,15 @@ Workspace::Workspace()
       m_containers(std::make_unique<containers::Containers>(*this)),
       m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
       m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
-      m_pictures(std::make_unique<items::Pictures>(*this))
+      m_pictures(std::make_unique<items::Pictures>(*this)),
+      m_reminders(std::make_unique<items::Reminders>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_reminders.reset();
     m_pictures.reset();
     m_dragDrop.reset();
     m_shortcuts.reset();

@@ -21,7 +21,8 @@ class DragDrop;
 
 namespace items {
 class Pictures;
-}
+class Reminders;
+} // namespace items
 
 namespace app {
 
@@ -45,6 +46,7 @@ public:
     shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
     items::Pictures &pictures() { return *m_pictures; }
+    items::Reminders &reminders() { return *m_reminders; }
 
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
     std::unique_ptr<items::Pictures> m_pictures;
+    std::unique_ptr<items::Reminders> m_reminders;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "items/Reminders.h"
 #include "platform/system/Services.h"
 
 #include <exception>
@@ -105,9 +106,10 @@ void Pictures::imgPicture_DblClick(int Index)
 void Pictures::picTemp_DblClick(int Index)
 {
     if (!exists(Index)) return;
-    // A reminder's face opens the reminder editor, built with the reminders.
-    if (m_pictureList[Index].IsReminder) return;
-    imgPicture_DblClick(Index);
+    if (m_pictureList[Index].IsReminder)
+        m_ws.reminders().mnuReminderEdit_Click();
+    else
+        imgPicture_DblClick(Index);
 }
 
 } // namespace items

@@ -3,6 +3,7 @@
 #include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "items/Reminders.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MouseFlush.h"
 
@@ -164,7 +165,7 @@ void Pictures::RemovePicture(int Index, bool Reminder)
     m_imgPicture[Index].setPicture(QPixmap());
     m_picPlaceholder[Index].setVisible(false);
     m_picTemp[Index].setVisible(false);
-    // With Reminder, whether any reminder is left is recounted here, built with the reminders.
+    if (Reminder) m_ws.reminders().UpdateReminderFlag();
     // A removed reminder never comes due again.
     m_pictureList[Index].ReminderTime.clear();
 }

@@ -78,6 +78,16 @@ public:
     void imgPicture_DblClick(int Index);
     void picTemp_DblClick(int Index);
 
+    // --- reminders are slots whose face shows the alarm image
+    void setReminderFields(int Index, const QString &Text, const QString &Date,
+                           const QString &Time);
+    // Prints the two lines of a reminder's face, each centred.
+    void PrintReminderFace(int Index, const QString &AlarmTime, const QString &AlarmDate);
+    // No reminder can fire any more: every reminder time is emptied.
+    void ClearReminderTimes();
+    // A live reminder: its face shows and its record says so.
+    bool isShownReminder(int Index) const;
+
     // --- the records of the data files
     // The [Picture] records of the pictures lying in holder, in slot order.
     QList<storage::PictureRecord> collectPictures(const forms::Holder &holder) const;

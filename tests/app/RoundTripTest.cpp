@@ -65,14 +65,18 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         EXPECT_EQ(ws.containers().parentContainer(8), 7);
         EXPECT_EQ(ws.containers().parentContainer(9), 8);
         EXPECT_EQ(ws.containers().parentContainer(7), -1);
-        // Two pictures on the workspace, the second locked, and one in "Noted".
+        // Two pictures on the workspace, the second locked, a reminder, and a picture in
+        // "Noted".
         const items::Pictures &pictures = ws.pictures();
-        ASSERT_EQ(ws.state().PictureCount, 3);
+        ASSERT_EQ(ws.state().PictureCount, 4);
         EXPECT_TRUE(pictures.picPlaceholder[0].Visible());
         EXPECT_TRUE(pictures.picTemp[1].Visible());
         EXPECT_FALSE(pictures.picPlaceholder[1].Visible());
-        EXPECT_EQ(pictures.picPlaceholder[2].Container(), &ws.containers().grpBorder[2]);
-        EXPECT_EQ(pictures.picTemp[2].Container(), &ws.containers().grpBorder[2]);
+        EXPECT_TRUE(pictures.PictureList[2].IsReminder);
+        EXPECT_EQ(pictures.PictureList[2].ReminderText, "Call the dentist\r\nabout Tuesday");
+        EXPECT_TRUE(ws.state().ReminderPending);
+        EXPECT_EQ(pictures.picPlaceholder[3].Container(), &ws.containers().grpBorder[2]);
+        EXPECT_EQ(pictures.picTemp[3].Container(), &ws.containers().grpBorder[2]);
         // "Detached" reopens in its own window.
         ASSERT_NE(ws.containers().detachedWindow(6), nullptr);
         EXPECT_FALSE(ws.containers().Group[6].Visible());

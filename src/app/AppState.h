@@ -18,6 +18,8 @@ struct AppState {
     std::int32_t RSSViewerX = 1000, RSSViewerY = 1000, RSSViewerW = 8295, RSSViewerH = 4665;
     int RSSViewerOnTop = 0;
     float LastClickX = 600, LastClickY = 200;
+    // The container whose inner area LastClickX/Y are measured in; -1 the workspace surface.
+    int LastClickContainer = -1;
     int ExpandedContainer = -1;
     std::int32_t DockingColor = 0xFF0000;
     bool ReminderPending = false;

@@ -45,6 +45,7 @@ void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
     // The feed lists' headline preview (PicFeedTip) is hidden here once feeds are built.
     m_state.LastClickX = static_cast<float>(X);
     m_state.LastClickY = static_cast<float>(Y);
+    m_state.LastClickContainer = -1;
     containers::Containers &c = m_ws.containers();
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     c.ShrinkBackContainer();

@@ -125,4 +125,12 @@ UndockResult decideUndock(const WindowBounds &w, double sw)
     return r;
 }
 
+int edgeOfPlace(const WindowBounds &w, double sw)
+{
+    if (w.left < 0) return DockLeft;
+    if (w.left + w.width > sw) return DockRight;
+    if (w.top < 0) return DockTop;
+    return 0;
+}
+
 } // namespace app

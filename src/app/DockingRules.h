@@ -51,4 +51,8 @@ struct UndockResult {
 };
 UndockResult decideUndock(const WindowBounds &w, double screenWidth);
 
+// The edge a window placed at `w` belongs to, tested in Undock's order: out of the left edge,
+// out of the right edge, out of the top; 0 for a window inside the screen.
+int edgeOfPlace(const WindowBounds &w, double screenWidth);
+
 } // namespace app

@@ -12,10 +12,22 @@ void frmMain::mnuAbout_Click()
     EnableDisableTimerHide(true);
 }
 
+// Opens a folder or a page with the desktop's program for it; a desktop without one would
+// otherwise leave the user with nothing at all.
+void frmMain::openOrSay(const QString &place, const QString &nothingOpens)
+{
+    if (sys::services().launcher->open(place)) return;
+    EnableDisableTimerHide(false);
+    sys::MsgBox(nothingOpens + QLatin1Char('\n') + place, sys::vbOKOnly | sys::vbExclamation,
+                QStringLiteral("Quillfern"));
+    EnableDisableTimerHide(true);
+}
+
 void frmMain::mnuTips_Click()
 {
     PreLaunch();
-    sys::services().launcher->open(frmSplash::helpUrl());
+    openOrSay(frmSplash::helpUrl(),
+              QStringLiteral("No web browser is set up to open the help. It is at:"));
 }
 
 void frmMain::mnuCheckForUpdate_Click()

@@ -1,4 +1,5 @@
 #include "app/Attempt.h"
+#include "app/DockingRules.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
@@ -102,6 +103,10 @@ void frmMain::LoadSettings()
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
+    // The window comes back at the edge it was saved at; Esc and the Dock menu follow it.
+    attempt([&] {
+        if (const int edge = edgeOfPlace(bounds(), screenWidth())) DockWhere = edge;
+    });
     // A stretched wallpaper lays the shortcuts out when it is painted.
     attempt([&] {
         if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch)

@@ -79,7 +79,8 @@ void frmMain::mnuReload_Click()
 void frmMain::mnuQuillfernDir_Click()
 {
     PreLaunch();
-    sys::services().launcher->open(MainModule::GetDataFolder());
+    openOrSay(MainModule::GetDataFolder(),
+              QStringLiteral("No program is set up to open folders. The settings folder is:"));
 }
 
 void frmMain::mnuDeleteConfirmation_Click()

@@ -172,6 +172,7 @@ void frmMain::Form_Load()
     m_state.ConfirmDelete = true;
     m_state.LastClickX = 600;
     m_state.LastClickY = 200;
+    m_state.LastClickContainer = -1;
 
     picBack.setBackColor(0);
     picBack.setForeColor(0xFFFFFF); // the selection colour: the shortcut text colour

@@ -206,6 +206,7 @@ private:
     void setDockedColor(bool docked);
     void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
+    void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
 };

@@ -74,6 +74,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     // New items made from the menu appear at the press point, in the inner area.
     m_state.LastClickX = static_cast<float>(X);
     m_state.LastClickY = static_cast<float>(Y);
+    m_state.LastClickContainer = Index;
     Group[Index].ZOrder(0);
     m_state.CurrentContainer = Index;
     // An RSS container's inner area belongs to its headline list.

@@ -21,7 +21,9 @@
 #include <memory>
 #include <vector>
 
-class QRubberBand;
+namespace ui {
+class OutlineBand;
+}
 
 namespace app {
 class Workspace;
@@ -312,7 +314,7 @@ private:
     bool listingStillWanted(const FolderListingJob &job) const;
     void wireFolderLinks();
 
-    std::unique_ptr<QRubberBand> m_resizeBand;
+    std::unique_ptr<ui::OutlineBand> m_resizeBand;
     std::vector<FolderListingJob> m_listings;
     std::vector<std::unique_ptr<frmContainer>> m_windows;
 

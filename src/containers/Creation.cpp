@@ -6,13 +6,13 @@
 #include "containers/frmContainer.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
-#include <QRubberBand>
 
 namespace containers {
 

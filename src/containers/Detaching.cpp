@@ -144,6 +144,10 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     // a window against the left or top edge keeps its 0.
     if (X != 0 || Y != 0) w.Move(X, Y);
     w.Show();
+    // Where the window opened is its place until the user drags it: a window never dragged
+    // opens there again at the next start.
+    r.DetachedX = roundTwips(w.Left());
+    r.DetachedY = roundTwips(w.Top());
     r.Detached = true;
     Group[Index].setVisible(false);
     m_windows.push_back(std::move(owned));

@@ -4,7 +4,8 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 
-#include <QRubberBand>
+#include "ui/OutlineBand.h"
+
 #include <QWidget>
 
 namespace containers {
@@ -56,12 +57,12 @@ bool Containers::resizeRefused(const forms::Control &Obj) const
     return isBody(Obj) && (isFolded(Obj.Index()) || isShrunk(Obj.Index()));
 }
 
-// A band of the desktop's style on the screen, above every window, in place of drawing on
-// the screen itself: nothing is left behind when it goes.
+// An outline on the screen, above every window, in place of drawing on the screen itself:
+// nothing is left behind when it goes, and the container stays in sight inside it.
 void Containers::showResizeBand()
 {
-    if (!m_resizeBand) m_resizeBand = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
-    m_resizeBand->setGeometry(ResizeBand.normalized());
+    if (!m_resizeBand) m_resizeBand = std::make_unique<ui::OutlineBand>();
+    m_resizeBand->place(ResizeBand);
     m_resizeBand->show();
 }
 

@@ -158,6 +158,7 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
     DragAnchorY = roundLong(Y);
     m_state.LastClickX = static_cast<float>(g.Left());
     m_state.LastClickY = static_cast<float>(g.Top());
+    m_state.LastClickContainer = parentContainer(Index);
     // The face acts as the title: the right button opens the container menu there.
     if (Button == 2)
         lblName_MouseDown(Index, Button, Shift, X, Y);

@@ -14,7 +14,7 @@
 namespace containers {
 
 frmConColors::frmConColors(app::Workspace &ws)
-    : forms::Form(QStringLiteral("frmConColors"), forms::FormStyle{false, true, false}),
+    : forms::Form(QStringLiteral("frmConColors"), forms::FormStyle{false, true, false, true}),
       Label3(*this, QStringLiteral("Label3")), Label6(*this, QStringLiteral("Label6")),
       picBack(*this, QStringLiteral("picBack")), picFore(*this, QStringLiteral("picFore")),
       OKButton(*this, QStringLiteral("OKButton")), Command1(*this, QStringLiteral("Command1")),
@@ -84,7 +84,7 @@ void frmConColors::Form_KeyDown(int &KeyCode, int)
 
 void frmConColors::chooseInto(forms::PictureBox &swatch)
 {
-    const MainModule::ColorChoice choice = MainModule::ShowColor(this);
+    const MainModule::ColorChoice choice = MainModule::ShowColor(this, swatch.BackColor());
     if (choice.owner) swatch.setBackColor(choice.color);
 }
 

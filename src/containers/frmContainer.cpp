@@ -153,8 +153,10 @@ void frmContainer::Form_Unload(int &)
 
 namespace {
 // What a shortcut needs to start and to look as it does; its place stays the workspace's.
+// The kind goes along: an address without a scheme is a web page only as a web shortcut.
 void copyLaunchFields(const shortcuts::LinkInfo &from, shortcuts::LinkInfo &to)
 {
+    to.LinkType = from.LinkType;
     to.LinkPath = from.LinkPath;
     to.LinkParam = from.LinkParam;
     to.Command = from.Command;

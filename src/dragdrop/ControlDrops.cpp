@@ -58,7 +58,11 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     m_state.CurrentContainer = Index;
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
-    if (isLink(Source)) PlaceDroppedLink(inner, *Source);
+    if (isLink(Source)) {
+        // A shortcut let go near an edge keeps its icon and caption in sight.
+        KeepInsideContainer(*Source);
+        PlaceDroppedLink(inner, *Source);
+    }
     c.HideGrid();
 }
 
@@ -72,6 +76,7 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
         ShowLinkIcons();
+        KeepInsideContainer(*Source);
         PlaceDroppedLink(m_main.picBack, *Source);
     }
     c.HideGrid();

@@ -83,6 +83,7 @@ public:
 private:
     void buildMarkers();
     void snapLinkToNeighbour(double X);
+    double linkIconLead(int Index) const;
     void wireEvents();
     // The hover look of a label: its underline, pointer and tooltip.
     void showHoverFeedback(int Index, int Button, int Shift);

@@ -6,6 +6,7 @@
 #include "dragdrop/core/LinkDragRules.h"
 #include "dragdrop/core/PlacementRules.h"
 #include "shortcuts/Shortcuts.h"
+#include "shortcuts/core/IconPlacement.h"
 
 #include <vector>
 
@@ -39,6 +40,14 @@ void DragDrop::snapLinkToNeighbour(double X)
     if (const auto left = snapToNeighbour(X, lefts)) moved.setLeft(*left);
 }
 
+// How far a shortcut's icon box reaches left of its label: the box and the gap.
+double DragDrop::linkIconLead(int Index) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!s.exists(Index) || !s.PicIcon.exists(s.LinkList[Index].IconIndex)) return 0;
+    return s.PicIcon[s.LinkList[Index].IconIndex].Width() + shortcuts::IconGap;
+}
+
 void DragDrop::KeepInsideContainer(forms::Control &ctl)
 {
     forms::Holder *holder = ctl.Container();
@@ -48,8 +57,11 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     const double topWhenAbove = ctl.Name() == u"Link" && holder == &m_main.picBack
                                     ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height()
                                     : 0;
-    const Place p = keepInside({ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()}, around->Width(),
-                               around->Height(), topWhenAbove);
+    const Box box{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};
+    const double lead = ctl.Name() == u"Link" ? linkIconLead(ctl.Index()) : 0;
+    const Place p = ctl.Name() == u"Link"
+                        ? keepLinkInside(box, lead, around->Width(), around->Height(), topWhenAbove)
+                        : keepInside(box, around->Width(), around->Height(), topWhenAbove);
     const Place dropped{ctl.Left(), ctl.Top()};
     if (p.left != ctl.Left() || p.top != ctl.Top()) ctl.Move(p.left, p.top);
     // A container dropped well beyond the workspace opens in a window of its own, placed on

@@ -87,13 +87,28 @@ void FeedDownload::reply_MetaDataChanged()
 
 void FeedDownload::reply_ReadyRead()
 {
-    m_response.body += m_reply->read(m_options.maxBodyBytes + 1 - m_response.body.size());
-    if (m_response.body.size() > m_options.maxBodyBytes) settle(true);
+    readBody();
+}
+
+// False when the body has gone past the cap; the download is settled as failed then.
+bool FeedDownload::readBody()
+{
+    const QByteArray piece = m_reply->read(m_options.maxBodyBytes + 1 - m_response.body.size());
+    if (piece.isEmpty()) return true;
+    if (m_response.body.size() + piece.size() > m_options.maxBodyBytes) {
+        settle(true);
+        return false;
+    }
+    m_response.body += piece;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    emit bodyReceived(status.toInt(), piece);
+    return true;
 }
 
 void FeedDownload::reply_Redirected(const QUrl &target)
 {
     if (!isFeedAddress(target)) settle(true);
+    if (!m_response.body.isEmpty()) emit bodyDropped();
     m_response.body.clear();
 }
 
@@ -104,9 +119,9 @@ void FeedDownload::settle(bool failed)
     m_deadline.stop();
     QNetworkReply *reply = m_reply;
     reply->disconnect(this);
+    // What is left of the body is read, and passed on, before the answer is settled.
+    if (!failed && reply->isFinished() && reply->bytesAvailable() > 0) failed = !readBody();
     if (!failed && reply->isFinished()) {
-        if (reply->bytesAvailable() > 0)
-            m_response.body += reply->read(m_options.maxBodyBytes + 1 - m_response.body.size());
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         m_response.status = status.isValid() ? status.toInt() : 0;
         m_response.completed = status.isValid() && reply->error() == QNetworkReply::NoError &&

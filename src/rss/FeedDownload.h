@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rss/FeedParser.h"
+
 #include <QByteArray>
 #include <QNetworkProxy>
 #include <QObject>
@@ -27,7 +29,7 @@ bool isFeedAddress(const QUrl &url);
 struct FeedRequestOptions {
     QNetworkProxy proxy{QNetworkProxy::NoProxy};
     std::chrono::milliseconds deadline{150000}; // the whole download, redirects included
-    qint64 maxBodyBytes = qint64(8) << 20;      // after decompression
+    qint64 maxBodyBytes = MaxFeedBytes;         // after decompression
     int maxRedirects = 5;
 };
 
@@ -53,11 +55,16 @@ public:
     void cancel();
 
 signals:
+    // Each piece of the body as it arrives, within the byte cap, with the answer's status.
+    void bodyReceived(int status, const QByteArray &piece);
+    // What came before is not the answer's body after all (a redirect followed).
+    void bodyDropped();
     void finished(const rss::FeedResponse &response);
 
 private:
     void reply_MetaDataChanged();
     void reply_ReadyRead();
+    bool readBody();
     void reply_Redirected(const QUrl &target);
     void settle(bool failed);
     void deliver();

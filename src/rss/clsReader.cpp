@@ -10,6 +10,8 @@ namespace rss {
 
 clsReader::clsReader(QObject *parent) : QObject(parent)
 {
+    connect(&m_download, &FeedDownload::bodyReceived, this, &clsReader::download_BodyReceived);
+    connect(&m_download, &FeedDownload::bodyDropped, this, [this] { m_parser.reset(); });
     connect(&m_download, &FeedDownload::finished, this, &clsReader::download_Finished);
 }
 
@@ -41,16 +43,27 @@ bool clsReader::fetchFeed()
     FeedRequestOptions options;
     options.proxy = *proxy;
     options.deadline = m_deadline;
+    m_parser.reset();
     return m_download.start(url, options);
+}
+
+// Only an answer with status 200 is parsed; the parse keeps what it read to itself until
+// the whole answer has come.
+void clsReader::download_BodyReceived(int status, const QByteArray &piece)
+{
+    if (status != 200) return;
+    if (!m_parser) m_parser = std::make_unique<FeedStreamParser>();
+    m_parser->addBytes(piece);
 }
 
 void clsReader::download_Finished(const FeedResponse &response)
 {
+    const std::unique_ptr<FeedStreamParser> parser = std::move(m_parser);
     FeedFetchResult result;
     result.status = response.status;
     if (response.completed && response.status == 200) {
         m_feedXml = decodeXmlText(response.body);
-        const ParsedFeed document = parseFeedDocument(response.body);
+        const ParsedFeed document = parser ? parser->finish() : ParsedFeed();
         if (document.loaded) {
             ParseFeed(document);
             result.parsed = true;

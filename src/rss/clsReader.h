@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace rss {
 
@@ -71,6 +72,7 @@ signals:
 private:
     void AddNewsItem(const QString &title, const QString &description, const QString &link);
     void ParseFeed(const ParsedFeed &document);
+    void download_BodyReceived(int status, const QByteArray &piece);
     void download_Finished(const FeedResponse &response);
 
     QString m_feedUrl;
@@ -85,6 +87,8 @@ private:
     std::chrono::milliseconds m_deadline{150000};
     std::function<bool()> m_onlineCheck;
     FeedDownload m_download;
+    // Parses the answer while it arrives.
+    std::unique_ptr<FeedStreamParser> m_parser;
 };
 
 } // namespace rss

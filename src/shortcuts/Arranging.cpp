@@ -5,6 +5,8 @@
 #include "app/frmMain.h"
 #include "containers/core/ContainerGeometry.h"
 #include "dragdrop/DragDrop.h"
+#include "platform/forms/Globals.h"
+#include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/SelectionOrder.h"
 #include "shortcuts/core/StackLayout.h"
 
@@ -91,12 +93,15 @@ QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int
 {
     forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
+    // Each icon box as MoveLinkIcon leaves it for the label's size: a size just changed has
+    // not reached the boxes yet.
     const auto itemOf = [this](int i) {
         StackedItem item;
         if (!exists(i)) return item;
         item.labelHeight = Link[i].Height();
         if (PicIcon.exists(LinkList[i].IconIndex))
-            item.iconHeight = PicIcon[LinkList[i].IconIndex].Height();
+            item.iconHeight = iconSidePixels(Link[i].FontSize(), m_state.LargeIconSize) *
+                              forms::Screen::TwipsPerPixelY();
         return item;
     };
     StackFrame frame;

@@ -5,6 +5,8 @@
 #include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/ShortcutFiles.h"
@@ -251,14 +253,22 @@ void Shortcuts::mnuAddFileLink_Click()
     m_main.EnableDisableTimerHide(true);
 }
 
-// A shortcut made from the menu lies on the workspace where the pointer last was over it.
+// A shortcut made from the menu lies where the pointer last was over the workspace, or where
+// the user last pressed inside a container: in that container. Icon and caption stay inside.
 void Shortcuts::addLinkAtLastClick(QString &Path)
 {
-    AddLink(Path, m_main.picBack);
+    containers::Containers &c = m_ws.containers();
+    const int k = m_state.LastClickContainer;
+    const bool inContainer = c.exists(k) && c.Group[k].Visible() && !c.ContainerList[k].IsRSS;
+    forms::Holder &holder =
+        inContainer ? static_cast<forms::Holder &>(c.grpBorder[k]) : m_main.picBack;
+    AddLink(Path, holder);
     const int n = m_state.LinkCount - 1;
     if (exists(n)) {
         Link[n].Move(m_state.LastClickX, m_state.LastClickY);
-        MoveLinkIcon(m_main.picBack, n);
+        MoveLinkIcon(holder, n);
+        m_ws.dragDrop().KeepInsideContainer(Link[n]);
+        AlignLinkIcon(n);
     }
     m_main.SaveDesktop(true, false);
 }

@@ -211,8 +211,9 @@ void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double, double)
         return isAppDriveRelative(p) ? ResolveAppDrivePath(p) : p;
     };
     // The target opens the source: the source's path is its one argument, never shell text.
+    // The target's kind decides as it does for a start: a web shortcut is only ever opened.
     LinkInfo open;
-    open.LinkType = 2;
+    open.LinkType = LinkList[Index].LinkType;
     open.LinkPath = resolved(LinkList[Index].LinkPath);
     open.LinkParam = quoteArgument(resolved(LinkList[from].LinkPath));
     launch(open);

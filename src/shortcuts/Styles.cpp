@@ -118,7 +118,11 @@ void Shortcuts::ToggleBoldSelectedLinks()
 void Shortcuts::mnuChooseColor_Click()
 {
     m_main.EnableDisableTimerHide(false);
-    const MainModule::ColorChoice choice = MainModule::ShowColor(&m_main);
+    // The selection's colour to start from; with nothing selected, the swatch's.
+    const int top = GetSelectionTopmost();
+    const qint32 current =
+        !SelectedLinks.isEmpty() && exists(top) ? ownTextColor(top) : PicLinkColor.BackColor();
+    const MainModule::ColorChoice choice = MainModule::ShowColor(&m_main, current);
     if (choice.owner) {
         PicLinkColor.setBackColor(choice.color);
         for (int p = SelectedLinks.Count(); p >= 1; --p) {

@@ -5,11 +5,16 @@
 #include "app/Workspace.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace shortcuts {
 
@@ -77,12 +82,26 @@ void frmEditLink::layOut()
         {&Label3, "Parameters:", &txtParam, nullptr},
         {&Label7, "Tags:", &txtTags, nullptr},
     };
+    // The labels keep the dialog's own font, every property of it (the frames' bold title font
+    // would cut them off), and their column is as wide as the widest caption needs, "Command:"
+    // in bold included.
+    QFont own = Label3.font();
+    own.setResolveMask(QFont::AllPropertiesResolved);
+    QFont bold = own;
+    bold.setBold(true);
+    int widest = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Command:"));
+    for (const Row &r : rows)
+        widest =
+            std::max(widest, QFontMetrics(own).horizontalAdvance(QString::fromLatin1(r.caption)));
+    const double column = std::max(1095.0, forms::pixelsToTwipsX(widest + 2));
+    const double boxLeft = 120 + column + 15;
     double top = 390;
     for (const Row &r : rows) {
-        r.label->Move(120, top + 30, 1095, 255);
+        r.label->setFont(own);
+        r.label->Move(120, top + 30, column, 255);
         r.label->setCaption(QString::fromLatin1(r.caption));
         r.label->setBackStyle(forms::vbTransparent);
-        r.box->Move(1230, top, r.button ? 3255 : 3705, 315);
+        r.box->Move(boxLeft, top, (r.button ? 4485 : 4935) - boxLeft, 315);
         if (r.button) {
             r.button->Move(4545, top, 390, 315);
             r.button->setCaption(QStringLiteral("..."));
@@ -100,6 +119,7 @@ void frmEditLink::layOut()
         {&Label5, "Font Color:"}, {&Label6, "Bold Font:"}, {&Label11, "Font Size:"}};
     top = 420;
     for (const auto &[label, caption] : styleLabels) {
+        label->setFont(own);
         label->Move(120, top, 1095, 255);
         label->setCaption(QString::fromLatin1(caption));
         label->setBackStyle(forms::vbTransparent);
@@ -296,7 +316,7 @@ void frmEditLink::cmdChooseFileIcon_Click()
 
 void frmEditLink::PicLinkColor_Click()
 {
-    const MainModule::ColorChoice choice = MainModule::ShowColor(this);
+    const MainModule::ColorChoice choice = MainModule::ShowColor(this, PicLinkColor.BackColor());
     if (choice.owner) PicLinkColor.setBackColor(choice.color);
 }
 

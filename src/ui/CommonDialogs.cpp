@@ -13,13 +13,13 @@ QString BrowseForFolder(const QString &Title)
 
 namespace MainModule {
 
-ColorChoice ShowColor(forms::Form *owner)
+ColorChoice ShowColor(forms::Form *owner, forms::WinColor current)
 {
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(Qt::black));
     sys::Dialogs *dialogs = sys::services().dialogs;
     if (!dialogs) return {};
-    const std::optional<std::int32_t> color = dialogs->chooseColor(0);
+    const std::optional<std::int32_t> color = dialogs->chooseColor(current);
     if (!color) return {};
     return {owner, *color, true};
 }

@@ -19,8 +19,8 @@ struct ColorChoice {
     bool chosen = false;
 };
 
-// The colour dialog, starting from black with sixteen blank custom colours.
-ColorChoice ShowColor(forms::Form *owner);
+// The colour dialog, starting from the colour being changed, with sixteen blank custom colours.
+ColorChoice ShowColor(forms::Form *owner, forms::WinColor current);
 
 } // namespace MainModule
 

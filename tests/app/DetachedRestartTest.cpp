@@ -80,4 +80,32 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
     EXPECT_FALSE(c.isFolded(n)) << "it was detached again from its open state";
 }
 
+// A window never dragged reopens where "Detach" opened it, not at the screen's corner.
+TEST_F(DetachedRestart, AWindowNeverDraggedReopensWhereItOpened)
+{
+    QPoint opened;
+    int n = -1;
+    {
+        ProgramRun first(dataPath());
+        containers::Containers &c = first.ws.containers();
+        first.ws.main().Move(1500, 900, 10065, 5265);
+        first.ws.state().LastClickX = 600;
+        first.ws.state().LastClickY = 400;
+        c.mnuNew_Click();
+        c.groupName_LostFocus(c.Group.UBound());
+        n = first.ws.state().ContainerCount - 1;
+        first.ws.state().CurrentContainer = n;
+        first.ws.main().mnuDetachContainer.Click();
+        containers::frmContainer *w = c.detachedWindow(n);
+        ASSERT_NE(w, nullptr);
+        opened = QPoint(int(w->Left()), int(w->Top()));
+        ASSERT_NE(opened, QPoint(0, 0));
+        ASSERT_TRUE(first.ws.main().SaveDesktop(false, false));
+    }
+    ProgramRun second(dataPath());
+    containers::frmContainer *w = second.ws.containers().detachedWindow(n);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(QPoint(int(w->Left()), int(w->Top())), opened);
+}
+
 } // namespace

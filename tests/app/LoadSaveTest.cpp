@@ -1,8 +1,12 @@
 #include "support/WorkspaceTest.h"
 
+#include "app/DockingRules.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
+#include "support/ControlInput.h"
+
+#include <QTest>
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +175,50 @@ TEST_F(LoadSave, WindowStateAndHiddenDecideTheBounds)
         EXPECT_EQ(w.Width(), c.w) << c.windowState;
         EXPECT_EQ(w.Height(), c.h) << c.windowState;
         EXPECT_EQ(w.Left(), 300);
+        w.NoSave = true;
+        w.Unload();
+    }
+}
+
+// The edge the workspace was saved at is the edge it docks at: the Dock menu shows it and Esc
+// sends the window there.
+TEST_F(LoadSave, TheSavedPositionDecidesTheDockingEdge)
+{
+    const double W = 10065, H = 5265, sw = 1280 * 15;
+    const struct {
+        const char *what;
+        double left, top;
+        int edge;
+        double dockedLeft, dockedTop;
+    } cases[] = {
+        {"docked at the left", 40 - W, 3000, app::DockLeft, 40 - W, 3000},
+        {"out of the left edge", -100, 3000, app::DockLeft, 40 - W, 3000},
+        {"docked at the right", sw - 40, 3000, app::DockRight, sw - 40, 3000},
+        {"out of the right edge", sw - W + 200, 3000, app::DockRight, sw - 40, 3000},
+        {"docked at the top", 3000, 40 - H, app::DockTop, 3000, 40 - H},
+        {"floating", 3000, 3000, app::DockTop, 3000, 40 - H},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        storage::SettingsData s;
+        s.windowState = 0;
+        s.x = c.left;
+        s.y = c.top;
+        s.w = W;
+        s.h = H;
+        writeSettings(s);
+        app::Workspace other;
+        other.state().DataPath = dataPath();
+        app::frmMain &w = other.main();
+        w.Load();
+        w.LoadSettings();
+        EXPECT_EQ(w.DockWhere, c.edge);
+        controlinput::click(w.PicDock, 60, 60, Qt::RightButton);
+        EXPECT_EQ(w.mnuDockLeft.Checked, c.edge == app::DockLeft);
+        EXPECT_EQ(w.mnuDockRight.Checked, c.edge == app::DockRight);
+        EXPECT_EQ(w.mnuDockTop.Checked, c.edge == app::DockTop);
+        QTest::keyClick(w.widget(), Qt::Key_Escape);
+        EXPECT_EQ(QPointF(w.Left(), w.Top()), QPointF(c.dockedLeft, c.dockedTop));
         w.NoSave = true;
         w.Unload();
     }

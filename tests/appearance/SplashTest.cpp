@@ -18,11 +18,15 @@ namespace {
 class SplashTest : public WorkspaceFixture {
 protected:
     // Shows the About window and runs `inside` while its modal loop runs; closes it unless
-    // `inside` did. Returns false when the window was still open after `inside`.
+    // `inside` did. Returns false when the window was still open after `inside`. A window that
+    // never ran its loop fails the test: its checks would never have run.
     bool duringAbout(frmSplash &w, const std::function<void()> &inside)
     {
+        bool ran = false;
         bool closedByInside = false;
-        QTimer::singleShot(0, [&] {
+        QObject scope; // a check that has not run by the end is dropped with it
+        QTimer::singleShot(0, &scope, [&] {
+            ran = true;
             inside();
             closedByInside = !w.Loaded();
             if (!closedByInside) w.Label2_Click();
@@ -32,6 +36,7 @@ protected:
         QObject::connect(&guard, &QTimer::timeout, [&] { w.Hide(); });
         guard.start(5000);
         w.showAbout();
+        EXPECT_TRUE(ran) << "the About window returned before its checks ran";
         return closedByInside;
     }
 

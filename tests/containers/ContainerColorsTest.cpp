@@ -4,6 +4,7 @@
 #include "containers/frmConColors.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/ControlInput.h"
 
 #include <QTimer>
 #include <functional>
@@ -170,6 +171,19 @@ TEST_F(ContainerColors, CancellingChangesNothing)
         f.OKButton_Click();
     });
     EXPECT_EQ(colorsOf(0), std::make_pair(Navy, Yellow));
+}
+
+// A click on a swatch opens the colour dialog at that swatch's colour.
+TEST_F(ContainerColors, TheColourDialogStartsAtTheSwatchClicked)
+{
+    c().grpBorder[0].setForeColor(Yellow);
+    fakes.dialogs.color.reset();
+    open(0, [](frmConColors &f) {
+        controlinput::click(f.picBack, 100, 100);
+        controlinput::click(f.picFore, 100, 100);
+        f.CancelButton_Click();
+    });
+    EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>({Navy, Yellow}));
 }
 
 // Shortcuts that follow the container take the new text colour; one with its own keeps it.

@@ -8,10 +8,10 @@
 #include "platform/system/Services.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/XdoTool.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -21,10 +21,7 @@
 namespace {
 using testing_support::waitFor;
 
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
+using testing_support::xdotool;
 } // namespace
 
 // Under a window manager: a detached window whose right part sticks out of the screen slides

@@ -4,6 +4,7 @@
 #include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/ControlInput.h"
 #include "support/WaitFor.h"
 #include "ui/TopmostRegistry.h"
 
@@ -252,6 +253,23 @@ TEST_F(Detaching, AShortcutOfTheWindowStartsThroughTheWorkspaceAndPutsTheWindowA
     EXPECT_EQ(fakes.launcher.opened.size(), 2);
 }
 
+// The window's copy of a shortcut keeps its kind: an address typed without a scheme opens as
+// a web page, as it does from the workspace.
+TEST_F(Detaching, AWebShortcutStartsFromTheWindowAsFromTheWorkspace)
+{
+    const int n = add(600, 200);
+    state.LastClickX = 300;
+    state.LastClickY = 500;
+    QString address = QStringLiteral("www.example.org");
+    s().AddURL(address, QString(), c().grpBorder[n]);
+    c().DetachContainer(n, 3000, 2000);
+    frmContainer &w = *window(n);
+    main->mnuDblClick.Checked = false;
+    controlinput::click(w.Link[0], 30, 30);
+    EXPECT_TRUE(fakes.msgBox.calls().empty()) << fakes.msgBox.lastText().toStdString();
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"http://www.example.org"});
+}
+
 TEST_F(Detaching, RightPressesOpenTheWindowMenuOrTheShortcutMenu)
 {
     const int n = add(600, 200);
@@ -405,7 +423,7 @@ TEST_F(Detaching, ADragByTheBodyRecordsWhereTheUserLeavesTheWindow)
     c().DetachContainer(n, 19200 - 120, 2000);
     frmContainer &w = *window(n);
     ASSERT_TRUE(main->IsWindowDocked(w));
-    EXPECT_EQ(rec(n).DetachedX, 0) << "placing the window records nothing";
+    EXPECT_EQ(rec(n).DetachedX, 19200 - 120) << "where the window opened";
     w.GroupBorder_MouseDown(1, 0, 10, 10);
     EXPECT_EQ(w.Left(), 19200 - w.Width() + 200) << "out of the edge first";
     w.widget()->move(400, 300);

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 using containers::captionWithoutLaunchExtension;
@@ -92,16 +92,38 @@ TEST(FolderReader, AFolderThatCannotBeListedGivesNothingAtAll)
     EXPECT_TRUE(empty->files.isEmpty() && empty->folders.isEmpty());
 }
 
+// A folder the system refuses to open for listing (no read permission, a drive that fails)
+// gives nothing, although the same folder lists its files when it may be read. Root reads
+// every folder, so the refusal comes through the reader's access to the disk.
 TEST(FolderReader, AFolderWithoutReadPermissionGivesNothing)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     QTemporaryDir dir;
     const QDir d(dir.path());
     d.mkdir("locked");
-    QFile::setPermissions(d.filePath("locked"), QFileDevice::Permissions());
-    EXPECT_FALSE(listFolder(d.filePath("locked")));
-    QFile::setPermissions(d.filePath("locked"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    touch(d.filePath("locked/inside.txt"));
+    const QString locked = d.filePath("locked");
+    ASSERT_TRUE(listFolder(locked));
+    EXPECT_EQ(listFolder(locked)->files, QStringList{d.filePath("locked/inside.txt")});
+
+    struct Refusing : containers::FolderAccess {
+        QString refused;
+        int error = 0;
+        int openError(const QString &folder) const override
+        {
+            return folder == refused ? error : containers::diskFolders().openError(folder);
+        }
+    };
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(error);
+        Refusing access;
+        access.refused = locked;
+        access.error = error;
+        FolderReader reader(locked, access);
+        EXPECT_FALSE(reader.opened());
+        EXPECT_TRUE(reader.read(2)) << "read to its end at once";
+        EXPECT_TRUE(reader.entries().files.isEmpty());
+        EXPECT_TRUE(reader.entries().folders.isEmpty());
+    }
 }
 
 // Only an absolute path that is surely not there counts as moved away.

@@ -1,8 +1,11 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
 #include "platform/forms/Events.h"
+#include "shortcuts/Shortcuts.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -74,6 +77,33 @@ TEST_F(RenameDeleteClear, EnterHidesTheBoxAndTheLossOfFocusSavesOnce)
     EXPECT_FALSE(c().groupName[n].Visible());
     EXPECT_FALSE(main->NoteHasFocus);
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+}
+
+// A name typed by the user shows as typed: an "&" is no access key, in the title, in the
+// menu of the container's shortcuts and in the title of its detached window.
+TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
+{
+    main->Show();
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    const int n = add();
+    QTest::keyClicks(c().groupName[n].widget(), "Links & Tools");
+    QTest::keyClick(c().groupName[n].widget(), Qt::Key_Return);
+    const auto shown = [](const forms::Label &label) {
+        return qobject_cast<const QLabel *>(label.widget())->text();
+    };
+    EXPECT_EQ(shown(c().lblName[n]), "Links & Tools");
+
+    QString path = QStringLiteral("/tmp/R&D notes.txt");
+    ws.shortcuts().AddLink(path, c().grpBorder[n]);
+    EXPECT_EQ(shown(ws.shortcuts().Link[state.LinkCount - 1]), "R&D notes.txt");
+    c().lblName_MouseDown(n, 2, 0, 100, 100); // the container's menu lists its shortcuts
+    EXPECT_EQ(main->mnuConItem[0].displayText(), "R&D notes.txt");
+    EXPECT_EQ(main->mnuConItem[0].menuText(), "R&&D notes.txt");
+
+    c().DetachContainer(n, 3000, 2000);
+    ASSERT_NE(c().detachedWindow(n), nullptr);
+    EXPECT_EQ(shown(c().detachedWindow(n)->lblName), "Links & Tools");
 }
 
 TEST_F(RenameDeleteClear, DeleteAsksAndDeletesTheChosenAndTheSelectedContainers)

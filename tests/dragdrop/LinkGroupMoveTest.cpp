@@ -65,9 +65,10 @@ TEST_F(LinkGroupMove, ACtrlDragNeverLeavesTheContainerAndEndsInside)
         EXPECT_LE(l.Top() + l.Height(), 3000) << i;
         EXPECT_EQ(icon(i).Left(), l.Left() - 290) << i;
     }
-    EXPECT_EQ(link(dragged).Left(), 100);
-    EXPECT_EQ(link(third).Left(), 100);
-    EXPECT_EQ(link(second).Left(), 100);
+    // The icons, 290 twips left of their labels, are kept inside too.
+    EXPECT_EQ(link(dragged).Left(), 100 + 290);
+    EXPECT_EQ(link(third).Left(), 100 + 290);
+    EXPECT_EQ(link(second).Left(), 100 + 290);
 }
 
 TEST_F(LinkGroupMove, ACtrlClickWithoutMovingStillBringsTheOthersInside)
@@ -76,8 +77,8 @@ TEST_F(LinkGroupMove, ACtrlClickWithoutMovingStillBringsTheOthersInside)
     s().AlignLinkIcon(second);
     press(dragged, Ctrl);
     release(dragged, Ctrl);
-    EXPECT_EQ(at(link(second)), QPointF(100, 900));
-    EXPECT_EQ(icon(second).Left(), 100 - 290);
+    EXPECT_EQ(at(link(second)), QPointF(100 + 290, 900));
+    EXPECT_EQ(icon(second).Left(), 100);
     // Ctrl with Shift is no Ctrl: no final pass.
     link(second).Move(-500, 900);
     press(dragged, Ctrl | Shift);

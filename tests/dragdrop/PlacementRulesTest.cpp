@@ -86,6 +86,31 @@ TEST(KeepInside, AnItemWiderThanItsHolderMayEndLeftOfIt)
     EXPECT_EQ(keepInside({-50, 0, 3000, 300}, 2000, 8000, 0), (Place{100, 0}));
 }
 
+TEST(KeepLinkInside, TheIconAndTheCaptionStayInside)
+{
+    // A label 240 high with a 240-twip icon box 50 left of it (lead 290), in a 3000 x 3000
+    // container.
+    struct Case {
+        const char *what;
+        double left, top, width;
+        Place expected;
+    };
+    const Case cases[] = {
+        {"inside", 1000, 400, 1500, {1000, 400}},
+        {"the icon under the left border", 100, 400, 800, {390, 400}},
+        {"left of the holder", -500, 400, 800, {390, 400}},
+        {"the caption past the right border", 1500, 400, 2000, {900, 400}},
+        {"a caption longer than the holder keeps its icon inside", 500, 400, 4000, {390, 400}},
+        {"within 700 of the right edge", 2700, 400, 500, {2400, 400}},
+        {"above the holder", 1000, -50, 800, {1000, 0}},
+        {"within 500 of the bottom", 1000, 2600, 800, {1000, 3000 - 240 - 100}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keepLinkInside({c.left, c.top, c.width, 240}, 290, 3000, 3000, 0), c.expected);
+    }
+}
+
 TEST(DragToDetach, OnlyWellPastTheLeftRightOrBottomEdge)
 {
     // Holder: the workspace surface at (50, 50), 10000 x 8000; the window at (2000, 1000).

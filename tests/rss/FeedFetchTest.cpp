@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                       s.route("/silent", silent);
                   },
                   "/silent", 400ms, 0, false},
+        // Parsed piece by piece as it comes.
+        FetchCase{"arriving_in_small_pieces",
+                  [](TestHttpServer &s) {
+                      Response pieces = feedResponse(rsstest::readFixture("rss2.xml"));
+                      pieces.trickleIntervalMs = 1;
+                      pieces.trickleBytes = 37;
+                      s.route("/pieces.xml", pieces);
+                  },
+                  "/pieces.xml", TestDeadline, 3, true},
         // Bytes keep coming, so only a deadline on the whole download ends this one.
         FetchCase{"slow_trickle",
                   [](TestHttpServer &s) {
@@ -335,6 +344,8 @@ TEST(FeedFetch, AFinishedFetchStaysFinishedWhileAnotherReaderWaits)
     prepare(fast, server.url("/fast.xml"));
     fast.setDeadline(1s);
     prepare(slowReader, server.url("/slow.xml"));
+    // Its own deadline is not what this is about: ample, for a loaded machine.
+    slowReader.setDeadline(30s);
 
     int fastCountWhenSlowReturned = -1;
     QTimer::singleShot(0, [&] {

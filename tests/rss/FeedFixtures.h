@@ -1,12 +1,41 @@
 #pragma once
 
+#include "rss/FeedParser.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <optional>
+#include <ostream>
+
+namespace rss {
+inline bool operator==(const FeedHeadline &a, const FeedHeadline &b)
+{
+    return a.title == b.title && a.description == b.description && a.link == b.link;
+}
+inline bool operator==(const ParsedFeed &a, const ParsedFeed &b)
+{
+    return a.loaded == b.loaded && a.channelTitle == b.channelTitle &&
+           a.channelDescription == b.channelDescription && a.imageUrl == b.imageUrl &&
+           a.headlines == b.headlines;
+}
+inline void PrintTo(const FeedHeadline &h, std::ostream *os)
+{
+    *os << "{" << h.title.toStdString() << " | " << h.description.toStdString() << " | "
+        << h.link.toStdString() << "}";
+}
+inline void PrintTo(const ParsedFeed &f, std::ostream *os)
+{
+    *os << (f.loaded ? "loaded" : "refused") << ", title "
+        << f.channelTitle.value_or(QStringLiteral("(none)")).toStdString() << ", "
+        << f.headlines.size() << " headlines";
+}
+} // namespace rss
 
 namespace rsstest {
 
@@ -30,12 +59,35 @@ inline QByteArray readFixture(const QString &name)
 inline QByteArray generatedRss(int n)
 {
     QByteArray xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Many</title>";
+    xml.reserve(qsizetype(n) * 100 + 100);
     for (int i = 1; i <= n; ++i) {
         const QByteArray k = QByteArray::number(i);
-        xml += "<item><title>Item " + k + "</title><link>http://a.example/" + k +
-               "</link><description>Text " + k + "</description></item>";
+        xml.append("<item><title>Item ").append(k).append("</title><link>http://a.example/");
+        xml.append(k).append("</link><description>Text ").append(k);
+        xml.append("</description></item>");
     }
-    return xml + "</channel></rss>";
+    return xml.append("</channel></rss>");
+}
+
+// Gives the document to a stream parser in pieces of the given size.
+inline rss::ParsedFeed parseInPieces(const QByteArray &xml, qsizetype piece,
+                                     const rss::FeedParseLimits &limits = {})
+{
+    rss::FeedStreamParser parser(limits);
+    for (qsizetype at = 0; at < xml.size(); at += piece) {
+        if (!parser.addBytes(QByteArrayView(xml).sliced(at, std::min(piece, xml.size() - at))))
+            break;
+    }
+    return parser.finish();
+}
+
+// The processor time this thread has used: unlike the wall clock, it does not grow with the
+// load of other processes.
+inline std::chrono::nanoseconds threadCpuTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 // How far the process's resident memory rose above its level at construction, at its peak, in

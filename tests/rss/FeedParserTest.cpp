@@ -16,18 +16,6 @@
 #include <thread>
 #include <vector>
 
-namespace rss {
-bool operator==(const FeedHeadline &a, const FeedHeadline &b)
-{
-    return a.title == b.title && a.description == b.description && a.link == b.link;
-}
-void PrintTo(const FeedHeadline &h, std::ostream *os)
-{
-    *os << "{" << h.title.toStdString() << " | " << h.description.toStdString() << " | "
-        << h.link.toStdString() << "}";
-}
-} // namespace rss
-
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -291,14 +279,14 @@ TEST_P(HostileDocumentTest, IsRefusedInBoundedTimeAndMemory)
     ASSERT_FALSE(xml.isEmpty());
 
     const rsstest::ResidentMemoryRise memory;
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time, which other load on the machine does not stretch.
+    const auto start = rsstest::threadCpuTime();
     const rss::ParsedFeed feed = parseFeedDocument(xml);
-    const qint64 elapsed = timer.elapsed();
+    const auto elapsed = rsstest::threadCpuTime() - start;
 
     EXPECT_FALSE(feed.loaded);
     EXPECT_TRUE(feed.headlines.isEmpty());
-    EXPECT_LT(elapsed, 2000);
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
     // Loose on purpose: expanded, these documents take hundreds of megabytes.
     if (const std::optional<qint64> rise = memory.kb()) {
         EXPECT_LT(*rise, 64 * 1024);

@@ -2,8 +2,10 @@
 
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
+#include "support/ControlInput.h"
 #include "ui/TopmostRegistry.h"
 
+#include <QFontMetrics>
 #include <QTimer>
 #include <functional>
 
@@ -148,6 +150,40 @@ TEST_F(Properties, SeveralOrTagsOnlyLockThePerShortcutFields)
         });
         s().UnselectAllLinks(true);
     }
+}
+
+// Every caption of the dialog shows whole, in every mode.
+TEST_F(Properties, EveryLabelShowsItsWholeCaption)
+{
+    for (const bool tagsOnly : {false, true}) {
+        SCOPED_TRACE(tagsOnly ? "tags only" : "one shortcut");
+        state.CurrentLink = 0;
+        bool checked = false;
+        edit(tagsOnly, [&](frmEditLink &f) {
+            checked = true;
+            for (const forms::Label *label : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label7,
+                                              &f.Label5, &f.Label6, &f.Label11}) {
+                const QWidget *w = label->widget();
+                EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(label->Caption()), w->width())
+                    << label->Caption().toStdString();
+            }
+            f.cmdEditCancel_Click();
+        });
+        EXPECT_TRUE(checked);
+        s().UnselectAllLinks(true);
+    }
+}
+
+// The colour well opens the colour dialog at the colour it shows.
+TEST_F(Properties, TheColourDialogStartsAtTheShortcutsColour)
+{
+    state.CurrentLink = 1;
+    fakes.dialogs.color.reset();
+    edit(false, [&](frmEditLink &f) {
+        controlinput::click(f.PicLinkColor, 100, 100);
+        f.cmdEditCancel_Click();
+    });
+    EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>{Red});
 }
 
 // What OK applies, by mode: the per-shortcut fields of the one selected shortcut, the tags of

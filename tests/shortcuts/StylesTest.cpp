@@ -1,8 +1,13 @@
 #include "shortcuts/ShortcutTest.h"
 
+#include "app/MdlHook.h"
 #include "platform/forms/Globals.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <functional>
 
 namespace {
 constexpr int MK_CONTROL = 8;
@@ -55,6 +60,66 @@ TEST_F(Styles, ZoomingAcrossTenPointsSwapsTheIconSize)
     EXPECT_EQ(rec(i).FontSize, 10);
     s().ZoomInLinks();
     EXPECT_EQ(icon(i).Height(), large);
+}
+
+// The stack below the topmost is laid out with the icons of the new size: across 10 points a
+// shortcut's step is its new icon's height, by whichever command the size changed.
+TEST_F(Styles, ASizeAcrossTenPointsStacksByTheNewIcons)
+{
+    state.LargeIconSize = 48; // 720 twips, taller than any of these captions
+    app::MdlHook::SubclassMainWindow(*main);
+    main->Show();
+    const struct {
+        const char *how;
+        double from, to;
+        std::function<void()> change;
+    } cases[] = {
+        {"Zoom in", 10, 12, [&] { main->mnuLargeIcons.Click(); }},
+        {"Ctrl and the wheel", 10, 12,
+         [&] {
+             QWidget *surface = main->picBack.widget();
+             const QPointF at(5, 5);
+             QWheelEvent notch(at, surface->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::ControlModifier, Qt::NoScrollPhase, false);
+             QSpontaneKeyEvent::setSpontaneous(&notch);
+             qApp->notify(surface, &notch);
+         }},
+        {"Set size", 10, 12,
+         [&] {
+             fakes.inputBox.answer("12");
+             main->mnuSizeLink.Click();
+         }},
+        {"Zoom out", 12, 10, [&] { main->mnuSmallIcons.Click(); }},
+    };
+    double left = 1000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        s().UnselectAllLinks(true);
+        int rows[3];
+        for (int k = 0; k < 3; ++k) {
+            rows[k] = addFile("/etc/hosts", nullptr, left, 400 + 300 * k);
+            link(rows[k]).setFontSize(c.from);
+            s().MoveLinkIcon(main->picBack, rows[k]);
+        }
+        left += 3000;
+        select({rows[0], rows[1], rows[2]});
+        state.CurrentLink = rows[0];
+        const int saves = tempSaves;
+        c.change();
+        ASSERT_EQ(link(rows[2]).FontSize(), c.to);
+        const double side = (c.to > 10 ? 48 : 16) * forms::Screen::TwipsPerPixelY();
+        double top = 400;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(link(rows[k]).Top(), top) << k;
+            EXPECT_EQ(icon(rows[k]).Height(), side) << k;
+            top += std::max(side, link(rows[k]).Height()) + 30;
+        }
+        if (c.to > 10) {
+            EXPECT_EQ(link(rows[2]).Top(), 1900);
+        }
+        EXPECT_EQ(tempSaves, saves + 1);
+    }
+    app::MdlHook::UnsubclassMainWindow();
 }
 
 TEST_F(Styles, ASizeTheLabelRefusesLeavesItAsItWas)
@@ -153,9 +218,12 @@ TEST_F(Styles, BoldFlipsEachShortcutBySelf)
 TEST_F(Styles, TheColourDialogColoursTheSelection)
 {
     const int a = sized(10, 500), b = sized(10, 900), left = sized(10, 1300);
-    select({a, b});
+    rec(a).Color = 0x112233;
+    select({b, a});
     fakes.dialogs.color = 0x3366CC;
     main->mnuChooseColor.Click();
+    EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>{0x112233})
+        << "the topmost selected shortcut's own colour";
     EXPECT_EQ(s().PicLinkColor.BackColor(), 0x3366CC);
     for (int i : {a, b}) {
         EXPECT_EQ(link(i).ForeColor(), 0x3366CC) << i;

@@ -9,64 +9,144 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 using namespace storage;
 using namespace storagetest;
 using namespace Qt::StringLiterals;
 
 namespace {
-void readBoth(const QByteArray &bytes)
+
+// What the two readers make of some bytes: the settings reader's records and, when they read as
+// one, a container.
+struct Read {
+    SettingsData settings;
+    std::optional<ContainerFileData> container;
+
+    qsizetype records() const
+    {
+        qsizetype n = settings.links.size() + settings.pictures.size() + settings.reminders.size();
+        if (container) n += 1 + container->links.size() + container->pictures.size();
+        return n;
+    }
+};
+
+Read readBoth(const QByteArray &bytes)
 {
-    SettingsData s;
-    readSettingsFile(bytes, s);
-    (void)readContainerFile(bytes);
+    Read r;
+    readSettingsFile(bytes, r.settings);
+    r.container = readContainerFile(bytes);
+    return r;
 }
-QList<QByteArray> goldenFiles()
+
+// The settings file and the two container files of the golden workspace; fails the test when
+// one is missing, which would leave nothing to read.
+void loadGolden(QList<QByteArray> &files)
 {
-    return {readBytes(fixturePath(u"golden/Quillfern.ini"_s)),
-            readBytes(fixturePath(u"golden/Containers/0.con"_s)),
-            readBytes(fixturePath(u"golden/Containers/1.con"_s))};
+    files = {readBytes(fixturePath(u"golden/Quillfern.ini"_s)),
+             readBytes(fixturePath(u"golden/Containers/0.con"_s)),
+             readBytes(fixturePath(u"golden/Containers/1.con"_s))};
+    for (const QByteArray &f : files)
+        ASSERT_FALSE(f.isEmpty()) << "a golden file is missing";
 }
+
 } // namespace
 
+// Each golden file read whole gives the golden workspace; cut off anywhere it gives no record
+// it does not hold, and one byte more never takes a record away.
 TEST(Robustness, TruncatedAtEveryByte)
 {
-    for (const QByteArray &file : goldenFiles())
-        for (qsizetype n = 0; n <= file.size(); ++n)
-            readBoth(file.left(n));
+    QList<QByteArray> golden;
+    ASSERT_NO_FATAL_FAILURE(loadGolden(golden));
+    SettingsData settings = goldenSettings();
+    settings.wallpaperLine = settings.Wallpaper;
+    settings.Wallpaper.clear(); // the loader takes it only when the file exists
+    EXPECT_EQ(readBoth(golden[0]).settings, settings);
+    for (int k = 0; k < 2; ++k) {
+        const Read c = readBoth(golden[k + 1]);
+        ASSERT_TRUE(c.container) << k;
+        EXPECT_EQ(*c.container, goldenContainers()[k]) << k;
+    }
+    for (const QByteArray &file : golden) {
+        const qsizetype all = readBoth(file).records();
+        qsizetype before = 0;
+        for (qsizetype n = 0; n <= file.size(); ++n) {
+            const qsizetype now = readBoth(file.left(n)).records();
+            ASSERT_LE(now, all) << "cut at " << n;
+            ASSERT_GE(now, before) << "cut at " << n;
+            before = now;
+        }
+        EXPECT_EQ(before, all);
+    }
 }
 
+// Any one line removed or doubled: the files still read, each keeping its shortcuts but for
+// the one whose line was touched. Only a container file without its first record line is no
+// container, and a note without its end line runs on to the end of the file.
 TEST(Robustness, ShiftedByALine)
 {
-    // Any one line removed or doubled: whatever reads, reads without harm, and the settings
-    // file keeps its records.
-    for (const QByteArray &file : goldenFiles()) {
-        const QList<QByteArray> lines = file.split('\n');
+    QList<QByteArray> golden;
+    ASSERT_NO_FATAL_FAILURE(loadGolden(golden));
+    QList<qsizetype> links = {goldenSettings().links.size()};
+    for (const ContainerFileData &c : goldenContainers())
+        links << c.links.size();
+    for (int f = 0; f < golden.size(); ++f) {
+        const QList<QByteArray> lines = golden[f].split('\n');
         for (qsizetype k = 0; k < lines.size(); ++k) {
-            QList<QByteArray> removed = lines, doubled = lines;
-            removed.removeAt(k);
-            doubled.insert(k, lines[k]);
-            readBoth(removed.join('\n'));
-            readBoth(doubled.join('\n'));
+            const QByteArray line = lines[k].trimmed();
+            for (const bool remove : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("file %1, line %2 %3")
+                                 .arg(f)
+                                 .arg(k)
+                                 .arg(remove ? "removed" : "doubled")
+                                 .toStdString());
+                QList<QByteArray> changed = lines;
+                if (remove)
+                    changed.removeAt(k);
+                else
+                    changed.insert(k, lines[k]);
+                const Read r = readBoth(changed.join('\n'));
+                const bool record = line == "[Container]" || line == "[RSS]";
+                if (f > 0) {
+                    ASSERT_EQ(r.container.has_value(), !(remove && record));
+                }
+                const qsizetype read = f == 0        ? r.settings.links.size()
+                                       : r.container ? r.container->links.size()
+                                                     : 0;
+                if (remove && line == "[END Note]") {
+                    EXPECT_LE(read, links[f]);
+                } else if (r.container || f == 0) {
+                    EXPECT_LE(std::abs(read - links[f]), 1);
+                }
+            }
         }
     }
 }
 
+// Bytes at random read as nothing at all; a golden file with bytes changed at random reads as
+// no more than it held.
 TEST(Robustness, BinaryNoise)
 {
+    QList<QByteArray> golden;
+    ASSERT_NO_FATAL_FAILURE(loadGolden(golden));
+    QList<qsizetype> held;
+    for (const QByteArray &f : golden)
+        held << readBoth(f).records();
     QRandomGenerator rng(20250101);
-    const QList<QByteArray> golden = goldenFiles();
     for (int i = 0; i < 3000; ++i) {
         QByteArray bytes;
         if (i % 2) {
             bytes.resize(rng.bounded(4000));
             for (char &c : bytes)
                 c = char(rng.bounded(256));
+            EXPECT_EQ(readBoth(bytes).records(), 0) << i;
         } else {
             bytes = golden[i % 3];
             for (int k = 0; k < 20; ++k)
                 bytes[rng.bounded(int(bytes.size()))] = char(rng.bounded(256));
+            EXPECT_LE(readBoth(bytes).records(), held[i % 3]) << i;
         }
-        readBoth(bytes);
     }
 }
 

@@ -47,9 +47,10 @@ QString FakeInputBox::ask(const QString &prompt, const QString &defaultText)
     return result;
 }
 
-std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t)
+std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t initial)
 {
     asked << QStringLiteral("color");
+    initialColors << initial;
     return color;
 }
 

@@ -60,7 +60,8 @@ public:
     std::optional<QFont> font;
     QString file;
     QString folder;
-    QStringList asked; // "color", "font", "open:<title>", "folder:<title>"
+    QStringList asked;                 // "color", "font", "open:<title>", "folder:<title>"
+    QList<std::int32_t> initialColors; // where each colour dialog started
 };
 
 class FakeSound : public sys::Sound {

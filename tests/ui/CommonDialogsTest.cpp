@@ -45,16 +45,18 @@ TEST(CommonDialogs, ColourChoiceNamesTheOwnerOnlyWhenChosen)
     testing_support::Fakes fakes;
     forms::Form owner("frmEditLink");
 
-    const MainModule::ColorChoice cancelled = MainModule::ShowColor(&owner);
+    const MainModule::ColorChoice cancelled = MainModule::ShowColor(&owner, 0x112233);
     EXPECT_FALSE(cancelled.chosen);
     EXPECT_EQ(cancelled.owner, nullptr);
     EXPECT_EQ(cancelled.color, 0);
 
     fakes.dialogs.color = 0x3366CC;
-    const MainModule::ColorChoice chosen = MainModule::ShowColor(&owner);
+    const MainModule::ColorChoice chosen = MainModule::ShowColor(&owner, 0x112233);
     EXPECT_TRUE(chosen.chosen);
     EXPECT_EQ(chosen.owner, &owner);
     EXPECT_EQ(chosen.color, 0x3366CC);
+    EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>({0x112233, 0x112233}))
+        << "the dialog starts at the colour being changed";
 }
 
 TEST(CommonDialogs, FolderBrowserAnswerOrEmptyWhenCancelled)

@@ -13,13 +13,16 @@ namespace containers {
 
 namespace {
 
-bool readableFolder(const QString &folder)
-{
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) return false;
-    ::closedir(dir);
-    return true;
-}
+class DiskFolders : public FolderAccess {
+public:
+    int openError(const QString &folder) const override
+    {
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir) return errno != 0 ? errno : EIO;
+        ::closedir(dir);
+        return 0;
+    }
+};
 
 QStringList sortedPaths(const QDir &dir, QStringList names)
 {
@@ -34,9 +37,15 @@ QStringList sortedPaths(const QDir &dir, QStringList names)
 
 } // namespace
 
-FolderReader::FolderReader(const QString &folder) : m_dir(folder)
+const FolderAccess &diskFolders()
 {
-    if (folder.trimmed().isEmpty() || !readableFolder(folder)) return;
+    static const DiskFolders disk;
+    return disk;
+}
+
+FolderReader::FolderReader(const QString &folder, const FolderAccess &access) : m_dir(folder)
+{
+    if (folder.trimmed().isEmpty() || access.openError(folder) != 0) return;
     m_iterator =
         std::make_unique<QDirIterator>(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
 }

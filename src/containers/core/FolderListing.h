@@ -22,11 +22,22 @@ struct FolderEntries {
     QStringList folders;
 };
 
+// How the reader opens a folder: the disk, or a stand-in in tests that fails as a disk can.
+class FolderAccess {
+public:
+    virtual ~FolderAccess() = default;
+    // 0 when the folder can be opened for listing, else why not as an errno value (ENOENT,
+    // ENOTDIR, EACCES, EIO, ...).
+    virtual int openError(const QString &folder) const = 0;
+};
+// The disk.
+const FolderAccess &diskFolders();
+
 // Reads a folder a few entries at a time, so that a folder of thousands of entries never holds
 // its caller for long.
 class FolderReader {
 public:
-    explicit FolderReader(const QString &folder);
+    explicit FolderReader(const QString &folder, const FolderAccess &access = diskFolders());
     ~FolderReader();
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;

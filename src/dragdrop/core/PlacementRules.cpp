@@ -3,6 +3,8 @@
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/GridLines.h"
 
+#include <algorithm>
+
 namespace dragdrop {
 
 using containers::roundLong;
@@ -22,6 +24,15 @@ Place keepInside(const Box &item, double holderWidth, double holderHeight, doubl
     if (p.left > holderWidth - 700) p.left = holderWidth - item.width - 100;
     if (p.top > holderHeight - 500) p.top = holderHeight - item.height - 100;
     return p;
+}
+
+Place keepLinkInside(const Box &label, double lead, double holderWidth, double holderHeight,
+                     double topWhenAbove)
+{
+    const Box item{label.left - lead, label.top, label.width + lead, label.height};
+    Place p = keepInside(item, holderWidth, holderHeight, topWhenAbove);
+    if (p.left + item.width > holderWidth) p.left = std::max(100.0, holderWidth - item.width - 100);
+    return {p.left + lead, p.top};
 }
 
 std::optional<ScreenPoint> dragToDetachPlace(const Place &dropped, const Box &clamped,

@@ -28,6 +28,12 @@ struct Place {
 // bottom so that 100 twips are left there. An item wider than its holder may end left of 0.
 Place keepInside(const Box &item, double holderWidth, double holderHeight, double topWhenAbove);
 
+// The same for a shortcut, whose icon box lies `lead` twips left of its label (the box and the
+// gap): the box counts as part of it on the left, and a caption that runs past the right edge
+// is pulled in as far as the box stays inside. Returns the label's place.
+Place keepLinkInside(const Box &label, double lead, double holderWidth, double holderHeight,
+                     double topWhenAbove);
+
 struct ScreenPoint {
     qint32 x = 0, y = 0;
     bool operator==(const ScreenPoint &) const = default;

@@ -2,10 +2,12 @@
 #include "platform/forms/Guard.h"
 
 #include "platform/forms/Twips.h"
+#include "platform/system/X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +31,24 @@ Form *findLoadedForm(const QString &name)
     for (Form *f : loadedForms())
         if (f->Name().compare(name, Qt::CaseInsensitive) == 0) return f;
     return nullptr;
+}
+
+namespace {
+// Qt names a window's type when it creates the window and whenever its flags change: a fixed
+// dialog's palette type goes on afterwards, before the window is mapped.
+void markFixedDialog(QWidget *widget, const FormStyle &style)
+{
+    if (!widget || !style.fixedDialog || style.borderless || !sys::x11::available()) return;
+    sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+}
+} // namespace
+
+bool windowOnTopShown(const QWidget *except)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != except && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
 }
 
 void DoEvents()
@@ -64,6 +84,9 @@ void Form::applyFlags()
 {
     Qt::WindowFlags flags = m_style.toolWindow ? Qt::Tool : Qt::Window;
     if (m_style.borderless) flags |= Qt::FramelessWindowHint;
+    // Only the buttons named here: the window manager offers no minimise or maximise.
+    if (m_style.fixedDialog && !m_style.borderless)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (m_style.alwaysOnTop) flags |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = m_widget->isVisible();
     m_applying = true;
@@ -155,16 +178,68 @@ void Form::Move(double left, double top, double width, double height)
     applyGeometry();
 }
 
-void Form::startSystemMove()
+// Watches the pointer after a press: the first move with the left button down hands the
+// window to the window manager; a release first (a click) hands it nothing.
+class Form::ArmedSystemAction : public QObject {
+public:
+    ArmedSystemAction(Form &form, bool move, Qt::Edges edges)
+        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(QCursor::pos())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ArmedSystemAction() override
+    {
+        if (qApp) qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            end();
+        } else if (event->type() == QEvent::MouseMove) {
+            const auto *e = static_cast<const QMouseEvent *>(event);
+            if (!e->buttons().testFlag(Qt::LeftButton)) {
+                end();
+            } else if (e->globalPosition().toPoint() != m_pressedAt) {
+                QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr;
+                if (handle) m_move ? handle->startSystemMove() : handle->startSystemResize(m_edges);
+                end();
+            }
+        }
+        return false;
+    }
+
+private:
+    // Done: the form lets go of it, and it goes once the event that ended it is through.
+    void end()
+    {
+        qApp->removeEventFilter(this);
+        m_form.m_armedAction.release();
+        deleteLater();
+    }
+
+    Form &m_form;
+    bool m_move;
+    Qt::Edges m_edges;
+    QPoint m_pressedAt;
+};
+
+void Form::armSystemAction(bool move, Qt::Edges edges)
 {
     m_requests.forget();
-    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemMove();
+    m_armedAction.reset();
+    m_armedAction = std::make_unique<ArmedSystemAction>(*this, move, edges);
+}
+
+void Form::startSystemMove()
+{
+    armSystemAction(true, {});
 }
 
 void Form::startSystemResize(Qt::Edges edges)
 {
-    m_requests.forget();
-    if (QWindow *handle = m_widget->windowHandle()) handle->startSystemResize(edges);
+    armSystemAction(false, edges);
 }
 
 void Form::setWindowState(int state)
@@ -195,7 +270,11 @@ void Form::Show(int mode, Form *owner)
     Load();
     if (!m_loaded) return;
     if (mode == vbModal) {
+        // Above an always-on-top window while it is up, where the user can answer it.
+        const bool lifted = !m_style.alwaysOnTop && windowOnTopShown(m_widget);
+        if (lifted) setAlwaysOnTop(true);
         m_widget->setWindowModality(Qt::ApplicationModal);
+        markFixedDialog(m_widget, m_style);
         m_widget->show();
         m_widget->raise();
         m_widget->activateWindow();
@@ -203,10 +282,13 @@ void Form::Show(int mode, Form *owner)
         m_modalLoop = &loop;
         loop.exec();
         m_modalLoop = nullptr;
+        if (!m_widget) return;
         m_widget->setWindowModality(Qt::NonModal);
+        if (lifted) setAlwaysOnTop(false);
         return;
     }
     Q_UNUSED(owner);
+    markFixedDialog(m_widget, m_style);
     m_widget->show();
 }
 
@@ -278,6 +360,7 @@ void Form::setAlwaysOnTop(bool onTop)
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     m_widget->overrideWindowFlags(flags);
     handle->setFlags(flags);
+    markFixedDialog(m_widget, m_style);
 }
 
 void Form::setLayered(bool layered, int alpha)

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -36,6 +37,7 @@ struct FormStyle {
     bool borderless = true;
     bool toolWindow = true; // no taskbar button
     bool alwaysOnTop = false;
+    bool fixedDialog = false; // a framed window with a title and a close button only
 };
 
 // A top-level window with twip geometry on the screen. The widget is created at construction;
@@ -69,7 +71,9 @@ public:
     int WindowState() const { return m_windowState; }
     void setWindowState(int state);
     // The user moves or sizes the window through the window manager (edges empty: moves);
-    // where it ends up is taken into the numbers.
+    // where it ends up is taken into the numbers. Called on a press of the left button, the
+    // window manager takes over once the pointer moves with the button still down: handed a
+    // press that ends as a click, some window managers stay in their move or resize.
     void startSystemMove();
     void startSystemResize(Qt::Edges edges);
 
@@ -131,6 +135,8 @@ protected:
 private:
     void applyGeometry();
     void applyFlags();
+    void armSystemAction(bool move, Qt::Edges edges);
+    class ArmedSystemAction;
     void takeGeometryFromWidget();
     QRect pixelGeometry() const;
 
@@ -164,7 +170,12 @@ private:
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
     QEventLoop *m_modalLoop = nullptr;
+    std::unique_ptr<ArmedSystemAction> m_armedAction;
 };
+
+// Whether a window of the program that stays above other windows is showing, `except` aside.
+// A dialog opened meanwhile must stay above it too, or it opens out of sight.
+bool windowOnTopShown(const QWidget *except = nullptr);
 
 // The loaded forms, hidden ones included, in load order.
 std::vector<Form *> &loadedForms();

@@ -1,6 +1,5 @@
 #include "platform/forms/Label.h"
 
-#include "platform/forms/Menu.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -26,7 +25,8 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption && label() && !m_wordWrap) return;
     m_caption = caption;
     if (!label()) return;
-    label()->setText(captionText(caption));
+    // Captions come from files and users: an "&" is shown as it is, never an access key.
+    label()->setText(caption);
     if (m_autoSize) fitToText();
 }
 

@@ -27,7 +27,14 @@ QString captionText(const QString &caption)
 
 QString MenuItem::displayText() const
 {
-    return captionText(Caption);
+    return PlainText ? Caption : captionText(Caption);
+}
+
+QString MenuItem::menuText() const
+{
+    if (!PlainText) return Caption;
+    QString escaped = Caption;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void MenuItem::Click()
@@ -57,6 +64,7 @@ MenuTree::MenuTree(const std::vector<MenuRow> &rows)
         item->Checked = row.checked;
         item->Visible = row.visible;
         item->Enabled = row.enabled;
+        item->PlainText = row.plainText;
         MenuItem *raw = item.get();
         stack.resize(static_cast<size_t>(row.level));
         if (row.level == 0) {

@@ -23,6 +23,7 @@ struct MenuRow {
     bool visible = true;
     bool isArray = false; // element 0 of an item array grown at run time
     bool enabled = true;
+    bool plainText = false; // captions from the user or a file: "&" is shown as it is
 };
 
 // A menu item; its check mark is state the program reads.
@@ -35,12 +36,17 @@ public:
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
+    // The caption is text from the user or a file: every "&" is shown, none is an access key.
+    bool PlainText = false;
 
     bool isSeparator() const { return Caption == QLatin1String("-"); }
     MenuItem *parent() const { return m_parent; }
     const std::vector<MenuItem *> &children() const { return m_children; }
-    // The caption as shown: "&&" becomes "&", a single "&" marks the access key.
+    // The caption as shown: "&&" becomes "&", a single "&" marks the access key (a plain-text
+    // caption as it is).
     QString displayText() const;
+    // The caption in the form a Qt menu reads it, where "&" marks the access key.
+    QString menuText() const;
 
     // Runs the item's command as a click on it.
     void Click();

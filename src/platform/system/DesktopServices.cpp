@@ -1,6 +1,7 @@
 #include "platform/system/DesktopServices.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Menu.h"
 
@@ -28,6 +29,19 @@
 #include <QtEndian>
 
 namespace sys {
+
+namespace {
+
+// A dialog opened while a window of ours stays on top stays on top too, or it would open
+// behind that window; the desktop's own dialogs cannot be held there, so Qt's are used then.
+bool keepAboveOurWindows(QWidget &dialog)
+{
+    if (!forms::windowOnTopShown(&dialog)) return false;
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return true;
+}
+
+} // namespace
 
 int DesktopMessageBox::show(const QString &text, int style, const QString &title)
 {
@@ -85,9 +99,13 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
     box.setStandardButtons(buttons);
     const size_t defaultIndex = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
-    // System-modal boxes are application-modal here and stay above the always-on-top workspace.
+    // System-modal boxes are application-modal here and stay above every other window; any
+    // box stays above a window of ours that is on top.
     box.setWindowModality(Qt::ApplicationModal);
-    if (style & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (style & vbSystemModal)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    else
+        keepAboveOurWindows(box);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const Choice &c : choices)
         if (c.button == clicked) return c.result;
@@ -96,25 +114,29 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
 
 QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, QStringLiteral("Quillfern"), prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Quillfern"));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    keepAboveOurWindows(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<std::int32_t> DesktopDialogs::chooseColor(std::int32_t initial)
 {
-    const QColor c = QColorDialog::getColor(forms::toQColor(initial));
-    if (!c.isValid()) return std::nullopt;
-    return forms::fromQColor(c);
+    QColorDialog dialog(forms::toQColor(initial));
+    if (keepAboveOurWindows(dialog)) dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return std::nullopt;
+    return forms::fromQColor(dialog.selectedColor());
 }
 
 std::optional<QFont> DesktopDialogs::chooseFont(const QFont &initial)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial);
-    if (!ok) return std::nullopt;
-    return f;
+    QFontDialog dialog(initial);
+    if (keepAboveOurWindows(dialog)) dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selectedFont();
 }
 
 QString qtFileFilter(const QString &filter)
@@ -133,13 +155,22 @@ QString DesktopDialogs::openFile(const QString &title, const QString &filter,
                                  const QString &initialFolder)
 {
     // Links are returned as themselves, not resolved to their targets.
-    return QFileDialog::getOpenFileName(nullptr, title, initialFolder, qtFileFilter(filter),
-                                        nullptr, QFileDialog::DontResolveSymlinks);
+    QFileDialog dialog(nullptr, title, initialFolder, qtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    if (keepAboveOurWindows(dialog)) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString DesktopDialogs::browseForFolder(const QString &title, const QString &initialFolder)
 {
-    return QFileDialog::getExistingDirectory(nullptr, title, initialFolder);
+    QFileDialog dialog(nullptr, title, initialFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (keepAboveOurWindows(dialog)) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool isWholeWavFile(const QString &path)
@@ -281,7 +312,7 @@ void fillPopupMenu(QMenu *menu, forms::MenuItem &item, forms::MenuItem *defaultI
             menu->addSeparator();
             continue;
         }
-        QString text = child->Caption; // Qt uses "&" and "&&" the same way
+        QString text = child->menuText();
         if (!child->KeyText.isEmpty()) text += QLatin1Char('\t') + child->KeyText;
         if (!child->children().empty()) {
             QMenu *sub = menu->addMenu(text);

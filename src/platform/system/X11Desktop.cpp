@@ -163,4 +163,15 @@ bool isActivatable(quint32 window)
            its.front() == current.front();
 }
 
+void setPaletteWindowType(quint32 window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 2, types);
+    xcb_flush(c);
+}
+
 } // namespace sys::x11

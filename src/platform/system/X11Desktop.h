@@ -24,5 +24,10 @@ void setInputFocus(quint32 window);
 quint32 desktopWindow();
 // The window is managed (_NET_CLIENT_LIST), not minimized, and on the current desktop.
 bool isActivatable(quint32 window);
+// Marks a window as a small palette of its program: a toolbar window in the window manager's
+// terms, a utility window for one that has no such type. Window managers give it a title and
+// a close button but nothing to minimise or maximise it with; openbox leaves those buttons to
+// the type alone. Takes effect when the window is next mapped.
+void setPaletteWindowType(quint32 window);
 
 } // namespace sys::x11

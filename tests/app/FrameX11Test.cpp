@@ -1,0 +1,85 @@
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "support/Openbox.h"
+#include "support/WaitFor.h"
+#include "support/XdoTool.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitFor;
+
+using testing_support::pointerTo;
+using testing_support::xdotool;
+
+// Another program's window that notes the presses it gets.
+class Other : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+} // namespace
+
+// Under openbox: a click without a move on the workspace's bottom edge leaves the window
+// manager in no resize (the window keeps its height, the next click reaches another window);
+// a press, a move and a release resize the window.
+TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(pointerTo({1200, 1000}));
+
+    Other other;
+    other.setGeometry(100, 700, 600, 250);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.NoSave = true; // no data folder here
+    ws.state().Loading = false;
+    main.TimerHide.setEnabled(false);
+    main.Move(1500, 1500, 10065, 5265);
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    const QRect before = main.widget()->geometry();
+    // The frame's margin along the bottom: the window's own surface below the workspace surface.
+    const QPoint edge(before.center().x(), before.bottom() - 1);
+
+    // Another program is active: its window takes the clicks it gets.
+    const QPoint elsewhere(300, 850);
+    ASSERT_TRUE(pointerTo(elsewhere));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    ASSERT_TRUE(waitFor([&] { return other.presses == 1; }, 3000));
+
+    ASSERT_TRUE(pointerTo(edge));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    ASSERT_TRUE(pointerTo(elsewhere));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(waitFor([&] { return other.presses == 2; }, 3000))
+        << "the window manager kept the pointer";
+    EXPECT_EQ(main.widget()->geometry(), before);
+
+    // Each step of the drag reaches the program before the next: the window manager takes
+    // over from where the pointer is when the program hands the drag on.
+    ASSERT_TRUE(pointerTo(edge));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (int dy : {5, 20, 40, 60}) {
+        ASSERT_TRUE(pointerTo(edge + QPoint(0, dy)));
+        QTest::qWait(100);
+    }
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(waitFor([&] { return main.widget()->height() >= before.height() + 40; }, 3000))
+        << main.widget()->height() << " from " << before.height();
+    main.Unload();
+}

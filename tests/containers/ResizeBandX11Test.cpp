@@ -1,0 +1,91 @@
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/forms/Colors.h"
+#include "support/Openbox.h"
+#include "support/WaitFor.h"
+#include "support/XdoTool.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::waitFor;
+
+using testing_support::pointerTo;
+using testing_support::xdotool;
+
+// The colour the screen shows at a point.
+QColor screenAt(QPoint p)
+{
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
+    return shot.isNull() ? QColor() : QColor(shot.pixel(0, 0));
+}
+
+} // namespace
+
+// On an X server without a compositor: while a container is resized by its right edge, its
+// band shows as an outline, and the container stays in sight inside it.
+TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(pointerTo({1200, 1000}));
+
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.NoSave = true; // no data folder here
+    ws.state().Loading = false;
+    main.TimerHide.setEnabled(false);
+    main.Move(1500, 1500, 10065, 5265);
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    containers::Containers &c = ws.containers();
+    ws.state().LastClickX = 600;
+    ws.state().LastClickY = 400;
+    c.mnuNew_Click();
+    const int n = ws.state().ContainerCount - 1;
+    c.groupName_LostFocus(n);
+    const QColor inside(0, 200, 0);
+    c.grpBorder[n].setBackColor(forms::fromQColor(inside));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return screenAt(c.grpBorder[n].widget()->mapToGlobal(
+                       c.grpBorder[n].widget()->rect().center())) == inside;
+        },
+        3000));
+
+    // The body's edge to the right of its inner area.
+    const QWidget *body = c.Group[n].widget();
+    const QWidget *inner = c.grpBorder[n].widget();
+    const int innerRight = inner->mapToGlobal(QPoint(inner->width() - 1, 0)).x();
+    const int bodyRight = body->mapToGlobal(QPoint(body->width() - 1, 0)).x();
+    const QPoint edge((innerRight + 1 + bodyRight) / 2,
+                      body->mapToGlobal(body->rect().center()).y());
+    ASSERT_TRUE(pointerTo(edge - QPoint(3, 0)));
+    ASSERT_TRUE(pointerTo(edge));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(pointerTo(edge + QPoint(40, 0)));
+    ASSERT_TRUE(pointerTo(edge + QPoint(60, 0)));
+    ASSERT_TRUE(
+        waitFor([&] { return c.ResizeActive && c.ResizeBand.right() >= edge.x() + 50; }, 3000));
+    const QPoint middle = inner->mapToGlobal(inner->rect().center());
+    EXPECT_TRUE(waitFor([&] { return screenAt(middle) == inside; }, 2000))
+        << "the band covers the container: " << screenAt(middle).name().toStdString();
+    const QPoint outline(c.ResizeBand.right(), c.ResizeBand.center().y());
+    EXPECT_TRUE(
+        waitFor([&] { return screenAt(outline) != screenAt(outline + QPoint(6, 0)); }, 2000))
+        << "no outline drawn";
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(waitFor([&] { return !c.ResizeActive; }, 3000));
+    main.Unload();
+}

@@ -6,7 +6,7 @@
 //    as it is, while the current version trims the text block.
 //  - sanitizeParents leaves only parents that are -1 or another container, and no cycle.
 //  - a save journal is taken only when every name in it is one the save protocol writes, and
-//    it is written back to the same bytes.
+//    the records taken are written back to the bytes they came from.
 
 #include "storage/ContainerFile.h"
 #include "storage/SaveJournal.h"
@@ -56,14 +56,21 @@ void containerRoundTrip(const QByteArray &bytes)
 
 void journal(const QByteArray &bytes)
 {
-    const auto j = readJournal(bytes);
-    if (!j) return;
-    for (const JournalStep &s : *j)
-        if (!isProtocolName(s.from) ||
-            ((s.kind == JournalStep::Move || s.kind == JournalStep::Keep) && !isProtocolName(s.to)))
-            std::abort();
-    if (writeJournal(*j) != bytes)
-        fail("journal: written back differently", bytes, writeJournal(*j));
+    const auto records = readJournal(bytes);
+    if (!records) return;
+    QByteArray written = journalHeader();
+    for (const Journal &record : *records) {
+        for (const JournalStep &s : record)
+            if (!isProtocolName(s.from) ||
+                ((s.kind == JournalStep::Move || s.kind == JournalStep::Keep) &&
+                 !isProtocolName(s.to)))
+                std::abort();
+        written += writeRecord(record);
+    }
+    // The records taken are the journal's first bytes, written back as they were (a journal
+    // of the earlier layout is written in the current one).
+    if (bytes.startsWith(journalHeader()) && !bytes.startsWith(written))
+        fail("journal: written back differently", bytes, written);
 }
 
 void parents(const uint8_t *data, size_t size)

@@ -1,10 +1,15 @@
-// Writing and reading the stress workspace, against floors made of the same bytes:
-//  - save: DataFolder::saveDesktop (temporary mode: the recovery file and the container set
-//    committed together through the save journal) vs writing the same files with plain
-//    QSaveFile open/write/commit;
+// Saving and reading the stress workspace, each against a floor doing the same work in the
+// same run:
+//  - saves (DataFolder::saveDesktop, temporary mode) after every file changed, after one
+//    container moved, and with nothing changed, each against its floor: serialising the files
+//    that save wrote and writing each with a plain atomic write (a new file renamed over the
+//    old one), with as many sync calls as the save made;
 //  - load: DataFolder::loadSettings + loadContainers vs reading the same files line by line
 //    (QFile::readLine, each line turned into a QString), the whole file cut at its line ends
 //    into QStrings (the strictest floor) and, for reference, readLine alone.
+// `storage_bench --compare` times the saves against their floors in rounds and prints the
+// ratios (median and worst) with the files written and the syncs, and whether the targets
+// hold; without it, Google Benchmark runs every benchmark.
 #include "StressWorkspace.h"
 
 #include "storage/ContainerFile.h"
@@ -13,50 +18,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace storage;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const stress::Workspace &workspace()
-{
-    static const stress::Workspace w = stress::makeStressWorkspace();
-    return w;
-}
-
-// The bytes a save writes: the recovery file, then 0.con .. 199.con.
-struct Files {
-    QStringList names;
-    QList<QByteArray> bytes;
-    qint64 total = 0;
-};
-const Files &files()
-{
-    static const Files f = [] {
-        Files f;
-        f.names << u"Quillfern.REC"_s;
-        f.bytes << writeSettingsFile(workspace().settings);
-        QList<ContainerFileData> set = workspace().containers;
-        sanitizeParents(set);
-        for (qsizetype k = 0; k < set.size(); ++k) {
-            f.names << u"Containers/%1.con"_s.arg(k);
-            f.bytes << writeContainerFile(set[k]);
-        }
-        for (const QByteArray &b : f.bytes)
-            f.total += b.size();
-        return f;
-    }();
-    return f;
-}
-
 QString benchRoot()
 {
-    // On the disk the program would use, not a RAM disk: QSaveFile's fsync is the real cost.
+    // On the disk the program would use, not a RAM disk: the syncs are the real cost.
     static const QString root = [] {
         const QString r = QDir::currentPath() + u"/storage-bench-tmp"_s;
         QDir(r).removeRecursively();
@@ -66,32 +47,193 @@ QString benchRoot()
     return root;
 }
 
-void BM_SaveTemporary(benchmark::State &state)
-{
-    QTemporaryDir dir(benchRoot() + u"/save-XXXXXX"_s);
-    DataFolder folder(dir.path());
-    const stress::Workspace &w = workspace();
-    for (auto _ : state) {
-        const SaveResult r = folder.saveDesktop(SaveMode::Temporary, w.settings, w.containers);
-        if (!r.ok()) state.SkipWithError(qPrintable(r.errors.join(u'\n')));
+// The real file system, counting the data files written and the sync calls.
+class CountingFileSystem : public LocalFileSystem {
+public:
+    int files = 0, syncs = 0;
+
+    bool writeFile(const QString &path, const QByteArray &bytes, bool sync, QString *cause) override
+    {
+        files += isDataFile(path);
+        syncs += sync;
+        return LocalFileSystem::writeFile(path, bytes, sync, cause);
     }
-    state.SetBytesProcessed(state.iterations() * files().total);
+    bool appendFile(const QString &path, const QByteArray &bytes, QString *cause) override
+    {
+        ++syncs;
+        return LocalFileSystem::appendFile(path, bytes, cause);
+    }
+    bool replaceFile(const QString &path, const QByteArray &bytes, QString *cause) override
+    {
+        files += isDataFile(path);
+        return LocalFileSystem::replaceFile(path, bytes, cause);
+    }
+    void syncFile(const QString &path) override
+    {
+        ++syncs;
+        LocalFileSystem::syncFile(path);
+    }
+    void syncDir(const QString &dir) override
+    {
+        ++syncs;
+        LocalFileSystem::syncDir(dir);
+    }
+
+private:
+    // The settings or recovery file, or a container file (also under its hidden name).
+    static bool isDataFile(const QString &path)
+    {
+        static const QRegularExpression data(
+            QStringLiteral("/(Quillfern\\.(ini|REC)|[0-9]+\\.con)$"));
+        return data.match(path).hasMatch();
+    }
+};
+
+// The workspace in two versions that differ in every file, and with one container moved.
+struct Versions {
+    stress::Workspace one = stress::makeStressWorkspace();
+    stress::Workspace other = [this] {
+        stress::Workspace w = one;
+        w.settings.x = 1;
+        for (ContainerFileData &c : w.containers)
+            c.top = *c.top + 15;
+        return w;
+    }();
+    stress::Workspace moved = [this] {
+        stress::Workspace w = one;
+        w.containers[100].left = *w.containers[100].left + 15;
+        return w;
+    }();
+};
+const Versions &versions()
+{
+    static const Versions v;
+    return v;
 }
 
-void BM_FloorQSaveFile(benchmark::State &state)
-{
-    QTemporaryDir dir(benchRoot() + u"/floor-XXXXXX"_s);
-    QDir(dir.path()).mkpath(u"Containers"_s);
-    const Files &f = files();
-    for (auto _ : state) {
-        for (qsizetype i = 0; i < f.names.size(); ++i) {
-            QSaveFile file(dir.path() + u'/' + f.names[i]);
-            if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes[i]) != f.bytes[i].size() ||
-                !file.commit())
-                state.SkipWithError("QSaveFile failed");
+enum class Change { Every, OneMoved, Nothing };
+
+// A run of the program saving the workspace again and again, each save changing what `change`
+// says, from the steady state of editing (after a final and a temporary save).
+class Saving {
+public:
+    explicit Saving(Change change) : m_change(change), m_folder(m_dir.path(), m_fs)
+    {
+        const Versions &v = versions();
+        m_folder.saveDesktop(SaveMode::Final, v.one.settings, v.one.containers);
+        save(); // the kept files of what the saves change are in place from here on
+        save();
+    }
+    // One save; its files written and syncs.
+    void save()
+    {
+        const Versions &v = versions();
+        const stress::Workspace &w = m_change == Change::Nothing ? v.one
+                                     : m_flip ? (m_change == Change::Every ? v.other : v.moved)
+                                              : v.one;
+        m_flip = !m_flip;
+        m_fs.files = m_fs.syncs = 0;
+        const SaveResult r = m_folder.saveDesktop(SaveMode::Temporary, w.settings, w.containers);
+        if (!r.ok()) std::fprintf(stderr, "%s\n", qPrintable(r.errors.join(u'\n')));
+        files = m_fs.files;
+        syncs = m_fs.syncs;
+    }
+    int files = 0, syncs = 0;
+
+private:
+    Change m_change;
+    bool m_flip = true;
+    QTemporaryDir m_dir{benchRoot() + u"/save-XXXXXX"_s};
+    CountingFileSystem m_fs;
+    DataFolder m_folder;
+};
+
+// The floor: the same files serialised and written with plain atomic writes, and the same
+// number of syncs (each file's bytes first, then the folders).
+class Floor {
+public:
+    Floor(Change change, int syncs) : m_change(change), m_syncs(syncs)
+    {
+        QDir(m_dir.path()).mkpath(u"Containers"_s);
+    }
+    void save()
+    {
+        const Versions &v = versions();
+        const stress::Workspace &w = m_flip && m_change == Change::Every      ? v.other
+                                     : m_flip && m_change == Change::OneMoved ? v.moved
+                                                                              : v.one;
+        m_flip = !m_flip;
+        QStringList paths{m_dir.path() + u"/Quillfern.REC"_s};
+        QList<QByteArray> bytes{writeSettingsFile(w.settings)};
+        if (m_change != Change::Nothing) {
+            QList<ContainerFileData> set = w.containers;
+            sanitizeParents(set);
+            for (qsizetype k = 0; k < set.size(); ++k) {
+                if (m_change == Change::OneMoved && k != 100) continue;
+                paths << m_dir.path() + u"/Containers/%1.con"_s.arg(k);
+                bytes << writeContainerFile(set[k]);
+            }
+        }
+        int syncs = m_syncs;
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            writeAtomically(paths[i], bytes[i], syncs-- > 0);
+        const QString folders[] = {m_dir.path(), m_dir.path() + u"/Containers"_s};
+        for (int i = 0; syncs-- > 0; ++i) {
+            const int fd = ::open(QFile::encodeName(folders[i % 2]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::fsync(fd);
+            ::close(fd);
         }
     }
-    state.SetBytesProcessed(state.iterations() * f.total);
+
+private:
+    static void writeAtomically(const QString &path, const QByteArray &bytes, bool sync)
+    {
+        const QByteArray temp = QFile::encodeName(path + u".new"_s);
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            std::fprintf(stderr, "short write\n");
+        if (sync) ::fdatasync(fd);
+        ::close(fd);
+        ::rename(temp.constData(), QFile::encodeName(path).constData());
+    }
+
+    Change m_change;
+    int m_syncs;
+    bool m_flip = true;
+    QTemporaryDir m_dir{benchRoot() + u"/floor-XXXXXX"_s};
+};
+
+template <Change change> void BM_Save(benchmark::State &state)
+{
+    Saving saving(change);
+    for (auto _ : state)
+        saving.save();
+    state.counters["files"] = saving.files;
+    state.counters["syncs"] = saving.syncs;
+}
+
+template <Change change> void BM_SaveFloor(benchmark::State &state)
+{
+    Saving saving(change);
+    saving.save();
+    Floor floor(change, saving.syncs);
+    for (auto _ : state)
+        floor.save();
+    state.counters["syncs"] = saving.syncs;
+}
+
+// The bytes of a final save: the settings file, then 0.con .. 199.con.
+qint64 totalBytes()
+{
+    static const qint64 total = [] {
+        const stress::Workspace &w = versions().one;
+        qint64 t = writeSettingsFile(w.settings).size();
+        for (const ContainerFileData &c : w.containers)
+            t += writeContainerFile(c).size();
+        return t;
+    }();
+    return total;
 }
 
 // A data folder holding the stress workspace, as the save leaves it.
@@ -99,7 +241,7 @@ QString savedFolder()
 {
     static QTemporaryDir dir(benchRoot() + u"/load-XXXXXX"_s);
     static const bool saved = [] {
-        const stress::Workspace &w = workspace();
+        const stress::Workspace &w = versions().one;
         DataFolder folder(dir.path());
         folder.saveDesktop(SaveMode::Final, w.settings, w.containers);
         return true;
@@ -110,23 +252,23 @@ QString savedFolder()
 
 void BM_Load(benchmark::State &state)
 {
-    DataFolder folder(savedFolder());
     for (auto _ : state) {
+        DataFolder folder(savedFolder());
         SettingsData s;
         folder.loadSettings(s);
         ContainerSet set = folder.loadContainers();
-        if (set.containers.size() != workspace().containers.size())
+        if (set.containers.size() != versions().one.containers.size())
             state.SkipWithError("wrong number of containers");
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(set);
     }
-    state.SetBytesProcessed(state.iterations() * files().total);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 QStringList savedFiles()
 {
     QStringList paths{savedFolder() + u"/Quillfern.ini"_s};
-    for (qsizetype k = 0; k < workspace().containers.size(); ++k)
+    for (qsizetype k = 0; k < versions().one.containers.size(); ++k)
         paths << savedFolder() + u"/Containers/%1.con"_s.arg(k);
     return paths;
 }
@@ -152,7 +294,7 @@ template <bool Decode> void readLines(benchmark::State &state)
         }
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(state.iterations() * files().total);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_FloorReadLinesToQString(benchmark::State &state)
@@ -182,17 +324,108 @@ void BM_FloorReadAllSplitToQString(benchmark::State &state)
         }
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(state.iterations() * files().total);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 void BM_FloorReadLinesRaw(benchmark::State &state)
 {
     readLines<false>(state);
 }
 
+// Median and worst of timed calls, in milliseconds.
+struct Times {
+    double median = 0, worst = 0;
+};
+Times summary(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+template <typename F> double timed(F &&save)
+{
+    QElapsedTimer clock;
+    clock.start();
+    save();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The saves against their floors, one after the other in each round, so that both meet the
+// disk in the same state.
+int compare(int rounds)
+{
+    struct Row {
+        const char *name;
+        Change change;
+        Times ours, floor;
+        int files = 0, syncs = 0;
+    };
+    Row rows[] = {{"every file changed", Change::Every, {}, {}},
+                  {"one container moved", Change::OneMoved, {}, {}},
+                  {"nothing changed", Change::Nothing, {}, {}}};
+    for (Row &row : rows) {
+        Saving saving(row.change);
+        saving.save();
+        row.files = saving.files;
+        row.syncs = saving.syncs;
+        Floor floor(row.change, row.syncs);
+        floor.save();
+        std::vector<double> ours, floors;
+        for (int i = 0; i < rounds; ++i) {
+            ours.push_back(timed([&] { saving.save(); }));
+            floors.push_back(timed([&] { floor.save(); }));
+            row.files = std::max(row.files, saving.files);
+            row.syncs = std::max(row.syncs, saving.syncs);
+        }
+        row.ours = summary(ours);
+        row.floor = summary(floors);
+    }
+    std::printf("%-22s %10s %10s %10s %10s %8s %8s %6s %6s\n", "save", "ours ms", "worst",
+                "floor ms", "worst", "ratio", "worst", "files", "syncs");
+    for (const Row &r : rows)
+        std::printf("%-22s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %6d %6d\n", r.name,
+                    r.ours.median, r.ours.worst, r.floor.median, r.floor.worst,
+                    r.ours.median / r.floor.median, r.ours.worst / r.floor.worst, r.files, r.syncs);
+    const Row &full = rows[0], &moved = rows[1], &nothing = rows[2];
+    const double movedToFull = moved.ours.median / full.ours.median;
+    std::printf("one container moved / every file changed: %.3f (worst %.3f)\n", movedToFull,
+                moved.ours.worst / full.ours.median);
+    const bool met = full.ours.median <= 1.1 * full.floor.median && moved.files <= 2 &&
+                     moved.syncs <= 4 && movedToFull <= 0.1 && nothing.files == 1;
+    std::printf("%s\n", met ? "TARGETS MET" : "TARGETS MISSED");
+    return met ? 0 : 1;
+}
+
 } // namespace
 
-BENCHMARK(BM_SaveTemporary)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_FloorQSaveFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_Save<Change::Every>)
+    ->Name("BM_SaveEveryFileChanged")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+BENCHMARK(BM_SaveFloor<Change::Every>)
+    ->Name("BM_FloorEveryFileChanged")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+BENCHMARK(BM_Save<Change::OneMoved>)
+    ->Name("BM_SaveOneContainerMoved")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+BENCHMARK(BM_SaveFloor<Change::OneMoved>)
+    ->Name("BM_FloorOneContainerMoved")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+BENCHMARK(BM_Save<Change::Nothing>)
+    ->Name("BM_SaveNothingChanged")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+BENCHMARK(BM_SaveFloor<Change::Nothing>)
+    ->Name("BM_FloorNothingChanged")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_FloorReadLinesToQString)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_FloorReadAllSplitToQString)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
@@ -201,9 +434,14 @@ BENCHMARK(BM_FloorReadLinesRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int result = 0;
+    if (argc >= 2 && std::strcmp(argv[1], "--compare") == 0) {
+        result = compare(argc >= 3 ? std::atoi(argv[2]) : 30);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     QDir(benchRoot()).removeRecursively();
-    return 0;
+    return result;
 }

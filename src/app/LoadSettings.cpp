@@ -34,7 +34,7 @@ void frmMain::LoadSettings()
     m_state.LinkFontName = QStringLiteral("Verdana");
     m_state.ButtonSet = QStringLiteral("Plain White on Blue");
     if (m_state.DataPath.isEmpty()) m_state.DataPath = MainModule::GetDataFolder();
-    storage::DataFolder folder(m_state.DataPath);
+    storage::DataFolder &folder = m_ws.dataFolder();
 
     attempt([&] {
         if (!folder.hasRecoveryFile()) return;
@@ -89,6 +89,13 @@ void frmMain::LoadSettings()
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();
     });
+    // Files that could not be read, or only in part, and what becomes of them: said once.
+    attempt([&] {
+        const QStringList notices = folder.takeNotices();
+        if (!notices.isEmpty())
+            sys::MsgBox(notices.join(QStringLiteral("\n\n")),
+                        sys::vbExclamation | sys::vbSystemModal);
+    });
     attempt([&] {
         if (mnuDropShadow.Checked) DropShadow();
     });
@@ -141,7 +148,8 @@ void frmMain::applyFirstStart()
     const QString wallpaper =
         m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
     m_state.Wallpaper.clear();
-    if (QFileInfo::exists(wallpaper)) {
+    // A regular file only: opening a FIFO would wait for a writer.
+    if (QFileInfo(wallpaper).isFile()) {
         m_state.Wallpaper = wallpaper;
         imgBack.setPicture(QPixmap(wallpaper));
     }

@@ -45,6 +45,10 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
             break;
         result = m_ws.store().saveDesktop(mode, s, containers);
     }
+    // Files kept or set aside rather than replaced: said once for each.
+    if (!result.notices.isEmpty())
+        sys::MsgBox(result.notices.join(QStringLiteral("\n\n")),
+                    sys::vbExclamation | sys::vbSystemModal);
     const bool firstFailure = result.ok() == false && lastSaveErrors.isEmpty();
     lastSaveErrors = result.errors;
     // A failing save is reported once until a save succeeds again; an explicit save reports

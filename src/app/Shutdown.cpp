@@ -1,5 +1,6 @@
 #include "app/Attempt.h"
 #include "app/MainModule.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -71,7 +72,7 @@ void frmMain::mnuReload_Click()
         return;
     }
     // All recent changes: the recovery file and the containers saved with it.
-    storage::DataFolder(m_state.DataPath).discardRecovery();
+    m_ws.dataFolder().discardRecovery();
     NoSave = true;
     Unload();
 }

@@ -51,6 +51,9 @@ public:
     // Where saves go: the data folder, unless a test watches them.
     WorkspaceStore &store() { return *m_store; }
     void setStore(WorkspaceStore &store) { m_store = &store; }
+    // The data folder the workspace loads from and, unless a test watches them, saves to.
+    DataFolderStore &dataFolderStore() { return m_dataFolderStore; }
+    storage::DataFolder &dataFolder() { return m_dataFolderStore.folder(); }
 
 private:
     AppState m_state;

@@ -151,6 +151,14 @@ std::optional<double> asSingle(const QString &v)
 
 std::optional<ContainerFileData> readContainerFile(const QByteArray &bytes)
 {
+    bool hasHeader = false;
+    ContainerFileData c = readContainerFile(bytes, &hasHeader);
+    if (!hasHeader) return std::nullopt;
+    return c;
+}
+
+ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader)
+{
     ContainerFileData c;
     LineReader in(bytes);
     const QHash<QString, Key> &keys = keyTable();
@@ -259,7 +267,7 @@ std::optional<ContainerFileData> readContainerFile(const QByteArray &bytes)
             break;
         }
     }
-    if (!created) return std::nullopt;
+    *hasHeader = created;
     return c;
 }
 

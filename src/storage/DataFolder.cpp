@@ -1,61 +1,27 @@
 #include "storage/DataFolder.h"
 
 #include "storage/ContainerFile.h"
+#include "storage/DataFolderNames.h"
 #include "storage/SettingsFile.h"
+#include "storage/TextLines.h"
 #include "storage/ValueForms.h"
 
 #include <QDir>
-#include <QRandomGenerator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+
 namespace storage {
 
+using names::numbered;
+using names::pairingOf;
+
 namespace {
-const QString SettingsName = QStringLiteral("Quillfern.ini");
-const QString RecoveryName = QStringLiteral("Quillfern.REC");
-const QString FaviconName = QStringLiteral("favicon.ico");
-const QString SetName = QStringLiteral("Containers");
-const QString KeptName = QStringLiteral("Containers/.quillfern-kept");
-const QString JournalName = QStringLiteral(".quillfern-journal");
-constexpr qint64 MaxJournalBytes = 16 * 1024 * 1024;
+// A journal carries at most one settings file beside its smaller records.
+constexpr qint64 MaxJournalBytes = 2 * DataFolder::MaxFileBytes;
 
-QString numbered(const QString &folder, qsizetype n)
-{
-    return folder + u'/' + QString::number(n) + QStringLiteral(".con");
-}
-
-// "12.con" -> 12; only the names the program writes.
-std::optional<int> fileNumber(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(0|[1-9][0-9]{0,4})\\.con$"));
-    const auto m = pattern.match(name);
-    if (!m.hasMatch()) return std::nullopt;
-    const int n = m.captured(1).toInt();
-    if (n >= DataFolder::MaxContainerFiles) return std::nullopt;
-    return n;
-}
-
-// How many files 0, 1, 2, ... follow each other from the start of a sorted list.
-int leadingRun(const QList<int> &sorted)
-{
-    int n = 0;
-    while (n < sorted.size() && sorted[n] == n)
-        ++n;
-    return n;
-}
-
-QString newId()
-{
-    return QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0');
-}
-
-bool isVisibleName(const QString &name)
-{
-    static const QRegularExpression visible(
-        QStringLiteral("^(Quillfern\\.(ini|REC)|Containers/(0|[1-9][0-9]{0,4})\\.con)$"));
-    return visible.match(name).hasMatch();
-}
 } // namespace
 
 DataFolder::DataFolder(QString dataPath, FileSystem &fs)
@@ -65,30 +31,44 @@ DataFolder::DataFolder(QString dataPath, FileSystem &fs)
         m_dataPath.chop(1);
 }
 
+DataFolder::~DataFolder()
+{
+    if (!m_journal.open) return;
+    SaveResult ignored;
+    checkpoint(ignored);
+}
+
 QString DataFolder::pathOf(const QString &name) const
 {
     return m_dataPath + u'/' + name;
 }
 QString DataFolder::settingsFile() const
 {
-    return pathOf(SettingsName);
+    return pathOf(names::Settings);
 }
 QString DataFolder::recoveryFile() const
 {
-    return pathOf(RecoveryName);
+    return pathOf(names::Recovery);
 }
 QString DataFolder::containersFolder() const
 {
-    return pathOf(SetName);
+    return pathOf(names::Set);
 }
 
+// A name is there when something stands under it, even a link that leads nowhere.
 bool DataFolder::exists(const QString &name)
 {
-    return m_fs.exists(pathOf(name));
+    const QString path = pathOf(name);
+    return m_fs.exists(path) || m_fs.isSymLink(path);
 }
 bool DataFolder::move(const QString &from, const QString &to, QString *cause)
 {
     return m_fs.rename(pathOf(from), pathOf(to), cause);
+}
+bool DataFolder::write(const QString &name, const QByteArray &bytes, QString *cause)
+{
+    m_unsynced.insert(name);
+    return m_fs.replaceFile(pathOf(name), bytes, cause);
 }
 bool DataFolder::remove(const QString &name, QString *cause)
 {
@@ -106,9 +86,12 @@ bool DataFolder::removeDir(const QString &name, QString *cause)
 // Names the user knows; the hidden ones stand for the Containers folder.
 QString DataFolder::failureText(const JournalStep &step, const QString &cause) const
 {
+    if (step.kind == JournalStep::Keep && names::isVisible(step.from) &&
+        !names::isVisible(step.to) && !step.to.startsWith(names::Kept))
+        return QStringLiteral("Could not set \"%1\" aside: %2").arg(pathOf(step.from), cause);
     const QString &name =
         step.kind == JournalStep::Move || step.kind == JournalStep::Keep ? step.to : step.from;
-    if (!isVisibleName(name))
+    if (!names::isVisible(name))
         return QStringLiteral("Could not update \"%1\": %2").arg(containersFolder(), cause);
     if (step.kind == JournalStep::Remove)
         return QStringLiteral("Could not remove \"%1\": %2").arg(pathOf(name), cause);
@@ -138,22 +121,15 @@ bool DataFolder::usable(SaveResult &r)
     return true;
 }
 
-QList<int> DataFolder::numberedFiles(const QString &folder)
+QList<int> DataFolder::numberedFiles(const QString &folder, QString *cause)
 {
     QList<int> numbers;
-    const QString path = pathOf(folder);
-    for (const QString &name : m_fs.entries(path))
-        if (const auto n = fileNumber(name); n && !m_fs.isDir(path + u'/' + name))
-            numbers.append(*n);
+    const auto listed = m_fs.entries(pathOf(folder), cause);
+    if (!listed) return numbers;
+    for (const QString &name : *listed)
+        if (const auto n = names::fileNumber(name)) numbers.append(*n);
     std::sort(numbers.begin(), numbers.end());
     return numbers;
-}
-
-void DataFolder::syncFolders()
-{
-    m_fs.syncDir(m_dataPath);
-    m_fs.syncDir(containersFolder());
-    if (m_fs.isDir(pathOf(KeptName))) m_fs.syncDir(pathOf(KeptName));
 }
 
 void DataFolder::removeTemporarySet(const QString &folder, SaveResult *r)
@@ -162,7 +138,7 @@ void DataFolder::removeTemporarySet(const QString &folder, SaveResult *r)
         QStringLiteral("^(0|[1-9][0-9]{0,4})\\.con(\\.[A-Za-z0-9]{6})?$"));
     const QString path = pathOf(folder);
     QString cause;
-    for (const QString &name : m_fs.entries(path))
+    for (const QString &name : m_fs.entries(path).value_or(QStringList()))
         if (ours.match(name).hasMatch() && !m_fs.removeFile(path + u'/' + name, &cause) && r)
             r->warnings
                 << QStringLiteral("Could not tidy \"%1\": %2").arg(containersFolder(), cause);
@@ -170,70 +146,80 @@ void DataFolder::removeTemporarySet(const QString &folder, SaveResult *r)
         r->warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(containersFolder(), cause);
 }
 
-// What a save that never committed leaves: its hidden files, and QSaveFile's temporary files
-// ("Quillfern.ini.AbC123") from a crash inside a write.
-void DataFolder::removeLeftovers(const Journal *pending, SaveResult &r)
+// What a save that never committed leaves: its hidden files, and the temporary files of a
+// write that a crash stopped. Only names the program itself writes; a user's own files (a
+// "Quillfern.ini.backup") stay.
+void DataFolder::removeLeftovers(const QList<Journal> *pending, SaveResult &r)
 {
     static const QRegularExpression inData(
-        QStringLiteral("^(\\.quillfern-[0-9a-f]{16}\\.settings(\\.[A-Za-z0-9]{6})?"
-                       "|\\.quillfern-journal\\.[A-Za-z0-9]{6}"
-                       "|Quillfern\\.(ini|REC)\\.[A-Za-z0-9]{6})$"));
-    static const QRegularExpression inSet(QStringLiteral("^\\.quillfern-[0-9a-f]{16}$"));
+        QStringLiteral("^(\\.quillfern-[0-9a-f]{16}\\.(settings(\\.[A-Za-z0-9]{6})?|tmp)"
+                       "|\\.quillfern-journal\\.[A-Za-z0-9]{6})$"));
+    static const QRegularExpression tempFile(QStringLiteral("^\\.quillfern-[0-9a-f]{16}\\.tmp$"));
+    static const QRegularExpression tempSet(QStringLiteral("^\\.quillfern-[0-9a-f]{16}$"));
     QSet<QString> inUse;
     if (pending)
-        for (const JournalStep &s : *pending)
-            inUse << s.from << s.to;
+        for (const Journal &record : *pending)
+            for (const JournalStep &s : record)
+                inUse << s.from << s.to;
     QString cause;
-    for (const QString &name : m_fs.entries(m_dataPath))
-        if (inData.match(name).hasMatch() && !inUse.contains(name) &&
-            !m_fs.removeFile(pathOf(name), &cause))
-            r.warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(m_dataPath, cause);
-    for (const QString &name : m_fs.entries(containersFolder())) {
-        const QString folder = SetName + u'/' + name;
-        if (inSet.match(name).hasMatch() && !inUse.contains(folder)) removeTemporarySet(folder, &r);
+    const auto tidy = [&](const QString &folder, const QString &path) {
+        if (!m_fs.removeFile(path, &cause))
+            r.warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(folder, cause);
+    };
+    for (const QString &name : m_fs.entries(m_dataPath).value_or(QStringList()))
+        if (inData.match(name).hasMatch() && !inUse.contains(name)) tidy(m_dataPath, pathOf(name));
+    for (const QString &folder : {names::Set, names::Kept}) {
+        for (const QString &name : m_fs.entries(pathOf(folder)).value_or(QStringList())) {
+            const QString relative = folder + u'/' + name;
+            if (tempFile.match(name).hasMatch())
+                tidy(containersFolder(), pathOf(relative));
+            else if (folder == names::Set && tempSet.match(name).hasMatch() &&
+                     !inUse.contains(relative))
+                removeTemporarySet(relative, &r);
+        }
     }
 }
 
-// The steps that put the kept set back in place of the visible one.
-Journal DataFolder::keptSetBack()
-{
-    Journal journal;
-    const QList<int> kept = numberedFiles(KeptName);
-    const int count = leadingRun(kept);
-    for (int n : kept)
-        journal.append(
-            n < count ? JournalStep{JournalStep::Move, numbered(KeptName, n), numbered(SetName, n)}
-                      : JournalStep{JournalStep::Remove, numbered(KeptName, n), {}});
-    for (int n : numberedFiles(SetName))
-        if (n >= count) journal.append({JournalStep::Remove, numbered(SetName, n), {}});
-    journal.append({JournalStep::RemoveDir, KeptName, {}});
-    return journal;
-}
-
 // Brings the folder to its invariant: a pending journal runs to its end; when it cannot, the
-// folder is read through it and saves wait.
+// folder is read through it and saves wait. The journal this instance keeps is already run.
 void DataFolder::settle(SaveResult &r)
 {
     m_view = FolderView(this);
     m_stuck.clear();
     if (m_dataPath.isEmpty()) return;
-    std::optional<Journal> pending;
-    const QString journalPath = pathOf(JournalName);
-    if (m_fs.exists(journalPath)) {
-        QString cause;
-        const auto bytes = m_fs.readFile(journalPath, MaxJournalBytes);
-        if (bytes) pending = readJournal(*bytes);
-        if (!bytes) {
-            m_stuck = QStringLiteral("Could not finish the last save in \"%1\"").arg(m_dataPath);
-        } else if (!pending) {
-            // Not a journal this program wrote whole: it decides nothing.
-            if (!m_fs.removeFile(journalPath, &cause))
-                m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
-        } else if (const auto failure = runJournal(*pending, *this)) {
-            m_stuck = failureText((*pending)[failure->step], failure->cause);
-            runJournal(*pending, m_view);
-        } else {
-            syncFolders();
+    const QString journalPath = pathOf(names::Journal);
+    const std::optional<FileStamp> now = m_fs.stamp(journalPath);
+    if (m_journal.open) {
+        if (now && *now == m_journal.stamp) return;
+        m_journal = {}; // finished by someone else
+    }
+    if (!now) {
+        if (!m_tidied) removeLeftovers(nullptr, r);
+        m_tidied = true;
+        return;
+    }
+    QString cause;
+    const ReadResult read = m_fs.readFile(journalPath, MaxJournalBytes);
+    std::optional<QList<Journal>> pending;
+    if (read.bytes && !read.cut) pending = readJournal(*read.bytes);
+    if (!read.bytes || read.cut) {
+        m_stuck = QStringLiteral("Could not finish the last save in \"%1\"").arg(m_dataPath);
+    } else if (!pending) {
+        // Not a journal this program wrote whole: it decides nothing.
+        if (!m_fs.removeFile(journalPath, &cause))
+            m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
+    } else {
+        for (const Journal &record : *pending) {
+            if (const auto failure = runJournal(record, *this)) {
+                m_stuck = failureText(record[failure->step], failure->cause);
+                for (const Journal &all : *pending)
+                    runJournal(all, m_view);
+                break;
+            }
+        }
+        if (m_stuck.isEmpty()) {
+            syncNames(m_unsynced);
+            m_unsynced.clear();
             // A journal left behind would run again over later saves.
             if (!m_fs.removeFile(journalPath, &cause))
                 m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
@@ -241,28 +227,52 @@ void DataFolder::settle(SaveResult &r)
     }
     // A journal that cannot be read may still name the hidden files.
     if (pending || m_stuck.isEmpty()) removeLeftovers(pending ? &*pending : nullptr, r);
-    // A kept set without its recovery file: the recovery file was removed by hand, which
-    // answers the prompt with "No" (the program itself removes the two together).
-    if (m_stuck.isEmpty() && !exists(RecoveryName) && m_fs.isDir(pathOf(KeptName))) {
-        QString ignored;
-        if (numberedFiles(KeptName).isEmpty())
-            m_fs.removeEmptyDir(pathOf(KeptName), &ignored); // a file not ours may keep it
-        else
-            commit(keptSetBack(), r);
-    }
+    m_tidied = true;
 }
 
-// The journal's existence is the commit; a single rename or removal commits by itself.
+// The files written since the journal began, and the folders that name them, on the disk.
+void DataFolder::syncNames(const QSet<QString> &written)
+{
+    QSet<QString> folders{m_dataPath, containersFolder()};
+    if (m_fs.isDir(pathOf(names::Kept))) folders << pathOf(names::Kept);
+    for (const QString &name : written) {
+        const QString path = pathOf(name);
+        m_fs.syncFile(path);
+        folders << QFileInfo(writeTarget(path)).path();
+    }
+    for (const QString &folder : folders)
+        m_fs.syncDir(folder);
+}
+
+// The journal's files on the disk; then the journal goes, as it has nothing left to do.
+void DataFolder::checkpoint(SaveResult &r)
+{
+    syncNames(m_unsynced);
+    m_unsynced.clear();
+    if (!m_journal.open) return;
+    const QString journalPath = pathOf(names::Journal);
+    QString cause;
+    if (m_fs.stamp(journalPath) == std::optional<FileStamp>(m_journal.stamp) &&
+        !m_fs.removeFile(journalPath, &cause))
+        r.warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(m_dataPath, cause);
+    m_journal = {};
+}
+
+// A record on its own: the journal's existence is the commit; a single rename or removal
+// commits by itself. Run to the end, put on the disk, and the journal removed.
 bool DataFolder::commit(const Journal &journal, SaveResult &r)
 {
+    if (m_journal.open) checkpoint(r);
     const bool single = journal.size() == 1 && (journal[0].kind == JournalStep::Move ||
                                                 journal[0].kind == JournalStep::Remove);
-    const QString journalPath = pathOf(JournalName);
+    const QString journalPath = pathOf(names::Journal);
     QString cause;
     if (!single) {
         m_fs.syncDir(m_dataPath);
-        if (!m_fs.writeFileAtomic(journalPath, writeJournal(journal), &cause)) {
+        if (!m_fs.writeFile(journalPath, writeJournal(journal), true, &cause)) {
             r.errors << QStringLiteral("Could not save in \"%1\": %2").arg(m_dataPath, cause);
+            QString ignored;
+            m_fs.removeFile(journalPath, &ignored);
             return false;
         }
         m_fs.syncDir(m_dataPath);
@@ -271,6 +281,7 @@ bool DataFolder::commit(const Journal &journal, SaveResult &r)
     const auto failure = runJournal(journal, *this, &passedOver);
     for (const JournalFailure &f : passedOver)
         r.warnings << failureText(journal[f.step], f.cause);
+    if (!passedOver.isEmpty()) m_tidied = false; // the next save tidies up
     if (failure) {
         r.errors << failureText(journal[failure->step], failure->cause);
         if (single) return false; // nothing changed
@@ -279,108 +290,190 @@ bool DataFolder::commit(const Journal &journal, SaveResult &r)
         runJournal(journal, m_view);
         return true;
     }
-    if (single) {
-        m_fs.syncDir(m_dataPath);
-        return true;
-    }
-    syncFolders();
+    syncNames(m_unsynced);
+    m_unsynced.clear();
+    if (single) return true;
     if (!m_fs.removeFile(journalPath, &cause))
         r.warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(m_dataPath, cause);
     return true;
 }
 
-SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
-                                   const QList<ContainerFileData> &containers)
+// Appends a record to the journal this instance keeps (one synced write commits it), or
+// begins one.
+bool DataFolder::appendRecord(const Journal &record, SaveResult &r)
 {
-    SaveResult r;
-    if (!usable(r)) return r;
-    settle(r);
-    if (!m_stuck.isEmpty()) {
-        r.errors << m_stuck;
-        return r;
-    }
+    const QString journalPath = pathOf(names::Journal);
     QString cause;
-    if (!m_fs.isDir(containersFolder()) && !m_fs.mkpath(containersFolder(), &cause)) {
-        r.errors << QStringLiteral("Could not create the folder \"%1\": %2")
-                        .arg(containersFolder(), cause);
-        return r;
+    bool ok;
+    if (m_journal.open) {
+        ok = m_fs.appendFile(journalPath, writeRecord(record), &cause);
+    } else {
+        ok = m_fs.writeFile(journalPath, writeJournal(record), true, &cause);
+        if (ok) m_fs.syncDir(m_dataPath);
     }
-
-    QList<ContainerFileData> set = containers;
-    sanitizeParents(set);
-    const QString id = newId();
-    const QString settingsTemp = QStringLiteral(".quillfern-") + id + QStringLiteral(".settings");
-    const QString setTemp = SetName + QStringLiteral("/.quillfern-") + id;
-    const QString target = mode == SaveMode::Temporary ? RecoveryName : SettingsName;
-    const auto abandon = [&] {
-        QString ignored;
-        m_fs.removeFile(pathOf(settingsTemp), &ignored);
-        removeTemporarySet(setTemp, nullptr);
-    };
-
-    if (!m_fs.writeFileAtomic(pathOf(settingsTemp), writeSettingsFile(settings), &cause)) {
-        r.errors << QStringLiteral("Could not write \"%1\": %2").arg(pathOf(target), cause);
-        abandon();
-        return r;
-    }
-    if (!m_fs.mkpath(pathOf(setTemp), &cause)) {
-        r.errors << QStringLiteral("Could not write the container files in \"%1\": %2")
-                        .arg(containersFolder(), cause);
-        abandon();
-        return r;
-    }
-    for (qsizetype k = 0; k < set.size(); ++k) {
-        if (!m_fs.writeFileAtomic(pathOf(numbered(setTemp, k)), writeContainerFile(set[k]),
-                                  &cause)) {
-            r.errors << QStringLiteral("Could not write \"%1\": %2")
-                            .arg(pathOf(numbered(SetName, k)), cause);
-            abandon();
-            return r;
+    const std::optional<FileStamp> stamp = m_fs.stamp(journalPath);
+    if (!ok || !stamp) {
+        r.errors << QStringLiteral("Could not save in \"%1\": %2")
+                        .arg(m_dataPath, ok ? causeOf(ENOENT) : cause);
+        // What the journal holds was run; the next save finds it and starts a new one.
+        if (!m_journal.open) {
+            QString ignored;
+            m_fs.removeFile(journalPath, &ignored);
         }
+        m_journal = {};
+        return false;
     }
-    m_fs.syncDir(pathOf(setTemp));
-    m_fs.syncDir(containersFolder());
+    m_journal.open = true;
+    m_journal.stamp = *stamp;
+    return true;
+}
 
-    Journal journal;
-    const QList<int> current = numberedFiles(SetName);
-    const bool recovery = exists(RecoveryName);
-    if (mode == SaveMode::Temporary && !recovery) {
-        // The first temporary save after a final one keeps the final save's containers.
-        journal.append({JournalStep::MakeDir, KeptName, {}});
-        for (int n = 0; n < leadingRun(current); ++n)
-            journal.append({JournalStep::Keep, numbered(SetName, n), numbered(KeptName, n)});
-    }
-    journal.append({JournalStep::Move, settingsTemp, target});
-    for (qsizetype k = 0; k < set.size(); ++k)
-        journal.append({JournalStep::Move, numbered(setTemp, k), numbered(SetName, k)});
-    for (int n : current)
-        if (n >= set.size()) journal.append({JournalStep::Remove, numbered(SetName, n), {}});
-    if (mode == SaveMode::Final) {
-        if (recovery) journal.append({JournalStep::Remove, RecoveryName, {}});
-        if (m_fs.isDir(pathOf(KeptName))) {
-            for (int n : numberedFiles(KeptName))
-                journal.append({JournalStep::Remove, numbered(KeptName, n), {}});
-            journal.append({JournalStep::RemoveDir, KeptName, {}});
-        }
-    }
-    journal.append({JournalStep::RemoveDir, setTemp, {}});
-    if (!commit(journal, r)) {
-        abandon();
+void DataFolder::runAppended(const Journal &record, SaveResult &r)
+{
+    QList<JournalFailure> passedOver;
+    const auto failure = runJournal(record, *this, &passedOver);
+    for (const JournalFailure &f : passedOver)
+        r.warnings << failureText(record[f.step], f.cause);
+    if (!passedOver.isEmpty()) m_tidied = false; // the next save tidies up
+    if (!failure) return;
+    r.errors << failureText(record[failure->step], failure->cause);
+    // Committed: the next save or start runs the journal again from its start.
+    m_stuck = r.errors.last();
+    m_journal = {};
+    m_view = FolderView(this);
+    runJournal(record, m_view);
+}
+
+ReadResult DataFolder::readName(const QString &name)
+{
+    const FolderView::Source source = m_view.source(name);
+    if (source.bytes) {
+        ReadResult r;
+        r.bytes = *source.bytes;
         return r;
     }
+    if (source.gone()) return ReadResult{std::nullopt, causeOf(ENOENT), false, {}};
+    return m_fs.readFile(pathOf(source.name), MaxFileBytes);
+}
 
-    const QString favicon = pathOf(FaviconName);
-    if (m_fs.exists(favicon) && !m_fs.removeFile(favicon, &cause))
-        r.warnings << QStringLiteral("Could not remove \"%1\": %2").arg(favicon, cause);
-    return r;
+void DataFolder::note(const QString &name, const QString &text)
+{
+    if (m_toldAbout.contains(name)) return;
+    m_toldAbout.insert(name);
+    m_notices << text;
+}
+
+QStringList DataFolder::takeNotices()
+{
+    return std::exchange(m_notices, {});
+}
+
+// "Containers/1.con" kept as "Containers/1.con.damaged" (or "-2", "-3", ... when taken).
+QString DataFolder::setAsideName(const QString &name, Flaw flaw)
+{
+    static const char *const Suffix[] = {"unreadable", "damaged", "too-large", "utf-16",
+                                         "not-loaded"};
+    const QString base = name + u'.' + QLatin1String(Suffix[int(flaw)]);
+    if (!exists(base)) return base;
+    for (int k = 2; k < 10000; ++k) {
+        const QString candidate = base + u'-' + QString::number(k);
+        if (!exists(candidate)) return candidate;
+    }
+    return base;
+}
+
+QString DataFolder::flawText(const QString &name, Flaw flaw, const QString &cause)
+{
+    const QString path = pathOf(name);
+    const QString keptAs =
+        QStringLiteral(" The file will be kept as \"%1\".").arg(pathOf(setAsideName(name, flaw)));
+    switch (flaw) {
+    case Flaw::Unreadable:
+        if (name != names::Settings)
+            return QStringLiteral("Could not read \"%1\": %2. It was not loaded and stays as it "
+                                  "is.")
+                .arg(path, cause);
+        return QStringLiteral("Could not read \"%1\": %2. The settings were not loaded.")
+                   .arg(path, cause) +
+               keptAs;
+    case Flaw::Damaged:
+        return QStringLiteral("\"%1\" is damaged. What could be read was loaded.").arg(path) +
+               keptAs;
+    case Flaw::TooLarge:
+        return QStringLiteral("\"%1\" is larger than %2 MB. What fits was loaded.")
+                   .arg(path)
+                   .arg(MaxFileBytes / (1024 * 1024)) +
+               keptAs;
+    case Flaw::Utf16:
+        return QStringLiteral("\"%1\" is UTF-16 text. It was loaded, and is saved in UTF-8.")
+                   .arg(path) +
+               keptAs;
+    case Flaw::NotLoaded:
+        return QStringLiteral("\"%1\" was not loaded when Quillfern started.").arg(path) + keptAs;
+    }
+    return QString();
+}
+
+// What is wrong with a data file as read, if anything; `bytes` becomes the text to read it by
+// (a UTF-16 file in UTF-8).
+std::optional<DataFolder::Flaw> DataFolder::flawOf(const ReadResult &read, QByteArray &bytes)
+{
+    if (!read.bytes) return Flaw::Unreadable;
+    bytes = *read.bytes;
+    std::optional<Flaw> flaw;
+    if (read.cut) flaw = Flaw::TooLarge;
+    if (auto utf8 = utf16AsUtf8(bytes)) {
+        bytes = std::move(*utf8);
+        if (!flaw) flaw = Flaw::Utf16;
+    }
+    if (!flaw && !bytes.isEmpty() && !hasVersionLine(bytes)) flaw = Flaw::Damaged;
+    return flaw;
 }
 
 bool DataFolder::hasRecoveryFile()
 {
     SaveResult ignored;
     settle(ignored);
-    return !m_dataPath.isEmpty() && m_view.exists(RecoveryName) &&
-           !m_fs.isDir(pathOf(m_view.source(RecoveryName)));
+    if (m_dataPath.isEmpty() || !m_view.exists(names::Recovery)) return false;
+    const FolderView::Source source = m_view.source(names::Recovery);
+    return source.bytes || !m_fs.isDir(pathOf(source.name));
+}
+
+// The settings file's bytes as they are now; nothing when there is none (or it cannot be read).
+std::optional<QByteArray> DataFolder::settingsBytesNow()
+{
+    const auto known = m_known.constFind(names::Settings);
+    if (known != m_known.constEnd() && known->stamp && m_fs.stamp(settingsFile()) == known->stamp)
+        return known->bytes;
+    return readName(names::Settings).bytes;
+}
+
+bool DataFolder::keptSetPairsWithSettings()
+{
+    const ReadResult pairs = readName(names::PairsWith);
+    return pairs.bytes && *pairs.bytes == pairingOf(settingsBytesNow());
+}
+
+// The steps that clear the kept set: its files back in place of the visible ones (the answer
+// "No"), or simply removed.
+Journal DataFolder::keptSetRemoved(bool putBack)
+{
+    Journal journal;
+    const QString kept = pathOf(names::Kept);
+    for (const QString &name : m_fs.entries(kept).value_or(QStringList())) {
+        const QString entry = names::Kept + u'/' + name;
+        if (const auto n = names::fileNumber(name)) {
+            journal.append(putBack ? JournalStep{JournalStep::Move, entry, numbered(names::Set, *n)}
+                                   : JournalStep{JournalStep::Remove, entry});
+        } else if (const auto absent = names::fileNumber(name, ".none")) {
+            if (putBack) journal.append({JournalStep::Remove, numbered(names::Set, *absent)});
+            journal.append({JournalStep::Remove, entry});
+        } else if (entry == names::PairsWith) {
+            journal.append({JournalStep::Remove, entry});
+        }
+    }
+    journal.append({JournalStep::RemoveDir, names::Kept});
+    return journal;
 }
 
 SaveResult DataFolder::acceptRecovery()
@@ -391,15 +484,41 @@ SaveResult DataFolder::acceptRecovery()
         r.errors << m_stuck;
         return r;
     }
-    // rename(2) replaces the settings file in one step: there is never a moment without one
-    // of the two, and nothing is deleted before the rename succeeded.
-    Journal journal{{JournalStep::Move, RecoveryName, SettingsName}};
-    if (m_fs.isDir(pathOf(KeptName))) {
-        for (int n : numberedFiles(KeptName))
-            journal.append({JournalStep::Remove, numbered(KeptName, n), {}});
-        journal.append({JournalStep::RemoveDir, KeptName, {}});
+    Journal journal;
+    // A settings file that could not be read whole is set aside, never replaced.
+    bool settingsLink = false;
+    if (exists(names::Settings)) {
+        const ReadResult settings = readName(names::Settings);
+        QByteArray bytes;
+        if (const auto flaw = flawOf(settings, bytes)) {
+            const QString aside = setAsideName(names::Settings, *flaw);
+            journal.append({JournalStep::Keep, names::Settings, aside});
+            static const char *const Why[] = {"", "it is damaged", "it is too large",
+                                              "it is UTF-16 text", ""};
+            note(names::Settings,
+                 QStringLiteral("\"%1\" could not be read whole: %2. The recovery file takes its "
+                                "place; the file is kept as \"%3\".")
+                     .arg(settingsFile(),
+                          *flaw == Flaw::Unreadable ? settings.cause
+                                                    : QLatin1String(Why[int(*flaw)]),
+                          pathOf(aside)));
+        } else {
+            settingsLink = m_fs.isSymLink(settingsFile());
+        }
     }
-    commit(journal, r);
+    // rename(2) replaces the settings file in one step: there is never a moment without one
+    // of the two, and nothing is deleted before the rename succeeded. A link is written
+    // through instead.
+    const ReadResult recovery =
+        settingsLink ? readName(names::Recovery) : ReadResult{std::nullopt, {}, false, {}};
+    if (recovery.bytes && !recovery.cut) {
+        journal.append({JournalStep::Write, names::Settings, {}, *recovery.bytes});
+        journal.append({JournalStep::Remove, names::Recovery});
+    } else {
+        journal.append({JournalStep::Move, names::Recovery, names::Settings});
+    }
+    if (m_fs.isDir(pathOf(names::Kept))) journal += keptSetRemoved(false);
+    commit(journal, r); // what it set aside is told with the files read next
     return r;
 }
 
@@ -411,16 +530,22 @@ SaveResult DataFolder::discardRecovery()
         r.errors << m_stuck;
         return r;
     }
+    // The settings file's own containers come back when the kept set says it belongs to it;
+    // a kept set of other files (or a recovery file of an older save without one) changes
+    // no container.
     Journal journal;
-    if (m_fs.isDir(pathOf(KeptName))) {
-        // The settings file's own containers come back.
-        journal = keptSetBack();
-        journal.append({JournalStep::Remove, RecoveryName, {}});
+    if (m_fs.isDir(pathOf(names::Kept))) journal = keptSetRemoved(keptSetPairsWithSettings());
+    // A recovery file that cannot be read is set aside: nobody knows what it holds.
+    const ReadResult recovery = readName(names::Recovery);
+    if (recovery.bytes) {
+        journal.append({JournalStep::Remove, names::Recovery});
     } else {
-        // A recovery file of an older save without a kept set: only the file goes.
-        journal.append({JournalStep::Remove, RecoveryName, {}});
+        const QString aside = setAsideName(names::Recovery, Flaw::Unreadable);
+        journal.append({JournalStep::Keep, names::Recovery, aside});
+        note(names::Recovery, QStringLiteral("Could not read \"%1\": %2. It was kept as \"%3\".")
+                                  .arg(recoveryFile(), recovery.cause, pathOf(aside)));
     }
-    commit(journal, r);
+    commit(journal, r); // what it set aside is told with the files read next
     return r;
 }
 
@@ -429,12 +554,32 @@ bool DataFolder::loadSettings(SettingsData &s)
     if (m_dataPath.isEmpty()) return false;
     SaveResult ignored;
     settle(ignored);
-    if (!m_view.exists(SettingsName)) return false;
-    if (const auto bytes = m_fs.readFile(pathOf(m_view.source(SettingsName)), MaxFileBytes))
-        readSettingsFile(*bytes, s);
+    if (!m_view.exists(names::Settings)) return false;
+    const ReadResult read = readName(names::Settings);
+    // A link to a file that is not there yet: no settings, and the first save creates its
+    // target.
+    if (!read.bytes && m_fs.isSymLink(settingsFile()) && !m_fs.exists(settingsFile())) return false;
+    if (!read.bytes) {
+        m_flawed.insert(names::Settings, Flaw::Unreadable);
+        note(names::Settings, flawText(names::Settings, Flaw::Unreadable, read.cause));
+        return false;
+    }
+    QByteArray bytes;
+    const std::optional<Flaw> flaw = flawOf(read, bytes);
+    readSettingsFile(bytes, s);
+    if (flaw) {
+        m_flawed.insert(names::Settings, *flaw);
+        note(names::Settings, flawText(names::Settings, *flaw));
+    } else {
+        const bool onDisk = m_view.source(names::Settings).name == names::Settings;
+        m_known.insert(names::Settings,
+                       {*read.bytes, onDisk ? std::optional(read.stamp) : std::nullopt});
+    }
     if (s.wallpaperLine && !s.wallpaperLine->isEmpty()) {
         const QString path = trimBlanks(*s.wallpaperLine);
-        if (!path.isEmpty() && m_fs.exists(path) && !m_fs.isDir(path)) s.Wallpaper = path;
+        const auto wallpaper = path.isEmpty() ? std::nullopt : m_fs.stamp(path);
+        // Only a regular file: a FIFO or a device would hang whoever opens it.
+        if (wallpaper && wallpaper->regular()) s.Wallpaper = path;
     }
     return true;
 }
@@ -445,34 +590,80 @@ ContainerSet DataFolder::loadContainers()
     if (m_dataPath.isEmpty()) return result;
     SaveResult ignored;
     settle(ignored);
-    // The settings file pairs with the kept set while a recovery file exists (an answer to
-    // the recovery prompt that could not be carried out), else with the visible set.
-    const bool kept = m_view.exists(RecoveryName) && m_view.exists(KeptName);
-    const QString folder = kept ? KeptName : SetName;
+    QString cause;
+    const auto listing = m_fs.entries(containersFolder(), &cause);
+    if (!listing) {
+        // There, but not to be read: a link to a share not mounted yet, or a folder without
+        // permission to read. Nothing in it is loaded, so no save may replace anything in it.
+        if (exists(names::Set))
+            note(names::Set, QStringLiteral("Could not read the folder \"%1\": %2. No container "
+                                            "was loaded; the files in it stay as they are.")
+                                 .arg(containersFolder(), cause));
+        return result;
+    }
+    result.anyFile = !listing->isEmpty();
 
-    // File n becomes container n, unless a file without a header has to be left out: then the
-    // later containers move up and the parents follow them.
-    QList<qsizetype> indexOfFile;
+    // The settings file pairs with the kept files while a recovery file exists (an answer to
+    // the recovery prompt that could not be carried out), else with the visible set.
+    const bool kept =
+        m_view.exists(names::Recovery) && m_view.exists(names::Kept) && keptSetPairsWithSettings();
+    QSet<int> candidates;
+    for (const QString &name : *listing)
+        if (const auto n = names::fileNumber(name)) candidates.insert(*n);
+    if (kept)
+        for (const QString &name : m_fs.entries(pathOf(names::Kept)).value_or(QStringList()))
+            if (const auto n = names::fileNumber(name)) candidates.insert(*n);
+    for (const QString &name : m_view.names())
+        if (name.startsWith(names::Set + u'/'))
+            if (const auto n = names::fileNumber(name.mid(names::Set.size() + 1)))
+                candidates.insert(*n);
+    QList<int> numbers(candidates.begin(), candidates.end());
+    std::sort(numbers.begin(), numbers.end());
+
+    // Every file is read, also past a gap in the numbering. A parent names a file number;
+    // the containers are numbered in the order they are read.
+    QHash<int, qsizetype> indexOfNumber;
     QList<ContainerFileData> read;
-    for (int n = 0; n < MaxContainerFiles; ++n) {
-        const QString name = numbered(folder, n);
-        if (!m_view.exists(name)) break;
-        std::optional<ContainerFileData> c;
-        if (const auto bytes = m_fs.readFile(pathOf(m_view.source(name)), MaxFileBytes))
-            c = readContainerFile(*bytes);
-        if (!c) {
-            indexOfFile.append(-1);
+    for (int n : numbers) {
+        const QString name = numbered(names::Set, n);
+        QString source = name;
+        if (kept) {
+            if (m_view.exists(numbered(names::Kept, n)))
+                source = numbered(names::Kept, n);
+            else if (m_view.exists(numbered(names::Kept, n, ".none")))
+                continue;
+        }
+        if (!m_view.exists(source)) continue;
+        const ReadResult file = readName(source);
+        if (!file.bytes) {
+            // Kept where it is under its number; the next start tries again.
+            note(name, flawText(name, Flaw::Unreadable, file.cause));
             continue;
         }
-        indexOfFile.append(read.size());
-        read.append(std::move(*c));
+        QByteArray bytes;
+        std::optional<Flaw> flaw = flawOf(file, bytes);
+        bool header = false;
+        ContainerFileData c = readContainerFile(bytes, &header);
+        if (!flaw && !header) flaw = Flaw::Damaged;
+        if (flaw) {
+            m_flawed.insert(name, *flaw);
+            note(name, flawText(name, *flaw));
+        } else {
+            const bool onDisk = m_view.source(source).name == name;
+            m_known.insert(name, {*file.bytes, onDisk ? std::optional(file.stamp) : std::nullopt});
+        }
+        if (!header) {
+            // What a file without its header holds becomes a container of its own on the
+            // workspace; nothing of it lands on another container.
+            c.version.clear();
+            c.parent = -1;
+            if (c == ContainerFileData{}) continue;
+        }
+        indexOfNumber.insert(n, read.size());
+        read.append(std::move(c));
     }
-    result.anyFile =
-        !indexOfFile.isEmpty() || (!kept && !m_fs.entries(containersFolder()).isEmpty());
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        const qint16 p = read[i].parent;
-        read[i].parent = (p >= 0 && p < indexOfFile.size()) ? qint16(indexOfFile[p]) : qint16(-1);
-    }
+    for (ContainerFileData &c : read)
+        c.parent = c.parent >= 0 ? qint16(indexOfNumber.value(c.parent, -1)) : qint16(-1);
     sanitizeParents(read);
     result.containers = std::move(read);
     return result;

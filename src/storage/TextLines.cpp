@@ -83,6 +83,42 @@ QString decodeLine(const char *data, qsizetype size)
     return decodeCp1252(s, size);
 }
 
+std::optional<QByteArray> utf16AsUtf8(const QByteArray &bytes)
+{
+    if (bytes.size() < 2) return std::nullopt;
+    const auto b0 = uchar(bytes[0]), b1 = uchar(bytes[1]);
+    std::optional<QStringConverter::Encoding> encoding;
+    qsizetype skip = 0;
+    if (b0 == 0xFF && b1 == 0xFE) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (b0 == 0xFE && b1 == 0xFF) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    } else if (b0 == '[' && b1 == 0) {
+        encoding = QStringConverter::Utf16LE;
+    } else if (b0 == 0 && b1 == '[') {
+        encoding = QStringConverter::Utf16BE;
+    }
+    if (!encoding) return std::nullopt;
+    QStringDecoder decode(*encoding, QStringConverter::Flag::Stateless);
+    const QString text = decode(QByteArrayView(bytes).sliced(skip));
+    return text.toUtf8();
+}
+
+bool hasVersionLine(const QByteArray &bytes)
+{
+    LineReader in(bytes);
+    const QString line = trimBlanks(in.nextRaw());
+    if (line.size() < 5 || !line.startsWith(u'[') || !line.endsWith(u']')) return false;
+    const QStringView inner = QStringView(line).mid(1, line.size() - 2);
+    const qsizetype dot = inner.indexOf(u'.');
+    if (dot <= 0 || dot == inner.size() - 1) return false;
+    for (qsizetype i = 0; i < inner.size(); ++i)
+        if (i != dot && (inner[i] < u'0' || inner[i] > u'9')) return false;
+    return true;
+}
+
 QString escapeForced(const QString &value)
 {
     QString out;

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringEncoder>
+#include <optional>
 
 namespace storage {
 
@@ -26,6 +27,12 @@ QString unescapeLine(const QString &line);  // the value of a line read from a f
 
 // Decodes one line's bytes: UTF-8 when valid, else Windows-1252.
 QString decodeLine(const char *data, qsizetype size);
+
+// A file an editor saved as UTF-16 (with a byte-order mark, or beginning with "[" beside a
+// zero byte): its text in UTF-8. Nothing for any other file.
+std::optional<QByteArray> utf16AsUtf8(const QByteArray &bytes);
+// Whether the first line is a version line such as "[1.05]" (blanks around it allowed).
+bool hasVersionLine(const QByteArray &bytes);
 
 class LineReader {
 public:

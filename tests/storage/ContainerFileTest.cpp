@@ -161,15 +161,16 @@ TEST(ContainerFile, SanitizeParents)
 
 TEST(ContainerFile, GarbledNoHeader)
 {
-    // File 1 has no header: it creates no container, its values land nowhere, and the files
-    // after it keep their own values, with parents following the moved indexes.
+    // File 1 has no header: what it holds becomes a container of its own on the workspace, so
+    // none of it lands on another container, and the parents keep naming their files.
     QTemporaryDir dir;
     const ContainerSet set = loadFixture(u"garbled/no-header"_s, dir);
-    EXPECT_EQ(names(set), (QStringList{u"A"_s, u"C"_s, u"D"_s, u"E"_s}));
-    EXPECT_EQ(parents(set), (QList<int>{-1, 0, -1, 1}));
+    EXPECT_EQ(names(set), (QStringList{u"A"_s, u"Headless"_s, u"C"_s, u"D"_s, u"E"_s}));
+    EXPECT_EQ(parents(set), (QList<int>{-1, -1, 0, 1, 2}));
     EXPECT_EQ(set.containers[0].links.size(), 0);
-    EXPECT_EQ(set.containers[1].links.size(), 1);
-    EXPECT_EQ(set.containers[1].left, 100.0);
+    EXPECT_EQ(set.containers[1].left, 999.0);
+    EXPECT_EQ(set.containers[2].links.size(), 1);
+    EXPECT_EQ(set.containers[2].left, 100.0);
 }
 
 TEST(ContainerFile, GarbledParentXxAndOutOfRange)
@@ -188,12 +189,12 @@ TEST(ContainerFile, GarbledParentCycle)
     EXPECT_EQ(parents(set), (QList<int>{-1, -1, -1, 1}));
 }
 
-TEST(ContainerFile, GapInTheNumbering)
+TEST(ContainerFile, FilesAfterAGapInTheNumberingAreRead)
 {
     QTemporaryDir dir;
     const ContainerSet set = loadFixture(u"garbled/gap"_s, dir);
-    EXPECT_EQ(names(set), (QStringList{u"A"_s, u"B"_s}));
-    EXPECT_EQ(parents(set), (QList<int>{-1, 0}));
+    EXPECT_EQ(names(set), (QStringList{u"A"_s, u"B"_s, u"D"_s}));
+    EXPECT_EQ(parents(set), (QList<int>{-1, 0, -1}));
 }
 
 TEST(ContainerFile, EmptyOrMissingFolder)

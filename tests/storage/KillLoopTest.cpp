@@ -80,21 +80,41 @@ TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
     QRandomGenerator random(QRandomGenerator::global()->generate());
     QElapsedTimer clock;
     clock.start();
-    int kills = 0, pendingJournals = 0, prompts = 0;
+    int kills = 0, journals = 0, prompts = 0;
     qint64 lastSettings = -1;
     for (; kills < Kills && clock.elapsed() < Budget; ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kills));
         QProcess helper;
-        helper.start(QStringLiteral(SAVE_LOOP_HELPER),
-                     {data, QString::number(qint64(kills + 1) * 1'000'000)});
+        // Every other run commits by records that carry the bytes, the others file by file.
+        const qint64 limit = kills % 2 ? 0 : DataFolder::JournalDataLimit;
+        helper.start(
+            QStringLiteral(SAVE_LOOP_HELPER),
+            {data, QString::number(qint64(kills + 1) * 1'000'000), QString::number(limit)});
         ASSERT_TRUE(helper.waitForReadyRead(10'000)) << "the helper did not start";
-        QThread::usleep(random.bounded(20'000));
+        // Now and then while it starts (finishing what the last one left), mostly while it
+        // saves: half of those from its first save on, half once that first save is complete,
+        // so that on a loaded machine too some kills find a save to recover.
+        if (random.bounded(4) == 0) {
+            QThread::usleep(random.bounded(5'000));
+        } else {
+            const QByteArray awaited = random.bounded(2) ? "saved\n" : "saving\n";
+            QByteArray said;
+            while (!said.contains(awaited) && helper.state() == QProcess::Running) {
+                helper.waitForReadyRead(10'000);
+                said += helper.readAll();
+            }
+            QThread::usleep(random.bounded(20'000));
+        }
         helper.kill();
         ASSERT_TRUE(helper.waitForFinished(10'000));
         ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << "the helper stopped by itself";
 
-        if (QFileInfo::exists(data + u"/.quillfern-journal"_s)) ++pendingJournals;
-        const bool prompt = DataFolder(data).hasRecoveryFile();
+        if (QFileInfo::exists(data + u"/.quillfern-journal"_s)) ++journals;
+        const bool prompt = [&] {
+            QTemporaryDir copy(scratchRoot());
+            copyFolder(data, copy.path());
+            return DataFolder(copy.path()).hasRecoveryFile();
+        }();
         prompts += prompt;
         const qint64 yes = loadPair(data, prompt, true);
         ASSERT_NE(yes, -3) << "settings and containers of different saves";
@@ -120,7 +140,6 @@ TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
     // The kills landed both between saves and inside them.
     EXPECT_GT(prompts, 0);
     EXPECT_LT(prompts, kills);
-    std::printf("%d kills in %lld ms; %d found a committed save still running, %d a recovery "
-                "file\n",
-                kills, qint64(clock.elapsed()), pendingJournals, prompts);
+    std::printf("%d kills in %lld ms; %d found a journal, %d a recovery file\n", kills,
+                qint64(clock.elapsed()), journals, prompts);
 }

@@ -69,17 +69,21 @@ void expectNamedCause(const QString &text, const QString &file, const QString &c
 
 TEST(SaveErrors, AShortWriteNamesItsCause)
 {
-    // Past the file size limit a write first comes back short, which Qt reports as no error.
-    QTemporaryDir dir;
-    const QString text = inChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{32 * 1024, 32 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        return DataFolder(dir.path())
-            .saveDesktop(SaveMode::Final, {}, largeSet())
-            .errors.join(u'\n');
-    });
-    expectNamedCause(text, dir.path() + u"/Containers/0.con"_s, u"File too large"_s);
+    // Past the file size limit a write first comes back short. A save that writes its files
+    // on their own names the file; one whose record carries the bytes names the data folder.
+    for (const bool onTheirOwn : {true, false}) {
+        QTemporaryDir dir;
+        const QString text = inChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{32 * 1024, 32 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            DataFolder folder(dir.path());
+            folder.setJournalDataLimit(onTheirOwn ? 0 : DataFolder::JournalDataLimit);
+            return folder.saveDesktop(SaveMode::Final, {}, largeSet()).errors.join(u'\n');
+        });
+        expectNamedCause(text, onTheirOwn ? dir.path() + u"/Containers/0.con"_s : dir.path(),
+                         u"File too large"_s);
+    }
 }
 
 TEST(SaveErrors, AFullDiskIsNamedAndTheLastSaveStaysWhole)
@@ -103,7 +107,7 @@ TEST(SaveErrors, AFullDiskIsNamedAndTheLastSaveStaysWhole)
                            set.containers[0].name == u"small"_s;
         return errors + (whole ? u"\nthe last save is whole"_s : u"\nMIXED"_s);
     });
-    expectNamedCause(text, dir.path() + u"/Containers/0.con"_s, u"No space left on device"_s);
+    expectNamedCause(text, dir.path(), u"No space left on device"_s);
     if (!text.startsWith(u"SKIP"_s)) {
         EXPECT_TRUE(text.endsWith(u"the last save is whole"_s)) << text.toStdString();
     }
@@ -125,5 +129,5 @@ TEST(SaveErrors, AReadOnlyDataFolderSaysPermissionDenied)
         return DataFolder(data).saveDesktop(SaveMode::Final, {}, {}).errors.join(u'\n');
     });
     QFile::setPermissions(data, readAndSearch | QFile::WriteOwner);
-    expectNamedCause(text, data + u"/Quillfern.ini"_s, u"Permission denied"_s);
+    expectNamedCause(text, data, u"Permission denied"_s);
 }

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace storage;
 using namespace storagetest;
@@ -100,13 +102,27 @@ Loaded loadAfter(const QString &dataPath, bool prompt, bool yes)
     return l;
 }
 
+// Every start-up is tried on a copy, so that the folder stays as the run under test left it.
 StartUp startUp(const QString &dataPath)
 {
     StartUp s;
-    s.prompt = DataFolder(dataPath).hasRecoveryFile();
+    {
+        QTemporaryDir copy(scratchRoot());
+        copyFolder(dataPath, copy.path());
+        s.prompt = DataFolder(copy.path()).hasRecoveryFile();
+    }
     s.yes = loadAfter(dataPath, s.prompt, true);
     s.no = s.prompt ? loadAfter(dataPath, true, false) : s.yes;
     return s;
+}
+
+// A start of the program: the prompt answered, the files read.
+void startRun(DataFolder &folder, bool yes = true)
+{
+    if (folder.hasRecoveryFile()) yes ? folder.acceptRecovery() : folder.discardRecovery();
+    SettingsData s;
+    folder.loadSettings(s);
+    folder.loadContainers();
 }
 
 // Workspaces told apart by their contents and their number of containers.
@@ -117,6 +133,20 @@ struct Workspaces {
                              cc = sampleContainers(u"C"_s, 4), cd = sampleContainers(u"D"_s, 1);
     Loaded A = loaded(&a, ca), B = loaded(&b, cb), C = loaded(&c, cc), D = loaded(&d, cd),
            None = loaded(nullptr, {});
+    // A's containers with one of them moved, one removed, one added.
+    QList<ContainerFileData> caMoved = [this] {
+        QList<ContainerFileData> c = ca;
+        c[1].left = *c[1].left + 15;
+        return c;
+    }();
+    QList<ContainerFileData> caLastRemoved = ca.mid(0, 2);
+    QList<ContainerFileData> caMiddleRemoved = [this] {
+        QList<ContainerFileData> c = ca;
+        c.removeAt(1);
+        c[1].parent = 0;
+        return c;
+    }();
+    QList<ContainerFileData> caAdded = ca + sampleContainers(u"N"_s, 1);
     StartUp only(const Loaded &l) const { return {false, l, l}; }
     StartUp asking(const Loaded &yes, const Loaded &no) const { return {true, yes, no}; }
 };
@@ -146,6 +176,9 @@ QString makeDataFolder(const QString &root, Layout layout)
         put(data + u"/Containers/notes.con"_s, "not a container");
         put(data + u"/Containers/old/0.con"_s, "an old copy");
         put(data + u"/my notes.txt"_s, "mine too");
+        // The user's own copies, whose names only look like names of ours.
+        put(data + u"/Quillfern.ini.backup"_s, "my settings");
+        put(data + u"/Quillfern.REC.backup"_s, "my recovery");
     }
     return data;
 }
@@ -165,7 +198,10 @@ void expectLayoutKept(const QString &root, const QString &data, Layout layout)
         EXPECT_EQ(readBytes(data + u"/Containers/notes.con"_s), "not a container");
         EXPECT_EQ(readBytes(data + u"/Containers/old/0.con"_s), "an old copy");
         EXPECT_EQ(readBytes(data + u"/my notes.txt"_s), "mine too");
-        foreign = {u"readme.txt"_s, u"notes.con"_s, u"old"_s, u"my notes.txt"_s};
+        EXPECT_EQ(readBytes(data + u"/Quillfern.ini.backup"_s), "my settings");
+        EXPECT_EQ(readBytes(data + u"/Quillfern.REC.backup"_s), "my recovery");
+        foreign = {u"readme.txt"_s,           u"notes.con"_s,           u"old"_s, u"my notes.txt"_s,
+                   u"Quillfern.ini.backup"_s, u"Quillfern.REC.backup"_s};
     }
     const auto all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
     QStringList left;
@@ -183,78 +219,124 @@ void expectLayoutKept(const QString &root, const QString &data, Layout layout)
 
 enum class Fault { Crash, Fail };
 
-using Step = std::function<SaveResult(DataFolder &)>;
-
 struct MatrixCase {
     const char *name;
-    std::function<void(DataFolder &, const Workspaces &)> before; // the state the step meets
+    // The state the step meets, saved by the same run (the folder object) as the step.
+    std::function<void(DataFolder &, const Workspaces &)> before;
     std::function<SaveResult(DataFolder &, const Workspaces &)> step;
-    std::function<QList<StartUp>(const Workspaces &)> allowed; // after a fault: the old or new
-    std::function<StartUp(const Workspaces &)> done;           // without a fault
+    // What a start-up finds without a fault, given what it found before the step.
+    std::function<StartUp(const Workspaces &, const StartUp &old)> done;
+    // Without a fault, when the record carries the bytes: the files the step writes, as a
+    // reader names them, and at most this many sync calls (unchecked when empty or negative).
+    QStringList writes = {};
+    int maxSyncs = -1;
+    // The step answers the recovery prompt: the run reads the files after it.
+    bool atStart = false;
 };
 
+// Saves whose record carries the bytes, and saves that write every file on its own.
+constexpr qint64 Limits[] = {DataFolder::JournalDataLimit, 0};
+
+QStringList visibleNames(const QString &data, const QStringList &written)
+{
+    static const QRegularExpression visible(
+        QStringLiteral("^(Quillfern\\.(ini|REC)|Containers/[0-9]+\\.con)$"));
+    QStringList names;
+    for (const QString &path : written) {
+        const QString name = QDir(data).relativeFilePath(path);
+        if (visible.match(name).hasMatch()) names << name;
+    }
+    return names;
+}
+
 // Runs the step once without faults to count its operations, then once per operation with
-// that operation crashing or failing, in every layout. After each run a start-up must load
-// one save's settings with that same save's containers (`allowed`), a failure must be named
-// by its cause and by no hidden name of ours, and the next save must work and leave the
-// folder tidy.
+// that operation crashing or failing, in every layout and both ways of committing. After each
+// run a start-up must load one save's settings with that same save's containers (as before
+// the step, or as after it), a failure must be named by its cause and by no hidden name of
+// ours, and the next save (after a crash: of the next run) must work and leave the folder tidy.
 void faultMatrix(const MatrixCase &m)
 {
     const Workspaces w;
     for (Layout layout : {Layout::Plain, Layout::ForeignFiles, Layout::LinkedContainers}) {
-        SCOPED_TRACE(std::string(m.name) + ", layout " + std::to_string(int(layout)));
-        int total = 0;
-        {
-            QTemporaryDir root(scratchRoot());
-            const QString data = makeDataFolder(root.path(), layout);
-            DataFolder plain(data);
-            m.before(plain, w);
-            FaultyFileSystem counting;
-            DataFolder folder(data, counting);
-            const SaveResult r = m.step(folder, w);
-            ASSERT_TRUE(r.ok()) << r.errors.join(u'\n').toStdString();
-            total = counting.operations();
-            const StartUp s = startUp(data);
-            EXPECT_EQ(s, m.done(w)) << describe(s);
-            expectLayoutKept(root.path(), data, layout);
-        }
-        ASSERT_GT(total, 0);
-        const QList<StartUp> allowed = m.allowed(w);
-        for (Fault fault : {Fault::Crash, Fault::Fail}) {
-            for (int n = 1; n <= total; ++n) {
-                SCOPED_TRACE(
-                    (fault == Fault::Crash ? "crash at operation " : "failure of operation ") +
-                    std::to_string(n) + " of " + std::to_string(total));
+        for (qint64 limit : Limits) {
+            SCOPED_TRACE(std::string(m.name) + ", layout " + std::to_string(int(layout)) +
+                         (limit ? ", bytes in the record" : ", files on their own"));
+            int total = 0;
+            {
                 QTemporaryDir root(scratchRoot());
                 const QString data = makeDataFolder(root.path(), layout);
-                DataFolder plain(data);
-                m.before(plain, w);
-                FaultyFileSystem faulty;
-                if (fault == Fault::Crash)
-                    faulty.crashAt(n);
-                else
-                    faulty.failAt(n, ENOSPC);
-                DataFolder folder(data, faulty);
-                const SaveResult r = m.step(folder, w);
-                if (fault == Fault::Fail) {
-                    EXPECT_TRUE(!r.ok() || !r.warnings.isEmpty()) << "a failure went unreported";
-                    for (const QString &text : r.errors + r.warnings) {
-                        EXPECT_TRUE(text.contains(u"No space left on device"_s))
-                            << text.toStdString();
-                        EXPECT_FALSE(text.contains(u".quillfern"_s)) << text.toStdString();
+                StartUp old;
+                {
+                    FaultyFileSystem counting;
+                    DataFolder folder(data, counting);
+                    folder.setJournalDataLimit(limit);
+                    m.before(folder, w);
+                    old = startUp(data);
+                    counting.arm();
+                    const SaveResult r = m.step(folder, w);
+                    ASSERT_TRUE(r.ok()) << r.errors.join(u'\n').toStdString();
+                    total = counting.operations();
+                    if (!m.writes.isEmpty() && limit) {
+                        EXPECT_EQ(visibleNames(data, counting.written), m.writes);
+                    }
+                    if (m.maxSyncs >= 0 && limit) {
+                        EXPECT_LE(counting.syncs, m.maxSyncs);
                     }
                 }
                 const StartUp s = startUp(data);
-                EXPECT_TRUE(allowed.contains(s)) << describe(s);
-
-                // The next save tries again, and succeeds.
-                const SaveResult next =
-                    DataFolder(data).saveDesktop(SaveMode::Temporary, w.d, w.cd);
-                EXPECT_TRUE(next.ok()) << next.errors.join(u'\n').toStdString();
-                const StartUp after = startUp(data);
-                EXPECT_TRUE(after.prompt);
-                EXPECT_EQ(after.yes, w.D) << describe(after);
+                EXPECT_EQ(s, m.done(w, old)) << describe(s);
                 expectLayoutKept(root.path(), data, layout);
+            }
+            ASSERT_GT(total, 0);
+            for (Fault fault : {Fault::Crash, Fault::Fail}) {
+                for (int n = 1; n <= total; ++n) {
+                    SCOPED_TRACE(
+                        (fault == Fault::Crash ? "crash at operation " : "failure of operation ") +
+                        std::to_string(n) + " of " + std::to_string(total));
+                    QTemporaryDir root(scratchRoot());
+                    const QString data = makeDataFolder(root.path(), layout);
+                    auto faulty = std::make_unique<FaultyFileSystem>();
+                    auto folder = std::make_unique<DataFolder>(data, *faulty);
+                    folder->setJournalDataLimit(limit);
+                    m.before(*folder, w);
+                    const StartUp old = startUp(data);
+                    faulty->arm();
+                    if (fault == Fault::Crash)
+                        faulty->crashAt(n);
+                    else
+                        faulty->failAt(n, ENOSPC);
+                    const SaveResult r = m.step(*folder, w);
+                    if (fault == Fault::Fail) {
+                        EXPECT_TRUE(!r.ok() || !r.warnings.isEmpty())
+                            << "a failure went unreported";
+                        for (const QString &text : r.errors + r.warnings) {
+                            EXPECT_TRUE(text.contains(u"No space left on device"_s))
+                                << text.toStdString();
+                            EXPECT_FALSE(text.contains(u".quillfern"_s)) << text.toStdString();
+                        }
+                    }
+                    const StartUp s = startUp(data);
+                    EXPECT_TRUE(s == old || s == m.done(w, old)) << describe(s);
+
+                    // The next save tries again, and succeeds: in the same run after a
+                    // failure, in the next run after a crash.
+                    if (fault == Fault::Crash) {
+                        folder.reset();
+                        folder = std::make_unique<DataFolder>(data);
+                        folder->setJournalDataLimit(limit);
+                        startRun(*folder);
+                    } else {
+                        faulty->disarm();
+                        if (m.atStart) startRun(*folder);
+                    }
+                    const SaveResult next = folder->saveDesktop(SaveMode::Temporary, w.d, w.cd);
+                    EXPECT_TRUE(next.ok()) << next.errors.join(u'\n').toStdString();
+                    folder.reset();
+                    const StartUp after = startUp(data);
+                    EXPECT_TRUE(after.prompt);
+                    EXPECT_EQ(after.yes, w.D) << describe(after);
+                    expectLayoutKept(root.path(), data, layout);
+                }
             }
         }
     }
@@ -334,10 +416,7 @@ TEST(SaveProtocol, TemporarySaveMatrix)
                  [](DataFolder &f, const Workspaces &w) {
                      return f.saveDesktop(SaveMode::Temporary, w.c, w.cc);
                  },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.asking(w.B, w.A), w.asking(w.C, w.A)};
-                 },
-                 [](const Workspaces &w) { return w.asking(w.C, w.A); }});
+                 [](const Workspaces &w, const StartUp &) { return w.asking(w.C, w.A); }});
 }
 
 TEST(SaveProtocol, FirstTemporarySaveAfterAFinalSaveMatrix)
@@ -349,10 +428,7 @@ TEST(SaveProtocol, FirstTemporarySaveAfterAFinalSaveMatrix)
                  [](DataFolder &f, const Workspaces &w) {
                      return f.saveDesktop(SaveMode::Temporary, w.c, w.cc);
                  },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.only(w.A), w.asking(w.C, w.A)};
-                 },
-                 [](const Workspaces &w) { return w.asking(w.C, w.A); }});
+                 [](const Workspaces &w, const StartUp &) { return w.asking(w.C, w.A); }});
 }
 
 TEST(SaveProtocol, FinalSaveMatrix)
@@ -361,10 +437,7 @@ TEST(SaveProtocol, FinalSaveMatrix)
                  [](DataFolder &f, const Workspaces &w) {
                      return f.saveDesktop(SaveMode::Final, w.c, w.cc);
                  },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.asking(w.B, w.A), w.only(w.C)};
-                 },
-                 [](const Workspaces &w) { return w.only(w.C); }});
+                 [](const Workspaces &w, const StartUp &) { return w.only(w.C); }});
 }
 
 TEST(SaveProtocol, FirstSaveEverMatrix)
@@ -373,30 +446,105 @@ TEST(SaveProtocol, FirstSaveEverMatrix)
                  [](DataFolder &f, const Workspaces &w) {
                      return f.saveDesktop(SaveMode::Temporary, w.c, w.cc);
                  },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.only(w.None), w.asking(w.C, w.None)};
-                 },
-                 [](const Workspaces &w) { return w.asking(w.C, w.None); }});
+                 [](const Workspaces &w, const StartUp &) { return w.asking(w.C, w.None); }});
 }
 
 TEST(SaveProtocol, RecoveryYesMatrix)
 {
-    faultMatrix({"recovery answered Yes", savedAB,
+    faultMatrix({"recovery answered Yes",
+                 savedAB,
                  [](DataFolder &f, const Workspaces &) { return f.acceptRecovery(); },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.asking(w.B, w.A), w.only(w.B)};
-                 },
-                 [](const Workspaces &w) { return w.only(w.B); }});
+                 [](const Workspaces &w, const StartUp &) { return w.only(w.B); },
+                 {},
+                 -1,
+                 true});
 }
 
 TEST(SaveProtocol, RecoveryNoMatrix)
 {
-    faultMatrix({"recovery answered No", savedAB,
+    faultMatrix({"recovery answered No",
+                 savedAB,
                  [](DataFolder &f, const Workspaces &) { return f.discardRecovery(); },
-                 [](const Workspaces &w) {
-                     return QList<StartUp>{w.asking(w.B, w.A), w.only(w.A)};
-                 },
-                 [](const Workspaces &w) { return w.only(w.A); }});
+                 [](const Workspaces &w, const StartUp &) { return w.only(w.A); },
+                 {},
+                 -1,
+                 true});
+}
+
+// A save writes only what changed since the run last read or wrote it, and whatever changed
+// on disk behind its back; the recovery file always. Each case also runs through every crash
+// and failure point.
+TEST(SaveProtocol, IncrementalSaveMatrix)
+{
+    // After a final save of A and a temporary one of the same A: the steady state of editing.
+    const auto savedAA = [](DataFolder &f, const Workspaces &w) {
+        ASSERT_TRUE(f.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
+        ASSERT_TRUE(f.saveDesktop(SaveMode::Temporary, w.a, w.ca).ok());
+    };
+    const auto savedA = [](DataFolder &f, const Workspaces &w) {
+        ASSERT_TRUE(f.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
+    };
+    const auto saving = [](QList<ContainerFileData> Workspaces::*set) {
+        return [set](DataFolder &f, const Workspaces &w) {
+            return f.saveDesktop(SaveMode::Temporary, w.a, w.*set);
+        };
+    };
+    const auto asking = [](QList<ContainerFileData> Workspaces::*set) {
+        return [set](const Workspaces &w, const StartUp &) {
+            return w.asking(loaded(&w.a, w.*set), w.A);
+        };
+    };
+    const QString rec = u"Quillfern.REC"_s;
+    const MatrixCase cases[] = {
+        {"nothing changed", savedAA, saving(&Workspaces::ca), asking(&Workspaces::ca), {rec}, 2},
+        {"one container moved",
+         savedAA,
+         saving(&Workspaces::caMoved),
+         asking(&Workspaces::caMoved),
+         {rec, u"Containers/1.con"_s},
+         4},
+        {"the last container deleted",
+         savedAA,
+         saving(&Workspaces::caLastRemoved),
+         asking(&Workspaces::caLastRemoved),
+         {rec},
+         2},
+        {"a container in the middle deleted",
+         savedAA,
+         saving(&Workspaces::caMiddleRemoved),
+         asking(&Workspaces::caMiddleRemoved),
+         {rec, u"Containers/1.con"_s},
+         4},
+        {"one container added",
+         savedAA,
+         saving(&Workspaces::caAdded),
+         asking(&Workspaces::caAdded),
+         {rec, u"Containers/3.con"_s},
+         4},
+        {"one container moved, first after the final save",
+         savedA,
+         saving(&Workspaces::caMoved),
+         asking(&Workspaces::caMoved),
+         {rec, u"Containers/1.con"_s},
+         4},
+        {"a file removed and one changed behind the program's back",
+         [savedA](DataFolder &f, const Workspaces &w) {
+             savedA(f, w);
+             QFile::remove(f.containersFolder() + u"/2.con"_s);
+             QFile changed(f.containersFolder() + u"/1.con"_s);
+             changed.open(QIODevice::WriteOnly);
+             changed.write(writeContainerFile(w.cd[0]));
+         },
+         saving(&Workspaces::ca),
+         [](const Workspaces &w, const StartUp &old) {
+             // "No" keeps what stood there at the save: the file as someone else left it.
+             return StartUp{true, w.A, old.yes};
+         },
+         {rec, u"Containers/1.con"_s, u"Containers/2.con"_s},
+         4},
+    };
+    for (const MatrixCase &c : cases)
+        faultMatrix(c);
 }
 
 TEST(SaveProtocol, RecoveryPrompt)
@@ -443,16 +591,48 @@ TEST(SaveProtocol, FilesOfAnOlderSaveKeepTheirMeaning)
         << describe(s);
 }
 
-TEST(SaveProtocol, ARecoveryFileRemovedByHandTakesItsContainersAlong)
+// The kept files say which settings file they belong to; without the recovery file, or beside
+// a settings file they do not belong to, they change no container.
+TEST(SaveProtocol, AKeptSetActsOnlyForTheFilesItBelongsTo)
 {
-    QTemporaryDir dir;
     const Workspaces w;
-    DataFolder folder(dir.path());
-    savedAB(folder, w);
-    QFile::remove(folder.recoveryFile());
-    EXPECT_EQ(startUp(dir.path()), w.only(w.A));
-    EXPECT_EQ(readBytes(dir.filePath(u"Containers/2.con"_s)), writeContainerFile(w.ca[2]));
-    expectLayoutKept(dir.path(), dir.path(), Layout::Plain);
+    const Loaded settingsAWithContainersB = loaded(&w.a, w.cb);
+    {
+        // The recovery file removed by hand.
+        QTemporaryDir dir;
+        {
+            DataFolder folder(dir.path());
+            savedAB(folder, w);
+        }
+        QFile::remove(dir.filePath(u"Quillfern.REC"_s));
+        EXPECT_EQ(startUp(dir.path()), w.only(settingsAWithContainersB));
+        // The next run's first edit begins a kept set of its own.
+        DataFolder folder(dir.path());
+        startRun(folder);
+        ASSERT_TRUE(folder.saveDesktop(SaveMode::Temporary, w.c, w.cc).ok());
+        const StartUp s = startUp(dir.path());
+        EXPECT_EQ(s, w.asking(w.C, settingsAWithContainersB)) << describe(s);
+    }
+    {
+        // The settings file replaced by another one while the recovery file stayed: "No"
+        // drops the recovery file and leaves the containers.
+        QTemporaryDir dir;
+        {
+            DataFolder folder(dir.path());
+            savedAB(folder, w);
+        }
+        QFile ini(dir.filePath(u"Quillfern.ini"_s));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(writeSettingsFile(w.d));
+        ini.close();
+        EXPECT_EQ(startUp(dir.path()), w.asking(w.B, loaded(&w.d, w.cb)));
+    }
+}
+
+qsizetype journalRecords(const QString &data)
+{
+    const auto records = readJournal(readBytes(data + u"/.quillfern-journal"_s));
+    return records ? records->size() : 0;
 }
 
 TEST(SaveProtocol, AStuckJournalIsReadThrough)
@@ -460,62 +640,77 @@ TEST(SaveProtocol, AStuckJournalIsReadThrough)
     // The save committed and stopped; now the folder is read-only, so the journal cannot run.
     // The start-up still loads the committed save as a whole, and saves report why they wait.
     const Workspaces w;
-    for (const SaveMode mode : {SaveMode::Temporary, SaveMode::Final}) {
-        QTemporaryDir dir;
-        {
-            DataFolder plain(dir.path());
-            savedAB(plain, w);
-        }
-        // The first crash point after which the journal exists: committed, nothing run yet.
-        QTemporaryDir stuck;
-        for (int n = 1; !QFile::exists(stuck.filePath(u".quillfern-journal"_s)); ++n) {
-            ASSERT_LT(n, 100);
-            QDir(stuck.path()).removeRecursively();
-            copyFolder(dir.path(), stuck.path());
-            FaultyFileSystem crash;
-            crash.crashAt(n);
-            DataFolder(stuck.path(), crash).saveDesktop(mode, w.c, w.cc);
-        }
-        const StartUp expected = mode == SaveMode::Temporary ? w.asking(w.C, w.A) : w.only(w.C);
+    for (const qint64 limit : Limits) {
+        for (const SaveMode mode : {SaveMode::Temporary, SaveMode::Final}) {
+            SCOPED_TRACE(std::to_string(limit) + (mode == SaveMode::Final ? " final" : " temp"));
+            // The first crash point after which the save's record is whole: committed,
+            // nothing run yet.
+            QTemporaryDir stuck(scratchRoot());
+            for (int n = 1;; ++n) {
+                ASSERT_LT(n, 100);
+                QDir(stuck.path()).removeRecursively();
+                QDir().mkpath(stuck.path());
+                FaultyFileSystem crash;
+                crash.disarm();
+                DataFolder folder(stuck.path(), crash);
+                folder.setJournalDataLimit(limit);
+                savedAB(folder, w);
+                const qsizetype before = journalRecords(stuck.path());
+                crash.arm();
+                crash.crashAt(n);
+                folder.saveDesktop(mode, w.c, w.cc);
+                if (journalRecords(stuck.path()) > before) break;
+            }
+            const StartUp expected = mode == SaveMode::Temporary ? w.asking(w.C, w.A) : w.only(w.C);
 
-        FaultyFileSystem readOnly;
-        readOnly.failFrom(1, EROFS);
-        DataFolder folder(stuck.path(), readOnly);
-        EXPECT_EQ(folder.hasRecoveryFile(), expected.prompt);
-        SettingsData s;
-        ASSERT_TRUE(folder.loadSettings(s));
-        EXPECT_EQ(writeSettingsFile(s), *expected.no.settings);
-        EXPECT_EQ(setBytes(folder.loadContainers().containers), expected.no.set);
-        const SaveResult r = folder.saveDesktop(SaveMode::Temporary, w.d, w.cd);
-        ASSERT_FALSE(r.ok());
-        EXPECT_TRUE(r.errors.first().contains(u"Read-only file system"_s))
-            << r.errors.first().toStdString();
-        EXPECT_FALSE(r.errors.first().contains(u".quillfern"_s));
+            FaultyFileSystem readOnly;
+            readOnly.failFrom(1, EROFS);
+            DataFolder folder(stuck.path(), readOnly);
+            EXPECT_EQ(folder.hasRecoveryFile(), expected.prompt);
+            SettingsData s;
+            ASSERT_TRUE(folder.loadSettings(s));
+            EXPECT_EQ(writeSettingsFile(s), *expected.no.settings);
+            EXPECT_EQ(setBytes(folder.loadContainers().containers), expected.no.set);
+            const SaveResult r = folder.saveDesktop(SaveMode::Temporary, w.d, w.cd);
+            ASSERT_FALSE(r.ok());
+            EXPECT_TRUE(r.errors.first().contains(u"Read-only file system"_s))
+                << r.errors.first().toStdString();
+            EXPECT_FALSE(r.errors.first().contains(u".quillfern"_s));
 
-        // Writable again: the next start finishes the save.
-        EXPECT_EQ(startUp(stuck.path()), expected);
+            // Writable again: the next start finishes the save.
+            EXPECT_EQ(startUp(stuck.path()), expected);
+        }
     }
 }
 
 TEST(SaveProtocol, AForeignOrDamagedJournalDecidesNothing)
 {
     const Workspaces w;
+    const QByteArray whole = writeJournal({{JournalStep::Write, u"Quillfern.ini"_s, {}, "x"}});
+    QByteArray wrongSum = whole;
+    wrongSum[wrongSum.size() - 3] = wrongSum[wrongSum.size() - 3] == 'a' ? 'b' : 'a';
     const QByteArray journals[] = {
         "Quillfern save journal 1\nmove\tQuillfern.REC\t../../victim\nend\n",
         "Quillfern save journal 1\nremove\tQuillfern.ini\n", // cut short
         "Quillfern save journal 1\nremove\t/etc/passwd\nend\n",
         "something else entirely\n",
+        whole.left(whole.size() - 5), // a record cut short by a crash
+        wrongSum,
+        writeJournal({{JournalStep::Write, u"../elsewhere"_s, {}, "x"}}),
     };
     for (const QByteArray &journal : journals) {
         SCOPED_TRACE(journal.toStdString());
         QTemporaryDir dir;
-        DataFolder folder(dir.path());
-        savedAB(folder, w);
+        {
+            DataFolder folder(dir.path());
+            savedAB(folder, w);
+        }
         QFile f(dir.filePath(u".quillfern-journal"_s));
         f.open(QIODevice::WriteOnly);
         f.write(journal);
         f.close();
         EXPECT_EQ(startUp(dir.path()), w.asking(w.B, w.A));
+        DataFolder(dir.path()).hasRecoveryFile();
         EXPECT_FALSE(f.exists());
     }
 }

@@ -208,6 +208,7 @@ bool FaultyFileSystem::step(QString *cause, bool *partial)
         if (cause) *cause = u"(after the crash)"_s;
         return false;
     }
+    if (!m_armed) return true;
     ++m_count;
     if (m_count == m_crashAt) {
         m_dead = true;
@@ -230,28 +231,71 @@ bool FaultyFileSystem::isDir(const QString &path)
 {
     return !m_dead && m_real.isDir(path);
 }
-QStringList FaultyFileSystem::entries(const QString &dir)
+bool FaultyFileSystem::isSymLink(const QString &path)
 {
-    return m_dead ? QStringList() : m_real.entries(dir);
+    return !m_dead && m_real.isSymLink(path);
 }
-std::optional<QByteArray> FaultyFileSystem::readFile(const QString &path, qint64 maxBytes)
+std::optional<FileStamp> FaultyFileSystem::stamp(const QString &path)
 {
     if (m_dead) return std::nullopt;
+    return m_real.stamp(path);
+}
+std::optional<QStringList> FaultyFileSystem::entries(const QString &dir, QString *cause)
+{
+    if (m_dead) return std::nullopt;
+    return m_real.entries(dir, cause);
+}
+ReadResult FaultyFileSystem::readFile(const QString &path, qint64 maxBytes)
+{
+    if (m_dead) return {};
     return m_real.readFile(path, maxBytes);
 }
 
-bool FaultyFileSystem::writeFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+// What a write stopped part-way leaves: half the bytes, under the name it was writing.
+void writeHalf(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    QFile f(path);
+    if (f.open(mode)) f.write(bytes.left(bytes.size() / 2));
+}
+} // namespace
+
+bool FaultyFileSystem::writeFile(const QString &path, const QByteArray &bytes, bool sync,
+                                 QString *error)
 {
     bool partial = false;
     if (!step(error, &partial)) {
-        if (partial) {
-            // What QSaveFile leaves when the process dies inside write(): its temporary file.
-            QFile tmp(path + u".XYZ123"_s);
-            if (tmp.open(QIODevice::WriteOnly)) tmp.write(bytes.left(bytes.size() / 2));
-        }
+        if (partial) writeHalf(path, bytes, QIODevice::WriteOnly | QIODevice::Truncate);
         return false;
     }
-    return m_real.writeFileAtomic(path, bytes, error);
+    written << path;
+    syncs += sync;
+    return m_real.writeFile(path, bytes, sync, error);
+}
+
+bool FaultyFileSystem::appendFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    bool partial = false;
+    if (!step(error, &partial)) {
+        if (partial) writeHalf(path, bytes, QIODevice::Append);
+        return false;
+    }
+    written << path;
+    ++syncs;
+    return m_real.appendFile(path, bytes, error);
+}
+
+bool FaultyFileSystem::replaceFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    bool partial = false;
+    if (!step(error, &partial)) {
+        if (partial)
+            writeHalf(storage::replacementTempName(storage::writeTarget(path)), bytes,
+                      QIODevice::WriteOnly);
+        return false;
+    }
+    written << path;
+    return m_real.replaceFile(path, bytes, error);
 }
 
 bool FaultyFileSystem::mkpath(const QString &dir, QString *error)
@@ -270,9 +314,17 @@ bool FaultyFileSystem::removeEmptyDir(const QString &path, QString *error)
 {
     return step(error) && m_real.removeEmptyDir(path, error);
 }
+void FaultyFileSystem::syncFile(const QString &path)
+{
+    if (m_dead) return;
+    ++syncs;
+    m_real.syncFile(path);
+}
 void FaultyFileSystem::syncDir(const QString &dir)
 {
-    if (!m_dead) m_real.syncDir(dir);
+    if (m_dead) return;
+    ++syncs;
+    m_real.syncDir(dir);
 }
 
 } // namespace storagetest

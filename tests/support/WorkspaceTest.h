@@ -16,10 +16,8 @@ protected:
     app::Workspace ws;
     app::AppState &state = ws.state();
     app::frmMain *main = &ws.main();
-    testing_support::RecordingStore store{&dataFolderStore};
-
-private:
-    app::DataFolderStore dataFolderStore{ws.state()};
+    // Forwards to the workspace's own data folder, which also loads.
+    testing_support::RecordingStore store{&ws.dataFolderStore()};
 };
 
 namespace containers {

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace forms {
 
@@ -84,13 +85,25 @@ QPlainTextEdit *TextBox::editor() const
 
 QString TextBox::Text() const
 {
-    return editor() ? toWindowsText(editor()->toPlainText()) : QString();
+    if (!editor()) return QString();
+    // The raw text keeps no-break spaces and line separators, which the plain text turns into
+    // spaces and line breaks. While nobody changed the text since code set it, it is that
+    // text: a paragraph separator in it cannot be told from a line break in the document.
+    const QString raw = editor()->document()->toRawText();
+    if (raw == m_rawAsSet) return m_textAsSet;
+    return toWindowsText(raw);
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (!editor() || toDocumentText(text) == editor()->toPlainText()) return;
-    editor()->setPlainText(toDocumentText(text));
+    if (!editor()) return;
+    const QString document = toDocumentText(text);
+    QString raw = document;
+    raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    // Before the document changes: its Change event reads the text as set.
+    m_textAsSet = QString(document).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    m_rawAsSet = raw;
+    if (raw != editor()->document()->toRawText()) editor()->setPlainText(document);
 }
 
 void TextBox::textEdited()

@@ -42,6 +42,7 @@ private:
     void textEdited();
 
     QString m_lastText;
+    QString m_textAsSet, m_rawAsSet; // the text code set, and the document's raw text then
     bool m_multiLine = false;
     bool m_locked = false;
     int m_maxLength = 0;

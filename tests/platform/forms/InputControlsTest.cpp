@@ -192,6 +192,29 @@ TEST_F(InputControlsTest, TextBoxCountsLineBreaksAsTwoAndRaisesChange)
     EXPECT_EQ(changes, 2);
 }
 
+// Text set by code reads back as it was set, characters the document shows alike included;
+// typed-over text keeps them too, but for the paragraph separator, which becomes the line
+// break it looks like.
+TEST_F(InputControlsTest, TextBoxTextReadsBackAsSet)
+{
+    TextBox txt(form, QStringLiteral("txtNote"));
+    txt.setMultiLine(true);
+    txt.Move(0, 0, 3000, 1500);
+    show();
+    int changes = 0;
+    txt.events.Change = [&] { ++changes; };
+    const QString text = QString::fromUtf8("a\u00a0b\u2028c\u2029d\r\ne");
+    txt.setText(text);
+    EXPECT_EQ(txt.Text(), text);
+    EXPECT_EQ(changes, 1);
+    txt.setText(QString::fromUtf8("one\ntwo\rthree"));
+    EXPECT_EQ(txt.Text(), "one\r\ntwo\r\nthree");
+    txt.setText(text);
+    QTest::keyClicks(txt.widget(), "x");
+    EXPECT_EQ(txt.Text(), QString::fromUtf8("xa\u00a0b\u2028c\r\nd\r\ne"));
+    EXPECT_EQ(changes, 4);
+}
+
 TEST_F(InputControlsTest, TextBoxTypingHonoursMaxLengthLockedAndSingleLine)
 {
     TextBox txt(form, QStringLiteral("txtName"));

@@ -205,7 +205,6 @@ private:
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();
-    void keepWorkspaceRecords(const storage::SettingsData &s);
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     WindowBounds bounds() const;
     void moveTo(const WindowBounds &b);

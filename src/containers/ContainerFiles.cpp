@@ -3,6 +3,7 @@
 #include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "items/Pictures.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
@@ -61,8 +62,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // Kept as read until the pictures are built; their records come first.
-        c.pictures = m_ws.keptPictures().at(i);
+        c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
         c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
@@ -159,8 +159,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // Kept as read until the pictures are built; they create them here, before the shortcuts.
-    m_ws.keptPictures().keep(n, c.pictures);
+    for (const storage::PictureRecord &picture : c.pictures)
+        app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
         app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 

@@ -161,11 +161,27 @@ public:
     void TimerSuspendAutoExpand_Timer();
     void TimerDblClickLabelDelay_Timer();
 
+    // --- notes: txtNote(i) is shown while container i's note is open
     // The note box of a container with an open note takes the keyboard focus.
     void FocusContainerNote(int Index);
+    void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ShowNoteButtons(bool Visible);
+    void mnuHideNote_Click();
+    void mnuNewNote_Click();
+    // A new note container holding str, titled sbj; the caller saves.
+    void PasteTextFromClipboard(const QString &str, const QString &sbj);
+    // A new note container holding a text file, titled with its name; the caller saves.
+    void NewNoteFromFile(const QString &Path);
+    // Ctrl+A while a note has the keys: its whole text.
+    void SelectNoteText(int Index);
+    void txtNote_GotFocus(int Index);
+    void txtNote_LostFocus(int Index);
+    void txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
-    // --- resizing by the edges of the body; picture frames call the same three operations
-    // once pictures are built
+    // --- resizing by the edges of the body; the picture frames' handlers call the same three
+    // operations
     bool ResizeActive = false;
     QString ResizeZone;                        // the edge zone last found under the pointer
     QRect ResizeRect;                          // the frame at the press, screen pixels

@@ -406,6 +406,21 @@ void Containers::wireEvents()
     groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
     groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };
     groupName.LostFocus = [this](int i) { groupName_LostFocus(i); };
+
+    picPinNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPinNote_MouseDown(i, b, s, x, y);
+    };
+    picPin.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPin_MouseDown(i, b, s, x, y);
+    };
+    txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
+    txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
+    txtNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseDown(i, b, s, x, y);
+    };
+    txtNote.MouseMove = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseMove(i, b, s, x, y);
+    };
 }
 
 } // namespace containers

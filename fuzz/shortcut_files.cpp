@@ -1,7 +1,8 @@
 // Fuzz target for the readers of shortcut files: the binary shell link (.lnk) and the
 // Internet shortcut (.url). Besides "no crash, no hang, no sanitizer report" it checks that
 // whatever comes out is a plain path or address: no control characters, and no longer than
-// the bytes it came from.
+// the bytes it came from (the reader takes a link's base path and suffix only as separate
+// strings, so no byte is read twice).
 
 #include "shortcuts/core/ShortcutFiles.h"
 

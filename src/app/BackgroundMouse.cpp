@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "platform/system/Services.h"
@@ -81,11 +82,11 @@ void frmMain::picBack_MouseUp(int Button, int Shift, double X, double Y)
         // The floating toolbar is offered only when nothing was selected.
         if (!unselectedLinks && !unselectedGroups && mnuAddNewToolbar.Checked) {
             if (m_state.ToolbarShown) {
-                // The kept floating toolbar fades out (its TimerFadeOut) once it is built.
+                m_ws.appearance().FadeOutFloatingToolbar();
                 TimerHide.setEnabled(true);
+            } else if (Y > 360) {
+                m_ws.appearance().ShowFloatingToolbarAt(X, Y); // below the caption row
             }
-            // Otherwise a click below the caption row (Y > 360) that did not move shows the
-            // floating toolbar there (ShowFloatingToolbarAt) once it is built.
         }
     }
     if (!SelectRect.Visible()) return;

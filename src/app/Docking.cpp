@@ -1,8 +1,10 @@
+#include "app/Attempt.h"
 #include "app/DockingRules.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
+#include "items/Reminders.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -130,7 +132,8 @@ void frmMain::CenterWindow()
 
 void frmMain::TimerHide_Timer()
 {
-    // Due reminders are fired here once reminders are built.
+    // A failing due check ends only itself; reminders come while the workspace is hidden too.
+    if (m_state.ReminderPending) attempt([&] { m_ws.reminders().CheckReminders(); });
     if (!Visible()) return;
     if (mnuShowTime.Checked) lblCaption.setCaption(clockCaption());
     QWidget *front = sys::services().windows->foreground();

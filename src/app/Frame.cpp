@@ -1,7 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/Workspace.h"
-#include "shortcuts/Shortcuts.h"
+#include "appearance/Appearance.h"
+#include "appearance/ButtonSets.h"
 
 #include "app/FrameZones.h"
 #include "appearance/Version.h"
@@ -12,6 +13,8 @@
 #include <QPainterPath>
 
 namespace app {
+
+using forms::PictureBox;
 
 void frmMain::ResizeForm(bool Startup)
 {
@@ -24,7 +27,7 @@ void frmMain::ResizeForm(bool Startup)
     // Stretching is slow: at start-up it is done at once, after a resize once the resizing
     // has paused.
     if (Startup)
-        StretchWallpaper();
+        m_ws.appearance().StretchWallpaper();
     else
         TimerResizePic.setEnabled(true);
     // Rounded 11-pixel corners on the window, the surface and the caption bar.
@@ -39,26 +42,32 @@ void frmMain::ResizeForm(bool Startup)
     picBack.Cls();
 }
 
-void frmMain::TimerResizePic_Timer()
+// The frame's share of the display properties: the surface, the window around it and the title
+// bar in the Background colour, the title and the surface's text in the Foreground colour.
+void frmMain::ApplyDisplayProperties(qint32 Background, qint32 Foreground)
 {
-    if (m_state.Loading) return;
-    StretchWallpaper();
-    TimerResizePic.setEnabled(false);
+    for (PictureBox *b :
+         {&picBack, &picMoveMe, &PicDock, &PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar,
+          &PicRSSRefreshALL, &PicUnLockToolbar, &PicLockToolbar})
+        b->setBackColor(Background);
+    setBackColor(Background);
+    picBack.setForeColor(Foreground);
+    lblCaption.setForeColor(Foreground);
 }
 
-// The wallpaper held by imgBack, scaled to the surface and kept as the surface's own picture,
-// so that it lies under every item and survives repaints.
-void frmMain::StretchWallpaper()
+void frmMain::SetButtonPictures(const appearance::ButtonPictures &p)
 {
-    if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch) return;
-    imgBack.setWidth(picBack.Width());
-    imgBack.setHeight(picBack.Height());
-    const QPixmap picture = imgBack.Picture();
-    if (picture.isNull()) return;
-    const QSize surface(forms::twipsToPixelsX(picBack.ScaleWidth()),
-                        forms::twipsToPixelsY(picBack.ScaleHeight()));
-    picBack.setPicture(picture.scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    m_ws.shortcuts().RefreshLinks(); // the icons are drawn again over the new background
+    const std::pair<PictureBox *, const std::optional<QPixmap> *> buttons[] = {
+        {&PicShrinkExpandAllToolbar, &p.shrinkAll},
+        {&PicFoldUnfoldAllToolbar, &p.foldAll},
+        {&PicRSSRefreshALL, &p.rss},
+        {&PicLockToolbar, &p.lock},
+        {&PicUnLockToolbar, &p.unlock},
+        {&PicDock, &p.dock},
+    };
+    for (const auto &[box, picture] : buttons)
+        if (*picture) box->setPicture(**picture);
+    ImgLock.setPicture(PicLockToolbar.Picture()); // the lock sign shows the lock button's picture
 }
 
 void frmMain::Form_Resize()

@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
@@ -69,8 +70,12 @@ forms::MenuItem *commandFor(const std::array<KeyCommand, N> &table, int key)
 void frmMain::Form_KeyDown(int &KeyCode, int Shift)
 {
     const int M = Shift & 7;
-    // Every key belongs to a note that has the focus (Ctrl+A is built with the notes).
-    if (NoteHasFocus) return;
+    // Every key belongs to a note that has the focus, but Ctrl+A takes its whole text.
+    if (NoteHasFocus) {
+        if (M == kCtrl && KeyCode == 'A')
+            m_ws.containers().SelectNoteText(m_state.CurrentContainer);
+        return;
+    }
 
     if (M == kCtrl) {
         if (KeyCode == 'Z') {

@@ -5,14 +5,16 @@
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <exception>
@@ -51,7 +53,9 @@ void frmMain::LoadSettings()
     });
 
     storage::SettingsData s;
-    collectSettings(m_ws, s); // the current values stand for keys the file lacks
+    // The current values stand for keys the file lacks.
+    collectSettings(m_ws, s);
+    m_ws.appearance().collectSettings(s);
     bool haveSettings = false;
     attempt([&] {
         if (QFileInfo::exists(folder.settingsFile()))
@@ -60,19 +64,14 @@ void frmMain::LoadSettings()
     });
     if (haveSettings) {
         attempt([&] { applySettings(m_ws, s); });
-        attempt([&] { keepWorkspaceRecords(s); });
+        attempt([&] { m_ws.appearance().applySettings(s); });
+        // The items of the workspace: pictures, then reminders, then shortcuts.
+        for (const storage::PictureRecord &picture : s.pictures)
+            attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
+        for (const storage::ReminderRecord &reminder : s.reminders)
+            attempt([&] { m_ws.reminders().loadReminder(reminder); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
-        attempt([&] {
-            if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty())
-                return;
-            const QPixmap picture(m_state.Wallpaper);
-            if (m_state.WallpaperStretch) {
-                imgBack.setPicture(picture); // stretched over the surface by ResizeForm
-            } else {
-                picBack.setPicture(picture);
-            }
-        });
     } else {
         attempt([&] { applyFirstStart(); });
     }
@@ -118,8 +117,8 @@ void frmMain::LoadSettings()
     });
     AutoUnfolded = -1;
     attempt([&] {
-        m_ws.containers().installDefaultButtonSet();
-        m_ws.containers().InitButtons(m_state.ButtonSet);
+        m_ws.appearance().installDefaultButtonSet();
+        m_ws.appearance().InitButtons(m_state.ButtonSet);
     });
     attempt([&] { ResizeForm(true); });
     attempt([&] {
@@ -139,44 +138,13 @@ void frmMain::LoadSettings()
     attempt([&] { MdlHook::SubclassMainWindow(*this); });
 }
 
-// The pictures and reminders of the workspace are kept as read until their subsystem is
-// built; it creates them here, before the shortcuts.
-void frmMain::keepWorkspaceRecords(const storage::SettingsData &s)
-{
-    m_ws.keptPictures().keep(-1, s.pictures);
-    QList<storage::ReminderRecord> reminders = s.reminders;
-    // A reminder of the oldest files names no image: it is the alarm clock beside the program.
-    for (storage::ReminderRecord &r : reminders)
-        if (std::exchange(r.defaultImage, false))
-            r.imagePath = QDir(forms::App().Path()).filePath(QStringLiteral("alarmclock.gif"));
-    m_ws.keptReminders().keep(reminders);
-}
-
 // A first start: no settings file at all.
 void frmMain::applyFirstStart()
 {
     setWidth(10065);
     CenterWindow();
     setTop(-100);
-    const QString wallpaper =
-        m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
-    m_state.Wallpaper.clear();
-    // A regular file only: opening a FIFO would wait for a writer.
-    if (QFileInfo(wallpaper).isFile()) {
-        m_state.Wallpaper = wallpaper;
-        imgBack.setPicture(QPixmap(wallpaper));
-    }
-    m_state.WallpaperStretch = true;
-    for (forms::PictureBox *b : {&picBack, &picMoveMe, &PicDock})
-        b->setBackColor(0x290700);
-    setBackColor(0x290700);
-    m_state.PictureBorderColor = 0x800000;
-    m_state.GroupBackColor = 0x954815;
-    m_state.ContainerFor = 0x290700;
-    m_state.ContainerLabel = 0xFFFFFF;
-    m_state.NoteBackColor = 0xE1FDFF;
-    m_state.NoteForeColor = 0;
-    picBack.setForeColor(0xFFFFFF);
+    m_ws.appearance().applyFirstStart();
 }
 
 // The window bounds by the saved window state; nothing without one.

@@ -55,21 +55,7 @@ void collectSettings(Workspace &ws, storage::SettingsData &s)
     for (const MenuOption &o : menuOptions(w))
         s.*o.field = o.item->Checked;
     s.ConfirmDelete = g.ConfirmDelete;
-    s.ButtonSet = g.ButtonSet;
-    s.LinkFontSize = static_cast<qint16>(g.LinkFontSize);
-    s.LinkFontName = g.LinkFontName;
-    s.LargeIconSize = static_cast<qint16>(g.LargeIconSize);
     s.locked = w.mnuLock.Checked;
-    s.picBackBackColor = w.picBack.BackColor();
-    s.picPlaceholderBackColor = g.PictureBorderColor;
-    s.ContainerFor = g.ContainerFor;
-    s.ContainerLabel = g.ContainerLabel;
-    s.DockingColor = g.DockingColor;
-    s.txtNoteBackColor = g.NoteBackColor;
-    s.txtNoteForeColor = g.NoteForeColor;
-    s.picBackForeColor = w.picBack.ForeColor();
-    s.Wallpaper = g.Wallpaper;
-    s.WallpaperStretch = g.WallpaperStretch;
     ws.feeds().collectSettings(s);
     forms::MenuArray &searches = w.mnuRSSSearchItem;
     for (int k = 0; k < 10; ++k)
@@ -84,24 +70,6 @@ void applySettings(Workspace &ws, const storage::SettingsData &s)
     for (const MenuOption &o : menuOptions(w))
         o.item->Checked = s.*o.field;
     g.ConfirmDelete = s.ConfirmDelete;
-    g.ButtonSet = s.ButtonSet;
-    g.LinkFontSize = s.LinkFontSize;
-    g.LinkFontName = s.LinkFontName;
-    g.LargeIconSize = s.LargeIconSize;
-    w.picBack.setBackColor(s.picBackBackColor);
-    w.setBackColor(s.picBackBackColor);
-    w.picMoveMe.setBackColor(s.picBackBackColor);
-    w.PicDock.setBackColor(s.picBackBackColor);
-    g.PictureBorderColor = s.picPlaceholderBackColor;
-    g.ContainerFor = s.ContainerFor;
-    g.ContainerLabel = s.ContainerLabel;
-    g.DockingColor = s.DockingColor;
-    g.NoteBackColor = s.txtNoteBackColor;
-    g.NoteForeColor = s.txtNoteForeColor;
-    w.picBack.setForeColor(s.picBackForeColor);
-    w.lblCaption.setForeColor(s.picBackForeColor);
-    g.Wallpaper = s.Wallpaper;
-    g.WallpaperStretch = s.WallpaperStretch;
     ws.feeds().applySettings(s);
     w.mnuRSSSetProxy.Checked = s.mnuRSSSetProxy;
     forms::MenuArray &searches = w.mnuRSSSearchItem;

@@ -132,7 +132,6 @@ void frmMain::connectEvents()
     TimerHide.onTimer = [this] { TimerHide_Timer(); };
     TimerShow.onTimer = [this] { TimerShow_Timer(); };
     TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
-    TimerResizePic.onTimer = [this] { TimerResizePic_Timer(); };
 
     const std::pair<forms::MenuItem *, void (frmMain::*)()> commands[] = {
         {&mnuExitMainWin, &frmMain::mnuExitMainWin_Click},

@@ -19,6 +19,10 @@ namespace storage {
 struct SettingsData;
 } // namespace storage
 
+namespace appearance {
+struct ButtonPictures;
+}
+
 namespace app {
 
 class Workspace;
@@ -83,7 +87,10 @@ public:
 
     // --- frame ---
     void ResizeForm(bool Startup);
-    void TimerResizePic_Timer();
+    // The display properties' colours on the surface, the frame and the title bar.
+    void ApplyDisplayProperties(qint32 Background, qint32 Foreground);
+    // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
+    void SetButtonPictures(const appearance::ButtonPictures &p);
     void Form_Resize();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
@@ -197,14 +204,12 @@ private:
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();
-    void keepWorkspaceRecords(const storage::SettingsData &s);
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     WindowBounds bounds() const;
     void moveTo(const WindowBounds &b);
     double screenWidth() const;
     bool wideBorder();
     void setDockedColor(bool docked);
-    void StretchWallpaper();
     void beginNativeFrameAction(int hitCode);
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;

@@ -4,12 +4,12 @@
 #include "app/frmMain.h"
 #include "ui/TopmostRegistry.h"
 
+#include "appearance/RoundedOutline.h"
 #include "appearance/Version.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +25,6 @@ constexpr WinColor kBlue = 0xFF0000;
 constexpr WinColor kDarkRed = 0x000080;
 constexpr WinColor kDarkBlue = 0xC00000;
 constexpr WinColor kWhite = 0xFFFFFF;
-constexpr WinColor kDesktopColor = static_cast<WinColor>(0x80000001);
 constexpr int kCornerPixels = 11;
 
 // A "Q" whose tail is a fern leaf, drawn here so the program carries no image file for it.
@@ -68,23 +67,6 @@ QPixmap rssPicture()
     p.drawArc(QRectF(-9.5, -2.5, 28, 28), 0, 90 * 16);
     return pixmap;
 }
-
-// The one-pixel outline along the rounded edge, drawn after the background on every paint.
-class RoundedOutline : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint) return false;
-        auto *w = static_cast<QWidget *>(watched);
-        QPainter p(w);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(toQColor(kDesktopColor), 1));
-        p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerPixels / 2.0,
-                          kCornerPixels / 2.0);
-        return false;
-    }
-};
 
 void place(Label &label, double left, double top, double width, double height,
            const QString &caption)
@@ -174,7 +156,7 @@ frmSplash::frmSplash(app::Workspace &ws)
 
     restoreDesignState();
 
-    widget()->installEventFilter(new RoundedOutline(this));
+    new appearance::RoundedOutline(widget(), kCornerPixels);
     events.Load = [this] { Form_Load(); };
     events.KeyPress = [this](int &keyAscii) { Form_KeyPress(keyAscii); };
     lblDonate.events.Click = [this] { lblDonate_Click(); };

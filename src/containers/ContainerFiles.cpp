@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
+#include "items/Pictures.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
@@ -20,6 +21,7 @@ using forms::PictureBox;
 
 QList<storage::ContainerFileData> Containers::collectContainers()
 {
+    finishFolderListingsForSave();
     // File numbers go to the written containers in slot order; a nested container names its
     // holder by that number.
     QList<int> written;
@@ -61,8 +63,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // Kept as read until the pictures are built; their records come first.
-        c.pictures = m_ws.keptPictures().at(i);
+        c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
         c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
@@ -130,12 +131,11 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
             AddShrinkIcon(icon, n);
         }
     }
+    // The link stays while its folder is away (a drive not mounted yet): the container keeps
+    // what it showed, and a refresh lists the folder once it is back.
     if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
-        const QString folder = c.CopyPath.trimmed();
-        if (QFileInfo(folder).isDir() || QFileInfo(folder + QLatin1Char('/')).isDir()) {
-            r.CopyPath = c.CopyPath;
-            picCopy1_MouseDown(n, 1, 0, 1, 1);
-        }
+        r.CopyPath = c.CopyPath;
+        picCopy1_MouseDown(n, 1, 0, 1, 1);
     }
     r.RefreshOnExpand = c.RefreshOnExpand;
     if (c.Detached) {
@@ -161,8 +161,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // Kept as read until the pictures are built; they create them here, before the shortcuts.
-    m_ws.keptPictures().keep(n, c.pictures);
+    for (const storage::PictureRecord &picture : c.pictures)
+        app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
         app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 

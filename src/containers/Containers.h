@@ -31,6 +31,10 @@ class frmMain;
 struct AppState;
 } // namespace app
 
+namespace appearance {
+struct ButtonPictures;
+}
+
 namespace storage {
 struct ContainerFileData;
 struct ContainerSet;
@@ -156,11 +160,27 @@ public:
     void TimerSuspendAutoExpand_Timer();
     void TimerDblClickLabelDelay_Timer();
 
+    // --- notes: txtNote(i) is shown while container i's note is open
     // The note box of a container with an open note takes the keyboard focus.
     void FocusContainerNote(int Index);
+    void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ShowNoteButtons(bool Visible);
+    void mnuHideNote_Click();
+    void mnuNewNote_Click();
+    // A new note container holding str, titled sbj; the caller saves.
+    void PasteTextFromClipboard(const QString &str, const QString &sbj);
+    // A new note container holding a text file, titled with its name; the caller saves.
+    void NewNoteFromFile(const QString &Path);
+    // Ctrl+A while a note has the keys: its whole text.
+    void SelectNoteText(int Index);
+    void txtNote_GotFocus(int Index);
+    void txtNote_LostFocus(int Index);
+    void txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
-    // --- resizing by the edges of the body; picture frames call the same three operations
-    // once pictures are built
+    // --- resizing by the edges of the body; the picture frames' handlers call the same three
+    // operations
     bool ResizeActive = false;
     QString ResizeZone;                        // the edge zone last found under the pointer
     QRect ResizeRect;                          // the frame at the press, screen pixels
@@ -222,6 +242,9 @@ public:
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
+    // The display properties just applied: with recolourContainers every container takes the
+    // container colours (ContainerFor, ContainerLabel); every note takes the note colours.
+    void ApplyDisplayProperties(bool recolourContainers);
 
     // --- detached windows (frmContainer): one per detached container
     void DetachContainer(int Index, qint32 X, qint32 Y);
@@ -237,10 +260,8 @@ public:
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
     void loadContainers(const storage::ContainerSet &set);
-    void InitButtons(const QString &Path);
-    // Copies the default button set from beside the program into the data folder when the data
-    // folder has none yet.
-    void installDefaultButtonSet();
+    // The title-bar buttons of every container slot take the set's pictures (InitButtons).
+    void SetButtonPictures(const appearance::ButtonPictures &p);
 
     // --- what the feeds ask of the containers
     // Container Index shows the feed of slot FeedIndex at address URL: it has no folder-link
@@ -305,8 +326,12 @@ private:
     bool mayDetach(int Index);
     void purgeUnloadedWindows();
 
-    // One batch of the first listing in the queue.
-    void addFolderListingBatch();
+    // One batch of the first listing in the queue; true when a listing has just placed its last
+    // shortcut.
+    bool addFolderListingBatch();
+    // Ends the running listings before a save collects the containers, without a save of
+    // their own.
+    void finishFolderListingsForSave();
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);

@@ -7,6 +7,7 @@
 #include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
 
@@ -287,7 +288,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
     // An icon file is its own face; anything else shows the desktop's icon for it.
     const QFileInfo info(sPath);
     const QIcon own = info.isFile() && info.suffix().compare(u"ico", Qt::CaseInsensitive) == 0
-                          ? QIcon(sPath)
+                          ? readIconFile(sPath)
                           : QIcon();
     if (!own.isNull()) {
         face.setPicture(QPixmap());
@@ -464,6 +465,21 @@ void Containers::wireEvents()
     groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
     groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };
     groupName.LostFocus = [this](int i) { groupName_LostFocus(i); };
+
+    picPinNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPinNote_MouseDown(i, b, s, x, y);
+    };
+    picPin.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPin_MouseDown(i, b, s, x, y);
+    };
+    txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
+    txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
+    txtNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseDown(i, b, s, x, y);
+    };
+    txtNote.MouseMove = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseMove(i, b, s, x, y);
+    };
 }
 
 } // namespace containers

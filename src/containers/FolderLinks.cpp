@@ -79,8 +79,9 @@ bool Containers::listingStillWanted(const FolderListingJob &job) const
 
 void Containers::TimerFolderListing_Timer()
 {
-    addFolderListingBatch();
+    const bool placed = addFolderListingBatch();
     if (m_listings.empty()) TimerFolderListing.setEnabled(false);
+    if (placed) m_main.SaveDesktop(true, false);
 }
 
 bool Containers::folderListingRunning() const
@@ -91,20 +92,28 @@ bool Containers::folderListingRunning() const
 void Containers::completeFolderListings()
 {
     while (!m_listings.empty())
+        if (addFolderListingBatch()) m_main.SaveDesktop(true, false);
+    TimerFolderListing.setEnabled(false);
+}
+
+// Shortcuts not yet placed wait hidden on one spot: the save would write them piled there.
+void Containers::finishFolderListingsForSave()
+{
+    while (!m_listings.empty())
         addFolderListingBatch();
     TimerFolderListing.setEnabled(false);
 }
 
-void Containers::addFolderListingBatch()
+bool Containers::addFolderListingBatch()
 {
-    if (m_listings.empty()) return;
+    if (m_listings.empty()) return false;
     FolderListingJob &job = m_listings.front();
     // A container unlinked meanwhile keeps what was added so far, where it was made.
     if (!listingStillWanted(job)) {
         for (int j : job.added)
             if (listedLinkStillHere(job, j)) showListedLink(j, true);
         m_listings.erase(m_listings.begin());
-        return;
+        return false;
     }
     switch (job.step) {
     case FolderListingJob::Step::Reading:
@@ -144,10 +153,11 @@ void Containers::addFolderListingBatch()
             m_listings.erase(m_listings.begin());
             shortcuts::Shortcuts &links = m_ws.shortcuts();
             if (!links.PicLinkToolbar.Visible()) links.ShowLinkToolbar(inner);
-            m_main.SaveDesktop(true, false);
+            return true;
         }
         break;
     }
+    return false;
 }
 
 // Not emptied or moved elsewhere meanwhile.

@@ -132,9 +132,9 @@ void Shortcuts::AddLink(QString &Path, forms::Holder &Container)
     addLink(Path, Container, true);
 }
 
+// The path is taken byte for byte: "dup.txt " and "dup.txt" are two files.
 void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles)
 {
-    Path = storage::trimBlanks(Path);
     QString target;
     const ShortcutFileKind kind = shortcutFileKind(Path);
     if (resolveShortcutFiles && m_main.mnuExtractURL.Checked && kind != ShortcutFileKind::None) {

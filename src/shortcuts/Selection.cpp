@@ -1,5 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
+#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -265,6 +266,33 @@ void Shortcuts::mnuLinkSelect_Click()
     for (int i = 0; i <= Link.UBound(); ++i)
         if (Link.exists(i)) SetSelection(Link[i], !GetSelection(Link[i]));
     HideLinkToolbar(false);
+}
+
+} // namespace shortcuts
+
+namespace shortcuts {
+
+// Every loaded slot: each icon box sized for LargeIconSize and drawn again, each label in the
+// shortcut font (its size stays) and in its surface's present colours: reversed while it is
+// selected, else the surface's text colour unless the shortcut has a colour of its own.
+void Shortcuts::ApplyDisplayProperties()
+{
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!Link.exists(i)) continue;
+        forms::Label &label = Link[i];
+        app::attempt([&] {
+            if (forms::Holder *holder = label.Container()) MoveLinkIcon(*holder, i);
+        });
+        app::attempt([&] { label.setFontName(m_state.LinkFontName); });
+        app::attempt([&] {
+            const HolderColors around = colorsOf(label.Container());
+            if (GetSelection(label))
+                drawLabel(label, forms::vbOpaque, around.fore, around.back);
+            else if (i < LinkList.size() && LinkList[i].Color == -1)
+                label.setForeColor(around.fore);
+        });
+    }
+    RefreshLinks();
 }
 
 } // namespace shortcuts

@@ -141,6 +141,10 @@ public:
     void picMiniToolbar_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picMiniToolbar_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
+    // The display properties just applied: icon sizes, the shortcut font's name and the labels'
+    // colours on their surfaces, then every icon drawn again.
+    void ApplyDisplayProperties();
+
     // --- record and creation
     void AddLink(QString &Path, forms::Holder &Container);
     void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);

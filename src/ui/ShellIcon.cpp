@@ -2,6 +2,7 @@
 
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
+#include "ui/ImageFiles.h"
 #include "ui/core/ShellIconNames.h"
 
 #include <QDateTime>
@@ -50,11 +51,14 @@ QString typeKey(const QStringList &names, const QFileInfo &info)
 QIcon lookUp(const QStringList &names, const QFileInfo &info)
 {
     for (const QString &name : names) {
-        const QIcon icon = QDir::isAbsolutePath(name) ? QIcon(name) : QIcon::fromTheme(name);
+        // A desktop entry may name any file as its icon, a FIFO too: read with care.
+        const QIcon icon = QDir::isAbsolutePath(name) ? readIconFile(name) : QIcon::fromTheme(name);
         if (!icon.isNull()) return icon;
     }
-    // Without an icon theme the style still has file and folder icons.
-    return QFileIconProvider().icon(info);
+    // Without an icon theme the style still has file and folder icons (asked by kind: asked
+    // for the file itself, Qt would open it to learn its type).
+    return QFileIconProvider().icon(info.isDir() ? QAbstractFileIconProvider::Folder
+                                                 : QAbstractFileIconProvider::File);
 }
 
 QStringList namesOf(const QString &path, const QFileInfo &info)

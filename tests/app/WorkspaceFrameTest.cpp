@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "app/DockingRules.h"
+#include "appearance/Appearance.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Twips.h"
 
@@ -86,11 +87,11 @@ TEST_F(WorkspaceFrame, TheWallpaperIsStretchedOverTheSurfaceWhenStretchingIsOn)
     ASSERT_TRUE(main->TimerResizePic.Enabled());
     EXPECT_EQ(main->picBack.Picture().size(), QSize(664, 344)); // not yet
     state.Loading = true;
-    main->TimerResizePic_Timer();
+    ws.appearance().TimerResizePic_Timer();
     EXPECT_TRUE(main->TimerResizePic.Enabled());
     EXPECT_EQ(main->picBack.Picture().size(), QSize(664, 344));
     state.Loading = false;
-    main->TimerResizePic_Timer();
+    ws.appearance().TimerResizePic_Timer();
     EXPECT_FALSE(main->TimerResizePic.Enabled());
     EXPECT_EQ(main->picBack.Picture().size(), surfacePixels(main->picBack));
     EXPECT_EQ(main->picBack.Picture().size(), QSize(798, 411));
@@ -100,7 +101,7 @@ TEST_F(WorkspaceFrame, TheWallpaperIsStretchedOverTheSurfaceWhenStretchingIsOn)
     const QPixmap natural(state.Wallpaper);
     main->picBack.setPicture(natural);
     main->ResizeForm(true);
-    main->TimerResizePic_Timer();
+    ws.appearance().TimerResizePic_Timer();
     EXPECT_EQ(main->picBack.Picture().size(), QSize(2, 1));
 }
 

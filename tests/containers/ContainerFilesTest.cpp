@@ -68,7 +68,6 @@ protected:
     {
         return readDataFile(QStringLiteral("Containers/%1.con").arg(k));
     }
-    QString buttonSet() const { return QStringLiteral("Skin/Buttons/Plain White on Blue/"); }
 };
 
 TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
@@ -209,49 +208,6 @@ TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIco
     EXPECT_FALSE(dataFileExists("favicon.ico")) << "the downloaded icon is used once";
     EXPECT_EQ(list[1].Icon, QDir(programPath()).filePath("rss.ico"));
     EXPECT_EQ(w.lastStatus, "News...");
-}
-
-TEST_F(ContainerFiles, AFirstStartInstallsTheDefaultButtonSetAndLoadsIt)
-{
-    ASSERT_TRUE(QFileInfo::exists(QDir(programPath()).filePath(buttonSet() + "fold.gif")))
-        << "the assets beside the program (QUILLFERN_BIN_DIR)";
-    Restarted w(dataPath());
-    for (const char *file : {"shrinkall.gif", "foldall.gif", "rss.gif", "lock.gif", "unlock.gif",
-                             "dock.gif", "shrink.gif", "folderoff.gif", "folderon.gif",
-                             "noteshow.gif", "notehide.gif", "fold.gif", "unfold.gif"})
-        EXPECT_TRUE(dataFileExists(buttonSet() + file)) << file;
-    const QImage fold(QDir(dataPath()).filePath(buttonSet() + "fold.gif"));
-    EXPECT_EQ(w.c().chkFold[0].Picture().toImage().convertToFormat(QImage::Format_ARGB32),
-              fold.convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(w.main->ImgLock.Picture().cacheKey(), w.main->PicLockToolbar.Picture().cacheKey());
-}
-
-TEST_F(ContainerFiles, ButtonImagesLoadOneByOneIntoEverySlot)
-{
-    Restarted w(dataPath());
-    auto &c = w.c();
-    c.mnuNew_Click();
-    c.mnuNew_Click();
-    c.chkFold_MouseDown(1, 1, 0, 1, 1);
-    c.Group[0].setVisible(false);
-    QImage red(16, 15, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QDir().mkpath(QDir(dataPath()).filePath("Skin/Buttons/Mine"));
-    ASSERT_TRUE(red.save(QDir(dataPath()).filePath("Skin/Buttons/Mine/Fold.GIF"), "png"));
-    const qint64 unfoldBefore = c.chkUnfold[1].Picture().cacheKey();
-    const qint64 lockBefore = w.main->PicLockToolbar.Picture().cacheKey();
-
-    c.InitButtons("MINE"); // looked up ignoring case
-    for (int i : {0, 1})
-        EXPECT_EQ(c.chkFold[i].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0)) << i;
-    EXPECT_EQ(c.chkUnfold[1].Picture().cacheKey(), unfoldBefore);
-    EXPECT_EQ(w.main->PicLockToolbar.Picture().cacheKey(), lockBefore);
-
-    c.InitButtons("No such set");
-    EXPECT_EQ(c.chkFold[1].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
-    // A container made later shows the current set.
-    c.mnuNew_Click();
-    EXPECT_EQ(c.chkFold[2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "shortcuts/Shortcuts.h"
+#include "storage/Records.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,51 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     EXPECT_FALSE(c().TimerFolderListing.Enabled());
     EXPECT_EQ(shownIn(k).size(), Entries);
     EXPECT_EQ(s().SelectedLinks.Count(), Entries);
+}
+
+// A save while a listing runs writes every listed shortcut where the finished listing puts it,
+// whether it meets the listing while the shortcuts are made or while they are being placed.
+TEST_F(FolderLinks, ASaveDuringAListingWritesTheShortcutsWhereTheListingPutsThem)
+{
+    constexpr int Entries = 1500;
+    for (int i = 0; i < Entries; ++i)
+        file(QStringLiteral("f%1.txt").arg(QString(i % 7 + 1, QChar('w')) + QString::number(i)));
+    const int k = linked(folder.path());
+    enum Phase { Making, Placing };
+    for (const Phase phase : {Making, Placing}) {
+        SCOPED_TRACE(phase);
+        c().RefreshFolderLink(k);
+        const int before = state.LinkCount;
+        auto reached = [&] {
+            const qsizetype shown = shownIn(k).size();
+            return phase == Making ? state.LinkCount > before : shown > 1 && shown < Entries;
+        };
+        int ticks = 0;
+        while (c().folderListingRunning() && !reached() && ticks++ < 100000)
+            c().TimerFolderListing_Timer();
+        ASSERT_TRUE(c().folderListingRunning());
+        ASSERT_LT(shownIn(k).size(), Entries);
+
+        const int saves = tempSaves;
+        main->SaveDesktop(true, false);
+        EXPECT_EQ(tempSaves, saves + 1) << "one save, the listing's own included";
+        EXPECT_FALSE(c().folderListingRunning());
+        const QList<int> listed = shownIn(k);
+        ASSERT_EQ(listed.size(), Entries);
+        const auto &written = countingStore.lastContainers;
+        ASSERT_EQ(written.size(), 1);
+        ASSERT_EQ(written[0].links.size(), Entries);
+        int onTheFirstsPlace = 0;
+        for (qsizetype n = 0; n < Entries; ++n) {
+            const storage::LinkRecord &r = written[0].links[n];
+            const int j = listed[n];
+            ASSERT_EQ(r.path, s().LinkList[j].LinkPath) << n;
+            EXPECT_EQ(r.left, s().Link[j].Left()) << n;
+            EXPECT_EQ(r.top, s().Link[j].Top()) << n;
+            onTheFirstsPlace += r.left == 600 && r.top == 400;
+        }
+        EXPECT_EQ(onTheFirstsPlace, 1) << "none piled where the listing makes them";
+    }
 }
 
 // Unlinking the container midway ends its listing with what was added so far; deleting it or
@@ -363,18 +409,19 @@ struct Started {
 
 class FolderLinkFiles : public testing_support::WorkspaceFixture {};
 
-// A saved link comes back with its linked button while its folder is there; a container whose
-// folder is gone comes back unlinked, with its shortcuts.
-TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
+// A saved link comes back with its linked button, also while its folder is away (a drive not
+// mounted yet): that container keeps its link and its shortcuts, and lists the folder once it
+// is back. The next save keeps the link.
+TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
 {
     QTemporaryDir folders;
     const QString kept = QDir(folders.path()).filePath("kept");
-    const QString gone = QDir(folders.path()).filePath("gone");
+    const QString away = QDir(folders.path()).filePath("away");
     QDir().mkpath(kept);
-    QDir().mkpath(gone);
+    QDir().mkpath(away);
     {
         Started first(dataPath());
-        for (const QString &path : {kept, gone}) {
+        for (const QString &path : {kept, away}) {
             first.c().mnuNew_Click();
             const int k = first.ws.state().ContainerCount - 1;
             first.c().ContainerList[k].CopyPath = path;
@@ -383,20 +430,101 @@ TEST_F(FolderLinkFiles, ALinkComesBackWhileItsFolderExists)
         }
         ASSERT_TRUE(first.main.SaveDesktop(false, false));
     }
-    QDir(gone).removeRecursively();
+    QDir(away).removeRecursively();
 
+    {
+        Started again(dataPath());
+        containers::Containers &c = again.c();
+        shortcuts::Shortcuts &s = again.ws.shortcuts();
+        ASSERT_EQ(again.ws.state().ContainerCount, 2);
+        for (int k : {0, 1}) {
+            SCOPED_TRACE(k);
+            const QString folder = k == 0 ? kept : away;
+            EXPECT_EQ(c.ContainerList[k].CopyPath, folder);
+            EXPECT_TRUE(c.picCopy2[k].Visible());
+            EXPECT_FALSE(c.picCopy1[k].Visible());
+            EXPECT_EQ(c.picCopy2[k].ToolTipText(), "Folder Link: " + folder);
+            EXPECT_EQ(s.containerOf(k), k);
+            EXPECT_EQ(s.LinkList[k].LinkPath, "/etc/hosts");
+        }
+        // Still away: a refresh leaves the container as it is.
+        c.RefreshFolderLink(1);
+        c.completeFolderListings();
+        EXPECT_EQ(s.LinkList[1].LinkPath, "/etc/hosts");
+        ASSERT_TRUE(again.main.SaveDesktop(false, false));
+        again.main.NoSave = true;
+
+        // Back again: the refresh lists it.
+        QDir().mkpath(away);
+        QFile f(QDir(away).filePath("back.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        c.RefreshFolderLink(1);
+        c.completeFolderListings();
+        EXPECT_TRUE(s.LinkList[1].LinkPath.isEmpty());
+        const int listed = again.ws.state().LinkCount - 1;
+        EXPECT_EQ(s.containerOf(listed), 1);
+        EXPECT_EQ(s.LinkList[listed].LinkPath, QDir(away).filePath("back.txt"));
+    }
+    QDir(away).removeRecursively();
+    Started third(dataPath());
+    EXPECT_EQ(third.c().ContainerList[1].CopyPath, away);
+    EXPECT_EQ(third.ws.shortcuts().LinkList[1].LinkPath, "/etc/hosts");
+}
+
+// Names that differ only in blanks are different files: each keeps its own shortcut, which
+// launches and trashes its own file and comes back after a restart.
+TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
+{
+    QTemporaryDir folder;
+    const QStringList names = {" dup.txt", "dup.txt", "dup.txt ", "dup.txt  "};
+    for (const QString &name : names) {
+        QFile f(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(name);
+    }
+    auto pathsIn = [](shortcuts::Shortcuts &s, int k) {
+        QStringList paths;
+        for (int j = 0; j <= s.Link.UBound(); ++j)
+            if (s.exists(j) && s.containerOf(j) == k && !s.LinkList[j].LinkPath.isEmpty())
+                paths << s.LinkList[j].LinkPath;
+        return paths;
+    };
+    QStringList expected;
+    for (const QString &name : names)
+        expected << QDir(folder.path()).filePath(name);
+    {
+        Started first(dataPath());
+        containers::Containers &c = first.c();
+        shortcuts::Shortcuts &s = first.ws.shortcuts();
+        c.mnuNew_Click();
+        const int k = first.ws.state().ContainerCount - 1;
+        c.ContainerList[k].CopyPath = folder.path();
+        c.RefreshFolderLink(k);
+        c.completeFolderListings();
+        ASSERT_EQ(pathsIn(s, k), expected);
+
+        for (int j = 0; j < names.size(); ++j) {
+            SCOPED_TRACE(qPrintable(names[j]));
+            EXPECT_EQ(s.Link[j].Caption(), names[j]);
+            s.LinkClick(j, first.main);
+            ASSERT_FALSE(fakes.launcher.opened.isEmpty());
+            EXPECT_EQ(fakes.launcher.opened.last(), expected[j]);
+        }
+
+        // Deleting "dup.txt " trashes that file, not "dup.txt".
+        first.ws.state().ConfirmDelete = false;
+        s.UnselectAllLinks(true);
+        s.SetSelection(s.Link[2], true);
+        fakes.msgBox.answer(sys::vbYes);
+        s.mnuDeleteSelected_Click();
+        const QString canonicalFolder = QFileInfo(folder.path()).canonicalFilePath();
+        EXPECT_EQ(fakes.fileOperations.trashed, QStringList({canonicalFolder + "/dup.txt "}));
+        expected.removeAt(2);
+        EXPECT_EQ(pathsIn(s, k), expected);
+        ASSERT_TRUE(first.main.SaveDesktop(false, false));
+    }
     Started again(dataPath());
-    containers::Containers &c = again.c();
-    ASSERT_EQ(again.ws.state().ContainerCount, 2);
-    EXPECT_EQ(c.ContainerList[0].CopyPath, kept);
-    EXPECT_TRUE(c.picCopy2[0].Visible());
-    EXPECT_FALSE(c.picCopy1[0].Visible());
-    EXPECT_EQ(c.picCopy2[0].ToolTipText(), "Folder Link: " + kept);
-    EXPECT_TRUE(c.ContainerList[1].CopyPath.isEmpty());
-    EXPECT_FALSE(c.picCopy2[1].Visible());
-    EXPECT_TRUE(c.picCopy1[1].Visible());
-    for (int j : {0, 1})
-        EXPECT_EQ(again.ws.shortcuts().containerOf(j), j);
+    EXPECT_EQ(pathsIn(again.ws.shortcuts(), 0), expected);
 }
 
 } // namespace

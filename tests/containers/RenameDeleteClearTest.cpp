@@ -251,8 +251,7 @@ TEST_F(RenameDeleteClear, WithAWallpaperClearOffersAnotherTheme)
 {
     add();
     state.Wallpaper = "/data/Skin/Wallpaper/PlainWhiteOnBlue.jpg";
-    bool propertiesOpened = false;
-    main->mnuProperties.onClick = [&] { propertiesOpened = true; };
+    main->TimerShowProperties.setEnabled(false);
     fakes.msgBox.answer(sys::vbYes);
     fakes.msgBox.answer(sys::vbYes);
     main->mnuClearWorkSpace.Click();
@@ -260,7 +259,7 @@ TEST_F(RenameDeleteClear, WithAWallpaperClearOffersAnotherTheme)
     EXPECT_EQ(fakes.msgBox.lastText(), "Select a different theme?");
     EXPECT_EQ(fakes.msgBox.calls().back().style,
               sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
-    EXPECT_TRUE(propertiesOpened);
+    EXPECT_TRUE(main->TimerShowProperties.Enabled()) << "the display properties open next";
 }
 
 } // namespace

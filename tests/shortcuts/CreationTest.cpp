@@ -81,7 +81,9 @@ TEST_F(ShortcutTest, AddLinkResolvesShortcutFilesByTheirDottedEnding)
         {fixture("LinkInfoPastEnd.lnk"), true, 2, fixture("LinkInfoPastEnd.lnk"),
          "LinkInfoPastEnd.lnk"},
         {fixture("NoAddress.url"), true, 1, "", "NoAddress.url"},
-        {"  /usr/bin/curl  ", true, 2, "/usr/bin/curl", "curl"},
+        // Blanks are part of a file's name.
+        {"/tmp/dup.txt ", true, 2, "/tmp/dup.txt ", "dup.txt "},
+        {" /tmp/lead", true, 2, " /tmp/lead", "lead"},
         {"/", true, 2, "/", "/"},
     };
     for (const auto &c : table) {

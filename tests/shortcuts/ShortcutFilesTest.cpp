@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ TEST(ShortcutFiles, TargetsOfFixtureFiles)
         {"Unterminated.lnk", u""},
         {"WrongClass.lnk", u""},
         {"ControlChars.lnk", u""},
+        {"SuffixInsideBase.lnk", u""},
+        {"UnicodeSuffixInsideBase.lnk", u""},
+        {"SuffixAtBaseEnd.lnk", uR"(C:\Data\reports\2024)"},
         {"News.URL", u"https://news.example.org/today"},
         {"Sections.url", u"https://right.example.org/a b"},
         {"LocalFile.url", u"file:///usr/share/doc"},
@@ -61,8 +65,12 @@ TEST(ShortcutFiles, TargetsOfFixtureFiles)
         {"Controls.url", u""},
         {"Missing.lnk", u""},
     };
-    for (const auto &[name, target] : table)
-        EXPECT_EQ(GetShortcutTarget(fixture(name)), QString::fromUtf16(target)) << name;
+    for (const auto &[name, target] : table) {
+        const QString got = GetShortcutTarget(fixture(name));
+        EXPECT_EQ(got, QString::fromUtf16(target)) << name;
+        // The fuzz target's rule: never more characters than the file has bytes.
+        EXPECT_LE(got.size(), QFileInfo(fixture(name)).size()) << name;
+    }
 }
 
 TEST(ShortcutFiles, EveryCutOfAGoodLinkReadsAsNothingOrItsTarget)

@@ -20,7 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int Kills = 300;
-constexpr qint64 Budget = 40'000; // ms; a slow machine does fewer kills, never fewer than 50
+constexpr int MinKills = 50;
+// ms; a slow machine does fewer kills, but goes on to the least number while it has time left
+constexpr qint64 Budget = 40'000, HardBudget = 100'000;
 
 // The save a settings file comes from; -1 for none (a first start).
 qint64 saveOfSettings(DataFolder &folder)
@@ -82,7 +84,10 @@ TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
     clock.start();
     int kills = 0, journals = 0, prompts = 0;
     qint64 lastSettings = -1;
-    for (; kills < Kills && clock.elapsed() < Budget; ++kills) {
+    const auto timeLeft = [&] {
+        return clock.elapsed() < Budget || (kills < MinKills && clock.elapsed() < HardBudget);
+    };
+    for (; kills < Kills && timeLeft(); ++kills) {
         SCOPED_TRACE("kill " + std::to_string(kills));
         QProcess helper;
         // Every other run commits by records that carry the bytes, the others file by file.
@@ -136,7 +141,7 @@ TEST(KillLoop, EveryKillLeavesOneSavesSettingsWithItsContainers)
         if (prompt) random.bounded(2) ? folder.acceptRecovery() : folder.discardRecovery();
         lastSettings = saveOfSettings(folder);
     }
-    EXPECT_GE(kills, 50);
+    EXPECT_GE(kills, MinKills);
     // The kills landed both between saves and inside them.
     EXPECT_GT(prompts, 0);
     EXPECT_LT(prompts, kills);

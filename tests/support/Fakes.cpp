@@ -59,9 +59,10 @@ std::optional<std::int32_t> FakeDialogs::chooseColor(std::int32_t initial)
     return color;
 }
 
-std::optional<QFont> FakeDialogs::chooseFont(const QFont &)
+std::optional<QFont> FakeDialogs::chooseFont(const QFont &initial)
 {
     asked << QStringLiteral("font");
+    fontAskedWith = initial;
     return font;
 }
 
@@ -86,7 +87,13 @@ bool FakeLauncher::startDetached(const QString &program, const QStringList &argu
 
 void FakePopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultItem)
 {
-    popups.push_back({menu.Name, defaultItem ? defaultItem->Name : QString()});
+    popups.push_back({menu.Name, defaultItem ? defaultItem->Name : QString(), std::nullopt});
+    if (whileShown) whileShown(menu);
+}
+
+void FakePopupMenus::popupAt(forms::MenuItem &menu, const QPoint &screenPixels)
+{
+    popups.push_back({menu.Name, QString(), screenPixels});
     if (whileShown) whileShown(menu);
 }
 

@@ -61,6 +61,7 @@ public:
 
     std::optional<std::int32_t> color;
     std::optional<QFont> font;
+    std::optional<QFont> fontAskedWith; // the font the last font dialog started from
     QString file;
     QString folder;
     QStringList asked;                 // "color", "font", "open:<title>", "folder:<title>"
@@ -171,9 +172,11 @@ public:
 class FakePopupMenus : public sys::PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
+    void popupAt(forms::MenuItem &menu, const QPoint &screenPixels) override;
     struct Popup {
         QString menu;
         QString defaultItem;
+        std::optional<QPoint> at; // screen pixels; none at the pointer
     };
     std::vector<Popup> popups;
     // Runs while the menu is up: it may read the items or click one.

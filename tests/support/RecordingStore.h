@@ -17,6 +17,8 @@ public:
     int tempSaves = 0, finalSaves = 0;
     // "temp" or "final", in order.
     QStringList log;
+    // The containers the last save wrote.
+    QList<storage::ContainerFileData> lastContainers;
     // What the next saves report as failed (empty: success).
     QStringList failWith;
     // Thrown by the next save, to show that a failing step does not stop the others.

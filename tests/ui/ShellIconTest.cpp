@@ -2,9 +2,12 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include "support/BlockingFifo.h"
 #include "support/WorkspaceFixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +96,37 @@ TEST_F(ShellIconTest, BackdropShowsOnlyThroughABoxLyingDirectlyOnIt)
     stock.backdrop = &picBack;
     MainModule::DrawShellIcon(folder.path(), nested, false, stock);
     EXPECT_EQ(nested.Point(465, 465), kWhite);
+}
+
+// A desktop entry may name any file as its icon. A FIFO there is never opened (the open would
+// wait for a writer for ever, at every start); an image file there is drawn. A FIFO as the
+// target itself is not opened either.
+TEST_F(ShellIconTest, IconFilesAreReadOnlyWhenRegular)
+{
+    const QDir dir(folder.path());
+    testing_support::BlockingFifo fifo(dir.filePath("pipe.png"));
+    ASSERT_TRUE(fifo.made());
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(forms::toQColor(kRed));
+    ASSERT_TRUE(red.save(dir.filePath("red.png")));
+    auto entry = [&](const QString &name, const QString &icon) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nName=x\nIcon=" + QFile::encodeName(icon) + "\n");
+        return path;
+    };
+    const QString pipeEntry = entry("pipe.desktop", dir.filePath("pipe.png"));
+    const QString imageEntry = entry("image.desktop", dir.filePath("red.png"));
+
+    for (const QString &target : {pipeEntry, dir.filePath("pipe.png")}) {
+        MainModule::DrawShellIcon(target, icon, false, stock);
+        EXPECT_FALSE(fifo.opened()) << qPrintable(target);
+    }
+    MainModule::DrawShellIcon(imageEntry, icon, false, stock);
+    EXPECT_EQ(icon.Point(0, 0), kRed);
+    EXPECT_EQ(icon.Point(15 * 15, 15 * 15), kRed);
+    EXPECT_EQ(icon.Point(17 * 15, 0), kWhite);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Writes the default button set, the empty face icon, the feed icons and the sounds below the
-// folder given as argument (assets/files), and checks every GIF and WAV file by reading it back.
+// Writes the default button set, the reminders' alarm images, the empty face icon, the feed
+// icons and the sounds below the folder given as argument (assets/files), and checks every GIF
+// and WAV file by reading it back.
 #include "Drawings.h"
 #include "GifWriter.h"
 #include "Sounds.h"
@@ -66,6 +67,20 @@ int main(int argc, char **argv)
         const QImage back = QImageReader(&buffer, "gif").read();
         if (gif.isEmpty() || !samePixels(image, back) ||
             !writeFile(QDir(setFolder).filePath(file), gif)) {
+            std::fprintf(stderr, "failed: %s\n", name);
+            ++failures;
+        }
+    }
+
+    for (const char *name :
+         {"alarmclock.gif", "alarmclockbl.gif", "alarmclockgr.gif", "alarmclockrd.gif"}) {
+        const QString file = QString::fromLatin1(name);
+        const QImage image = assetgen::alarmClock(file);
+        const QByteArray gif = assetgen::encodeGif(image);
+        QBuffer buffer;
+        buffer.setData(gif);
+        const QImage back = QImageReader(&buffer, "gif").read();
+        if (gif.isEmpty() || !samePixels(image, back) || !writeFile(out.filePath(file), gif)) {
             std::fprintf(stderr, "failed: %s\n", name);
             ++failures;
         }

@@ -1,6 +1,8 @@
 #include "platform/forms/Menu.h"
 
+#include "platform/forms/Control.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 
 #include <algorithm>
@@ -176,6 +178,14 @@ int MenuArray::Count() const
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
 {
     if (sys::PopupMenus *popups = sys::services().popupMenus) popups->popup(menu, defaultItem);
+}
+
+void PopupMenu(MenuItem &menu, Holder &where, double x, double y)
+{
+    QWidget *area = where.holderWidget();
+    sys::PopupMenus *popups = sys::services().popupMenus;
+    if (!area || !popups) return;
+    popups->popupAt(menu, area->mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y))));
 }
 
 } // namespace forms

@@ -110,5 +110,8 @@ private:
 
 // Pops up the submenu of menu at the pointer, with defaultItem drawn bold.
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem = nullptr);
+class Holder;
+// Pops the submenu of menu up with its top-left corner at x, y: twips of where's inner area.
+void PopupMenu(MenuItem &menu, Holder &where, double x, double y);
 
 } // namespace forms

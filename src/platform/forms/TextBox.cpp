@@ -1,28 +1,42 @@
 #include "platform/forms/TextBox.h"
 
 #include "platform/forms/Guard.h"
+#include "platform/forms/LongLines.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
-#include <QTextDocument>
 
 namespace forms {
 
 namespace {
+// How long one step of showing a long text may take: well within a frame.
+constexpr qint64 LoadStepMs = 4;
+
 QString toDocumentText(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r'))) return text; // shared, not copied
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
-QString toWindowsText(const QString &text)
+// One pass: a note may hold megabytes, and this runs at every change of the text.
+QString toWindowsText(QStringView text)
 {
-    QString t = text;
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    QString t;
+    t.reserve(text.size() + text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator));
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\n') && text[i] != QChar::ParagraphSeparator) continue;
+        t += text.mid(from, i - from);
+        t += QLatin1String("\r\n");
+        from = i + 1;
+    }
+    t += text.mid(from);
     return t;
 }
 } // namespace
@@ -35,6 +49,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
+        if (m_box) m_box->finishLoading();
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (m_box && !m_box->m_multiLine && enter) {
             e->ignore();
@@ -49,18 +64,82 @@ protected:
                 return;
             }
         }
+        stepOverPieceBreak(e);
+        const int before = textCursor().position();
         QPlainTextEdit::keyPressEvent(e);
+        // The two sides of a break between pieces are one place in the text: one press of Left
+        // or Right goes past it.
+        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+            !(e->modifiers() & Qt::ControlModifier) && crossedPieceBreak(before, e->key()))
+            QPlainTextEdit::keyPressEvent(e);
+        if (m_box) m_box->tidyEdits();
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        if (m_box) m_box->finishLoading();
+        QPlainTextEdit::inputMethodEvent(e);
+        if (m_box) m_box->tidyEdits();
+    }
+
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        if (m_box) m_box->finishLoading();
+        QPlainTextEdit::contextMenuEvent(e);
+    }
+
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        const QTextCursor c = textCursor();
+        auto *mime = new QMimeData;
+        mime->setText(longlines::text(*document(), c.selectionStart(), c.selectionEnd()));
+        return mime;
     }
 
     void insertFromMimeData(const QMimeData *source) override
     {
-        if (!m_box || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+        if (!source->hasText()) return;
+        if (m_box) m_box->finishLoading();
         QString text = source->text();
-        if (!m_box->m_multiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove('\r');
-        const int room = m_box->room();
+        if (m_box && !m_box->m_multiLine) text = text.section(QLatin1Char('\n'), 0, 0).remove('\r');
+        const int room = m_box ? m_box->room() : -1;
         if (room >= 0) text = toWindowsText(toDocumentText(text)).left(room);
         if (text.endsWith(QLatin1Char('\r'))) text.chop(1);
-        insertPlainText(toDocumentText(text));
+        QTextCursor c = textCursor();
+        c.beginEditBlock();
+        c.removeSelectedText();
+        longlines::insert(c, toDocumentText(text), 0, {}, !m_box || m_box->m_multiLine);
+        c.endEditBlock();
+        setTextCursor(c);
+        ensureCursorVisible();
+        if (m_box) m_box->tidyEdits();
+    }
+
+private:
+    // Backspace at the start of a piece, or Delete at the end of the one before it, is meant
+    // for the character beyond the break.
+    void stepOverPieceBreak(const QKeyEvent *e)
+    {
+        QTextCursor c = textCursor();
+        if (c.hasSelection() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return;
+        if ((e->key() == Qt::Key_Backspace && c.atBlockStart() && longlines::isPiece(c.block())) ||
+            (e->key() == Qt::Key_Delete && c.atBlockEnd() &&
+             longlines::isPiece(c.block().next()))) {
+            c.movePosition(e->key() == Qt::Key_Backspace ? QTextCursor::PreviousCharacter
+                                                         : QTextCursor::NextCharacter,
+                           QTextCursor::MoveAnchor);
+            setTextCursor(c);
+        }
+    }
+
+    bool crossedPieceBreak(int before, int key) const
+    {
+        const QTextCursor c = textCursor();
+        if (key == Qt::Key_Left)
+            return c.position() == before - 1 && c.atBlockEnd() &&
+                   longlines::isPiece(c.block().next());
+        return c.position() == before + 1 && c.atBlockStart() && longlines::isPiece(c.block());
     }
 };
 
@@ -76,6 +155,13 @@ TextBox::TextBox(Holder &holder, const QString &name) : Control(holder, new Text
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);
     connect(e, &QPlainTextEdit::textChanged, this, &TextBox::textEdited);
+    connect(e->document(), &QTextDocument::contentsChange, this, &TextBox::noteEdit);
+    m_loadTimer.setSingleShot(true);
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &TextBox::loadStep);
+    m_tidyTimer.setSingleShot(true);
+    m_tidyTimer.setInterval(0);
+    connect(&m_tidyTimer, &QTimer::timeout, this, &TextBox::tidyEdits);
 }
 
 QPlainTextEdit *TextBox::editor() const
@@ -83,34 +169,117 @@ QPlainTextEdit *TextBox::editor() const
     return static_cast<QPlainTextEdit *>(widget());
 }
 
+QString TextBox::documentText() const
+{
+    QString text;
+    documentTextInto(text);
+    return text;
+}
+
+void TextBox::documentTextInto(QString &out) const
+{
+    out.resize(0);
+    if (!editor()) return;
+    if (loading()) out.reserve(editor()->document()->characterCount() + m_pending.size() - m_shown);
+    longlines::appendText(*editor()->document(), out);
+    if (loading()) out += QStringView(m_pending).mid(m_shown);
+}
+
 QString TextBox::Text() const
 {
-    if (!editor()) return QString();
-    // The raw text keeps no-break spaces and line separators, which the plain text turns into
-    // spaces and line breaks. While nobody changed the text since code set it, it is that
-    // text: a paragraph separator in it cannot be told from a line break in the document.
-    const QString raw = editor()->document()->toRawText();
-    if (raw == m_rawAsSet) return m_textAsSet;
-    return toWindowsText(raw);
+    // While nobody changed the text since code set it, it is that text: a paragraph separator
+    // in it cannot be told from a line break in the document.
+    if (m_unchangedSinceSet) return m_textAsSet;
+    return toWindowsText(documentText());
 }
 
 void TextBox::setText(const QString &text)
 {
     if (!editor()) return;
     const QString document = toDocumentText(text);
-    QString raw = document;
-    raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     // Before the document changes: its Change event reads the text as set.
-    m_textAsSet = QString(document).replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    m_rawAsSet = raw;
-    if (raw != editor()->document()->toRawText()) editor()->setPlainText(document);
+    m_textAsSet = document.contains(QLatin1Char('\n'))
+                      ? QString(document).replace(QLatin1String("\n"), QLatin1String("\r\n"))
+                      : document;
+    m_unchangedSinceSet = true;
+    // What the last Change saw is the text: every change of it ends in textEdited.
+    if (document == m_lastText) return;
+    {
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_loadTimer.stop();
+        // Shown in steps, not undone in steps: the undo history starts with the whole text.
+        editor()->document()->setUndoRedoEnabled(false);
+        editor()->setPlainText(QString());
+        m_pending = document;
+        m_shown = 0;
+        loadStep();
+        editor()->setTextCursor(QTextCursor(editor()->document()));
+    }
+    // The new text is known: no need to read it back.
+    m_lastText = document;
+    if (events.Change) runGuarded("text box change", events.Change);
+}
+
+void TextBox::loadStep()
+{
+    if (!editor()) return;
+    QTextDocument *doc = editor()->document();
+    const QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    QElapsedTimer clock;
+    clock.start();
+    m_shown = longlines::insert(
+        end, m_pending, m_shown, [&] { return clock.elapsed() < LoadStepMs; }, m_multiLine);
+    if (m_shown < m_pending.size()) {
+        m_loadTimer.start();
+        return;
+    }
+    m_pending.clear();
+    m_shown = 0;
+    doc->setUndoRedoEnabled(true);
+}
+
+void TextBox::finishLoading()
+{
+    if (!loading() || !editor()) return;
+    m_loadTimer.stop();
+    const QScopedValueRollback quiet(m_quiet, true);
+    QTextCursor end(editor()->document());
+    end.movePosition(QTextCursor::End);
+    longlines::insert(end, m_pending, m_shown, {}, m_multiLine);
+    m_pending.clear();
+    m_shown = 0;
+    editor()->document()->setUndoRedoEnabled(true);
+}
+
+void TextBox::noteEdit(int position, int, int added)
+{
+    if (m_quiet) return;
+    m_editFrom = m_editFrom < 0 ? position : std::min(m_editFrom, position);
+    m_editTo = std::max(m_editTo, position + added);
+    m_tidyTimer.start();
+}
+
+// Edits that the box did not make itself (the user's, or Qt's own commands such as Delete in
+// the context menu) may leave a break between pieces beside an empty line.
+void TextBox::tidyEdits()
+{
+    if (m_editFrom < 0 || !editor()) return;
+    const int from = m_editFrom, to = m_editTo;
+    m_editFrom = m_editTo = -1;
+    m_tidyTimer.stop();
+    const QScopedValueRollback quiet(m_quiet, true);
+    longlines::tidy(*editor()->document(), from, to);
 }
 
 void TextBox::textEdited()
 {
-    const QString now = Text();
-    if (now == m_lastText) return; // format-only changes
-    m_lastText = now;
+    if (m_quiet) return;
+    documentTextInto(m_nextText);
+    if (m_nextText == m_lastText) return; // format-only changes
+    std::swap(m_nextText, m_lastText);
+    m_unchangedSinceSet = false;
     if (events.Change) runGuarded("text box change", events.Change);
 }
 
@@ -139,21 +308,12 @@ int TextBox::room() const
 
 int TextBox::fromDocument(int position) const
 {
-    const QString plain = editor()->toPlainText();
-    position = std::clamp(position, 0, static_cast<int>(plain.size()));
-    return position + static_cast<int>(QStringView(plain).left(position).count(QLatin1Char('\n')));
+    return longlines::countedPosition(*editor()->document(), position, 2);
 }
 
 int TextBox::toDocument(int position) const
 {
-    const QString plain = editor()->toPlainText();
-    int windows = 0;
-    for (int i = 0; i < plain.size(); ++i) {
-        const int width = plain[i] == QLatin1Char('\n') ? 2 : 1;
-        if (windows + width > position) return i;
-        windows += width;
-    }
-    return static_cast<int>(plain.size());
+    return longlines::documentPosition(*editor()->document(), position, 2);
 }
 
 int TextBox::SelStart() const
@@ -164,6 +324,7 @@ int TextBox::SelStart() const
 void TextBox::setSelStart(int start)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
     c.setPosition(toDocument(std::max(0, start)));
     editor()->setTextCursor(c);
@@ -179,6 +340,7 @@ int TextBox::SelLength() const
 void TextBox::setSelLength(int length)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
     const int start = fromDocument(c.selectionStart());
     c.setPosition(toDocument(start));
@@ -188,15 +350,23 @@ void TextBox::setSelLength(int length)
 
 QString TextBox::SelText() const
 {
-    return editor() ? toWindowsText(editor()->textCursor().selectedText()) : QString();
+    if (!editor()) return QString();
+    const QTextCursor c = editor()->textCursor();
+    return toWindowsText(
+        longlines::text(*editor()->document(), c.selectionStart(), c.selectionEnd()));
 }
 
 void TextBox::setSelText(const QString &text)
 {
     if (!editor()) return;
+    finishLoading();
     QTextCursor c = editor()->textCursor();
-    c.insertText(toDocumentText(text));
+    c.beginEditBlock();
+    c.removeSelectedText();
+    longlines::insert(c, toDocumentText(text), 0, {}, m_multiLine);
+    c.endEditBlock();
     editor()->setTextCursor(c);
+    tidyEdits();
 }
 
 void TextBox::copyLookFrom(const Control &other)

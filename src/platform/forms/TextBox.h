@@ -2,12 +2,17 @@
 
 #include "platform/forms/Control.h"
 
+#include <QTimer>
+
 class QPlainTextEdit;
 
 namespace forms {
 
 // A text box. Text, SelStart and SelLength count a line break as two characters (CR LF), as
 // behaviour code expects. Change is raised whenever the text changes, by the user or by code.
+// A long text set by code shows a step at a time on the event loop, each step well within a
+// frame; Text() is the whole text at once, and whatever needs the rest (the user's first key,
+// a selection set by code) finishes the showing first.
 class TextBox : public Control {
     Q_OBJECT
 public:
@@ -32,6 +37,10 @@ public:
 
     void copyLookFrom(const Control &other) override;
 
+    // Whether part of the text set last is still to be shown; finishLoading shows it all now.
+    bool loading() const { return !m_pending.isEmpty(); }
+    void finishLoading();
+
 private:
     friend class TextEditor;
     QPlainTextEdit *editor() const;
@@ -40,12 +49,31 @@ private:
     int toDocument(int position) const;
     int fromDocument(int position) const;
     void textEdited();
+    // The text with "\n" line breaks, what is still to be shown included.
+    QString documentText() const;
+    void documentTextInto(QString &out) const;
+    void loadStep();
+    void noteEdit(int position, int removed, int added);
+    void tidyEdits();
 
-    QString m_lastText;
-    QString m_textAsSet, m_rawAsSet; // the text code set, and the document's raw text then
+    // The text as the last Change saw it, in the document's form, and a buffer kept for the
+    // next comparison: a note may hold megabytes, and fresh buffers of that size cost page
+    // faults at every key.
+    QString m_lastText, m_nextText;
+    QString m_textAsSet; // the text code set, while nobody changed it
+    bool m_unchangedSinceSet = false;
     bool m_multiLine = false;
     bool m_locked = false;
     int m_maxLength = 0;
+    // The text set last, and how much of it shows.
+    QString m_pending;
+    qsizetype m_shown = 0;
+    QTimer m_loadTimer;
+    // What the user changed since the last tidying of the breaks between pieces.
+    int m_editFrom = -1, m_editTo = -1;
+    QTimer m_tidyTimer;
+    // Set while the box changes its own document: no Change, nothing to tidy.
+    bool m_quiet = false;
 };
 
 } // namespace forms

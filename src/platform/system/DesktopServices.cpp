@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Menu.h"
+#include "ui/core/RegularFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -182,9 +182,8 @@ QString DesktopDialogs::browseForFolder(const QString &title, const QString &ini
 
 bool isWholeWavFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray b = file.read(4 << 20); // sounds are short; a longer one is no sound of ours
+    // Sounds are short; a longer one is no sound of ours.
+    const QByteArray b = readRegularFile(path, 4 << 20).value_or(QByteArray());
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") return false;
     qint64 at = 12;
     bool format = false;
@@ -285,9 +284,17 @@ bool DesktopClipboard::hasFiles()
     return !files().isEmpty();
 }
 
+QUrl urlToOpen(const QString &pathOrUrl)
+{
+    // A local path is taken as it is: reading it as typed input would trim its blanks, and
+    // "dup.txt " would open "dup.txt".
+    if (pathOrUrl.startsWith(QLatin1Char('/'))) return QUrl::fromLocalFile(pathOrUrl);
+    return QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+}
+
 bool DesktopLauncher::open(const QString &pathOrUrl)
 {
-    const QUrl url = QUrl::fromUserInput(pathOrUrl, QString(), QUrl::AssumeLocalFile);
+    const QUrl url = urlToOpen(pathOrUrl);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
@@ -346,6 +353,13 @@ void DesktopPopupMenus::popup(forms::MenuItem &menu, forms::MenuItem *defaultIte
     QMenu popup;
     fillPopupMenu(&popup, menu, defaultItem);
     popup.exec(QCursor::pos());
+}
+
+void DesktopPopupMenus::popupAt(forms::MenuItem &menu, const QPoint &screenPixels)
+{
+    QMenu popup;
+    fillPopupMenu(&popup, menu, nullptr);
+    popup.exec(screenPixels);
 }
 
 } // namespace sys

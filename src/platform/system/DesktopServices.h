@@ -3,6 +3,7 @@
 #include "platform/system/Services.h"
 
 #include <QHash>
+#include <QUrl>
 
 #include <memory>
 
@@ -86,6 +87,9 @@ public:
     bool hasFiles() override;
 };
 
+// What the launcher hands to the desktop for a local path or a web address.
+QUrl urlToOpen(const QString &pathOrUrl);
+
 class DesktopLauncher : public Launcher {
 public:
     bool open(const QString &pathOrUrl) override;
@@ -97,6 +101,7 @@ public:
 class DesktopPopupMenus : public PopupMenus {
 public:
     void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) override;
+    void popupAt(forms::MenuItem &menu, const QPoint &screenPixels) override;
 };
 
 // The freedesktop.org trash of the user ($XDG_DATA_HOME/Trash, or the trash folder at the top

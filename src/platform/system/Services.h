@@ -149,6 +149,8 @@ public:
     // Pops the submenu of menu up at the pointer with defaultItem drawn bold; returns when
     // it closes (the chosen item's Click has run).
     virtual void popup(forms::MenuItem &menu, forms::MenuItem *defaultItem) = 0;
+    // The same with its top-left corner at a point of the screen, in pixels.
+    virtual void popupAt(forms::MenuItem &menu, const QPoint &screenPixels) = 0;
 };
 
 // What became of a file or folder sent to the trash.

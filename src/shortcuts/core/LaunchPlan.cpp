@@ -2,9 +2,9 @@
 
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/core/FileText.h"
+#include "ui/core/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,9 +60,7 @@ namespace {
 bool looksLikeProgram(const QFileInfo &info)
 {
     if (!info.isFile() || !info.isExecutable()) return false;
-    QFile f(info.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
+    const QByteArray head = readRegularFile(info.absoluteFilePath(), 4).value_or(QByteArray());
     return head == QByteArray("\x7f"
                               "ELF",
                               4) ||
@@ -113,7 +111,10 @@ LaunchPlan planAddress(const QString &address,
     if (address.trimmed().isEmpty()) return refused(ShellResult::FileNotFound);
     if (address.startsWith(QLatin1Char('/'))) return planLocal(address, QString(), false, probe);
     if (hasScheme(address)) {
-        const QUrl url(address);
+        QUrl url(address);
+        // "file://localhost/..." names this machine as "file:///..." does.
+        if (url.isLocalFile() && url.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
         if (url.isLocalFile()) return planLocal(url.toLocalFile(), QString(), false, probe);
         if (!url.isValid()) return refused(ShellResult::FileNotFound);
         LaunchPlan p;

@@ -1,9 +1,8 @@
 #include "shortcuts/core/ShortcutFiles.h"
 
 #include "storage/TextLines.h"
+#include "ui/core/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <optional>
 
@@ -48,6 +47,15 @@ QString readInternetShortcutUrl(const QByteArray &bytes)
 
 namespace {
 
+// A string of the file and the bytes it takes, its terminating NUL not counted.
+struct Text {
+    QString text;
+    qsizetype begin = 0, end = 0;
+    // Strings that share bytes: a suffix that starts inside its base path would repeat it. A
+    // suffix may start at the base's NUL, where it reads as empty.
+    bool overlaps(const Text &other) const { return begin < other.end && other.begin < end; }
+};
+
 // Little-endian reads that fail instead of reading past the end.
 class Bytes {
 public:
@@ -64,22 +72,22 @@ public:
         return qFromLittleEndian<quint16>(m_b.constData() + at);
     }
     // A NUL-terminated string of the system code page inside [at, limit).
-    std::optional<QString> ansi(qsizetype at, qsizetype limit) const
+    std::optional<Text> ansi(qsizetype at, qsizetype limit) const
     {
         if (at < 0 || limit > size() || at >= limit) return std::nullopt;
         const char *d = m_b.constData();
         for (qsizetype i = at; i < limit; ++i)
-            if (d[i] == '\0') return storage::decodeLine(d + at, i - at);
+            if (d[i] == '\0') return Text{storage::decodeLine(d + at, i - at), at, i};
         return std::nullopt;
     }
     // A NUL-terminated UTF-16LE string inside [at, limit).
-    std::optional<QString> unicode(qsizetype at, qsizetype limit) const
+    std::optional<Text> unicode(qsizetype at, qsizetype limit) const
     {
         if (at < 0 || limit > size() || at >= limit) return std::nullopt;
         QString s;
         for (qsizetype i = at; i + 1 < limit; i += 2) {
             const quint16 c = qFromLittleEndian<quint16>(m_b.constData() + i);
-            if (c == 0) return s;
+            if (c == 0) return Text{s, at, i};
             s.append(QChar(c));
         }
         return std::nullopt;
@@ -130,7 +138,7 @@ QString readShellLinkLocalPath(const QByteArray &bytes)
     const qsizetype limit = pos + qsizetype(*infoSize);
     auto inside = [&](quint32 offset) { return offset >= *infoHeaderSize && offset < *infoSize; };
 
-    std::optional<QString> base, suffix;
+    std::optional<Text> base, suffix;
     if (*infoHeaderSize >= LinkInfoHeaderUnicode) {
         const auto baseUnicode = b.u32(pos + 28);
         const auto suffixUnicode = b.u32(pos + 32);
@@ -145,8 +153,10 @@ QString readShellLinkLocalPath(const QByteArray &bytes)
         base = b.ansi(pos + *localBaseOffset, limit);
         if (inside(*suffixOffset)) suffix = b.ansi(pos + *suffixOffset, limit);
     }
-    if (!base || base->isEmpty()) return QString();
-    const QString path = *base + suffix.value_or(QString());
+    if (!base || base->text.isEmpty()) return QString();
+    // The two are separate strings of the file; bytes read twice do not add up.
+    if (suffix && suffix->overlaps(*base)) return QString();
+    const QString path = base->text + (suffix ? suffix->text : QString());
     for (const QChar c : path)
         if (c.unicode() < 0x20) return QString();
     return path;
@@ -156,12 +166,11 @@ QString GetShortcutTarget(const QString &path)
 {
     const ShortcutFileKind kind = shortcutFileKind(path);
     if (kind == ShortcutFileKind::None) return QString();
-    QFile file(path);
     // Only regular files: a FIFO or device would block or never end.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray bytes = file.read(MaxShortcutFileBytes);
-    return kind == ShortcutFileKind::InternetShortcut ? readInternetShortcutUrl(bytes)
-                                                      : readShellLinkLocalPath(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxShortcutFileBytes);
+    if (!bytes) return QString();
+    return kind == ShortcutFileKind::InternetShortcut ? readInternetShortcutUrl(*bytes)
+                                                      : readShellLinkLocalPath(*bytes);
 }
 
 } // namespace shortcuts

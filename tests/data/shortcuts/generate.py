@@ -79,6 +79,16 @@ write("Unterminated.lnk",
 write("WrongClass.lnk", editor[:4] + bytes(16) + editor[20:])
 write("ControlChars.lnk", header(HAS_LINKINFO) + link_info(b"C:\\a\nb.exe\x00"))
 
+# The base path and its suffix are separate strings: a suffix that starts inside the base
+# would repeat part of it (a path longer than the file); one at the base's NUL is empty.
+archive = header(HAS_LINKINFO) + link_info(b"C:\\Data\\reports\\2024\x00")
+archive_base_at = struct.unpack_from("<I", archive, 76 + 16)[0]
+write("SuffixInsideBase.lnk", patched(archive, 76 + 24, "<I", archive_base_at + 3))
+write("SuffixAtBaseEnd.lnk", patched(archive, 76 + 24, "<I", archive_base_at + 20))
+notes = open("Notes.lnk", "rb").read()
+notes_base_unicode_at = struct.unpack_from("<I", notes, 76 + 28)[0]
+write("UnicodeSuffixInsideBase.lnk", patched(notes, 76 + 32, "<I", notes_base_unicode_at + 6))
+
 # Internet shortcuts.
 write("News.URL", b"[InternetShortcut]\r\nURL=https://news.example.org/today\r\nIconIndex=0\r\n")
 write("Sections.url",

@@ -39,6 +39,23 @@ TEST(ScopedServices, RestoresTheServicesBefore)
     EXPECT_EQ(sys::services().msgBox, before);
 }
 
+// A local path reaches the desktop byte for byte; only a web address is read as typed input.
+TEST(Launcher, OpensLocalPathsExactlyAsGiven)
+{
+    const struct {
+        const char *given, *url;
+    } cases[] = {
+        {"/tmp/dup.txt ", "file:///tmp/dup.txt%20"},
+        {"/tmp/ lead", "file:///tmp/%20lead"},
+        {"/tmp/a#b?c%20", "file:///tmp/a%23b%3Fc%2520"},
+        {"https://example.org/a b", "https://example.org/a%20b"},
+        {"  https://example.org/  ", "https://example.org/"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sys::urlToOpen(c.given).toString(QUrl::FullyEncoded), c.url) << c.given;
+    EXPECT_EQ(sys::urlToOpen("/tmp/dup.txt ").toLocalFile(), "/tmp/dup.txt ");
+}
+
 TEST(FileFilter, TurnsPipePairsIntoQtFilters)
 {
     EXPECT_EQ(sys::qtFileFilter("Pictures|*.gif;*.jpg|All files|*.*"),

@@ -1,9 +1,11 @@
-#include "containers/core/ButtonSet.h"
+#include "appearance/core/SkinPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace containers {
+#include <algorithm>
+
+namespace appearance {
 
 const QStringList &buttonSetFiles()
 {
@@ -17,12 +19,20 @@ const QStringList &buttonSetFiles()
     return files;
 }
 
+bool isPlainSkinName(QStringView name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') ||
+               c.category() == QChar::Other_Control;
+    });
+}
+
 QString findIgnoringCase(const QString &base, const QStringList &parts)
 {
     QString path = base;
     for (const QString &part : parts) {
-        if (part.isEmpty() || part == u"." || part == u".." || part.contains(QLatin1Char('/')))
-            return QString();
+        if (!isPlainSkinName(part)) return QString();
         const QDir dir(path);
         if (QFileInfo::exists(dir.filePath(part))) {
             path = dir.filePath(part);
@@ -39,4 +49,4 @@ QString findIgnoringCase(const QString &base, const QStringList &parts)
     return path;
 }
 
-} // namespace containers
+} // namespace appearance

@@ -1,0 +1,291 @@
+#include "appearance/Appearance.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "appearance/ButtonSets.h"
+#include "appearance/core/DisplayRules.h"
+#include "appearance/core/SkinPaths.h"
+#include "appearance/frmProperties.h"
+#include "appearance/frmToolbar.h"
+#include "containers/Containers.h"
+#include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "storage/Records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+
+#include <cmath>
+
+namespace appearance {
+
+namespace {
+// The hourglass over the whole screen while the workspace is redrawn; back in every case.
+struct BusyPointer {
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+// A picture file as a pixmap; a null one when it cannot be read as a picture.
+QPixmap readPicture(const QString &path)
+{
+    // A regular file only: opening a FIFO would wait for a writer.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return QPixmap();
+    QImageReader reader(path);
+    return QPixmap::fromImage(reader.read());
+}
+} // namespace
+
+Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state())
+{
+    wireWorkspace();
+}
+
+Appearance::~Appearance()
+{
+    m_toolbar.reset();
+    m_main.mnuProperties.onClick = nullptr;
+    m_main.mnuDropShadow.onClick = nullptr;
+    m_main.TimerShowProperties.onTimer = nullptr;
+    m_main.TimerResizePic.onTimer = nullptr;
+}
+
+void Appearance::wireWorkspace()
+{
+    m_main.mnuProperties.onClick = [this] { mnuProperties_Click(); };
+    m_main.mnuDropShadow.onClick = [this] { mnuDropShadow_Click(); };
+    m_main.TimerShowProperties.onTimer = [this] { TimerShowProperties_Timer(); };
+    m_main.TimerResizePic.onTimer = [this] { TimerResizePic_Timer(); };
+}
+
+// --- the settings file
+
+void Appearance::collectSettings(storage::SettingsData &s) const
+{
+    s.ButtonSet = m_state.ButtonSet;
+    s.LinkFontSize = static_cast<qint16>(m_state.LinkFontSize);
+    s.LinkFontName = m_state.LinkFontName;
+    s.LargeIconSize = static_cast<qint16>(m_state.LargeIconSize);
+    s.picBackBackColor = m_main.picBack.BackColor();
+    s.picBackForeColor = m_main.picBack.ForeColor();
+    s.picPlaceholderBackColor = m_state.PictureBorderColor;
+    s.ContainerFor = m_state.ContainerFor;
+    s.ContainerLabel = m_state.ContainerLabel;
+    s.DockingColor = m_state.DockingColor;
+    s.txtNoteBackColor = m_state.NoteBackColor;
+    s.txtNoteForeColor = m_state.NoteForeColor;
+    s.Wallpaper = m_state.Wallpaper;
+    s.WallpaperStretch = m_state.WallpaperStretch;
+}
+
+void Appearance::applySettings(const storage::SettingsData &s)
+{
+    m_state.ButtonSet = s.ButtonSet;
+    m_state.LinkFontSize = s.LinkFontSize;
+    m_state.LinkFontName = s.LinkFontName;
+    // A size no icon can have (a hand-edited file) keeps the default.
+    if (isIconSize(s.LargeIconSize)) m_state.LargeIconSize = s.LargeIconSize;
+    m_main.ApplyDisplayProperties(s.picBackBackColor, s.picBackForeColor);
+    m_state.PictureBorderColor = s.picPlaceholderBackColor;
+    m_state.ContainerFor = s.ContainerFor;
+    m_state.ContainerLabel = s.ContainerLabel;
+    m_state.DockingColor = s.DockingColor;
+    m_state.NoteBackColor = s.txtNoteBackColor;
+    m_state.NoteForeColor = s.txtNoteForeColor;
+    m_state.Wallpaper = s.Wallpaper;
+    m_state.WallpaperStretch = s.WallpaperStretch;
+    // The wallpaper waits in imgBack to be stretched over the surface, or is the surface's
+    // own picture at its natural size.
+    app::attempt([&] {
+        if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
+        const QPixmap picture = readPicture(m_state.Wallpaper);
+        if (m_state.WallpaperStretch)
+            m_main.imgBack.setPicture(picture);
+        else
+            m_main.picBack.setPicture(picture);
+    });
+}
+
+void Appearance::applyFirstStart()
+{
+    const QString wallpaper =
+        m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
+    m_state.Wallpaper.clear();
+    if (QFileInfo(wallpaper).isFile()) {
+        m_state.Wallpaper = wallpaper;
+        m_main.imgBack.setPicture(readPicture(wallpaper));
+    }
+    m_state.WallpaperStretch = true;
+    m_main.ApplyDisplayProperties(0x290700, 0xFFFFFF);
+    m_state.PictureBorderColor = 0x800000;
+    m_state.GroupBackColor = 0x954815;
+    m_state.ContainerFor = 0x290700;
+    m_state.ContainerLabel = 0xFFFFFF;
+    m_state.NoteBackColor = 0xE1FDFF;
+    m_state.NoteForeColor = 0;
+}
+
+// --- button sets
+
+void Appearance::installDefaultButtonSet()
+{
+    const QString data = m_state.DataPath;
+    if (data.isEmpty() || QDir(data).isRoot()) return;
+    const QStringList setPath{QStringLiteral("Skin"), QStringLiteral("Buttons"),
+                              QString::fromLatin1(DefaultButtonSet)};
+    if (!findIgnoringCase(data, setPath).isEmpty()) return;
+    const QString from = findIgnoringCase(forms::App().Path(), setPath);
+    if (from.isEmpty()) return;
+    const QString to = QDir(data).filePath(setPath.join(QLatin1Char('/')));
+    if (!QDir().mkpath(to)) return;
+    for (const QString &file : buttonSetFiles()) {
+        const QString source = findIgnoringCase(from, {file});
+        if (!source.isEmpty()) QFile::copy(source, QDir(to).filePath(file));
+    }
+}
+
+void Appearance::InitButtons(const QString &Path)
+{
+    const ButtonPictures pictures = loadButtonPictures(buttonSetFolder(m_state.DataPath, Path));
+    app::attempt([&] { m_main.SetButtonPictures(pictures); });
+    app::attempt([&] { m_ws.containers().SetButtonPictures(pictures); });
+}
+
+// --- the wallpaper
+
+void Appearance::StretchWallpaper()
+{
+    if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch) return;
+    forms::PictureBox &surface = m_main.picBack;
+    m_main.imgBack.setWidth(surface.Width());
+    m_main.imgBack.setHeight(surface.Height());
+    const QPixmap picture = m_main.imgBack.Picture();
+    const QSize size(forms::twipsToPixelsX(surface.ScaleWidth()),
+                     forms::twipsToPixelsY(surface.ScaleHeight()));
+    // A wallpaper whose file could not be read leaves the surface plain.
+    surface.setPicture(picture.isNull() || size.isEmpty()
+                           ? QPixmap()
+                           : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_ws.shortcuts().RefreshLinks(); // the icons are drawn again over the new background
+}
+
+void Appearance::TimerResizePic_Timer()
+{
+    if (m_state.Loading) return;
+    StretchWallpaper();
+    m_main.TimerResizePic.setEnabled(false);
+}
+
+// --- Apply
+
+void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolourContainers)
+{
+    {
+        BusyPointer busy;
+        m_state.ContainerFor = p.ContainerBackground;
+        m_state.ContainerLabel = p.ContainerForeground;
+        // The icons are drawn at the new size with the shortcuts below.
+        if (const std::optional<int> size = iconSizeFrom(p.IconSize)) m_state.LargeIconSize = *size;
+        m_state.Wallpaper = p.WallpaperPath;
+        app::attempt([&] { m_main.ApplyDisplayProperties(p.Background, p.Foreground); });
+        m_state.DockingColor = p.DockBorder;
+        m_state.ButtonSet = p.ButtonSet;
+        app::attempt([&] { InitButtons(m_state.ButtonSet); });
+        m_state.NoteBackColor = p.NoteBackground;
+        m_state.NoteForeColor = p.NoteForeground;
+        app::attempt([&] { m_ws.containers().ApplyDisplayProperties(recolourContainers); });
+        // Headline lists (their back colour on Yes; their text colour and font always): with
+        // the feeds.
+        m_state.PictureBorderColor = p.PictureBorder;
+        // Picture frames take the Picture Border colour: with the pictures.
+        app::attempt([&] { applyWallpaper(p); });
+        app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
+        // The feed refresh label takes its holder's text colour: with the feeds.
+    }
+    m_main.SaveDesktop(true, false);
+}
+
+void Appearance::applyWallpaper(const DisplayProperties &p)
+{
+    if (!p.WallpaperOn) {
+        m_state.Wallpaper.clear();
+        m_main.imgBack.setPicture(QPixmap());
+        m_main.picBack.setPicture(QPixmap());
+        m_main.picBack.Refresh();
+        return;
+    }
+    if (m_state.Wallpaper.isEmpty()) return;
+    // A file that cannot be read as a picture leaves the surface plain.
+    const QPixmap picture = readPicture(m_state.Wallpaper);
+    m_state.WallpaperStretch = p.Stretch;
+    if (p.Stretch) {
+        m_main.imgBack.setPicture(picture);
+    } else {
+        m_main.imgBack.setPicture(QPixmap());
+        m_main.picBack.setPicture(picture);
+    }
+    m_main.ResizeForm(true);
+}
+
+// --- commands
+
+// The dialog opens on the timer's first tick, once the menu that chose the command has closed.
+void Appearance::mnuProperties_Click()
+{
+    m_main.TimerShowProperties.setEnabled(true);
+}
+
+// One enabling opens one dialog: the timer stops before the dialog opens, and a tick while the
+// dialog is open (its modal loop runs timers) opens no second one.
+void Appearance::TimerShowProperties_Timer()
+{
+    m_main.TimerShowProperties.setEnabled(false);
+    if (m_propertiesOpen) return;
+    m_propertiesOpen = true;
+    app::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
+    m_main.EnableDisableTimerHide(false);
+    app::attempt([&] {
+        frmProperties dialog(m_ws);
+        dialog.Load();
+        dialog.Show(forms::vbModal, &m_main);
+        if (dialog.Loaded()) dialog.Unload();
+    });
+    m_main.EnableDisableTimerHide(true);
+    m_propertiesOpen = false;
+}
+
+void Appearance::mnuDropShadow_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    m_main.mnuDropShadow.Checked = !m_main.mnuDropShadow.Checked;
+    sys::MsgBox(
+        QStringLiteral("You will need to restart the program for this setting to take effect"),
+        sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+    m_main.SaveDesktop(true, false);
+    m_main.EnableDisableTimerHide(true);
+}
+
+// --- the floating toolbar
+
+void Appearance::ShowFloatingToolbarAt(double X, double Y)
+{
+    // The pointer moved between press and release: a drag, not a click.
+    if (std::lround(X) != m_main.BandAnchorX || std::lround(Y) != m_main.BandAnchorY) return;
+    if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
+    m_toolbar->ShowAt(X, Y);
+}
+
+void Appearance::FadeOutFloatingToolbar()
+{
+    if (m_toolbar) m_toolbar->FadeOut();
+}
+
+} // namespace appearance

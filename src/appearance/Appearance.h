@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace storage {
+struct SettingsData;
+}
+
+namespace appearance {
+
+// What the display properties dialog hands to Apply: its eight colours and the other values
+// it holds while the user edits.
+struct DisplayProperties {
+    qint32 Background = 0;          // the workspace surface and its frame
+    qint32 Foreground = 0;          // shortcuts on the surface, the title text, the selection
+    qint32 ContainerBackground = 0; // ContainerFor
+    qint32 ContainerForeground = 0; // ContainerLabel
+    qint32 NoteBackground = 0;      // note boxes (and headline lists)
+    qint32 NoteForeground = 0;
+    qint32 PictureBorder = 0;
+    qint32 DockBorder = 0; // DockingColor
+    QString IconSize;      // the large-icon size as typed
+    bool WallpaperOn = false;
+    bool Stretch = false;
+    QString WallpaperPath;
+    QString ButtonSet;
+};
+
+// The appearance of the workspace: the display settings and their keys in the settings file,
+// the button sets, the wallpaper on the workspace surface, the display properties dialog and
+// the commands that open it and switch the drop shadow.
+class frmToolbar;
+
+class Appearance {
+public:
+    explicit Appearance(app::Workspace &ws);
+    ~Appearance();
+    Appearance(const Appearance &) = delete;
+    Appearance &operator=(const Appearance &) = delete;
+
+    // --- the settings file's display keys
+    void collectSettings(storage::SettingsData &s) const;
+    // The values read, the workspace frame's colours and, when its file could be read, the
+    // wallpaper.
+    void applySettings(const storage::SettingsData &s);
+    // The display values of a first start, when there is no settings file.
+    void applyFirstStart();
+
+    // --- button sets
+    // Copies the default button set from beside the program into the data folder when the data
+    // folder has none yet.
+    void installDefaultButtonSet();
+    // Every title-bar button of the workspace and of the containers takes its picture from the
+    // set Path (looked up ignoring case); a picture that cannot be read stays as it was.
+    void InitButtons(const QString &Path);
+
+    // --- the wallpaper on the workspace surface
+    // Paints the wallpaper held by imgBack stretched over the surface; nothing unless a
+    // wallpaper is set to stretch.
+    void StretchWallpaper();
+    void TimerResizePic_Timer();
+
+    // --- applying the dialog's values to the whole workspace, ending with a save
+    void ApplyDisplayProperties(const DisplayProperties &p, bool recolourContainers);
+
+    // --- commands
+    void mnuProperties_Click();
+    void TimerShowProperties_Timer();
+    void mnuDropShadow_Click();
+    // Whether the display properties dialog is open.
+    bool propertiesOpen() const { return m_propertiesOpen; }
+
+    // --- the floating toolbar
+    // A click on the empty surface at X, Y (twips of the surface), released where it was
+    // pressed, shows the toolbar there.
+    void ShowFloatingToolbarAt(double X, double Y);
+    // A click on the surface while the toolbar is kept open fades it out.
+    void FadeOutFloatingToolbar();
+    // The toolbar, made on first use; null before.
+    frmToolbar *floatingToolbar() { return m_toolbar.get(); }
+
+private:
+    void wireWorkspace();
+    void applyWallpaper(const DisplayProperties &p);
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    app::AppState &m_state;
+    bool m_propertiesOpen = false;
+    std::unique_ptr<frmToolbar> m_toolbar;
+};
+
+} // namespace appearance

@@ -1,0 +1,44 @@
+#include "app/AppState.h"
+#include "app/Attempt.h"
+#include "containers/Containers.h"
+
+namespace containers {
+
+// Every loaded slot, hidden and deleted ones included, so that a container shown later
+// shows the new colours too.
+void Containers::ApplyDisplayProperties(bool recolourContainers)
+{
+    const qint32 back = m_state.ContainerFor, text = m_state.ContainerLabel;
+    for (int i = 0; i <= Group.UBound(); ++i) {
+        if (!Group.exists(i)) continue;
+        if (recolourContainers) {
+            app::attempt([&] {
+                grpBorder[i].setBackColor(back);
+                grpBorder[i].setForeColor(text);
+                for (auto *array : {&picPinNote, &picPin, &picShrink, &chkFold, &chkUnfold})
+                    if (array->exists(i)) (*array)[i].setBackColor(back);
+                if (groupName.exists(i)) groupName[i].setBackColor(back);
+                if (lblName.exists(i)) lblName[i].setForeColor(text);
+                for (auto *array : {&ShrinkIcon, &picCopy1, &picCopy2})
+                    if (array->exists(i)) (*array)[i].setBackColor(back);
+            });
+            // The face is drawn again on its new colour. An RSS container's face is renewed
+            // from its feed's site and its last-update label recoloured: with the feeds.
+            app::attempt([&] {
+                if (i >= ContainerList.size() || ContainerList[i].Icon.isEmpty() ||
+                    ContainerList[i].IsRSS)
+                    return;
+                QString icon = ContainerList[i].Icon;
+                AddShrinkIcon(icon, i);
+            });
+            app::attempt([&] { Group[i].setBackColor(Lighten(grpBorder[i].BackColor())); });
+        }
+        app::attempt([&] {
+            if (!txtNote.exists(i)) return;
+            txtNote[i].setBackColor(m_state.NoteBackColor);
+            txtNote[i].setForeColor(m_state.NoteForeColor);
+        });
+    }
+}
+
+} // namespace containers

@@ -1,0 +1,172 @@
+#include "appearance/Appearance.h"
+#include "appearance/frmToolbar.h"
+#include "containers/Containers.h"
+#include "support/ControlInput.h"
+#include "support/WorkspaceTest.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QTest>
+
+using appearance::frmToolbar;
+
+namespace {
+
+class FloatingToolbar : public ContainerTest {
+protected:
+    FloatingToolbar()
+    {
+        main->Move(1500, 1500, 12000, 9000);
+        main->Show();
+        main->mnuAddNewToolbar.Checked = true;
+    }
+    frmToolbar *toolbar() { return ws.appearance().floatingToolbar(); }
+    bool shown() { return toolbar() && toolbar()->Loaded(); }
+    // A click on the empty surface, released at (x2, y2).
+    void clickSurface(double x, double y, double x2 = -1, double y2 = -1)
+    {
+        controlinput::press(main->picBack, x, y);
+        controlinput::release(main->picBack, x2 < 0 ? x : x2, y2 < 0 ? y : y2);
+    }
+    // The pointer somewhere away from the toolbar, or over its middle.
+    void pointerAway() { fakes.cursor.position = QPoint(5, 5); }
+    void pointerOver()
+    {
+        fakes.cursor.position =
+            toolbar()->widget()->mapToGlobal(QPoint(20, forms::twipsToPixelsY(200)));
+    }
+};
+
+// A click on the empty surface below the caption row shows the toolbar with the pointer over
+// its first buttons; a click on the caption row, a drag, or the option off shows none.
+TEST_F(FloatingToolbar, AClickOnTheEmptySurfaceShowsItAtThePointer)
+{
+    const struct {
+        const char *name;
+        double x, y, x2, y2;
+        bool option, shows;
+    } cases[] = {
+        {"caption row", 3000, 345, 3000, 345, true, false},
+        {"pointer moved", 3000, 1995, 3090, 1995, true, false},
+        {"option off", 3000, 1995, 3000, 1995, false, false},
+        {"a click", 3000, 1995, 3000, 1995, true, true},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        main->mnuAddNewToolbar.Checked = k.option;
+        clickSurface(k.x, k.y, k.x2, k.y2);
+        EXPECT_EQ(shown(), k.shows);
+    }
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(toolbar()->Left(), toolbar()->ToolbarX);
+    EXPECT_EQ(toolbar()->ToolbarX, main->Left() + 3000 - 100);
+    EXPECT_EQ(toolbar()->ToolbarY, main->Top() + 1995 - 250);
+    EXPECT_EQ(toolbar()->Alpha(), 0) << "it fades in";
+    EXPECT_TRUE(toolbar()->TimerFadeIn.Enabled());
+}
+
+// Fading in rests at 220; the pointer leaving fades it out in 20 steps and closes it, and the
+// pointer coming back during the fade-out does not stop it.
+TEST_F(FloatingToolbar, ItFadesInAndOutByItsTimers)
+{
+    clickSurface(3000, 1995);
+    ASSERT_TRUE(shown());
+    frmToolbar &t = *toolbar();
+    QList<int> in;
+    while (t.TimerFadeIn.Enabled()) {
+        t.TimerFadeIn_Timer();
+        in << t.Alpha();
+    }
+    ASSERT_EQ(in.size(), 18);
+    EXPECT_EQ(in.mid(0, 3), QList<int>({13, 26, 39}));
+    EXPECT_EQ(in.last(), 220);
+
+    pointerOver();
+    t.TimerHideToolbar_Timer();
+    EXPECT_FALSE(t.TimerFadeOut.Enabled());
+    pointerAway();
+    t.TimerHideToolbar_Timer();
+    ASSERT_TRUE(t.TimerFadeOut.Enabled());
+    QList<int> out;
+    pointerOver();
+    while (t.TimerFadeOut.Enabled()) {
+        t.TimerFadeOut_Timer();
+        if (t.Loaded()) out << t.Alpha();
+    }
+    EXPECT_EQ(out.size(), 19);
+    EXPECT_EQ(out.first(), 243);
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_FALSE(state.ToolbarShown);
+}
+
+// Dragged away, it is kept open when the pointer leaves; a click on the surface then fades
+// it out and lets the workspace slide away again.
+TEST_F(FloatingToolbar, ADraggedToolbarStaysUntilTheSurfaceIsClicked)
+{
+    clickSurface(3000, 1995);
+    frmToolbar &t = *toolbar();
+    t.Move(t.Left() + 600, t.Top() + 300); // where the user dragged it
+    pointerAway();
+    t.TimerHideToolbar_Timer();
+    EXPECT_TRUE(state.ToolbarShown);
+    EXPECT_FALSE(t.TimerFadeOut.Enabled());
+
+    main->TimerHide.setEnabled(false);
+    clickSurface(6000, 3000);
+    EXPECT_TRUE(t.TimerFadeOut.Enabled());
+    EXPECT_TRUE(main->TimerHide.Enabled());
+    EXPECT_TRUE(state.ToolbarShown) << "until the fade-out ends";
+    while (t.TimerFadeOut.Enabled())
+        t.TimerFadeOut_Timer();
+    EXPECT_FALSE(state.ToolbarShown);
+    EXPECT_FALSE(t.Loaded());
+}
+
+// The buttons run the workspace's commands and the toolbar stays; the tip follows the pointer.
+TEST_F(FloatingToolbar, ButtonsRunTheWorkspacesCommands)
+{
+    clickSurface(3000, 1995);
+    frmToolbar &t = *toolbar();
+    const int before = state.ContainerCount;
+    controlinput::click(t.ImgToolbar[0], 100, 100);
+    EXPECT_EQ(state.ContainerCount, before + 1) << "New Container";
+    controlinput::move(t.ImgToolbar[7], 100, 100);
+    EXPECT_EQ(t.lblTip.Caption(), "Display Properties | F4");
+    EXPECT_EQ(t.ShapeSel.Left(), t.ImgToolbar[7].Left() - 10);
+    main->TimerShowProperties.setEnabled(false);
+    controlinput::click(t.ImgToolbar[7], 100, 100);
+    EXPECT_TRUE(main->TimerShowProperties.Enabled());
+    main->TimerShowProperties.setEnabled(false);
+    EXPECT_TRUE(t.Loaded());
+}
+
+// A key goes to the workspace and closes the toolbar.
+TEST_F(FloatingToolbar, AKeyIsTheWorkspacesAndClosesIt)
+{
+    clickSurface(3000, 1995);
+    frmToolbar &t = *toolbar();
+    main->TimerShowProperties.setEnabled(false);
+    QTest::keyClick(t.widget(), Qt::Key_F4);
+    EXPECT_TRUE(main->TimerShowProperties.Enabled());
+    main->TimerShowProperties.setEnabled(false);
+    EXPECT_FALSE(t.Loaded());
+    EXPECT_FALSE(state.ToolbarShown);
+}
+
+// "x" turns the option off and says how to turn it on again.
+TEST_F(FloatingToolbar, TheCloseLabelTurnsTheOptionOff)
+{
+    clickSurface(3000, 1995);
+    controlinput::click(toolbar()->Label1, 50, 50);
+    EXPECT_FALSE(toolbar()->Loaded());
+    EXPECT_FALSE(main->mnuAddNewToolbar.Checked);
+    EXPECT_EQ(fakes.msgBox.lastText(), "To show again: Right Click Menu >> Settings >> Global "
+                                       "Settings >> Show Floating Toolbar");
+    EXPECT_EQ(fakes.msgBox.calls().back().title, "Floating Toolbar");
+    EXPECT_EQ(fakes.msgBox.calls().back().style,
+              sys::vbOKOnly | sys::vbInformation | sys::vbSystemModal);
+    clickSurface(3000, 1995);
+    EXPECT_FALSE(shown());
+}
+
+} // namespace

@@ -210,4 +210,19 @@ bool Feeds::CreateNoteFromHeadline(const UserControl1 &list, int Index)
     return true;
 }
 
+void Feeds::ApplyDisplayProperties(bool recolourContainers)
+{
+    for (int k = 0; k < listCount(); ++k) {
+        if (!hasList(k)) continue;
+        UserControl1 &list = LstRSS(k);
+        if (recolourContainers) list.setUCBackBackColor(m_state.ContainerFor);
+        list.setFeedBackColor(m_state.NoteBackColor);
+        list.ChangeHeadlinesForeColor(m_state.NoteForeColor);
+        list.ChangeHeadlinesFontName(m_state.LinkFontName);
+    }
+    const forms::Control *holder =
+        lblRSSRefresh.Container() ? lblRSSRefresh.Container()->asControl() : nullptr;
+    if (holder) lblRSSRefresh.setForeColor(holder->ForeColor());
+}
+
 } // namespace feeds

@@ -161,6 +161,10 @@ public:
     void feedContainerDeleted(int Index);
     // The container's colours: the age label's text and the list's own background.
     void setFeedContainerColors(int Index, std::optional<qint32> back, std::optional<qint32> fore);
+    // The display properties reach every headline list: the containers' colour behind it
+    // (only when the containers are recoloured), the note colours and the shortcut font; and
+    // the refresh button takes its holder's text colour.
+    void ApplyDisplayProperties(bool recolourContainers);
     void picShrink_LostFocus(int Index);
     // "Last Update n minutes ago" for a LastUpdate text.
     QString FormatLastUpdate(const QString &LastUpdate) const;

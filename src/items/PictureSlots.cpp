@@ -183,4 +183,10 @@ void Pictures::mnuAddPicture_Click()
     FlushMouseEvents();
 }
 
+void Pictures::ApplyDisplayProperties()
+{
+    m_picPlaceholder.forEach(
+        [&](forms::PictureBox &frame) { frame.setBackColor(m_state.PictureBorderColor); });
+}
+
 } // namespace items

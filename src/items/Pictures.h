@@ -50,6 +50,8 @@ public:
     // Slot Index becomes dead: hidden, its pictures released, its reminder time emptied.
     void RemovePicture(int Index, bool Reminder);
     void mnuAddPicture_Click();
+    // Every frame, of pictures and reminders, deleted ones too, takes the picture border colour.
+    void ApplyDisplayProperties();
 
     // --- moving and resizing (X, Y twips of the control that has the mouse)
     void imgPicture_MouseDown(int Index, int Button, int Shift, double X, double Y);

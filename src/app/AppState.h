@@ -11,12 +11,7 @@ struct AppState {
     bool PortableMode = false;
     bool Loading = true;
     QString DataPath;
-    std::int32_t HoveredHeadline = -1;
     bool ConfirmDelete = true;
-    int RSSchkFullValue = 0;
-    int RSSchkHeadlineValue = 1;
-    std::int32_t RSSViewerX = 1000, RSSViewerY = 1000, RSSViewerW = 8295, RSSViewerH = 4665;
-    int RSSViewerOnTop = 0;
     float LastClickX = 600, LastClickY = 200;
     // The container whose inner area LastClickX/Y are measured in; -1 the workspace surface.
     int LastClickContainer = -1;
@@ -28,10 +23,7 @@ struct AppState {
     int LargeIconSize = 32;
     QString LinkFontName = QStringLiteral("Verdana");
     QString ButtonSet = QStringLiteral("Plain White on Blue");
-    QString ProxyServer;
     bool ToolbarShown = false;
-    // A feed download is running.
-    bool RSSBusy = false;
     QString Wallpaper;
     bool WallpaperStretch = false;
     // Colours of the template items (picture frame, note box, container body) that new items

@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/BandSelection.h"
@@ -32,7 +33,7 @@ void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
     if (Button != forms::vbRightButton) return;
     SelectRect.setVisible(false);
     // The menu would wait behind the download.
-    if (m_state.RSSBusy) {
+    if (m_ws.feeds().RSSBusy()) {
         sys::services().sound->beep();
         return;
     }
@@ -42,8 +43,9 @@ void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
 // Every move over the background, with or without a button, is where new items will appear.
 void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
 {
-    m_state.HoveredHeadline = -1;
-    // The feed lists' headline preview (PicFeedTip) is hidden here once feeds are built.
+    feeds::Feeds &feedLists = m_ws.feeds();
+    feedLists.setHoveredHeadline(-1);
+    feedLists.HideFeedTip();
     m_state.LastClickX = static_cast<float>(X);
     m_state.LastClickY = static_cast<float>(Y);
     m_state.LastClickContainer = -1;

@@ -1,6 +1,9 @@
+#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
+#include "items/Reminders.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -42,7 +45,7 @@ void frmMain::setDockedColor(bool docked)
 bool frmMain::DockMe(bool CanAnimate)
 {
     m_ws.shortcuts().HideJumpToLink();
-    m_state.HoveredHeadline = -1;
+    m_ws.feeds().setHoveredHeadline(-1);
     const bool animate = CanAnimate && mnuAnimateDock.Checked;
     const DockDecision d = decideDock(bounds(), screenWidth(), animate, wideBorder());
     if (d.startSlide) {
@@ -75,7 +78,7 @@ void frmMain::TimerSlide_Timer()
 void frmMain::HideToDockedEdge()
 {
     m_ws.shortcuts().HideJumpToLink();
-    m_state.HoveredHeadline = -1;
+    m_ws.feeds().setHoveredHeadline(-1);
     moveTo(dockedPosition(DockWhere, bounds(), screenWidth(), wideBorder()));
     ui::SetOnTop(this, true, false, false);
     m_ws.containers().ShrinkBackContainer();
@@ -131,7 +134,8 @@ void frmMain::CenterWindow()
 
 void frmMain::TimerHide_Timer()
 {
-    // Due reminders are fired here once reminders are built.
+    // A failing due check ends only itself; reminders come while the workspace is hidden too.
+    if (m_state.ReminderPending) attempt([&] { m_ws.reminders().CheckReminders(); });
     if (!Visible()) return;
     if (mnuShowTime.Checked) lblCaption.setCaption(clockCaption());
     QWidget *front = sys::services().windows->foreground();

@@ -1,6 +1,8 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
 
@@ -68,8 +70,12 @@ forms::MenuItem *commandFor(const std::array<KeyCommand, N> &table, int key)
 void frmMain::Form_KeyDown(int &KeyCode, int Shift)
 {
     const int M = Shift & 7;
-    // Every key belongs to a note that has the focus (Ctrl+A is built with the notes).
-    if (NoteHasFocus) return;
+    // Every key belongs to a note that has the focus, but Ctrl+A takes its whole text.
+    if (NoteHasFocus) {
+        if (M == kCtrl && KeyCode == 'A')
+            m_ws.containers().SelectNoteText(m_state.CurrentContainer);
+        return;
+    }
 
     if (M == kCtrl) {
         if (KeyCode == 'Z') {
@@ -84,14 +90,14 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         return;
     }
     if (M == kShift) {
-        // Shift+Space is built with the feeds.
+        if (KeyCode == forms::vk::Space && !m_ws.shortcuts().PicJumpToLink.Visible())
+            m_ws.feeds().jumpFromKey(true);
         if (KeyCode == forms::vk::Delete) mnuDeleteSelected.Click();
         if (KeyCode == F5) m_ws.shortcuts().RefreshLinks();
         return;
     }
 
-    // No modifier, or two or more together. The keys of the feed in focus (F5, Space, Up,
-    // Down, and Enter on a headline) are built with the feeds.
+    // No modifier, or two or more together.
     if (forms::MenuItem *item = commandFor(plainCommands(*this), KeyCode)) {
         item->Click();
         return;
@@ -112,7 +118,11 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         s.HideJumpToLink();
         mnuProperties.Click();
         return;
+    case F5:
+        m_ws.feeds().refreshFocusedFeed();
+        return;
     case forms::vk::Return:
+        if (m_ws.feeds().openHoveredHeadline()) return;
         s.HideJumpToLink();
         if (currentShown) s.LinkClick(current, *this);
         return;
@@ -129,6 +139,14 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
         } else if (DraggedLink == -1) {
             HideToDockedEdge();
         }
+        return;
+    case forms::vk::Space:
+        if (!searching) m_ws.feeds().jumpFromKey(false);
+        return;
+    case forms::vk::Up:
+    case forms::vk::Down:
+        if (!searching && M != (kCtrl | kAlt))
+            m_ws.feeds().moveKeySelection(KeyCode == forms::vk::Down);
         return;
     default:
         break;

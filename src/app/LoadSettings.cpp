@@ -6,13 +6,15 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 #include "ui/core/DockingRules.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <exception>
@@ -52,7 +54,7 @@ void frmMain::LoadSettings()
 
     storage::SettingsData s;
     // The current values stand for keys the file lacks.
-    collectSettings(*this, s);
+    collectSettings(m_ws, s);
     m_ws.appearance().collectSettings(s);
     bool haveSettings = false;
     attempt([&] {
@@ -61,9 +63,13 @@ void frmMain::LoadSettings()
         haveSettings = folder.loadSettings(s);
     });
     if (haveSettings) {
-        attempt([&] { applySettings(*this, s); });
+        attempt([&] { applySettings(m_ws, s); });
         attempt([&] { m_ws.appearance().applySettings(s); });
-        attempt([&] { keepWorkspaceRecords(s); });
+        // The items of the workspace: pictures, then reminders, then shortcuts.
+        for (const storage::PictureRecord &picture : s.pictures)
+            attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
+        for (const storage::ReminderRecord &reminder : s.reminders)
+            attempt([&] { m_ws.reminders().loadReminder(reminder); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
     } else {
@@ -123,23 +129,13 @@ void frmMain::LoadSettings()
         const containers::ContainerInfo &r = c.ContainerList[i];
         if (r.Detached) attempt([&] { c.DetachContainer(i, r.DetachedX, r.DetachedY); });
     }
-    // Feeds refresh here when "Load on startup" is on, built with the feeds.
+    // The feeds download one after the other, the window already usable meanwhile.
+    attempt([&] {
+        if (mnuRSSLoadOnStartup.Checked) m_ws.feeds().mnuRSSRefreshAll_Click();
+    });
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });
-}
-
-// The pictures and reminders of the workspace are kept as read until their subsystem is
-// built; it creates them here, before the shortcuts.
-void frmMain::keepWorkspaceRecords(const storage::SettingsData &s)
-{
-    m_ws.keptPictures().keep(-1, s.pictures);
-    QList<storage::ReminderRecord> reminders = s.reminders;
-    // A reminder of the oldest files names no image: it is the alarm clock beside the program.
-    for (storage::ReminderRecord &r : reminders)
-        if (std::exchange(r.defaultImage, false))
-            r.imagePath = QDir(forms::App().Path()).filePath(QStringLiteral("alarmclock.gif"));
-    m_ws.keptReminders().keep(reminders);
 }
 
 // A first start: no settings file at all.

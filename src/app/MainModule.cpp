@@ -52,6 +52,9 @@ QString GetSpecialFolderPath(int csidl)
     case AppData:
         location = QStandardPaths::GenericDataLocation;
         break;
+    case Pictures:
+        location = QStandardPaths::PicturesLocation;
+        break;
     default:
         break;
     }

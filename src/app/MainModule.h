@@ -21,7 +21,7 @@ QString GetDataFolder();
 bool PortableMode();
 
 // A special folder (the user's home, documents, desktop, ...) with a trailing separator.
-enum SpecialFolder { Desktop = 0, Documents = 5, AppData = 26, Home = 40 };
+enum SpecialFolder { Desktop = 0, Documents = 5, AppData = 26, Pictures = 39, Home = 40 };
 QString GetSpecialFolderPath(int csidl);
 
 // The start-up refusals, outside the event loop so they can be tested.

@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -25,11 +27,10 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.y = Top();
     s.w = Width();
     s.h = Height();
-    collectSettings(*this, s);
+    collectSettings(m_ws, s);
     m_ws.appearance().collectSettings(s);
-    // Kept as read until the pictures and reminders are built; their records come first.
-    s.pictures = m_ws.keptPictures().at(-1);
-    s.reminders = m_ws.keptReminders().all();
+    s.pictures = m_ws.pictures().collectPictures(picBack);
+    s.reminders = m_ws.reminders().collectReminders();
     s.links = m_ws.shortcuts().collectLinks(picBack);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 

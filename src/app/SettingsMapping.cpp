@@ -1,6 +1,8 @@
 #include "app/SettingsMapping.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 #include "storage/Records.h"
 
 #include <array>
@@ -46,41 +48,29 @@ std::array<MenuOption, 24> menuOptions(frmMain &w)
 const QString kNoRecentSearch = QStringLiteral("[No recent search]");
 } // namespace
 
-void collectSettings(frmMain &w, storage::SettingsData &s)
+void collectSettings(Workspace &ws, storage::SettingsData &s)
 {
+    frmMain &w = ws.main();
     AppState &g = w.state();
     for (const MenuOption &o : menuOptions(w))
         s.*o.field = o.item->Checked;
     s.ConfirmDelete = g.ConfirmDelete;
     s.locked = w.mnuLock.Checked;
-    s.RSSchkFullValue = static_cast<qint16>(g.RSSchkFullValue);
-    s.RSSchkHeadlineValue = static_cast<qint16>(g.RSSchkHeadlineValue);
-    s.RSSViewerOnTop = static_cast<qint16>(g.RSSViewerOnTop);
-    s.RSSViewerX = g.RSSViewerX;
-    s.RSSViewerY = g.RSSViewerY;
-    s.RSSViewerW = g.RSSViewerW;
-    s.RSSViewerH = g.RSSViewerH;
-    s.ProxyServer = g.ProxyServer;
+    ws.feeds().collectSettings(s);
     forms::MenuArray &searches = w.mnuRSSSearchItem;
     for (int k = 0; k < 10; ++k)
         s.mnuRSSSearchItem[k] =
             searches.exists(k) ? std::optional<QString>(searches[k].Caption) : std::nullopt;
 }
 
-void applySettings(frmMain &w, const storage::SettingsData &s)
+void applySettings(Workspace &ws, const storage::SettingsData &s)
 {
+    frmMain &w = ws.main();
     AppState &g = w.state();
     for (const MenuOption &o : menuOptions(w))
         o.item->Checked = s.*o.field;
     g.ConfirmDelete = s.ConfirmDelete;
-    g.RSSchkFullValue = s.RSSchkFullValue;
-    g.RSSchkHeadlineValue = s.RSSchkHeadlineValue;
-    g.RSSViewerOnTop = s.RSSViewerOnTop;
-    g.RSSViewerX = s.RSSViewerX;
-    g.RSSViewerY = s.RSSViewerY;
-    g.RSSViewerW = s.RSSViewerW;
-    g.RSSViewerH = s.RSSViewerH;
-    g.ProxyServer = s.ProxyServer;
+    ws.feeds().applySettings(s);
     w.mnuRSSSetProxy.Checked = s.mnuRSSSetProxy;
     forms::MenuArray &searches = w.mnuRSSSearchItem;
     if (s.mnuRSSSearchItem[0]) searches[0].Caption = s.mnuRSSSearchItem[0]->trimmed();

@@ -6,11 +6,11 @@ struct SettingsData;
 
 namespace app {
 
-class frmMain;
+class Workspace;
 
 // Between the live workspace (menus and globals) and the settings file's values; the display
 // values are the appearance's (appearance::Appearance::collectSettings, applySettings).
-void collectSettings(frmMain &w, storage::SettingsData &s);
-void applySettings(frmMain &w, const storage::SettingsData &s);
+void collectSettings(Workspace &ws, storage::SettingsData &s);
+void applySettings(Workspace &ws, const storage::SettingsData &s);
 
 } // namespace app

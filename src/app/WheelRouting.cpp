@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace app {
@@ -8,13 +9,16 @@ namespace {
 constexpr int MK_CONTROL = 0x0008;
 }
 
-// Ctrl and a notch over the workspace zoom the selected shortcuts: away from the user larger,
-// towards the user smaller. Otherwise the headline list under the pointer scrolls, built with
-// the feeds.
-void frmMain::MouseWheel(int MouseKeys, int Rotation, int, int)
+// Ctrl alone and a notch zoom the selected shortcuts: away from the user larger, towards the
+// user smaller. Otherwise the headline list of the current feed scrolls, wherever the pointer
+// is.
+void frmMain::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
-    if (MouseKeys != MK_CONTROL || links.SelectedLinks.isEmpty()) return;
+    if (MouseKeys != MK_CONTROL || links.SelectedLinks.isEmpty()) {
+        m_ws.feeds().MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+        return;
+    }
     if (mnuLock.Checked) {
         const int top = links.GetSelectionTopmost();
         if (links.Link.exists(top)) ShowLockedWarning(links.Link[top], true);
@@ -26,6 +30,9 @@ void frmMain::MouseWheel(int MouseKeys, int Rotation, int, int)
         links.ZoomInLinks();
 }
 
-void frmMain::MouseHWheel(int, int, int, int) {}
+void frmMain::MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    m_ws.feeds().MouseHWheel(MouseKeys, Rotation, Xpos, Ypos);
+}
 
 } // namespace app

@@ -5,6 +5,9 @@
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace app {
@@ -15,14 +18,20 @@ Workspace::Workspace()
       m_containers(std::make_unique<containers::Containers>(*this)),
       m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
       m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
-      m_appearance(std::make_unique<appearance::Appearance>(*this))
+      m_pictures(std::make_unique<items::Pictures>(*this)),
+      m_reminders(std::make_unique<items::Reminders>(*this)),
+      m_appearance(std::make_unique<appearance::Appearance>(*this)),
+      m_feeds(std::make_unique<feeds::Feeds>(*this))
 {
 }
 
 // Subsystems go before the window that holds their controls.
 Workspace::~Workspace()
 {
+    m_feeds.reset();
     m_appearance.reset();
+    m_reminders.reset();
+    m_pictures.reset();
     m_dragDrop.reset();
     m_shortcuts.reset();
     m_containers.reset();

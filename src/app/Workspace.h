@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "app/KeptRecords.h"
 #include "app/WorkspaceStore.h"
 
 #include <memory>
@@ -20,9 +19,16 @@ namespace dragdrop {
 class DragDrop;
 }
 
+namespace feeds {
+class Feeds;
+}
 namespace appearance {
 class Appearance;
 }
+namespace items {
+class Pictures;
+class Reminders;
+} // namespace items
 
 namespace app {
 
@@ -45,6 +51,9 @@ public:
     containers::Containers &containers() { return *m_containers; }
     shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
+    feeds::Feeds &feeds() { return *m_feeds; }
+    items::Pictures &pictures() { return *m_pictures; }
+    items::Reminders &reminders() { return *m_reminders; }
     appearance::Appearance &appearance() { return *m_appearance; }
 
     // Where saves go: the data folder, unless a test watches them.
@@ -54,22 +63,19 @@ public:
     DataFolderStore &dataFolderStore() { return m_dataFolderStore; }
     storage::DataFolder &dataFolder() { return m_dataFolderStore.folder(); }
 
-    // Records read and saved for subsystems not built yet.
-    KeptPictures &keptPictures() { return m_keptPictures; }
-    KeptReminders &keptReminders() { return m_keptReminders; }
-
 private:
     AppState m_state;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;
-    KeptPictures m_keptPictures;
-    KeptReminders m_keptReminders;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
     std::unique_ptr<containers::Containers> m_containers;
     std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;
+    std::unique_ptr<items::Pictures> m_pictures;
+    std::unique_ptr<items::Reminders> m_reminders;
     std::unique_ptr<appearance::Appearance> m_appearance;
+    std::unique_ptr<feeds::Feeds> m_feeds;
 };
 
 } // namespace app

@@ -40,7 +40,7 @@ const std::vector<forms::MenuRow> &workspaceMenuRows();
     X(mnuLinkEdit) X(mnuTags) X(UnlockMenu) X(mnuUnlockMenuStarttAllSelected) \
     X(mnuUnlockMenuStartAllTag) X(mnuUnlockRightClick) X(mnuSepCopyPath) X(mnuConItemsSep) \
     X(mnuConMenuSep) X(mnuSepStartShortcuts) X(mnuSep87) X(mnuSepRSS) X(mnuSep3) X(mnuSepLink2) \
-    X(mnuSepLink) X(mnuSepLink3)
+    X(mnuSepLink) X(mnuSepLink3) X(mnuSepPicture) X(mnuSep23)
 
 #define QUILLFERN_WORKSPACE_MENU_ARRAYS(X) \
     X(mnuTagsItem) X(mnuRSSSearchItem) X(mnuConItem) X(mnuSubItem)

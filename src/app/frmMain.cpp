@@ -6,6 +6,7 @@
 #include "appearance/Version.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
@@ -158,16 +159,10 @@ void frmMain::connectEvents()
 void frmMain::Form_Load()
 {
     m_state.Loading = true;
-    m_state.HoveredHeadline = -1;
     setHeight(5265);
     SetCaptionVersion();
-    m_state.RSSViewerX = 1000;
-    m_state.RSSViewerY = 1000;
-    m_state.RSSViewerW = 8295;
-    m_state.RSSViewerH = 4665;
-    m_state.RSSViewerOnTop = 0;
-    m_state.RSSchkFullValue = 0;
-    m_state.RSSchkHeadlineValue = 1;
+    // The hovered headline, the jump position and the viewer's and search's values.
+    m_ws.feeds().resetToStartValues();
     m_state.ConfirmDelete = true;
     m_state.LastClickX = 600;
     m_state.LastClickY = 200;
@@ -196,7 +191,6 @@ void frmMain::Form_Load()
     mnuLock.Checked = false;
     AutoUnfolded = -1;
     DraggedLink = -1;
-    RSSJumpIndex = 0;
     m_state.ReminderPending = false;
     NoSave = false;
     AddTrayIcon();

@@ -72,7 +72,6 @@ public:
     bool ShrinkDisabled = false;
     int AutoUnfolded = -1;
     int DraggedLink = -1;
-    int RSSJumpIndex = 0;
     bool ShowTimerArmed = false;
     bool ShowAtOnce = false;
     QPoint ArmPoint;
@@ -207,7 +206,6 @@ private:
     void connectEvents();
     void wireMenuCommands();
     void applyFirstStart();
-    void keepWorkspaceRecords(const storage::SettingsData &s);
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     ui::WindowBounds bounds() const;
     void moveTo(const ui::WindowBounds &b);

@@ -9,6 +9,8 @@
 #include "appearance/frmProperties.h"
 #include "appearance/frmToolbar.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
+#include "items/Pictures.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -202,13 +204,11 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         m_state.NoteBackColor = p.NoteBackground;
         m_state.NoteForeColor = p.NoteForeground;
         app::attempt([&] { m_ws.containers().ApplyDisplayProperties(recolourContainers); });
-        // Headline lists (their back colour on Yes; their text colour and font always): with
-        // the feeds.
+        app::attempt([&] { m_ws.feeds().ApplyDisplayProperties(recolourContainers); });
         m_state.PictureBorderColor = p.PictureBorder;
-        // Picture frames take the Picture Border colour: with the pictures.
+        app::attempt([&] { m_ws.pictures().ApplyDisplayProperties(); });
         app::attempt([&] { applyWallpaper(p); });
         app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
-        // The feed refresh label takes its holder's text colour: with the feeds.
     }
     m_main.SaveDesktop(true, false);
 }

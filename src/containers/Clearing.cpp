@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
@@ -57,7 +58,8 @@ void Containers::ClearWorkspace()
         r.Detached = false;
     }
     m_ws.shortcuts().HideLinkToolbar(true);
-    // The reminders' times are emptied here once reminders are built, so that none fires.
+    // No reminder fires any more.
+    m_ws.pictures().ClearReminderTimes();
     m_state.ReminderPending = false;
 
     if (!m_state.Wallpaper.trimmed().isEmpty() &&

@@ -3,6 +3,8 @@
 #include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
+#include "items/Pictures.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
@@ -61,8 +63,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
-        // Kept as read until the pictures are built; their records come first.
-        c.pictures = m_ws.keptPictures().at(i);
+        c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
         c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
         files.append(c);
     }
@@ -86,18 +87,18 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
 {
     const int parent = c.parent == -1 ? -1 : base + c.parent;
     const int before = m_state.ContainerCount;
-    // An RSS container keeps its feed address and flag; the feeds subsystem creates it with its
-    // headline list (AddRSS) once it is built.
-    if (c.IsRSS && !m_main.mnuRSSLoadOnStartup.Checked)
-        m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
-    NewGroup(parent);
+    // A feed container comes with its feed slot, reader, list and age label.
+    if (c.IsRSS) {
+        if (!m_main.mnuRSSLoadOnStartup.Checked)
+            m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
+        QString address = c.CopyPath;
+        m_ws.feeds().AddRSS(address, parent);
+    } else {
+        NewGroup(parent);
+    }
     const int n = m_state.ContainerCount - 1;
     if (n < before || !exists(n)) return;
     ContainerInfo &r = ContainerList[n];
-    if (c.IsRSS) {
-        r.IsRSS = true;
-        r.CopyPath = c.CopyPath;
-    }
     // Until the nesting is restored every container lies on the workspace.
     if (!onWorkspace(n)) Group[n].setContainer(m_main.picBack);
     Group[n].ZOrder(0);
@@ -113,6 +114,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         lblName[n].setForeColor(*c.foreColor);
         grpBorder[n].setForeColor(*c.foreColor);
     }
+    if (c.IsRSS) m_ws.feeds().setFeedContainerColors(n, c.backColor, c.foreColor);
     if (!c.Icon.trimmed().isEmpty()) {
         QString icon = c.Icon.trimmed();
         if (c.IsRSS && c.Icon.contains(QStringLiteral("favicon.ico"))) {
@@ -159,8 +161,8 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         r.OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
-    // Kept as read until the pictures are built; they create them here, before the shortcuts.
-    m_ws.keptPictures().keep(n, c.pictures);
+    for (const storage::PictureRecord &picture : c.pictures)
+        app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
         app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 
@@ -182,6 +184,9 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         PositionContainerTitle(true, n);
         r.OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
         r.Flipped = true;
+        if (c.IsRSS) m_ws.feeds().placeLastUpdate(n, false);
+    } else if (!c.Flipped && !c.folded && !c.shrunk && c.IsRSS) {
+        m_ws.feeds().placeLastUpdate(n, true);
     }
 }
 

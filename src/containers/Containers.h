@@ -80,7 +80,6 @@ public:
     bool MenuForContainer = false;
     bool LastClickOnBackground = false;
     int DragAnchorX = 0, DragAnchorY = 0;
-    int FocusedRSSGroup = -1;
 
     // --- creation
     void NewGroup(int groupContainer);
@@ -161,11 +160,27 @@ public:
     void TimerSuspendAutoExpand_Timer();
     void TimerDblClickLabelDelay_Timer();
 
+    // --- notes: txtNote(i) is shown while container i's note is open
     // The note box of a container with an open note takes the keyboard focus.
     void FocusContainerNote(int Index);
+    void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ShowNoteButtons(bool Visible);
+    void mnuHideNote_Click();
+    void mnuNewNote_Click();
+    // A new note container holding str, titled sbj; the caller saves.
+    void PasteTextFromClipboard(const QString &str, const QString &sbj);
+    // A new note container holding a text file, titled with its name; the caller saves.
+    void NewNoteFromFile(const QString &Path);
+    // Ctrl+A while a note has the keys: its whole text.
+    void SelectNoteText(int Index);
+    void txtNote_GotFocus(int Index);
+    void txtNote_LostFocus(int Index);
+    void txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
-    // --- resizing by the edges of the body; picture frames call the same three operations
-    // once pictures are built
+    // --- resizing by the edges of the body; the picture frames' handlers call the same three
+    // operations
     bool ResizeActive = false;
     QString ResizeZone;                        // the edge zone last found under the pointer
     QRect ResizeRect;                          // the frame at the press, screen pixels
@@ -248,6 +263,27 @@ public:
     // The title-bar buttons of every container slot take the set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p);
 
+    // --- what the feeds ask of the containers
+    // Container Index shows the feed of slot FeedIndex at address URL: it has no folder-link
+    // and no note buttons.
+    void makeFeedContainer(int Index, const QString &URL, int FeedIndex);
+    // A feed container made after start-up: the default colours, directly on the workspace
+    // surface, in front, the current container, laid out.
+    void placeNewFeedContainer(int Index);
+    // The body takes the keyboard and comes to the front.
+    void focusContainer(int Index);
+    // Hovering expands no shrunk container for the next 500 ms.
+    void holdOffAutoExpand();
+    // No title can be dragged for the next 100 ms, as after a double-click on a title.
+    void holdOffTitleDrag();
+    void setTitle(int Index, const QString &Title);
+    // The file whose icon the shrunk container shows (its face is drawn again later).
+    void setFaceFile(int Index, const QString &Path);
+    // Draws a picture over the shrunk container's face at a pixel position (the feed badge).
+    void paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels);
+    // Container Index's note opens with Text, and its title becomes Title.
+    void setNoteFromText(int Index, const QString &Text, const QString &Title);
+
     // --- questions about container i
     bool exists(int Index) const;
     bool isFolded(int Index) const;
@@ -258,6 +294,7 @@ public:
 
 private:
     void buildTemplate();
+    void placeNewContainer(int n);
     void wireEvents();
     // The workspace window's menu commands, toolbar buttons and timers that lead here.
     void wireWorkspace();

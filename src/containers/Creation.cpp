@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/ImageFiles.h"
@@ -299,7 +300,70 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
         MainModule::DrawShellIcon(sPath, face, true, stock);
     }
     ContainerList[Index].Icon = sPath;
-    // An RSS container's face gets its feed badge once feeds are built.
+    if (ContainerList[Index].IsRSS) m_ws.feeds().DrawRSSIconOnTopofShrinkIcon(Index);
+}
+
+// A container made by a command: the default colours, on the workspace surface, in front.
+void Containers::placeNewContainer(int n)
+{
+    grpBorder[n].setBackColor(m_state.ContainerFor);
+    grpBorder[n].setForeColor(m_state.ContainerLabel);
+    lblName[n].setForeColor(m_state.ContainerLabel);
+    SetColors(n, m_state.ContainerFor);
+    Group[n].ZOrder(0);
+    Group[n].setContainer(m_main.picBack);
+    m_state.CurrentContainer = n;
+    SetObjectRelativeSize(n);
+}
+
+void Containers::makeFeedContainer(int Index, const QString &URL, int FeedIndex)
+{
+    if (!exists(Index)) return;
+    for (auto *array : {&picCopy1, &picCopy2, &picPinNote, &picPin})
+        (*array)[Index].setVisible(false);
+    ContainerInfo &r = ContainerList[Index];
+    r.IsRSS = true;
+    r.CopyPath = URL;
+    r.FeedIndex = static_cast<qint16>(FeedIndex);
+}
+
+void Containers::setTitle(int Index, const QString &Title)
+{
+    if (!exists(Index)) return;
+    lblName[Index].setCaption(Title);
+    groupName[Index].setText(Title);
+}
+
+void Containers::setFaceFile(int Index, const QString &Path)
+{
+    if (exists(Index)) ContainerList[Index].Icon = Path;
+}
+
+void Containers::paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels)
+{
+    if (!exists(Index) || Picture.isNull()) return;
+    ShrinkIcon[Index].PaintPicture(Picture, XPixels * forms::Screen::TwipsPerPixelX(),
+                                   YPixels * forms::Screen::TwipsPerPixelY());
+}
+
+void Containers::placeNewFeedContainer(int Index)
+{
+    if (exists(Index)) placeNewContainer(Index);
+}
+
+// The note takes the keyboard, which also ends the rename that a new container starts with.
+void Containers::setNoteFromText(int Index, const QString &Text, const QString &Title)
+{
+    if (!exists(Index)) return;
+    if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+    txtNote[Index].setText(Text);
+    txtNote[Index].setVisible(true);
+    txtNote[Index].ZOrder(0);
+    txtNote[Index].SetFocus();
+    picPin[Index].setVisible(true);
+    picPinNote[Index].setVisible(false);
+    groupName[Index].setText(Title);
+    lblName[Index].setCaption(Title);
 }
 
 void Containers::AddDefaultShrinkIcon()
@@ -312,14 +376,7 @@ void Containers::mnuNew_Click()
 {
     NewGroup(-1);
     const int n = m_state.ContainerCount - 1;
-    grpBorder[n].setBackColor(m_state.ContainerFor);
-    grpBorder[n].setForeColor(m_state.ContainerLabel);
-    lblName[n].setForeColor(m_state.ContainerLabel);
-    SetColors(n, m_state.ContainerFor);
-    SetObjectRelativeSize(n);
-    Group[n].ZOrder(0);
-    Group[n].setContainer(m_main.picBack);
-    m_state.CurrentContainer = n;
+    placeNewContainer(n);
     MenuForContainer = true;
     // The rename box opens over the new title.
     StartRename();
@@ -355,6 +412,8 @@ void Containers::wireEvents()
     picShrink.MouseDown = [this](int i, int b, int s, double x, double y) {
         picShrink_MouseDown(i, b, s, x, y);
     };
+    // A feed container's age label shows its age anew when the button loses the focus.
+    picShrink.LostFocus = [this](int i) { m_ws.feeds().picShrink_LostFocus(i); };
     picShrink.MouseMove = [this](int i, int b, int s, double x, double y) {
         picShrink_MouseMove(i, b, s, x, y);
     };
@@ -406,6 +465,21 @@ void Containers::wireEvents()
     groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
     groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };
     groupName.LostFocus = [this](int i) { groupName_LostFocus(i); };
+
+    picPinNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPinNote_MouseDown(i, b, s, x, y);
+    };
+    picPin.MouseDown = [this](int i, int b, int s, double x, double y) {
+        picPin_MouseDown(i, b, s, x, y);
+    };
+    txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
+    txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
+    txtNote.MouseDown = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseDown(i, b, s, x, y);
+    };
+    txtNote.MouseMove = [this](int i, int b, int s, double x, double y) {
+        txtNote_MouseMove(i, b, s, x, y);
+    };
 }
 
 } // namespace containers

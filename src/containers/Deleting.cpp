@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
@@ -18,8 +19,7 @@ void Containers::DeleteContainer(int Index)
     // Both would have the files write it again.
     r.Detached = false;
     r.HiddenByTag = false;
-    // An RSS container's headlines and its list's opened headlines are emptied here once
-    // feeds are built.
+    if (r.IsRSS) m_ws.feeds().feedContainerDeleted(Index);
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     for (int j = 0; j <= links.Link.UBound(); ++j)
         if (links.exists(j) && links.Link[j].Container() == &grpBorder[Index]) links.ClearLink(j);

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/TopmostRegistry.h"
@@ -41,18 +42,23 @@ void Containers::purgeUnloadedWindows()
 
 bool Containers::mayDetach(int Index)
 {
-    // A container holding a picture (not a reminder) is refused here, built with the pictures.
+    auto refuse = [this](const char *text) {
+        m_main.EnableDisableTimerHide(false);
+        sys::MsgBox(QString::fromLatin1(text), MsgBoxRefusal, QStringLiteral("Quillfern"));
+        m_main.EnableDisableTimerHide(true);
+        return false;
+    };
+    // Reminders never refuse; a deleted picture neither.
+    if (m_ws.pictures().holdsPicture(Index))
+        return refuse("The option to detach containers that include pictures is currently not "
+                      "available");
     if (!m_main.mnuCaptureContainers.Checked) return true;
     // A nested container stays in its parent's inner area after it was deleted (hidden), so
     // its parent stays refused.
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!Group.exists(i) || Group[i].Container() != &grpBorder[Index]) continue;
-        m_main.EnableDisableTimerHide(false);
-        sys::MsgBox(QStringLiteral("The option to detach containers that include other nested "
-                                   "containers is currently not available"),
-                    MsgBoxRefusal, QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
-        return false;
+        return refuse("The option to detach containers that include other nested containers is "
+                      "currently not available");
     }
     return true;
 }

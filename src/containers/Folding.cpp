@@ -1,6 +1,8 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 
 namespace containers {
 
@@ -9,6 +11,7 @@ using forms::PictureBox;
 void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != 1 || Index == -1 || !exists(Index)) return;
+    if (ContainerList[Index].IsRSS) m_ws.feeds().feedContainerFolded(Index);
     StoreGroupGeometry(Index);
     chkFold[Index].setVisible(false);
     chkUnfold[Index].setVisible(true);
@@ -36,6 +39,7 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     g.setHeight(r.OldHeight);
     SetObjectRelativeSize(Index);
     if (r.Flipped) PositionContainerTitle(true, Index);
+    if (r.IsRSS) m_ws.feeds().feedContainerUnfolded(Index);
     if (plan.OldTop) r.OldTop = *plan.OldTop;
     g.setTop(plan.top);
     g.ZOrder(0);
@@ -79,6 +83,12 @@ void Containers::AutoUnfoldOnDragOver(int Index)
     AutoFoldContainer(m_main.AutoUnfolded);
     chkUnfold_MouseDown(Index, 1, 0, 1, 1);
     m_main.AutoUnfolded = Index;
+}
+
+void Containers::holdOffTitleDrag()
+{
+    DblClickObnLabelDelay = true;
+    m_main.TimerDblClickLabelDelay.setEnabled(true);
 }
 
 void Containers::lblName_DblClick(int Index)

@@ -1,6 +1,8 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 #include "ui/WindowShape.h"
 
 namespace containers {
@@ -20,7 +22,7 @@ void Containers::SetObjectRelativeSize(int Index)
     grpBorder[Index].setHeight(l.borderHeight);
     txtNote[Index].setWidth(l.noteWidth);
     txtNote[Index].setHeight(l.noteHeight);
-    // An RSS container's headline list and last-update line follow here once feeds are built.
+    if (ContainerList[Index].IsRSS) m_ws.feeds().layoutFeedContainer(Index);
     roundCorners(Index);
 }
 
@@ -33,6 +35,7 @@ void Containers::roundCorners(int Index)
 void Containers::PositionContainerTitle(bool Flip, int Index)
 {
     if (!exists(Index)) return;
+    if (!Flip && ContainerList[Index].IsRSS) m_ws.feeds().placeLastUpdate(Index, true);
     const TitleRow row = titleRow(Flip, Group[Index].Height());
     txtNote[Index].setTop(row.noteTop);
     chkFold[Index].setTop(row.buttonsTop);

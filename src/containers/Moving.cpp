@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "containers/core/TitleTooltips.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace containers {
@@ -44,10 +45,11 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
 void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index)) return;
-    // The feeds' headline preview is hidden here once feeds are built.
+    feeds::Feeds &feedLists = m_ws.feeds();
+    feedLists.HideFeedTip();
     if (ContainerList[Index].IsRSS) {
-        FocusedRSSGroup = Index;
-        // The refresh button moves onto this container (ShowRSSRefresh) once feeds are built.
+        feedLists.setFocusedRSSGroup(Index);
+        feedLists.ShowRSSRefresh();
     }
     if (Button != 1) {
         updateTitleTooltips(Index);
@@ -122,7 +124,6 @@ void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
 // Rebuilt on every hover, so they always list what the container holds now.
 void Containers::updateTitleTooltips(int Index)
 {
-    // An RSS container lists its first headlines once feeds are built.
     QStringList captions;
     if (!ContainerList[Index].IsRSS) {
         const shortcuts::Shortcuts &links = m_ws.shortcuts();
@@ -131,8 +132,9 @@ void Containers::updateTitleTooltips(int Index)
                 links.Link[j].Container() == &grpBorder[Index])
                 captions << links.Link[j].Caption();
     }
-    const QString list =
-        ContainerList[Index].IsRSS ? headlineListTip({}) : shortcutListTip(captions);
+    const QString list = ContainerList[Index].IsRSS
+                             ? headlineListTip(m_ws.feeds().headlineTitles(Index))
+                             : shortcutListTip(captions);
     lblName[Index].setToolTipText(titleTooltip(list));
     ShrinkIcon[Index].setToolTipText(faceTooltip(lblName[Index].Caption(), list));
 }

@@ -1,6 +1,8 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "feeds/Feeds.h"
 
 namespace containers {
 
@@ -118,7 +120,7 @@ void Containers::RevealContainer(int Index)
         m_main.AutoUnfolded = Index;
     }
     Group[Index].ZOrder(0);
-    // The pointer moves onto the focused RSS container (MousetoRSSFeed) once feeds are built.
+    m_ws.feeds().MousetoRSSFeed();
 }
 
 } // namespace containers

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/CommonDialogs.h"
 
@@ -34,7 +35,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         if (!m_state.Loading) playSound(QStringLiteral("expand.wav"));
         FocusContainerNote(Index);
         if (r.IsRSS) {
-            FocusedRSSGroup = Index;
+            m_ws.feeds().feedContainerExpanded(Index);
             g.SetFocus();
         }
         if (ShrinkBackSuspended) {
@@ -43,6 +44,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         }
         if (m_main.mnuAutoShrink.Checked) {
             m_state.ExpandedContainer = Index;
+            m_ws.feeds().picShrink_LostFocus(Index);
         } else {
             m_state.ExpandedContainer = -1;
         }
@@ -260,6 +262,20 @@ void Containers::FocusContainerNote(int Index)
 {
     if (exists(Index) && !ContainerList[Index].IsRSS && txtNote[Index].Visible())
         txtNote[Index].SetFocus();
+}
+
+void Containers::holdOffAutoExpand()
+{
+    SuspendAutoExpand = true;
+    m_main.TimerSuspendAutoExpand.setEnabled(false);
+    m_main.TimerSuspendAutoExpand.setEnabled(true);
+}
+
+void Containers::focusContainer(int Index)
+{
+    if (!exists(Index)) return;
+    Group[Index].SetFocus();
+    Group[Index].ZOrder(0);
 }
 
 } // namespace containers

@@ -20,6 +20,8 @@ void Containers::wireWorkspace()
         {&m_main.mnuClearWorkSpace, &Containers::mnuClearWorkSpace_Click},
         {&m_main.mnuDetachContainer, &Containers::mnuDetachContainer_Click},
         {&m_main.mnuAttachAll, &Containers::mnuAttachAll_Click},
+        {&m_main.mnuNewNote, &Containers::mnuNewNote_Click},
+        {&m_main.mnuHideNote, &Containers::mnuHideNote_Click},
     };
     for (const auto &[item, handler] : commands)
         item->onClick = [this, h = handler] { (this->*h)(); };

@@ -4,9 +4,11 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "rss/clsReader.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
@@ -155,9 +157,16 @@ void frmConColors::ApplyContainerColors(int Index)
     c.grpBorder[Index].setForeColor(text);
     c.lblName[Index].setForeColor(text);
     c.SetColors(Index, back);
-    // An RSS container's headline list and badge follow, built with the feeds.
     const ContainerInfo &r = c.ContainerList[Index];
-    if (!r.IsRSS && !r.Icon.isEmpty()) {
+    if (r.IsRSS) m_ws.feeds().setFeedContainerColors(Index, back, std::nullopt);
+    if (r.IsRSS && !r.Icon.isEmpty()) {
+        // The face is made again from the site's icon, on the new colours.
+        m_ws.feeds().setFeedContainerColors(Index, std::nullopt, text);
+        if (const rss::clsReader *reader = m_ws.feeds().reader(r.FeedIndex)) {
+            QString address = reader->FeedURL();
+            app::attempt([&] { m_ws.feeds().AddRSSShrinkIcon(address, Index); });
+        }
+    } else if (!r.Icon.isEmpty()) {
         QString icon = r.Icon;
         app::attempt([&] { c.AddShrinkIcon(icon, Index); });
     }

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace dragdrop {
@@ -11,6 +12,12 @@ namespace {
 bool isLink(const forms::Control *Source)
 {
     return Source && Source->Name() == u"Link";
+}
+
+// A picture's frame, whose painted copy shares its holder.
+bool isFrame(const forms::Control *Source)
+{
+    return Source && Source->Name() == u"picPlaceholder";
 }
 } // namespace
 
@@ -48,7 +55,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     } else {
         Source->setContainer(inner);
     }
-    // A picture takes its painted copy along once pictures are built.
+    if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     m_state.CurrentContainer = Index;
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
@@ -65,7 +72,7 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_main.picBack.setAutoRedraw(true);
     Source->setContainer(m_main.picBack);
-    // A picture takes its painted copy along once pictures are built.
+    if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
         ShowLinkIcons();

@@ -5,6 +5,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/core/RelativePaths.h"
@@ -149,7 +150,7 @@ void Shortcuts::JumpToItem(QString Term)
                 if (!c.exists(g) || !c.ContainerList[g].IsRSS ||
                     c.lblName[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
                     continue;
-                c.FocusedRSSGroup = g;
+                m_ws.feeds().setFocusedRSSGroup(g);
                 lblJunpToItemHelp.setVisible(false);
                 UnselectAllLinks(true);
                 MainModule::ShellIconStock stock;

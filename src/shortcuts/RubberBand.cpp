@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/core/BandSelection.h"
 
@@ -31,8 +32,8 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     containers::Containers &c = m_ws.containers();
     if (!c.exists(Index)) return;
     if (c.ContainerList[Index].IsRSS) {
-        c.FocusedRSSGroup = Index;
-        // ShowRSSRefresh moves the feed's refresh button here once feeds are built.
+        m_ws.feeds().setFocusedRSSGroup(Index);
+        m_ws.feeds().ShowRSSRefresh();
         return;
     }
     m_main.Form_MouseMove(Button, Shift, X, Y);

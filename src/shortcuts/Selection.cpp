@@ -6,6 +6,7 @@
 #include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 
 namespace shortcuts {
@@ -39,7 +40,7 @@ bool Shortcuts::isWorkspaceLabel(const forms::Label &label)
 
 void Shortcuts::SetSelection(forms::Label &CtlLink, bool sel)
 {
-    m_state.HoveredHeadline = -1;
+    m_ws.feeds().setHoveredHeadline(-1);
     const bool onWorkspace = isWorkspaceLabel(CtlLink);
     const int index = CtlLink.Index();
     if (onWorkspace) SelectedLinks.Remove(index);

@@ -6,4 +6,5 @@
 class FormInputBox : public sys::InputBox {
 public:
     QString ask(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
 };

@@ -53,6 +53,7 @@ void frmInput::txtInput_GotFocus()
 
 void frmInput::cmdOK_Click()
 {
+    Answered = true;
     Hide();
     lblCaption.setCaption(txtInput.Text());
 }

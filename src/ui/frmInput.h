@@ -17,6 +17,9 @@ public:
     forms::CommandButton cmdOK;
     forms::CommandButton cmdCancel;
 
+    // OK was pressed (Cancel and closing the window leave it false).
+    bool Answered = false;
+
     void DisplayInput(const QString &Label, const QString &DefVal);
 
     void Form_Activate();

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"
 
@@ -108,7 +109,7 @@ TEST_F(BackgroundMouse, ARightClickOpensTheWorkspaceMenuOrOnlyBeepsWhileAFeedDow
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
 
-    state.RSSBusy = true;
+    ws.feeds().downloadStarted();
     main->picBack_MouseDown(2, 0, 900, 900);
     EXPECT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.sound.beeps, 1);
@@ -143,10 +144,10 @@ TEST_F(BackgroundMouse, MovingOverTheBackgroundClosesTheContainerThatHoveringOpe
     c().ShrinkBackContainer();
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     ASSERT_FALSE(c().isShrunk(n));
-    state.HoveredHeadline = 4;
+    ws.feeds().setHoveredHeadline(4);
     main->picBack_MouseMove(0, 0, 9000, 9000);
     EXPECT_TRUE(c().isShrunk(n));
-    EXPECT_EQ(state.HoveredHeadline, -1);
+    EXPECT_EQ(ws.feeds().HoveredHeadline(), -1);
 
     // A press lifts the hold that a press in the container put on the shrink-back.
     c().ShrinkBackContainer();

@@ -2,6 +2,7 @@
 
 #include "containers/Containers.h"
 #include "containers/frmContainer.h"
+#include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
 
 #include <QDir>
@@ -64,6 +65,19 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         EXPECT_EQ(ws.containers().parentContainer(8), 7);
         EXPECT_EQ(ws.containers().parentContainer(9), 8);
         EXPECT_EQ(ws.containers().parentContainer(7), -1);
+        // Two pictures on the workspace, the second locked, two reminders (the second with a
+        // date the program does not read, kept as it stands), and a picture in "Noted".
+        const items::Pictures &pictures = ws.pictures();
+        ASSERT_EQ(ws.state().PictureCount, 5);
+        EXPECT_TRUE(pictures.picPlaceholder[0].Visible());
+        EXPECT_TRUE(pictures.picTemp[1].Visible());
+        EXPECT_FALSE(pictures.picPlaceholder[1].Visible());
+        EXPECT_TRUE(pictures.PictureList[2].IsReminder);
+        EXPECT_EQ(pictures.PictureList[2].ReminderText, "Call the dentist\r\nabout Tuesday");
+        EXPECT_TRUE(ws.state().ReminderPending);
+        EXPECT_EQ(pictures.PictureList[3].ReminderDate, "24/12/2025");
+        EXPECT_EQ(pictures.picPlaceholder[4].Container(), &ws.containers().grpBorder[2]);
+        EXPECT_EQ(pictures.picTemp[4].Container(), &ws.containers().grpBorder[2]);
         // "Detached" reopens in its own window.
         ASSERT_NE(ws.containers().detachedWindow(6), nullptr);
         EXPECT_FALSE(ws.containers().Group[6].Visible());

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "appearance/Appearance.h"
+#include "feeds/Feeds.h"
 #include "platform/forms/Twips.h"
 #include "ui/core/DockingRules.h"
 
@@ -17,7 +18,7 @@ TEST_F(WorkspaceFrame, LoadSetsTheStartValues)
     EXPECT_EQ(state.DockingColor, 0xFF0000);
     EXPECT_EQ(state.ExpandedContainer, -1);
     EXPECT_EQ(state.LastClickX, 600);
-    EXPECT_EQ(state.RSSViewerW, 8295);
+    EXPECT_EQ(ws.feeds().RSSViewerW, 8295);
     EXPECT_EQ(main->picBack.BackColor(), 0);
     EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerHide.Enabled());

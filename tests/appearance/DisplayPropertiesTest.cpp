@@ -1,5 +1,8 @@
 #include "PropertiesDialogTest.h"
 #include "containers/Containers.h"
+#include "feeds/Feeds.h"
+#include "feeds/UserControl1.h"
+#include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
 
 #include "platform/forms/Globals.h"
@@ -135,6 +138,21 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         SCOPED_TRACE(answer == sys::vbYes ? "Yes" : "No");
         state.ContainerFor = Navy;
         state.ContainerLabel = White;
+        // a feed container, made as at start-up (nothing fetched), and a picture
+        state.Loading = true;
+        QString address = QStringLiteral("http://news.example/rss");
+        ASSERT_TRUE(ws.feeds().AddRSS(address, -1));
+        state.Loading = false;
+        feeds::UserControl1 &headlines =
+            ws.feeds().LstRSS(c().ContainerList[state.ContainerCount - 1].FeedIndex);
+        const qint32 listBack = headlines.UCBackBackColor();
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString picture = QDir(dataPath()).filePath(QStringLiteral("picture.bmp"));
+        ASSERT_TRUE(image.save(picture));
+        ASSERT_TRUE(ws.pictures().AddPicture(picture, false));
+        ws.pictures().PlaceNewPicture(3000, 3000);
+        const int frame = state.PictureCount - 1;
         const int first = state.ContainerCount;
         const int k = add(600, 600);
         c().chkFold_MouseDown(add(5000, 600), 1, 0, 1, 1); // a folded one too
@@ -199,6 +217,11 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
             EXPECT_EQ(c().txtNote[i].BackColor(), Olive);
             EXPECT_EQ(c().txtNote[i].ForeColor(), Grey);
         }
+        // headline lists: the container colour behind them only on Yes, the note colour always
+        EXPECT_EQ(headlines.UCBackBackColor(), yes ? Green : listBack);
+        EXPECT_EQ(headlines.FeedBackColor(), Olive);
+        // picture frames always
+        EXPECT_EQ(ws.pictures().picPlaceholder[frame].BackColor(), Orange);
         // the shortcuts: the font, and the colours of the surface they lie on
         const qint32 inside = yes ? Red : White, insideBack = yes ? Green : Navy;
         EXPECT_EQ(s().Link[onSurface].ForeColor(), Yellow);

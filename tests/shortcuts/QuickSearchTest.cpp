@@ -1,3 +1,4 @@
+#include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
 
 #include "containers/core/ContainerGeometry.h"
@@ -121,7 +122,7 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
     s().Link[1].setCaption("Daily news");
     type("news");
     EXPECT_FALSE(c().isFolded(feed));
-    EXPECT_EQ(c().FocusedRSSGroup, feed);
+    EXPECT_EQ(ws.feeds().FocusedRSSGroup(), feed);
     EXPECT_FALSE(s().PicJumpToLink.Visible());
     EXPECT_EQ(state.CurrentLink, 1);
     EXPECT_TRUE(selected(1));

@@ -1,3 +1,4 @@
+#include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
 
 #include "support/ControlInput.h"
@@ -157,7 +158,7 @@ TEST_F(RubberBand, AnRSSContainerDrawsNoBand)
     s().SetSelection(link(first), true);
     band({400, 200}, {{410, 210}, {2500, 1600}});
     EXPECT_FALSE(s().SelectedRectGroup.Visible());
-    EXPECT_EQ(c().FocusedRSSGroup, k);
+    EXPECT_EQ(ws.feeds().FocusedRSSGroup(), k);
     EXPECT_FALSE(selected(first)) << "the release cleared it; no band selected anything";
     EXPECT_FALSE(selected(second));
 }

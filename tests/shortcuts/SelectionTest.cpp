@@ -1,3 +1,4 @@
+#include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
 
 #include "containers/core/ContainerGeometry.h"
@@ -66,7 +67,7 @@ TEST_F(Selection, TheSelectedLookIsTheReverseOfTheSurfacesColours)
         EXPECT_EQ(link(i).ForeColor(), t.unselectedText) << t.what;
         EXPECT_FALSE(s().GetSelection(link(i))) << t.what;
     }
-    EXPECT_EQ(state.HoveredHeadline, -1);
+    EXPECT_EQ(ws.feeds().HoveredHeadline(), -1);
 }
 
 TEST_F(Selection, TheListIsNewestFirstWithoutDuplicates)

@@ -39,10 +39,15 @@ int FakeMessageBox::show(const QString &text, int style, const QString &title)
 
 QString FakeInputBox::ask(const QString &prompt, const QString &defaultText)
 {
+    return askOrCancel(prompt, defaultText).value_or(QString());
+}
+
+std::optional<QString> FakeInputBox::askOrCancel(const QString &prompt, const QString &defaultText)
+{
     prompts << prompt;
     defaults << defaultText;
     if (m_answers.empty()) return QString();
-    const QString result = m_answers.front();
+    const std::optional<QString> result = m_answers.front();
     m_answers.pop_front();
     return result;
 }

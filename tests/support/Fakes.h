@@ -41,12 +41,15 @@ private:
 class FakeInputBox : public sys::InputBox {
 public:
     QString ask(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
     void answer(const QString &text) { m_answers.push_back(text); }
+    // The next box is cancelled.
+    void cancel() { m_answers.push_back(std::nullopt); }
     QStringList prompts;
     QStringList defaults;
 
 private:
-    std::deque<QString> m_answers;
+    std::deque<std::optional<QString>> m_answers;
 };
 
 class FakeDialogs : public sys::Dialogs {

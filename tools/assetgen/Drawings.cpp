@@ -119,6 +119,49 @@ QImage buttonImage(const QString &file)
     return c.take();
 }
 
+QImage alarmClock(const QString &file)
+{
+    struct Look {
+        const char *file;
+        QColor body, band;
+    };
+    static const Look looks[] = {
+        {"alarmclock.gif", QColor(240, 200, 0), QColor(255, 250, 205)},
+        {"alarmclockbl.gif", QColor(40, 90, 230), QColor(215, 228, 255)},
+        {"alarmclockgr.gif", QColor(30, 160, 60), QColor(215, 245, 215)},
+        {"alarmclockrd.gif", QColor(215, 40, 40), QColor(255, 222, 222)},
+    };
+    const Look *look = nullptr;
+    for (const Look &l : looks)
+        if (file == QLatin1String(l.file)) look = &l;
+    if (!look) return QImage();
+
+    // Opaque all over: the face is painted on a box whose own colour would show through.
+    Canvas c(80, 72);
+    QPainter &p = c.painter;
+    const QColor ink(40, 40, 40);
+    p.fillRect(0, 0, 80, 72, look->band);
+    p.setPen(look->body.darker(130));
+    p.drawRect(0, 0, 79, 71);
+    // Bells, legs and the case.
+    p.setPen(ink);
+    p.setBrush(look->body);
+    p.drawEllipse(QPoint(26, 33), 6, 5);
+    p.drawEllipse(QPoint(54, 33), 6, 5);
+    p.drawLine(30, 63, 27, 68);
+    p.drawLine(50, 63, 53, 68);
+    p.drawEllipse(QPoint(40, 48), 17, 17);
+    // The dial with its hour marks and hands at ten past ten.
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPoint(40, 48), 13, 13);
+    for (const QPoint &mark : {QPoint(40, 37), QPoint(51, 48), QPoint(40, 59), QPoint(29, 48)})
+        p.fillRect(mark.x(), mark.y(), 1, 1, ink);
+    p.drawLine(40, 48, 34, 43);
+    p.drawLine(40, 48, 47, 41);
+    p.fillRect(39, 47, 3, 3, look->body.darker(150));
+    return c.take();
+}
+
 QImage emptyIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -132,6 +175,26 @@ QImage emptyIcon(int size)
     p.setPen(QPen(QColor(255, 255, 255, 110), std::max(1.0, size / 24.0), Qt::DashLine));
     p.setBrush(QColor(255, 255, 255, 28));
     p.drawPath(frame);
+    return image;
+}
+
+QImage rssIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double s = size;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF2, 0x8C, 0x1E));
+    p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, s - 1), s / 5.0, s / 5.0);
+    const QPointF corner(s * 0.22, s * 0.78);
+    p.setBrush(Qt::white);
+    p.drawEllipse(corner, s * 0.09, s * 0.09);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::FlatCap));
+    for (const double r : {s * 0.34, s * 0.56})
+        p.drawArc(QRectF(corner.x() - r, corner.y() - r, 2 * r, 2 * r), 0, 90 * 16);
     return image;
 }
 

@@ -1,5 +1,6 @@
-// Writes the default button set, the empty face icon and the sounds below the folder given
-// as argument (assets/files), and checks every GIF and WAV file by reading it back.
+// Writes the default button set, the reminders' alarm images, the empty face icon, the feed
+// icons and the sounds below the folder given as argument (assets/files), and checks every GIF
+// and WAV file by reading it back.
 #include "Drawings.h"
 #include "GifWriter.h"
 #include "Sounds.h"
@@ -12,6 +13,7 @@
 #include <QImageWriter>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -70,6 +72,20 @@ int main(int argc, char **argv)
         }
     }
 
+    for (const char *name :
+         {"alarmclock.gif", "alarmclockbl.gif", "alarmclockgr.gif", "alarmclockrd.gif"}) {
+        const QString file = QString::fromLatin1(name);
+        const QImage image = assetgen::alarmClock(file);
+        const QByteArray gif = assetgen::encodeGif(image);
+        QBuffer buffer;
+        buffer.setData(gif);
+        const QImage back = QImageReader(&buffer, "gif").read();
+        if (gif.isEmpty() || !samePixels(image, back) || !writeFile(out.filePath(file), gif)) {
+            std::fprintf(stderr, "failed: %s\n", name);
+            ++failures;
+        }
+    }
+
     for (const QString &file : assetgen::soundFiles()) {
         const QByteArray wav = assetgen::soundWav(file);
         const assetgen::WavInfo info = assetgen::readWav(wav);
@@ -82,10 +98,17 @@ int main(int argc, char **argv)
         }
     }
 
-    QImageWriter ico(out.filePath(QStringLiteral("emptyicon.ico")), "ico");
-    if (!ico.write(assetgen::emptyIcon(32))) {
-        std::fprintf(stderr, "failed: emptyicon.ico (%s)\n", qPrintable(ico.errorString()));
-        ++failures;
+    const std::pair<const char *, QImage> icons[] = {
+        {"emptyicon.ico", assetgen::emptyIcon(32)},
+        {"rss.ico", assetgen::rssIcon(32)},
+        {"rss-small.ico", assetgen::rssIcon(16)},
+    };
+    for (const auto &[name, image] : icons) {
+        QImageWriter ico(out.filePath(QString::fromLatin1(name)), "ico");
+        if (!ico.write(image)) {
+            std::fprintf(stderr, "failed: %s (%s)\n", name, qPrintable(ico.errorString()));
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

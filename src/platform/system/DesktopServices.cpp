@@ -118,12 +118,19 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
 
 QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
 {
+    return askOrCancel(prompt, defaultText).value_or(QString());
+}
+
+std::optional<QString> DesktopInputBox::askOrCancel(const QString &prompt,
+                                                    const QString &defaultText)
+{
     QInputDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Quillfern"));
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     keepAboveOurWindows(dialog);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<std::int32_t> DesktopDialogs::chooseColor(std::int32_t initial)

@@ -23,6 +23,7 @@ public:
 class DesktopInputBox : public InputBox {
 public:
     QString ask(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
 };
 
 class DesktopDialogs : public Dialogs {

@@ -53,6 +53,11 @@ public:
     virtual ~InputBox() = default;
     // The answer, or "" when cancelled.
     virtual QString ask(const QString &prompt, const QString &defaultText) = 0;
+    // The answer, or nothing when cancelled: for callers that keep a value on Cancel.
+    virtual std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText)
+    {
+        return ask(prompt, defaultText);
+    }
 };
 
 class Dialogs {

@@ -5,6 +5,7 @@
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/OleDrag.h"
+#include "platform/forms/OptionButton.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/ScrollBar.h"
 #include "platform/forms/TextBox.h"
@@ -144,6 +145,31 @@ TEST_F(InputControlsTest, CheckBoxValueAndClick)
     EXPECT_EQ(clicks, (std::vector<int>{vbGrayed, vbChecked, vbUnchecked}));
     chk.setValue(7); // not a value
     EXPECT_EQ(chk.Value(), vbUnchecked);
+}
+
+// One choice per holder: a click and a Value set from code both take it from the others, and
+// Click follows each change once; a second click on the chosen one raises nothing.
+TEST_F(InputControlsTest, OptionButtonsOfOneHolderKeepOneChoice)
+{
+    OptionButton a(form, QStringLiteral("optA")), b(form, QStringLiteral("optB"));
+    a.Move(0, 0, 1500, 300);
+    b.Move(0, 450, 1500, 300);
+    show();
+    QStringList clicks;
+    a.events.Click = [&] { clicks << "a"; };
+    b.events.Click = [&] { clicks << "b"; };
+    a.setValue(true);
+    QTest::mouseClick(b.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(b.Value());
+    EXPECT_FALSE(a.Value());
+    QTest::mouseClick(b.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(b.Value()) << "a chosen option stays chosen when clicked again";
+    a.setValue(true);
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(clicks, QStringList({"a", "b", "a"}));
+    a.setValue(false);
+    EXPECT_FALSE(a.Value());
+    EXPECT_FALSE(b.Value());
 }
 
 TEST_F(InputControlsTest, TextBoxCountsLineBreaksAsTwoAndRaisesChange)

@@ -1,0 +1,136 @@
+#include "containers/Containers.h"
+
+#include "app/frmMain.h"
+#include "containers/core/NoteFile.h"
+#include "platform/system/Services.h"
+#include "ui/core/FileText.h"
+
+namespace containers {
+
+void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button != forms::vbLeftButton || !exists(Index)) return;
+    LastClickOnBackground = false;
+    if (!chkFold[Index].Visible()) {
+        // A folded container opens first; a shrunk one cannot, and its note stays closed.
+        if (!chkUnfold[Index].Visible()) return;
+        chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+        if (!chkFold[Index].Visible()) return;
+    }
+    forms::TextBox &note = txtNote[Index];
+    note.setVisible(true);
+    note.ZOrder(0);
+    note.SetFocus();
+    picPin[Index].setVisible(true);
+    picPinNote[Index].setVisible(false);
+}
+
+void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (Button != forms::vbLeftButton || !exists(Index)) return;
+    if (m_main.mnuHideNote.Checked) {
+        m_main.EnableDisableTimerHide(false);
+        const int answer = sys::MsgBox(
+            QStringLiteral("You have selected to hide note buttons. Are you sure you "
+                           "want to hide the selected container note?"),
+            sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal, QStringLiteral("Quillfern"));
+        m_main.EnableDisableTimerHide(true);
+        if (answer != sys::vbYes) return;
+    }
+    txtNote[Index].setVisible(false);
+    picPin[Index].setVisible(false);
+    picPinNote[Index].setVisible(!m_main.mnuHideNote.Checked);
+}
+
+void Containers::ShowNoteButtons(bool Visible)
+{
+    // Open notes keep their close button.
+    for (int i = 0; i <= Group.UBound(); ++i)
+        if (exists(i) && !ContainerList[i].IsRSS && !txtNote[i].Visible())
+            picPinNote[i].setVisible(Visible);
+}
+
+void Containers::mnuHideNote_Click()
+{
+    m_main.mnuHideNote.Checked = !m_main.mnuHideNote.Checked;
+    ShowNoteButtons(!m_main.mnuHideNote.Checked);
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::mnuNewNote_Click()
+{
+    mnuNew_Click();
+    const int n = m_state.ContainerCount - 1;
+    picPinNote_MouseDown(n, 1, 0, 1, 1);
+    if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
+{
+    mnuNew_Click();
+    const int n = m_state.ContainerCount - 1;
+    picPinNote_MouseDown(n, 1, 0, 1, 1);
+    if (!exists(n)) return;
+    txtNote[n].setText(str);
+    lblName[n].setCaption(sbj);
+}
+
+void Containers::NewNoteFromFile(const QString &Path)
+{
+    // Read first: a file that cannot be read makes no empty container.
+    const std::optional<NoteFileText> file = readNoteFile(Path);
+    if (!file) {
+        sys::MsgBox(QStringLiteral("Can't read: ") + Path,
+                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+        return;
+    }
+    NewGroup(-1);
+    AddDefaultShrinkIcon();
+    const int n = m_state.ContainerCount - 1;
+    if (!exists(n)) return;
+    forms::TextBox &note = txtNote[n];
+    note.setText(file->text);
+    lblName[n].setCaption(GetFileName(Path));
+    note.setVisible(true);
+    note.ZOrder(0);
+    picPin[n].setVisible(true);
+    picPinNote[n].setVisible(false);
+    SetObjectRelativeSize(n);
+    if (file->capped)
+        sys::MsgBox(QStringLiteral("The file is larger than 1 MB: the note holds its beginning."),
+                    sys::vbOKOnly | sys::vbInformation);
+}
+
+void Containers::SelectNoteText(int Index)
+{
+    if (!exists(Index)) return;
+    forms::TextBox &note = txtNote[Index];
+    note.setSelStart(0);
+    note.setSelLength(static_cast<int>(note.Text().size()));
+}
+
+void Containers::txtNote_GotFocus(int Index)
+{
+    m_state.CurrentContainer = Index;
+    m_main.NoteHasFocus = true;
+}
+
+// Every note edit reaches the files as soon as the note loses the focus.
+void Containers::txtNote_LostFocus(int Index)
+{
+    m_main.NoteHasFocus = false;
+    m_main.SaveDesktop(true, false);
+}
+
+void Containers::txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    if (exists(Index)) Group[Index].ZOrder(0);
+}
+
+void Containers::txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y)
+{
+    if (IsOutsideExpandedContainer(Index)) ShrinkBackContainer();
+}
+
+} // namespace containers

@@ -1,0 +1,192 @@
+#include "feeds/Feeds.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "feeds/Glyphs.h"
+#include "feeds/frmRSSView.h"
+#include "platform/system/Services.h"
+#include "rss/FeedLinks.h"
+#include "rss/clsReader.h"
+#include "storage/Records.h"
+
+namespace feeds {
+
+Feeds::Feeds(app::Workspace &ws)
+    : lblRSSRefresh(ws.main().picBack, QStringLiteral("lblRSSRefresh")),
+      PicFeedTip(ws.main().picBack, QStringLiteral("PicFeedTip")),
+      txtHeadline(PicFeedTip, QStringLiteral("txtHeadline")),
+      txtDescription(PicFeedTip, QStringLiteral("txtDescription")), m_ws(ws), m_main(ws.main()),
+      m_state(ws.state()), m_lists(ws.main().picBack, QStringLiteral("LstRSS"),
+                                   [this](forms::Holder &holder, const QString &name) {
+                                       return std::make_unique<UserControl1>(holder, name, *this);
+                                   }),
+      m_ages(ws.main().picBack, QStringLiteral("lblRSSLastUpdate"))
+{
+    lblRSSRefresh.setVisible(false);
+    lblRSSRefresh.setBackStyle(forms::vbTransparent);
+    lblRSSRefresh.setFontBold(true);
+    lblRSSRefresh.setFontSize(11.25);
+    lblRSSRefresh.setAutoSize(true);
+    lblRSSRefresh.setCaption(glyph::Refresh);
+    lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
+    lblRSSRefresh.setMousePointer(forms::vbArrow);
+    lblRSSRefresh.widget()->setCursor(Qt::PointingHandCursor);
+
+    UserControl1 &first = m_lists[0];
+    first.setVisible(false);
+    first.setFeedBackColor(0xE1FDFF);
+    first.setUCBackBackColor(0x290700);
+
+    forms::Label &age = m_ages[0];
+    age.setVisible(false);
+    age.setBackStyle(forms::vbTransparent);
+    age.setFontName(QStringLiteral("Verdana"));
+    age.setFontSize(6.75);
+    age.setAutoSize(true);
+    age.setCaption(QStringLiteral("Last Update"));
+    age.setToolTipText(QStringLiteral("Last Update"));
+
+    buildPreview();
+    wireEvents();
+    wireCommands();
+}
+
+Feeds::~Feeds() = default;
+
+void Feeds::wireEvents()
+{
+    // The preview hides as soon as the pointer reaches it.
+    PicFeedTip.events.MouseMove = [this](int, int, double, double) { HideFeedTip(); };
+    txtHeadline.labelEvents.MouseMove = [this](int, int, double, double) { HideFeedTip(); };
+    txtDescription.labelEvents.MouseMove = [this](int, int, double, double) { HideFeedTip(); };
+}
+
+// --- feed slots
+
+int Feeds::listCount() const
+{
+    return m_lists.UBound() + 1;
+}
+
+bool Feeds::hasList(int k) const
+{
+    return m_lists.exists(k);
+}
+
+const rss::clsReader *Feeds::reader(int k) const
+{
+    if (k < 0 || size_t(k) >= m_readers.size()) return nullptr;
+    return m_readers[size_t(k)].get();
+}
+
+rss::clsReader *Feeds::RSSReaders(int k)
+{
+    if (k < 0 || size_t(k) >= m_readers.size()) return nullptr;
+    return m_readers[size_t(k)].get();
+}
+
+UserControl1 &Feeds::LstRSS(int k)
+{
+    return m_lists[k];
+}
+
+const UserControl1 &Feeds::LstRSS(int k) const
+{
+    return m_lists[k];
+}
+
+forms::Label &Feeds::lblRSSLastUpdate(int k)
+{
+    return m_ages[k];
+}
+
+const forms::Label &Feeds::lblRSSLastUpdate(int k) const
+{
+    return m_ages[k];
+}
+
+const rss::clsReader *Feeds::readerFor(const UserControl1 &list) const
+{
+    // A list in a detached window reads its window's own reader, built with the detached
+    // windows.
+    if (list.GroupIndex() == -1) return nullptr;
+    return reader(list.FeedReaderIndex());
+}
+
+bool Feeds::isFeedContainer(int Index) const
+{
+    const containers::Containers &c = m_ws.containers();
+    return c.exists(Index) && c.ContainerList[Index].IsRSS;
+}
+
+// The slot whose list lies in container Index; -1 for a container that shows no feed.
+int Feeds::feedSlot(int Index) const
+{
+    if (!isFeedContainer(Index)) return -1;
+    const int k = m_ws.containers().ContainerList[Index].FeedIndex;
+    return k < m_rssCount && m_lists.exists(k) && m_lists[k].GroupIndex() == Index ? k : -1;
+}
+
+UserControl1 *Feeds::listOfContainer(int Index)
+{
+    const int k = feedSlot(Index);
+    return m_lists.exists(k) ? &m_lists[k] : nullptr;
+}
+
+int Feeds::containerOfList(int k) const
+{
+    return m_lists.exists(k) ? m_lists[k].GroupIndex() : -1;
+}
+
+qint32 Feeds::noteTextColor() const
+{
+    return m_ws.containers().txtNote[0].ForeColor();
+}
+
+void Feeds::openArticle(const QString &link)
+{
+    if (!rss::isOpenableFeedLink(link)) return;
+    if (sys::Launcher *launcher = sys::services().launcher) launcher->open(link);
+}
+
+// --- the settings file
+
+void Feeds::resetToStartValues()
+{
+    m_hoveredHeadline = -1;
+    m_rssJumpIndex = 0;
+    RSSViewerX = 1000;
+    RSSViewerY = 1000;
+    RSSViewerW = 8295;
+    RSSViewerH = 4665;
+    RSSViewerOnTop = 0;
+    RSSchkFullValue = 0;
+    RSSchkHeadlineValue = 1;
+}
+
+void Feeds::collectSettings(storage::SettingsData &s) const
+{
+    s.RSSchkFullValue = static_cast<qint16>(RSSchkFullValue);
+    s.RSSchkHeadlineValue = static_cast<qint16>(RSSchkHeadlineValue);
+    s.RSSViewerOnTop = static_cast<qint16>(RSSViewerOnTop);
+    s.RSSViewerX = RSSViewerX;
+    s.RSSViewerY = RSSViewerY;
+    s.RSSViewerW = RSSViewerW;
+    s.RSSViewerH = RSSViewerH;
+    s.ProxyServer = ProxyServer;
+}
+
+void Feeds::applySettings(const storage::SettingsData &s)
+{
+    RSSchkFullValue = s.RSSchkFullValue;
+    RSSchkHeadlineValue = s.RSSchkHeadlineValue;
+    RSSViewerOnTop = s.RSSViewerOnTop;
+    RSSViewerX = s.RSSViewerX;
+    RSSViewerY = s.RSSViewerY;
+    RSSViewerW = s.RSSViewerW;
+    RSSViewerH = s.RSSViewerH;
+    ProxyServer = s.ProxyServer;
+}
+
+} // namespace feeds

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "feeds/LabelZel.h"
+#include "feeds/UserControl1.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <optional>
+
+#include <memory>
+#include <vector>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace rss {
+class clsReader;
+class clsHeadLine;
+class FeedDownload;
+struct FeedResponse;
+} // namespace rss
+
+namespace storage {
+struct SettingsData;
+}
+
+namespace feeds {
+
+// The RSS reader's windows and state: one feed slot per RSS container (its reader, its
+// headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
+// refresh button that wanders to the feed under the pointer, the workspace's headline preview,
+// the wheel and keys across feeds. The lists draw their headlines themselves.
+class frmRSSView;
+
+class Feeds {
+public:
+    explicit Feeds(app::Workspace &ws);
+    ~Feeds();
+    Feeds(const Feeds &) = delete;
+    Feeds &operator=(const Feeds &) = delete;
+
+    // --- feed slots: RSSReaders(k), LstRSS(k) and lblRSSLastUpdate(k) share k
+    int RSSCount() const { return m_rssCount; }
+    // The number of headline lists loaded (a slot whose add failed still has its list).
+    int listCount() const;
+    const rss::clsReader *reader(int k) const;
+    // The reader itself, for the feed's own windows.
+    rss::clsReader *RSSReaders(int k);
+    UserControl1 &LstRSS(int k);
+    const UserControl1 &LstRSS(int k) const;
+    bool hasList(int k) const;
+    forms::Label &lblRSSLastUpdate(int k);
+    const forms::Label &lblRSSLastUpdate(int k) const;
+    // Makes the RSS container of a feed: a container with the next feed slot, its reader,
+    // list and age label. False, after "Invalid URL: ", for an address that is no URL.
+    bool AddRSS(QString &sURL, int groupContainer);
+
+    // --- refreshing: a download never holds the window; the list is filled when it ends
+    void RefreshRSS(int Index, int ConIndex);
+    void FillRSSHeadlines(int groupIndex);
+    void ShowRSSError(int Index);
+    // Whether the headline holds a recent search term; str receives the term's tag.
+    bool NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const;
+    bool downloading(int k) const;
+    // A list's lines from a reader, at most 31, with their read marks and highlights.
+    void fillLines(UserControl1 &list, const rss::clsReader &reader);
+    // The four red lines of a failed download.
+    void addErrorLines(UserControl1 &list);
+    void lblRSSRefresh_MouseUp(int Button, int Shift, double X, double Y);
+    // F5: the feed in focus, when it is shown.
+    void refreshFocusedFeed();
+    void mnuRSSRefreshAll_Click();
+    void mnuRSSRefreshSelected_Click();
+    bool refreshChainRunning() const;
+    // How long a download may take (a feed's or a site icon's); tests shorten it.
+    std::chrono::milliseconds feedDeadline() const { return m_deadline; }
+    void setFeedDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
+    // Replaces the system's connection state for the readers made from here on, for tests.
+    void setOnlineCheck(std::function<bool()> check) { m_onlineCheck = std::move(check); }
+    const std::function<bool()> &onlineCheck() const { return m_onlineCheck; }
+
+    // --- the feed container's face: the site's icon with the feed badge
+    void AddRSSShrinkIcon(QString &sPath, int Index);
+    void DrawRSSIconOnTopofShrinkIcon(int Index);
+    bool siteIconDownloading() const;
+
+    // --- the age labels, the frame's RSS button and the menus' commands
+    void lblRSSLastUpdate_DblClick(int k);
+    void lblRSSLastUpdate_MouseDown(int k, int Button, int Shift, double X, double Y);
+    void lblRSSLastUpdate_MouseMove(int k, int Button, int Shift, double X, double Y);
+    void PicRSSRefreshALL_MouseDown(int Button, int Shift, double X, double Y);
+    void PicRSSRefreshALL_MouseUp(int Button, int Shift, double X, double Y);
+    void mnuRSSCopyURL_Click();
+    void mnuRSSOpenWebsite_Click();
+    void mnuRSSSetProxy_Click();
+    void mnuRSSResetIcon_Click();
+    void mnuAddRSS_Click();
+    void mnuRSSSettingsAddNew_Click();
+
+    // --- the search and the recent search terms (the captions of mnuRSSSearchItem)
+    void mnuRSSSearch_Click();
+    void mnuRSSSearchItem_Click(int Index);
+    void mnuClearRecentSearchTerms_Click();
+    QStringList recentSearches() const;
+    // A term searched joins the recent list when it is new there.
+    void rememberSearch(const QString &term);
+
+    // --- the viewer: one window, made when it opens
+    void ShowRSSViewer();
+    void mnuRSSViewer_Click();
+    // The viewer while it is open; nullptr otherwise.
+    frmRSSView *viewer();
+
+    // --- the feed in focus
+    int FocusedRSSGroup() const { return m_focusedRSSGroup; }
+    void setFocusedRSSGroup(int Index) { m_focusedRSSGroup = Index; }
+    // The line hovered or key-selected in the focused list; -1 none.
+    int HoveredHeadline() const { return m_hoveredHeadline; }
+    void setHoveredHeadline(int Index) { m_hoveredHeadline = Index; }
+    // A feed download is running: a right press on the background only beeps meanwhile.
+    bool RSSBusy() const { return m_downloads > 0; }
+    void downloadStarted() { ++m_downloads; }
+    void downloadEnded() { m_downloads = std::max(0, m_downloads - 1); }
+    // The slot where the next jump (Space, Shift+Space) starts searching.
+    int RSSJumpIndex() const { return m_rssJumpIndex; }
+
+    // --- the refresh button: one label that lies in the container of the focused feed
+    forms::Label lblRSSRefresh;
+    void ShowRSSRefresh();
+    void hideRefreshButton();
+    bool refreshBusy() const;
+
+    // --- the headline preview on the workspace surface, one for all lists
+    forms::PictureBox PicFeedTip;
+    LabelZel txtHeadline;
+    LabelZel txtDescription;
+    void ShowHeadlinePreview(const UserControl1 &list, int Index, double Xpos);
+    void HideFeedTip();
+
+    // --- what the containers ask of a feed container
+    // Lays out container Index's list and age label from its inner area.
+    void layoutFeedContainer(int Index);
+    // The age label at the bottom of the list (title row at the top) or at its top.
+    void placeLastUpdate(int Index, bool titleAtTop);
+    // Folding hides the age label; unfolding shows it again and hides the refresh button.
+    void feedContainerFolded(int Index);
+    void feedContainerUnfolded(int Index);
+    // Expanding a shrunk feed container shows its age and makes it the feed in focus.
+    void feedContainerExpanded(int Index);
+    // Deleting empties the reader's headlines and the list's opened headlines.
+    void feedContainerDeleted(int Index);
+    // The container's colours: the age label's text and the list's own background.
+    void setFeedContainerColors(int Index, std::optional<qint32> back, std::optional<qint32> fore);
+    // The display properties reach every headline list: the containers' colour behind it
+    // (only when the containers are recoloured), the note colours and the shortcut font; and
+    // the refresh button takes its holder's text colour.
+    void ApplyDisplayProperties(bool recolourContainers);
+    void picShrink_LostFocus(int Index);
+    // "Last Update n minutes ago" for a LastUpdate text.
+    QString FormatLastUpdate(const QString &LastUpdate) const;
+    // The first headlines of the feed in container Index, for its title's tooltip.
+    QStringList headlineTitles(int Index) const;
+
+    // --- wheel and keys across feeds
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MousetoRSSFeed();
+    void JumpToNextRSSFeed();
+    int GetRSSContainerIndex(int FeedIndex) const;
+    // Space (Backwards false) and Shift+Space move the jump position and jump.
+    void jumpFromKey(bool Backwards);
+    // Up and Down on the focused feed's list; true when a list took the key.
+    bool moveKeySelection(bool Down);
+    // Enter on the hovered headline of the focused feed; true when a headline was opened.
+    bool openHoveredHeadline();
+
+    // --- the settings file
+    void collectSettings(storage::SettingsData &s) const;
+    void applySettings(const storage::SettingsData &s);
+    void resetToStartValues();
+
+    // Values the program keeps for the viewer and the search between runs.
+    qint32 RSSViewerX = 1000, RSSViewerY = 1000, RSSViewerW = 8295, RSSViewerH = 4665;
+    int RSSViewerOnTop = 0;
+    int RSSchkFullValue = 0, RSSchkHeadlineValue = 1;
+    QString ProxyServer;
+
+    // The reader a list shows: its feed slot's, or a detached window's own.
+    const rss::clsReader *readerFor(const UserControl1 &list) const;
+    // The workspace container that holds feed slot k's list; -1 none.
+    int containerOfList(int k) const;
+    // The list of a workspace container; nullptr for one that is no feed container.
+    UserControl1 *listOfContainer(int Index);
+    // The text colour of a headline that is neither read nor marked: the notes' text colour.
+    qint32 noteTextColor() const;
+    // Hands a feed's link to the browser: only an http or https address is opened.
+    void openArticle(const QString &link);
+    // The context menu's note: a new note container holding line Index's description, its
+    // text as title and its link. False (after a message) when the description is empty.
+    bool CreateNoteFromHeadline(const UserControl1 &list, int Index);
+
+    app::Workspace &workspace() { return m_ws; }
+
+private:
+    struct SlotDownload {
+        bool running = false;
+        bool adding = false; // the first download, right after AddRSS
+        int container = -1;
+    };
+    // Feeds refreshed one after the other (Refresh all, Refresh of the selection).
+    struct RefreshChain {
+        bool active = false;
+        bool all = false;
+        std::vector<int> containers;
+        int next = 0;
+        int done = 0;
+        int total = 0;
+        int waitingFor = -1;
+    };
+    void buildPreview();
+    void wireEvents();
+    void wireCommands();
+    void openSearch(const QString &term);
+    rss::clsReader &makeReader(int k, const QString &url);
+    void startDownload(int k, int container, bool adding);
+    void downloadFinished(int k);
+    void finishDownload(int k);
+    void refreshChainStep();
+    void refreshChainStepDone(int k);
+    int containerOfRefreshButton() const;
+    const rss::clsReader *currentReader() const;
+    void siteIconArrived(int Index, const rss::FeedResponse &response);
+    int feedSlot(int Index) const;
+    bool isFeedContainer(int Index) const;
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    app::AppState &m_state;
+    std::vector<std::unique_ptr<rss::clsReader>> m_readers;
+    forms::ControlArray<UserControl1> m_lists;
+    forms::ControlArray<forms::Label> m_ages;
+    int m_rssCount = 0;
+    int m_focusedRSSGroup = -1;
+    int m_hoveredHeadline = -1;
+    int m_rssJumpIndex = 0;
+    int m_downloads = 0;
+    // The context of queued steps.
+    QObject m_context;
+    std::vector<SlotDownload> m_downloadsOf;
+    RefreshChain m_chain;
+    // The slot whose refresh the refresh button started; -1 none.
+    int m_buttonRefresh = -1;
+    std::chrono::milliseconds m_deadline{150000};
+    std::function<bool()> m_onlineCheck;
+    std::map<int, std::unique_ptr<rss::FeedDownload>> m_iconDownloads;
+    std::unique_ptr<frmRSSView> m_viewer;
+};
+
+} // namespace feeds

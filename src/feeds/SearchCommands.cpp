@@ -1,0 +1,75 @@
+// The RSS menu's search: the search window, the recent search terms and clearing them.
+#include "feeds/Feeds.h"
+
+#include "app/frmMain.h"
+#include "feeds/core/HeadlineSearch.h"
+#include "feeds/frmRSSSearch.h"
+#include "platform/system/Services.h"
+#include "ui/TopmostRegistry.h"
+
+namespace feeds {
+
+void Feeds::mnuRSSSearch_Click()
+{
+    openSearch(QString());
+}
+
+void Feeds::mnuRSSSearchItem_Click(int Index)
+{
+    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    if (!terms.exists(Index) || terms[Index].Caption == NoRecentSearch) return;
+    openSearch(terms[Index].Caption);
+}
+
+void Feeds::openSearch(const QString &term)
+{
+    m_main.EnableDisableTimerHide(false);
+    {
+        frmRSSSearch search(*this);
+        search.Load();
+        search.chkFull.setValue(RSSchkFullValue);
+        search.chkHeadline.setValue(RSSchkHeadlineValue);
+        ui::SetOnTop(&search, true, false, false);
+        if (!term.isEmpty()) search.txtSearch.setText(term);
+        search.Show(forms::vbModal, &m_main);
+        search.Unload();
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+QStringList Feeds::recentSearches() const
+{
+    QStringList captions;
+    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    for (int k = 0; k <= terms.UBound(); ++k)
+        if (terms.exists(k)) captions << terms[k].Caption;
+    return captions;
+}
+
+// Kept in the menu only; the next save writes it.
+void Feeds::rememberSearch(const QString &term)
+{
+    const QStringList captions = withRecentSearch(recentSearches(), term);
+    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    for (int k = 0; k < captions.size(); ++k) {
+        forms::MenuItem &item = terms.exists(k) ? terms[k] : terms.Load(k);
+        item.Caption = captions.at(k);
+        item.Visible = true;
+    }
+}
+
+void Feeds::mnuClearRecentSearchTerms_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    if (sys::MsgBox(QStringLiteral("Clear the Recent Search Terms list?"),
+                    sys::vbYesNo | sys::vbExclamation, QStringLiteral("Quillfern")) == sys::vbYes) {
+        forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+        terms[0].Caption = NoRecentSearch;
+        for (int k = terms.UBound(); k >= 1; --k)
+            terms.Unload(k);
+    }
+    m_main.SaveDesktop(true, false);
+    m_main.EnableDisableTimerHide(true);
+}
+
+} // namespace feeds

@@ -1,0 +1,252 @@
+// Working with a headline list: pointing, the keys, clicks, the context menu and the empty
+// area. The preview box is the workspace's; a list in a detached window has none.
+#include "feeds/UserControl1.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "feeds/Feeds.h"
+#include "feeds/HeadlineView.h"
+#include "platform/forms/Events.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
+#include "rss/HtmlText.h"
+#include "rss/clsReader.h"
+#include "ui/MouseFlush.h"
+
+namespace feeds {
+
+namespace {
+constexpr qint32 KeySelectedColor = 0x8000;
+const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
+} // namespace
+
+bool UserControl1::feedHasHeadlines() const
+{
+    const rss::clsReader *r = m_feeds.readerFor(*this);
+    return r && r->Count() > 0;
+}
+
+void UserControl1::placeUnderline(int Index)
+{
+    const HeadlineLine &l = line(Index);
+    m_underline = {l.left, l.top + l.height, lineWidth(Index) + 400, 0};
+    m_underlineShown = true;
+    repaintView();
+}
+
+void UserControl1::RestoreSelectedColor()
+{
+    if (m_keySelected < 0 || m_keySelected >= lineCount()) return;
+    setForeColor(m_keySelected, normalColor());
+}
+
+void UserControl1::LblHeadline_MouseMove(int Index, int, int, double X, double)
+{
+    if (Index < 0 || Index >= lineCount()) return;
+    if (!m_handPointer) {
+        m_handPointer = true;
+        m_viewWidget->setCursor(Qt::PointingHandCursor);
+    }
+    RestoreSelectedColor();
+    m_feeds.setHoveredHeadline(Index);
+    if (!m_underlineShown && !m_feeds.refreshBusy()) placeUnderline(Index);
+    iUnderlinedLabel = Index;
+    // The placeholder and the error lines have no preview.
+    if (m_groupIndex != -1 && (m_feedReaderIndex == -1 || !feedHasHeadlines())) return;
+    if (m_groupIndex != -1 && m_feeds.PicFeedTip.Visible() && m_previewed == Index) return;
+    m_previewed = Index;
+    // A detached window shows the description's start in its age label, built with the
+    // detached windows.
+    if (m_groupIndex == -1) return;
+    m_feeds.ShowHeadlinePreview(*this, Index, line(Index).left + X * forms::twipsPerPixelX() + 600);
+}
+
+void UserControl1::LblHeadline_MouseLeave(int)
+{
+    HideLineUnderline();
+}
+
+void UserControl1::LblHeadline_MouseDown(int, int, int, double, double)
+{
+    FocusRSSList();
+}
+
+void UserControl1::LblHeadline_MouseUp(int Index, int Button, int Shift, double, double)
+{
+    if (iUnderlinedLabel == -1) return;
+    if (Button != forms::vbLeftButton) {
+        if (m_feedReaderIndex != -1 && feedHasHeadlines()) forms::PopupMenu(mnuRightClick);
+        return;
+    }
+    if (iUnderlinedLabel < lineCount() && line(iUnderlinedLabel).text == Placeholder) {
+        HideLineUnderline();
+        // A detached window's list asks its window, built with the detached windows.
+        if (m_groupIndex == -1) return;
+        ChangeHeadLine(QStringLiteral("Downloading latest headlines..."), 0);
+        // The refresh button lies on this container since the press (FocusRSSList).
+        m_feeds.lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 0, 0);
+        return;
+    }
+    if ((Shift & 7) == forms::vbShiftMask)
+        OpenFeed(iUnderlinedLabel, true);
+    else
+        OpenFeed(Index, false);
+    HideLineUnderline();
+}
+
+void UserControl1::OpenFeed(int Index, bool Website)
+{
+    if (m_groupIndex != -1 && (m_feedReaderIndex == -1 || !feedHasHeadlines())) return;
+    const rss::clsReader *r = m_feeds.readerFor(*this);
+    if (!r || Index < 0 || Index >= lineCount() || Index >= r->Count()) return;
+    SetRead(Index);
+    AddToOpenedHeadlines(Index);
+    const rss::clsHeadLine h = r->NewsFeed().at(Index);
+    app::frmMain &main = m_feeds.workspace().main();
+    if (m_groupIndex != -1 && !Website && !main.mnuRSSOpenDirectly.Checked) {
+        m_feeds.setFocusedRSSGroup(m_groupIndex);
+        iUnderlinedLabel = Index;
+        m_feeds.ShowRSSViewer();
+        return;
+    }
+    if (m_groupIndex != -1) main.PreLaunch();
+    m_feeds.openArticle(h.ArticleLink());
+}
+
+// --- the keys
+
+void UserControl1::RSSKeyDown()
+{
+    const int last = lineCount() - 1;
+    iUnderlinedLabel = iUnderlinedLabel >= last ? 0 : iUnderlinedLabel + 1;
+    SelectHeadline(iUnderlinedLabel);
+}
+
+void UserControl1::RSSKeyUp()
+{
+    if (iUnderlinedLabel <= 0) {
+        setVScrollVal(VScrollMax());
+        iUnderlinedLabel = lineCount() - 1;
+    } else {
+        --iUnderlinedLabel;
+    }
+    SelectHeadline(iUnderlinedLabel);
+}
+
+void UserControl1::SelectHeadline(int Index)
+{
+    if (Index < 0 || Index >= lineCount()) return;
+    app::attempt([&] { m_feeds.MousetoRSSFeed(); });
+    m_feeds.setHoveredHeadline(Index);
+    placeUnderline(Index);
+    const HeadlineLine &l = line(Index);
+    const double bottom = l.top + l.height;
+    if (bottom >= VScrollVal() + VScroll1.Height() + 60 - line(0).height || m_keySelected > Index) {
+        if (VScrollMax() <= l.top + 60)
+            setVScrollVal(VScrollMax());
+        else
+            setVScrollVal(roundHalfEven(l.top + l.height - 180));
+    }
+    app::attempt([&] { m_feeds.ShowHeadlinePreview(*this, Index, 1590); });
+    if (sys::Windows *w = sys::services().windows)
+        w->forceForeground(m_feeds.workspace().main().widget());
+    RestoreSelectedColor();
+    m_keySelected = Index;
+    setForeColor(Index, KeySelectedColor);
+}
+
+// --- the context menu: a headline becomes a note
+
+void UserControl1::mnuCreateNote_Click()
+{
+    m_feeds.CreateNoteFromHeadline(*this, iUnderlinedLabel);
+}
+
+void UserControl1::mnuCreateNoteDetach_Click()
+{
+    if (!m_feeds.CreateNoteFromHeadline(*this, iUnderlinedLabel)) return;
+    containers::Containers &c = m_feeds.workspace().containers();
+    c.DetachSelectedContainer(m_feeds.workspace().state().ContainerCount - 1);
+}
+
+void UserControl1::mnuOpenInBrowser_Click()
+{
+    app::frmMain &main = m_feeds.workspace().main();
+    main.EnableDisableTimerHide(false);
+    LblHeadline_MouseUp(iUnderlinedLabel, forms::vbLeftButton, forms::vbShiftMask, 0, 0);
+    main.EnableDisableTimerHide(true);
+}
+
+// --- the empty area
+
+void UserControl1::FocusRSSList()
+{
+    if (m_groupIndex == -1) {
+        // A detached window takes the focus itself, built with the detached windows.
+        return;
+    }
+    m_feeds.setFocusedRSSGroup(m_groupIndex);
+    m_feeds.workspace().containers().focusContainer(m_groupIndex);
+    m_feeds.ShowRSSRefresh();
+}
+
+void UserControl1::rightPressOnCanvas()
+{
+    containers::Containers &c = m_feeds.workspace().containers();
+    c.holdOffAutoExpand();
+    c.ShrinkBackContainer();
+    c.AutoFoldContainer(m_groupIndex);
+}
+
+void UserControl1::PicFeed_MouseDown(int Button, int, double, double)
+{
+    FocusRSSList();
+    if (Button == forms::vbRightButton) {
+        rightPressOnCanvas();
+        return;
+    }
+    // A press in a docked detached window brings it out, built with the detached windows.
+}
+
+void UserControl1::PicFeed_DblClick()
+{
+    PicFeed_MouseDown(forms::vbRightButton, 0, 0, 0);
+    m_feeds.workspace().containers().holdOffTitleDrag();
+    FlushMouseEvents();
+}
+
+void UserControl1::PicFeed_MouseMove(int, int, double, double)
+{
+    if (m_handPointer) {
+        m_handPointer = false;
+        m_viewWidget->unsetCursor();
+    }
+    FocusRSSList();
+    if (m_groupIndex == -1) return;
+    if (m_feeds.workspace().state().ExpandedContainer != m_groupIndex)
+        m_feeds.workspace().containers().ShrinkBackContainer();
+}
+
+void UserControl1::picBack_MouseDown(int Button, int Shift, double X, double Y)
+{
+    PicFeed_MouseDown(Button, Shift, X, Y);
+}
+
+void UserControl1::picBack_DblClick()
+{
+    PicFeed_MouseDown(forms::vbRightButton, 0, 0, 0);
+}
+
+void UserControl1::picBack_MouseMove(int Button, int Shift, double X, double Y)
+{
+    PicFeed_MouseMove(Button, Shift, X, Y);
+}
+
+void UserControl1::Scroll_GotFocus()
+{
+    FocusRSSList();
+}
+
+} // namespace feeds

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rss/clsHeadLine.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace feeds {
+
+// One feed as the search sees it: a shared copy of its headlines, so that a refresh ending
+// while a search lets events run leaves it alone, and their plain texts once made.
+struct SearchedFeed {
+    SearchedFeed(const QString &title, const QList<rss::clsHeadLine> &list)
+        : channelTitle(title), headlines(list)
+    {
+    }
+    QString channelTitle;
+    QList<rss::clsHeadLine> headlines;
+    struct Shown {
+        QString title, description;
+    };
+    std::vector<std::optional<Shown>> shown;
+};
+
+struct SearchResult {
+    QString text;
+    int matches = 0;
+    // keepGoing said no: the text is incomplete and is not to be shown.
+    bool stopped = false;
+};
+
+// Every feed with headlines gets its "*** title ***" header; a headline matches on its title
+// (when titles are searched) or else on its description (when descriptions are), each compared
+// case-insensitively as received, and is listed once with its title in brackets and its
+// description, both as plain text. keepGoing, when given, is asked every few hundred headlines
+// whether the search is still wanted.
+SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &feeds, bool titles,
+                             bool descriptions, const std::function<bool()> &keepGoing = {});
+
+// The caption of the recent list's only item while it holds no term.
+inline const QString NoRecentSearch = QStringLiteral("[No recent search]");
+constexpr int MostRecentSearches = 10;
+
+// The recent list's captions after term (already trimmed) was searched: oldest first, at most
+// ten, a term already there (same case) leaves it as it was, the placeholder is replaced.
+QStringList withRecentSearch(QStringList captions, const QString &term);
+
+} // namespace feeds

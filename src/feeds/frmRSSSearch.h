@@ -1,0 +1,46 @@
+#pragma once
+
+#include "feeds/core/HeadlineSearch.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/TextBox.h"
+
+namespace feeds {
+
+class Feeds;
+
+// "Search RSS": the headlines of every feed searched as the term is typed, each match listed
+// with its description. Closing it hands the term to the recent list.
+class frmRSSSearch : public forms::Form {
+    Q_OBJECT
+public:
+    explicit frmRSSSearch(Feeds &feeds);
+
+    forms::TextBox txtSearch;
+    forms::TextBox txtRSS;
+    forms::CheckBox chkHeadline;
+    forms::CheckBox chkFull;
+
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_Unload(int &Cancel);
+    void txtSearch_Change();
+    void chkHeadline_Click();
+    void chkFull_Click();
+    // The search of the current term; a search already running for an older term stops.
+    void Search();
+    // A search is running (it lets window events run between headlines).
+    bool searching() const { return m_running > 0; }
+
+private:
+    void takeFeeds();
+
+    Feeds &m_feeds;
+    std::vector<SearchedFeed> m_searched;
+    // Counts the searches asked for; a running search stops when it is no longer the last.
+    int m_generation = 0;
+    int m_running = 0;
+};
+
+} // namespace feeds

@@ -1,0 +1,43 @@
+#include "items/Pictures.h"
+
+#include "app/frmMain.h"
+
+namespace items {
+
+void Pictures::TogglePictureLock()
+{
+    const int c = m_state.CurrentPicture;
+    if (!exists(c)) return;
+    forms::PictureBox &frame = m_picPlaceholder[c];
+    forms::Image &image = m_imgPicture[c];
+    forms::PictureBox &face = m_picTemp[c];
+    if (!m_main.mnuPicLock.Checked) {
+        // A flat copy of the image at its present size takes the frame's place; a reminder's
+        // face lies exactly on the frame's corner.
+        if (forms::Holder *holder = frame.Container()) face.setContainer(*holder);
+        const double offset = m_pictureList[c].IsReminder ? 0 : 100;
+        face.Move(frame.Left() + offset, frame.Top() + offset);
+        face.setVisible(true);
+        face.setWidth(image.Width());
+        face.setHeight(image.Height());
+        face.setPicture(QPixmap());
+        face.PaintPicture(image.Picture(), 0, 0, face.ScaleWidth(), face.ScaleHeight());
+        face.setPicture(face.Image());
+        frame.setVisible(false);
+        m_main.mnuPicLock.Checked = false;
+        return;
+    }
+    image.Move(100, 100);
+    face.setVisible(false);
+    frame.setVisible(true);
+    fitImageToFrame(c);
+    m_main.mnuPicLock.Checked = true;
+}
+
+void Pictures::mnuPicLock_Click()
+{
+    TogglePictureLock();
+    m_main.SaveDesktop(true, false);
+}
+
+} // namespace items

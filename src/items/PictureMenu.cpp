@@ -1,0 +1,115 @@
+#include "items/Pictures.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "items/Reminders.h"
+#include "platform/system/Services.h"
+
+#include <exception>
+
+namespace items {
+
+void Pictures::showMenu(int Index, bool reminder, bool locked)
+{
+    m_state.CurrentPicture = Index;
+    m_main.mnuPicLock.Checked = locked;
+    for (forms::MenuItem *item : {&m_main.mnuPicLock, &m_main.mnuSepPicture, &m_main.mnuPicReplace,
+                                  &m_main.mnuPicOriginalSize})
+        item->Visible = !reminder;
+    m_main.mnuReminderEdit.Visible = reminder;
+    forms::PopupMenu(m_main.mnuPicture, reminder ? &m_main.mnuReminderEdit : &m_main.mnuPicLock);
+}
+
+void Pictures::mnuPicOriginalSize_Click()
+{
+    const int c = m_state.CurrentPicture;
+    if (!exists(c)) return;
+    // Without Stretch the image takes its picture's own size.
+    forms::Image &image = m_imgPicture[c];
+    image.setStretch(false);
+    m_picPlaceholder[c].setWidth(image.Width() + 240);
+    m_picPlaceholder[c].setHeight(image.Height() + 240);
+    image.setStretch(true);
+    m_main.SaveDesktop(true, false);
+}
+
+void Pictures::mnuPicDelete_Click()
+{
+    const int c = m_state.CurrentPicture;
+    if (!exists(c)) return;
+    m_main.EnableDisableTimerHide(false);
+    // Only a reminder is asked for, and only with delete confirmation on.
+    const bool remove = !m_pictureList[c].IsReminder || !m_state.ConfirmDelete ||
+                        sys::MsgBox(QStringLiteral("Delete Reminder?"),
+                                    sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
+                                    QStringLiteral("Delete")) == sys::vbYes;
+    if (remove) {
+        RemovePicture(c, true);
+        m_main.SaveDesktop(true, false);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Pictures::mnuPicReplace_Click()
+{
+    const int c = m_state.CurrentPicture;
+    m_main.EnableDisableTimerHide(false);
+    try {
+        const QString path = BrowsePictureFile();
+        if (!path.isEmpty() && exists(c) && AddPicture(path, false)) {
+            // An unlocked picture on the workspace at the old frame's numbers and sizes.
+            const int n = m_state.PictureCount - 1;
+            const forms::PictureBox &old = m_picPlaceholder[c];
+            PlaceNewPicture(old.Left(), old.Top());
+            m_imgPicture[n].setWidth(m_imgPicture[c].Width());
+            m_imgPicture[n].setHeight(m_imgPicture[c].Height());
+            m_picPlaceholder[n].setWidth(old.Width());
+            m_picPlaceholder[n].setHeight(old.Height());
+            RemovePicture(c, false);
+        }
+        m_main.EnableDisableTimerHide(true);
+        m_main.SaveDesktop(true, false);
+    } catch (const std::exception &) {
+        sys::MsgBox(QStringLiteral("Unable to load selected picture"),
+                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+        m_main.EnableDisableTimerHide(true);
+    }
+}
+
+void Pictures::mnuPicFroward_Click()
+{
+    const int c = m_state.CurrentPicture;
+    if (!exists(c)) return;
+    m_imgPicture[c].ZOrder(0);
+    m_picTemp[c].ZOrder(0);
+    m_picPlaceholder[c].ZOrder(0);
+}
+
+void Pictures::mnuPicSendToBack_Click()
+{
+    const int c = m_state.CurrentPicture;
+    if (!exists(c)) return;
+    m_imgPicture[c].ZOrder(1);
+    m_picTemp[c].ZOrder(1);
+    m_picPlaceholder[c].ZOrder(1);
+}
+
+void Pictures::imgPicture_DblClick(int Index)
+{
+    if (!exists(Index)) return;
+    m_main.PreLaunch();
+    // The desktop's program for the file; what it makes of the file is its own affair.
+    if (sys::Launcher *launcher = sys::services().launcher)
+        launcher->open(m_pictureList[Index].PicPath);
+}
+
+void Pictures::picTemp_DblClick(int Index)
+{
+    if (!exists(Index)) return;
+    if (m_pictureList[Index].IsReminder)
+        m_ws.reminders().mnuReminderEdit_Click();
+    else
+        imgPicture_DblClick(Index);
+}
+
+} // namespace items

@@ -1,0 +1,192 @@
+#include "items/Pictures.h"
+
+#include "app/MainModule.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "items/Reminders.h"
+#include "ui/CommonDialogs.h"
+#include "ui/MouseFlush.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace items {
+
+namespace {
+
+// The frame shows this much of its colour around the image.
+constexpr double ImageBorder = 120;
+
+// A file that is not an image (or not one the loader reads) gives an empty image.
+QPixmap loadImage(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+Pictures::Pictures(app::Workspace &ws)
+    : m_picPlaceholder(ws.main().picBack, QStringLiteral("picPlaceholder")),
+      m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
+      m_picTemp(ws.main().picBack, QStringLiteral("picTemp")), m_ws(ws), m_main(ws.main()),
+      m_state(ws.state())
+{
+    buildTemplate();
+    wireEvents();
+    wireMenus();
+}
+
+// Slot 0 as designed; it holds the first picture made, and every later slot copies its look.
+void Pictures::buildTemplate()
+{
+    forms::PictureBox &frame = m_picPlaceholder[0];
+    frame.setBorderStyle(forms::vbBSNone);
+    frame.Move(0, 0, 2775, 2775);
+    frame.setBackColor(m_state.PictureBorderColor);
+    frame.setVisible(false);
+
+    forms::Image &image = m_imgPicture[0];
+    image.Move(ImageBorder, ImageBorder, 2505, 2505);
+    image.setStretch(true);
+    image.setToolTipText(QStringLiteral("Double-Click: Open | Right-Click: Options"));
+
+    forms::PictureBox &face = m_picTemp[0];
+    face.setBorderStyle(forms::vbBSNone);
+    face.setAutoRedraw(true); // what is painted or printed on it stays
+    face.setFontName(QStringLiteral("Verdana"));
+    face.setFontSize(6.75);
+    face.setForeColor(forms::vbWindowText);
+    face.setToolTipText(QStringLiteral("Double-Click: View | Right-Click: Options"));
+    face.setVisible(false);
+}
+
+Pictures::~Pictures()
+{
+    // The menu items belong to the window, which outlives this object.
+    for (forms::MenuItem *item :
+         {&m_main.mnuAddPicture, &m_main.mnuPicLock, &m_main.mnuPicOriginalSize,
+          &m_main.mnuPicDelete, &m_main.mnuPicReplace, &m_main.mnuPicFroward,
+          &m_main.mnuPicSendToBack})
+        item->onClick = nullptr;
+}
+
+bool Pictures::exists(int Index) const
+{
+    return Index >= 0 && Index < m_state.PictureCount && Index < m_pictureList.size() &&
+           m_picPlaceholder.exists(Index) && m_imgPicture.exists(Index) && m_picTemp.exists(Index);
+}
+
+bool Pictures::frameShown(int Index) const
+{
+    return exists(Index) && m_picPlaceholder[Index].Visible();
+}
+
+bool Pictures::dead(int Index) const
+{
+    return !exists(Index) || (!m_picPlaceholder[Index].Visible() && !m_picTemp[Index].Visible());
+}
+
+void Pictures::fitImageToFrame(int Index)
+{
+    const forms::PictureBox &frame = m_picPlaceholder[Index];
+    forms::Image &image = m_imgPicture[Index];
+    image.setWidth(std::max(0.0, frame.Width() - 2 * ImageBorder));
+    image.setHeight(std::max(0.0, frame.Height() - 2 * ImageBorder));
+}
+
+bool Pictures::AddPicture(QString sPath, bool Reminder)
+{
+    sPath = sPath.trimmed();
+    // A regular file only: a folder is no picture, and a FIFO would never finish loading.
+    if (!QFileInfo(sPath).isFile()) return false;
+    const int p = m_state.PictureCount;
+    while (m_pictureList.size() < p + 1)
+        m_pictureList.append(PictureInfo());
+    m_pictureList[p] = PictureInfo();
+
+    forms::PictureBox &frame =
+        p == 0 ? m_picPlaceholder[0] : m_picPlaceholder.Load(p, m_main.picBack);
+    frame.setContainer(m_main.picBack);
+    m_pictureList[p].IsReminder = Reminder;
+    m_pictureList[p].PicPath = sPath;
+    frame.setBackColor(m_state.PictureBorderColor);
+    frame.setEnabled(true);
+    frame.setVisible(!Reminder);
+    frame.ZOrder(0);
+
+    forms::Image &image = p == 0 ? m_imgPicture[0] : m_imgPicture.Load(p, frame);
+    image.setContainer(frame);
+    image.Move(ImageBorder, ImageBorder);
+    image.setStretch(true);
+    image.setPicture(loadImage(sPath));
+    image.setVisible(!Reminder);
+    image.ZOrder(0);
+
+    forms::PictureBox &face = p == 0 ? m_picTemp[0] : m_picTemp.Load(p, m_main.picBack);
+    face.setContainer(m_main.picBack);
+    face.setPicture(QPixmap());
+    face.ZOrder(0);
+    face.setVisible(false);
+
+    m_state.PictureCount = p + 1;
+    return true;
+}
+
+void Pictures::PlaceNewPicture(double X, double Y)
+{
+    const int n = m_state.PictureCount - 1;
+    if (!exists(n)) return;
+    forms::PictureBox &frame = m_picPlaceholder[n];
+    frame.Move(X, Y);
+    // Slot 0 keeps the size the layout gives it.
+    if (m_state.PictureCount > 1) {
+        frame.setWidth(3000);
+        frame.setHeight(3000);
+    }
+    fitImageToFrame(n);
+}
+
+QString Pictures::BrowsePictureFile()
+{
+    return CommonDialog::ShowOpenFileDialog(&m_main, QStringLiteral("Add Picture"),
+                                            QStringLiteral("Picture Files") + QChar(0) +
+                                                QStringLiteral("*.jpg; *.gif"),
+                                            MainModule::GetSpecialFolderPath(MainModule::Pictures));
+}
+
+void Pictures::RemovePicture(int Index, bool Reminder)
+{
+    if (!exists(Index)) return;
+    // The pictures go, so a dead slot holds no image in memory.
+    m_picPlaceholder[Index].setPicture(QPixmap());
+    m_picTemp[Index].setPicture(QPixmap());
+    m_imgPicture[Index].setPicture(QPixmap());
+    m_picPlaceholder[Index].setVisible(false);
+    m_picTemp[Index].setVisible(false);
+    if (Reminder) m_ws.reminders().UpdateReminderFlag();
+    // A removed reminder never comes due again.
+    m_pictureList[Index].ReminderTime.clear();
+}
+
+void Pictures::mnuAddPicture_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    const QString path = BrowsePictureFile();
+    if (!path.isEmpty()) {
+        // A new picture starts on the workspace, even after a press inside a container.
+        if (AddPicture(path, false)) PlaceNewPicture(m_state.LastClickX, m_state.LastClickY);
+        m_main.SaveDesktop(true, false);
+    }
+    m_main.EnableDisableTimerHide(true);
+    FlushMouseEvents();
+}
+
+void Pictures::ApplyDisplayProperties()
+{
+    m_picPlaceholder.forEach(
+        [&](forms::PictureBox &frame) { frame.setBackColor(m_state.PictureBorderColor); });
+}
+
+} // namespace items

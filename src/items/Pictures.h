@@ -1,0 +1,125 @@
+#pragma once
+
+#include "items/core/PictureInfo.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/PictureBox.h"
+
+#include <QList>
+#include <QString>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace storage {
+struct PictureRecord;
+}
+
+namespace items {
+
+// The pictures of the workspace, and the picture slots reminders are built on: slot p is the
+// record PictureList(p) with its frame picPlaceholder(p), the image imgPicture(p) inside the
+// frame, and picTemp(p), the painted copy of a locked picture or the face of a reminder, in
+// the frame's holder (the workspace surface or a container's inner area). Creating, placing,
+// moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
+// of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
+class Pictures {
+public:
+    explicit Pictures(app::Workspace &ws);
+    ~Pictures();
+    Pictures(const Pictures &) = delete;
+    Pictures &operator=(const Pictures &) = delete;
+
+    // --- what peers read; they change it through the operations below
+    const forms::ControlArray<forms::PictureBox> &picPlaceholder = m_picPlaceholder;
+    const forms::ControlArray<forms::Image> &imgPicture = m_imgPicture;
+    const forms::ControlArray<forms::PictureBox> &picTemp = m_picTemp;
+    const QList<PictureInfo> &PictureList = m_pictureList;
+
+    // --- slots
+    // A new slot from an image file; false, creating nothing, when no file lies at the
+    // trimmed path. The new slot is PictureCount - 1.
+    bool AddPicture(QString sPath, bool Reminder);
+    // The newest slot's frame at (X, Y) of its holder with its starting size.
+    void PlaceNewPicture(double X, double Y);
+    // The picture file dialog: the chosen path, or "".
+    QString BrowsePictureFile();
+    // Slot Index becomes dead: hidden, its pictures released, its reminder time emptied.
+    void RemovePicture(int Index, bool Reminder);
+    void mnuAddPicture_Click();
+    // Every frame, of pictures and reminders, deleted ones too, takes the picture border colour.
+    void ApplyDisplayProperties();
+
+    // --- moving and resizing (X, Y twips of the control that has the mouse)
+    void imgPicture_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void imgPicture_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final);
+    // A frame dropped into another holder takes its painted copy along.
+    void FollowFrame(int Index);
+
+    // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set
+    void TogglePictureLock();
+    void mnuPicLock_Click();
+
+    // --- the picture menu and opening the image
+    void mnuPicOriginalSize_Click();
+    void mnuPicDelete_Click();
+    void mnuPicReplace_Click();
+    void mnuPicFroward_Click();
+    void mnuPicSendToBack_Click();
+    void imgPicture_DblClick(int Index);
+    void picTemp_DblClick(int Index);
+
+    // --- reminders are slots whose face shows the alarm image
+    void setReminderFields(int Index, const QString &Text, const QString &Date,
+                           const QString &Time);
+    // Prints the two lines of a reminder's face, each centred.
+    void PrintReminderFace(int Index, const QString &AlarmTime, const QString &AlarmDate);
+    // No reminder can fire any more: every reminder time is emptied.
+    void ClearReminderTimes();
+    // A live reminder: its face shows and its record says so.
+    bool isShownReminder(int Index) const;
+
+    // --- the records of the data files
+    // The [Picture] records of the pictures lying in holder, in slot order.
+    QList<storage::PictureRecord> collectPictures(const forms::Holder &holder) const;
+    void loadPicture(const storage::PictureRecord &r, forms::Holder &holder);
+    // Whether a picture (not a reminder) lies in container Index's inner area.
+    bool holdsPicture(int ContainerIndex) const;
+
+private:
+    void buildTemplate();
+    void wireEvents();
+    void wireMenus();
+    bool exists(int Index) const;
+    // The image always fills the frame but for its border; never a negative size.
+    void fitImageToFrame(int Index);
+    void showMenu(int Index, bool reminder, bool locked);
+    bool frameShown(int Index) const;
+    bool dead(int Index) const;
+    // The re-parenting test of a dragged frame: its corner entered a container from the
+    // workspace, or left the container it lies in.
+    bool leavesHolder(int Index) const;
+
+    forms::ControlArray<forms::PictureBox> m_picPlaceholder;
+    forms::ControlArray<forms::Image> m_imgPicture;
+    forms::ControlArray<forms::PictureBox> m_picTemp;
+    QList<PictureInfo> m_pictureList;
+    int m_dragStartLeft = 0, m_dragStartTop = 0;
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    app::AppState &m_state;
+};
+
+} // namespace items

@@ -1,0 +1,47 @@
+#include "items/Pictures.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QFontMetrics>
+
+namespace items {
+
+bool Pictures::isShownReminder(int Index) const
+{
+    return exists(Index) && m_pictureList[Index].IsReminder && m_picTemp[Index].Visible();
+}
+
+void Pictures::setReminderFields(int Index, const QString &Text, const QString &Date,
+                                 const QString &Time)
+{
+    if (!exists(Index)) return;
+    PictureInfo &r = m_pictureList[Index];
+    r.ReminderText = Text;
+    r.ReminderDate = Date;
+    r.ReminderTime = Time;
+}
+
+void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QString &AlarmDate)
+{
+    if (!exists(Index)) return;
+    forms::PictureBox &face = m_picTemp[Index];
+    face.setFontBold(true);
+    face.setFontItalic(true);
+    const QFontMetrics metrics(face.font());
+    auto centred = [&](const QString &text, double top) {
+        const double width = forms::pixelsToTwipsX(metrics.horizontalAdvance(text));
+        face.setCurrentX((face.ScaleWidth() - width) / 2);
+        face.setCurrentY(top);
+        face.Print(text);
+    };
+    centred(AlarmTime, 20);
+    centred(AlarmDate, 250);
+}
+
+void Pictures::ClearReminderTimes()
+{
+    for (PictureInfo &r : m_pictureList)
+        r.ReminderTime.clear();
+}
+
+} // namespace items

@@ -1,0 +1,289 @@
+#include "items/Reminders.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/core/ContainerGeometry.h"
+#include "items/Pictures.h"
+#include "items/core/ReminderMoment.h"
+#include "items/frmReminder.h"
+#include "items/frmShowReminder.h"
+#include "platform/forms/Globals.h"
+#include "platform/system/Services.h"
+#include "storage/Records.h"
+#include "ui/TopmostRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace items {
+
+Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state())
+{
+    wire();
+}
+
+Reminders::~Reminders()
+{
+    // The window's menu items and timer outlive this object.
+    for (forms::MenuItem *item :
+         {&m_main.mnuAddReminder, &m_main.mnuReminderEdit, &m_main.mnuRemindersDelete})
+        item->onClick = nullptr;
+    m_main.FadeInReminder.onTimer = nullptr;
+}
+
+void Reminders::wire()
+{
+    const std::pair<forms::MenuItem *, void (Reminders::*)()> commands[] = {
+        {&m_main.mnuAddReminder, &Reminders::mnuAddReminder_Click},
+        {&m_main.mnuReminderEdit, &Reminders::mnuReminderEdit_Click},
+        {&m_main.mnuRemindersDelete, &Reminders::mnuRemindersDelete_Click},
+    };
+    for (const auto &[item, handler] : commands)
+        item->onClick = [this, h = handler] { (this->*h)(); };
+    m_main.FadeInReminder.onTimer = [this] { FadeInReminder_Timer(); };
+}
+
+QString Reminders::alarmImagePath(int option)
+{
+    return QDir(forms::App().Path()).filePath(QLatin1String(AlarmImages[option].file));
+}
+
+void Reminders::AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,
+                            const QString &DateStr, const QString &filename)
+{
+    if (!QFileInfo(filename).isFile()) {
+        sys::MsgBox(QStringLiteral("Can't find: ") + filename +
+                        QStringLiteral(". Please reinstall the program."),
+                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal,
+                    QStringLiteral("Add Reminder"));
+        return;
+    }
+    // An empty time never comes due: no reminder.
+    if (TimeStr.isEmpty()) return;
+    Pictures &pictures = m_ws.pictures();
+    if (!pictures.AddPicture(filename, true)) return;
+    const int p = m_state.PictureCount - 1;
+    if (Reminder.trimmed().isEmpty()) Reminder = QStringLiteral("[empty]");
+    pictures.setReminderFields(p, Reminder, DateStr, TimeStr);
+    SetReminder(p, TimeStr, DateStr, X, Y);
+}
+
+void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
+                            double Y)
+{
+    Pictures &pictures = m_ws.pictures();
+    // Clear, so that the lock below locks: the face takes the frame's place, painted.
+    m_main.mnuPicLock.Checked = false;
+    m_state.CurrentPicture = m_state.PictureCount - 1;
+    pictures.PlaceNewPicture(X, Y);
+    pictures.mnuPicOriginalSize_Click();
+    pictures.TogglePictureLock();
+    pictures.PrintReminderFace(Index, AlarmTime, AlarmDate);
+    m_state.ReminderPending = true;
+}
+
+void Reminders::UpdateReminderFlag()
+{
+    const Pictures &pictures = m_ws.pictures();
+    bool any = false;
+    for (int i = 0; i <= pictures.picTemp.UBound() && !any; ++i)
+        any = pictures.isShownReminder(i);
+    m_state.ReminderPending = any;
+}
+
+void Reminders::SetReminderColors(int Index, frmShowReminder &Form)
+{
+    const Pictures &pictures = m_ws.pictures();
+    const int option = Index >= 0 && Index < pictures.PictureList.size()
+                           ? alarmOption(pictures.PictureList[Index].PicPath)
+                           : -1;
+    // An image of none of the four names: white text on black, readable.
+    const qint32 back = option == -1 ? 0 : AlarmImages[option].backColor;
+    const qint32 text = option == -1 ? 0xFFFFFF : AlarmImages[option].textColor;
+    Form.setBackColor(back);
+    Form.txtReminder.setBackColor(back);
+    Form.lblTitle.setForeColor(text);
+    Form.txtReminder.setForeColor(text);
+}
+
+void Reminders::mnuRemindersDelete_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    if (sys::MsgBox(QStringLiteral("Are you sure you want to clear all reminders?"),
+                    sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
+        Pictures &pictures = m_ws.pictures();
+        for (int i = 0; i <= pictures.picTemp.UBound(); ++i)
+            if (pictures.isShownReminder(i)) pictures.RemovePicture(i, false);
+        m_state.ReminderPending = false;
+    }
+    m_main.SaveDesktop(true, false);
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Reminders::CheckReminders()
+{
+    forgetClosedAlerts();
+    const Pictures &pictures = m_ws.pictures();
+    const QDateTime now = sys::services().clock->now();
+    for (int i = 0; i <= pictures.picTemp.UBound() && i < pictures.PictureList.size(); ++i) {
+        const PictureInfo &r = pictures.PictureList[i];
+        if (r.ReminderTime.isEmpty() || !r.IsReminder) continue;
+        // A moment that cannot be read is passed over, so that the later reminders still come.
+        const auto moment = reminderMoment(r.ReminderDate, r.ReminderTime);
+        if (!moment || minutesBetween(*moment, now) < 0) continue;
+        fire(i);
+        return;
+    }
+}
+
+// At most one alert a tick: the lowest due slot.
+void Reminders::fire(int Index)
+{
+    if (sys::Sound *sound = sys::services().sound) sound->play(QStringLiteral("alarm.wav"));
+    const PictureInfo r = m_ws.pictures().PictureList[Index];
+    auto owned = std::make_unique<frmShowReminder>(m_ws);
+    frmShowReminder &alert = *owned;
+    alert.Load();
+    SetReminderColors(Index, alert);
+    alert.lblCurPic.setCaption(QString::number(Index));
+    alert.lblTitle.setCaption(r.ReminderDate + QLatin1Char(' ') + r.ReminderTime);
+    alert.txtReminder.setText(r.ReminderText);
+    m_fading = &alert;
+    alert.setLayered(true, 0);
+    alert.Show();
+    alert.cmdSnooze.SetFocus();
+    alert.Move(forms::Screen::Width() - alert.Width() - 200,
+               forms::Screen::Height() - alert.Height() - 700);
+    m_main.FadeInReminder.setEnabled(true);
+    ui::SetOnTop(&alert, true, false, false);
+    m_alerts.push_back(std::move(owned));
+    m_ws.pictures().RemovePicture(Index, true);
+}
+
+void Reminders::FadeInReminder_Timer()
+{
+    int opacity = 255;
+    if (ReminderFadeLevel + 12.8 < 256) {
+        ReminderFadeLevel = containers::roundLong(ReminderFadeLevel + 12.8);
+        opacity = ReminderFadeLevel;
+    } else {
+        m_main.FadeInReminder.setEnabled(false);
+        ReminderFadeLevel = 0;
+    }
+    if (m_fading) m_fading->setLayered(true, opacity);
+}
+
+std::vector<frmShowReminder *> Reminders::openAlerts() const
+{
+    std::vector<frmShowReminder *> open;
+    for (const auto &a : m_alerts)
+        if (a->Loaded()) open.push_back(a.get());
+    return open;
+}
+
+// Alerts are deleted only here, away from their own button handlers, which unload them.
+void Reminders::forgetClosedAlerts()
+{
+    std::erase_if(m_alerts, [](const std::unique_ptr<frmShowReminder> &a) { return !a->Loaded(); });
+}
+
+void Reminders::runEditor(frmReminder &editor, forms::Form *owner)
+{
+    if (!editor.Loaded()) return;
+    forms::Form &host = owner ? *owner : m_main;
+    // Centred over its owner, and on the screen whatever the owner's place.
+    const double left = host.Left() + (host.Width() - editor.Width()) / 2;
+    const double top = host.Top() + (host.Height() - editor.Height()) / 2;
+    editor.Move(std::clamp(left, 0.0, std::max(0.0, forms::Screen::Width() - editor.Width())),
+                std::clamp(top, 0.0, std::max(0.0, forms::Screen::Height() - editor.Height())));
+    editor.Show(forms::vbModal, &host);
+    if (editor.Loaded()) editor.Unload();
+}
+
+void Reminders::mnuAddReminder_Click()
+{
+    m_main.EnableDisableTimerHide(false);
+    {
+        frmReminder editor(m_ws);
+        editor.Load();
+        runEditor(editor);
+    }
+    m_main.EnableDisableTimerHide(true);
+}
+
+void Reminders::EditDroppedText(const QString &text)
+{
+    frmReminder editor(m_ws);
+    editor.Load();
+    editor.txtReminder.setText(text);
+    runEditor(editor);
+}
+
+void Reminders::mnuReminderEdit_Click()
+{
+    const int i = m_state.CurrentPicture;
+    Pictures &pictures = m_ws.pictures();
+    if (i < 0 || i >= pictures.PictureList.size() || !pictures.picTemp.exists(i)) return;
+    m_main.EnableDisableTimerHide(false);
+    const forms::PictureBox &face = pictures.picTemp[i];
+    m_state.LastClickX = float(face.Left());
+    m_state.LastClickY = float(face.Top());
+    {
+        frmReminder editor(m_ws);
+        editor.Load();
+        const PictureInfo r = pictures.PictureList[i];
+        editor.txtReminder.setText(r.ReminderText);
+        if (const auto moment = reminderMoment(r.ReminderDate, r.ReminderTime)) {
+            const QDateTime &t = *moment;
+            editor.cboDay.setText(QString::number(t.date().day()));
+            editor.cboMonth.setText(monthName(t.date().month()));
+            editor.cboYear.setText(QString::number(t.date().year()));
+            const int hour = t.time().hour();
+            editor.cboHour.setText(QString::number(hour % 12 == 0 ? 12 : hour % 12));
+            editor.cboMinute.setText(
+                QStringLiteral("%1").arg(t.time().minute(), 2, 10, QLatin1Char('0')));
+        }
+        editor.cboAMPM.setText(r.ReminderTime.contains(QLatin1String("AM")) ? QStringLiteral("AM")
+                                                                            : QStringLiteral("PM"));
+        const int option = alarmOption(r.PicPath);
+        for (int o = 0; o < 4; ++o)
+            editor.OptAlarmGif[o].setValue(o == option);
+        runEditor(editor);
+    }
+    // However the editor closed, the old reminder goes: Done made a new one.
+    pictures.RemovePicture(i, true);
+    m_main.SaveDesktop(true, false);
+    m_main.EnableDisableTimerHide(true);
+}
+
+QList<storage::ReminderRecord> Reminders::collectReminders() const
+{
+    QList<storage::ReminderRecord> records;
+    const Pictures &pictures = m_ws.pictures();
+    for (int i = 0; i <= pictures.picTemp.UBound() && i < pictures.PictureList.size(); ++i) {
+        const PictureInfo &r = pictures.PictureList[i];
+        const forms::PictureBox &face = pictures.picTemp[i];
+        // Only those lying on the workspace: a reminder in a container is written nowhere.
+        if (!r.IsReminder || r.ReminderTime.isEmpty() || face.Container() != &m_main.picBack)
+            continue;
+        storage::ReminderRecord rec;
+        rec.left = face.Left();
+        rec.top = face.Top();
+        rec.date = r.ReminderDate;
+        rec.time = r.ReminderTime;
+        rec.text = r.ReminderText;
+        rec.imagePath = r.PicPath;
+        records.append(rec);
+    }
+    return records;
+}
+
+void Reminders::loadReminder(const storage::ReminderRecord &r)
+{
+    if (m_state.PictureCount == 0) m_main.SetSplashStatus(QStringLiteral("Loading Reminders..."));
+    const QString image = r.defaultImage ? alarmImagePath(0) : r.imagePath;
+    AddReminder(r.left.value_or(0), r.top.value_or(0), r.text, r.time, r.date, image);
+}
+
+} // namespace items

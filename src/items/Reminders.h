@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace app {
+class Workspace;
+class frmMain;
+struct AppState;
+} // namespace app
+
+namespace forms {
+class Form;
+}
+
+namespace storage {
+struct ReminderRecord;
+}
+
+namespace items {
+
+class frmShowReminder;
+class frmReminder;
+
+// Reminders: picture slots whose face shows an alarm clock with its time and date printed on
+// it. Making them (the only way is AddReminder), the due check of the auto-hide tick with its
+// alert windows, the editor, "Clear reminders", and their [Reminder] records. Every date and
+// time comes from the clock service.
+class Reminders {
+public:
+    explicit Reminders(app::Workspace &ws);
+    ~Reminders();
+    Reminders(const Reminders &) = delete;
+    Reminders &operator=(const Reminders &) = delete;
+
+    // --- reminders on the workspace
+    // A reminder lying on the workspace at (X, Y) with the face of image filename.
+    void AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,
+                     const QString &DateStr, const QString &filename);
+    // The face of the newest slot Index at (X, Y): the alarm image with the time and date.
+    void SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
+                     double Y);
+    // ReminderPending says whether any reminder is left on the workspace.
+    void UpdateReminderFlag();
+    // The colours of reminder Index's alarm image on an alert window.
+    void SetReminderColors(int Index, frmShowReminder &Form);
+    void mnuRemindersDelete_Click();
+
+    // --- the alarm: once a second while ReminderPending
+    void CheckReminders();
+    void FadeInReminder_Timer();
+    // The alert windows open now, oldest first.
+    std::vector<frmShowReminder *> openAlerts() const;
+    int ReminderFadeLevel = 0;
+
+    // --- the editor
+    void mnuAddReminder_Click();
+    void mnuReminderEdit_Click();
+    // The editor holding dropped text; its new reminder goes to the last press position.
+    void EditDroppedText(const QString &text);
+    // Runs an editor modally, owned by owner (the workspace when null); it is unloaded after.
+    void runEditor(frmReminder &editor, forms::Form *owner = nullptr);
+
+    // --- the records of the settings file
+    // The [Reminder] records of the reminders lying on the workspace, in slot order.
+    QList<storage::ReminderRecord> collectReminders() const;
+    void loadReminder(const storage::ReminderRecord &r);
+
+    // The path of an alarm image beside the program.
+    static QString alarmImagePath(int option);
+
+private:
+    void fire(int Index);
+    void forgetClosedAlerts();
+    void wire();
+
+    std::vector<std::unique_ptr<frmShowReminder>> m_alerts;
+    // The alert that the fade works on (the one opened last).
+    QPointer<frmShowReminder> m_fading;
+
+    app::Workspace &m_ws;
+    app::frmMain &m_main;
+    app::AppState &m_state;
+};
+
+} // namespace items

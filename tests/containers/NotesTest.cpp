@@ -1,0 +1,251 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
+#include "support/ControlInput.h"
+#include "support/Timing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+class Notes : public ContainerTest {
+protected:
+    forms::TextBox &note(int i) { return c().txtNote[i]; }
+    bool open(int i) { return note(i).Visible() && c().picPin[i].Visible(); }
+    void showActive()
+    {
+        main->Show();
+        main->widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    }
+    QString writeText(const QString &name, const QByteArray &bytes)
+    {
+        writeDataFile(name, bytes);
+        return QDir(dataPath()).filePath(name);
+    }
+};
+
+// Ctrl+N on the workspace: a container titled "Note" whose note is open and has the keys.
+// Typing goes into the note and no workspace key acts; Ctrl+A takes the note's whole text;
+// leaving the note writes the recovery file, and the workspace keys work again.
+TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
+{
+    showActive();
+    main->picBack.SetFocus();
+    countingStore.log.clear();
+    QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
+    const int n = state.ContainerCount - 1;
+    ASSERT_EQ(n, 0);
+    EXPECT_EQ(c().lblName[n].Caption(), "Note");
+    EXPECT_TRUE(open(n));
+    EXPECT_FALSE(c().picPinNote[n].Visible());
+    QWidget *typing = QApplication::focusWidget();
+    ASSERT_TRUE(typing == note(n).widget() || note(n).widget()->isAncestorOf(typing));
+    EXPECT_TRUE(main->NoteHasFocus);
+    EXPECT_EQ(state.CurrentContainer, n);
+    EXPECT_FALSE(c().groupName[n].Visible()) << "the rename ended when the note took the keys";
+
+    QTest::keyClicks(typing, "hello");
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, "abc");
+    EXPECT_EQ(note(n).Text(), "hello\r\nabc");
+    EXPECT_FALSE(ws.shortcuts().PicJumpToLink.Visible()) << "letters did not open the search";
+    QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(state.ContainerCount, 1) << "Ctrl+N in a note makes no second note";
+    note(n).setSelStart(2);
+    note(n).setSelLength(0);
+    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(note(n).SelText(), "hello\r\nabc");
+
+    countingStore.log.clear();
+    main->picBack.SetFocus();
+    EXPECT_FALSE(main->NoteHasFocus);
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(state.ContainerCount, 2);
+}
+
+TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
+{
+    const int n = add(1000, 1000);
+    c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    ASSERT_TRUE(c().isFolded(n));
+    controlinput::click(c().picPinNote[n], 50, 50);
+    EXPECT_FALSE(c().isFolded(n)) << "the container unfolds first";
+    EXPECT_EQ(c().Group[n].Height(), 3000);
+    EXPECT_TRUE(open(n));
+    EXPECT_FALSE(c().picPinNote[n].Visible());
+
+    controlinput::click(c().picPin[n], 50, 50, Qt::RightButton);
+    EXPECT_TRUE(open(n)) << "the right button does not close it";
+    controlinput::click(c().picPin[n], 50, 50);
+    EXPECT_FALSE(note(n).Visible());
+    EXPECT_FALSE(c().picPin[n].Visible());
+    EXPECT_TRUE(c().picPinNote[n].Visible());
+
+    // A shrunk container cannot open: its note stays closed.
+    c().picShrink_MouseDown(n, 1, 0, 1, 1);
+    c().picPinNote_MouseDown(n, 1, 0, 1, 1);
+    EXPECT_FALSE(note(n).Visible());
+}
+
+// With the note buttons hidden, closing a note asks; Yes leaves no button to open it again,
+// until the option is switched off.
+TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
+{
+    const int a = add(600, 600), b = add(5000, 600), shown = add(9000, 600);
+    c().picPinNote_MouseDown(a, 1, 0, 1, 1);
+    c().picPinNote_MouseDown(shown, 1, 0, 1, 1);
+    countingStore.log.clear();
+    main->mnuHideNote.Click();
+    EXPECT_TRUE(main->mnuHideNote.Checked);
+    EXPECT_FALSE(c().picPinNote[b].Visible());
+    EXPECT_TRUE(c().picPin[shown].Visible());
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+
+    fakes.msgBox.answer(sys::vbNo);
+    c().picPin_MouseDown(a, 1, 0, 1, 1);
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_EQ(fakes.msgBox.calls()[0].text,
+              "You have selected to hide note buttons. Are you sure you want to hide the selected "
+              "container note?");
+    EXPECT_EQ(fakes.msgBox.calls()[0].style,
+              sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal);
+    EXPECT_TRUE(open(a)) << "No keeps it open";
+    EXPECT_TRUE(main->TimerHide.Enabled());
+
+    fakes.msgBox.answer(sys::vbYes);
+    c().picPin_MouseDown(a, 1, 0, 1, 1);
+    EXPECT_FALSE(note(a).Visible());
+    EXPECT_FALSE(c().picPinNote[a].Visible());
+
+    main->mnuHideNote.Click();
+    EXPECT_TRUE(c().picPinNote[a].Visible());
+    EXPECT_TRUE(c().picPinNote[b].Visible());
+    EXPECT_FALSE(c().picPinNote[shown].Visible());
+    c().picPin_MouseDown(shown, 1, 0, 1, 1);
+    EXPECT_EQ(fakes.msgBox.calls().size(), 2u) << "without the option nothing is asked";
+}
+
+TEST_F(Notes, TextBecomesANoteContainerAtTheLastPress)
+{
+    state.LastClickX = 4000;
+    state.LastClickY = 2500;
+    countingStore.log.clear();
+    c().PasteTextFromClipboard("line one\r\nline two", "line one");
+    const int n = state.ContainerCount - 1;
+    EXPECT_EQ(c().Group[n].Left(), 4000);
+    EXPECT_EQ(c().Group[n].Top(), 2500);
+    EXPECT_EQ(c().lblName[n].Caption(), "line one");
+    EXPECT_EQ(note(n).Text(), "line one\r\nline two");
+    EXPECT_TRUE(open(n));
+    EXPECT_TRUE(countingStore.log.isEmpty()) << "the caller saves";
+}
+
+// A dropped text file becomes a container of its lines, titled with the file's name, its note
+// open but without the keys; it is not saved here.
+TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
+{
+    const struct {
+        const char *file;
+        QByteArray bytes;
+        QString note;
+    } cases[] = {
+        {"three.txt", "one\r\ntwo\r\nthree\r\n", "one\r\ntwo\r\nthree\r\n"},
+        {"unix.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
+        {"empty.txt", "", ""},
+    };
+    for (const auto &c_ : cases) {
+        c().NewNoteFromFile(writeText(c_.file, c_.bytes));
+        const int n = state.ContainerCount - 1;
+        EXPECT_EQ(note(n).Text(), c_.note) << c_.file;
+        EXPECT_EQ(c().lblName[n].Caption(), c_.file);
+        EXPECT_TRUE(open(n));
+        EXPECT_FALSE(c().ShrinkIcon[n].Visible());
+        EXPECT_FALSE(main->NoteHasFocus);
+    }
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+    EXPECT_TRUE(countingStore.log.isEmpty());
+
+    // A file that cannot be read makes nothing and says so.
+    const int before = state.ContainerCount;
+    c().NewNoteFromFile(QDir(dataPath()).filePath("gone.txt"));
+    EXPECT_EQ(state.ContainerCount, before);
+    EXPECT_TRUE(fakes.msgBox.lastText().startsWith("Can't read: "));
+}
+
+// Ten megabytes of text give a note of the first megabyte, cut after a whole line; making it,
+// showing it and typing into it stay quick.
+TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndTheWindowStaysResponsive)
+{
+    QByteArray line(99, 'x');
+    line.append('\n');
+    const QString path = writeText("big.txt", line.repeated(100000));
+    ASSERT_EQ(QFileInfo(path).size(), 10000000);
+    showActive();
+
+    QElapsedTimer clock;
+    clock.start();
+    c().NewNoteFromFile(path);
+    const int n = state.ContainerCount - 1;
+    QApplication::processEvents();
+    note(n).SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "end");
+    QApplication::processEvents();
+    const qint64 elapsed = clock.elapsed();
+
+    const QString text = note(n).Text();
+    EXPECT_EQ(text.size(), (1024 * 1024 / 100) * 101 + 3);
+    EXPECT_TRUE(text.endsWith(QString(99, 'x') + "\r\nend"));
+    EXPECT_EQ(fakes.msgBox.lastText(),
+              "The file is larger than 1 MB: the note holds its beginning.");
+    if (testing_support::wallClockLimitsApply()) {
+        EXPECT_LT(elapsed, 2000);
+    }
+}
+
+TEST_F(Notes, APressIntoANoteBringsItsContainerToTheFront)
+{
+    const int under = add(1000, 1000), over = add(2000, 2000);
+    c().picPinNote_MouseDown(under, 1, 0, 1, 1);
+    auto inFront = [&](int a, int b) {
+        const QObjectList &z = main->picBack.clientWidget()->children();
+        return z.indexOf(c().Group[a].widget()) > z.indexOf(c().Group[b].widget());
+    };
+    ASSERT_TRUE(inFront(over, under));
+    controlinput::press(note(under), 300, 300);
+    controlinput::release(note(under), 300, 300);
+    EXPECT_TRUE(inFront(under, over));
+}
+
+// The pointer over a note outside the container that hovering opened shrinks that one back;
+// over a note inside it, nothing changes.
+TEST_F(Notes, ThePointerOverAnotherNoteShrinksBackAHoverOpenedContainer)
+{
+    const int host = add(0, 0);
+    c().Group[host].Move(0, 0, 8000, 8000);
+    c().SetObjectRelativeSize(host);
+    const int inner = add(500, 500);
+    c().Group[inner].setContainer(c().grpBorder[host]);
+    const int other = add(9000, 0);
+    c().picPinNote_MouseDown(inner, 1, 0, 1, 1);
+    c().picPinNote_MouseDown(other, 1, 0, 1, 1);
+    c().picShrink_MouseDown(host, 1, 0, 1, 1);
+    c().ShrinkBackContainer();
+    c().picShrink_MouseMove(host, 0, 0, 1, 1);
+    ASSERT_EQ(state.ExpandedContainer, host);
+
+    controlinput::move(note(inner), 200, 200);
+    EXPECT_EQ(state.ExpandedContainer, host);
+    controlinput::move(note(other), 200, 200);
+    EXPECT_EQ(state.ExpandedContainer, -1);
+    EXPECT_TRUE(c().isShrunk(host));
+}
+
+} // namespace

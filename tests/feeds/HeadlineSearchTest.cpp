@@ -1,0 +1,116 @@
+#include "feeds/core/HeadlineSearch.h"
+
+#include "rss/clsHeadLine.h"
+
+#include <gtest/gtest.h>
+
+using namespace feeds;
+
+namespace {
+
+QList<rss::clsHeadLine> headlines(const std::vector<std::pair<QString, QString>> &items)
+{
+    QList<rss::clsHeadLine> list;
+    for (const auto &[title, description] : items) {
+        rss::clsHeadLine h;
+        h.setHeadLine(title);
+        h.setDescription(description);
+        list.append(h);
+    }
+    return list;
+}
+
+class HeadlineSearch : public testing::Test {
+protected:
+    QList<rss::clsHeadLine> harbour = headlines({
+        {"Apple <b>prices</b>", "Fresh APPLE news &amp; more"},
+        {"Ferry", "apple in the description"},
+        {"Weather", "Sunny"},
+    });
+    QList<rss::clsHeadLine> none;
+    QList<rss::clsHeadLine> market = headlines({{"Pineapple", ""}});
+    std::vector<SearchedFeed> feeds{{"Harbour", harbour}, {"Quiet", none}, {"Market", market}};
+};
+
+TEST_F(HeadlineSearch, TitlesDescriptionsOrBothAreSearchedWithoutRegardToCase)
+{
+    struct Case {
+        const char *term;
+        bool titles, descriptions;
+        int matches;
+    };
+    const Case cases[] = {
+        {"apple", true, false, 2},
+        {"apple", false, true, 2},
+        // A headline matching on both is listed once.
+        {"apple", true, true, 3},
+        {"APPLE", true, true, 3},
+        {"apple", false, false, 0},
+        // Blanks are part of the term.
+        {" apple", true, true, 1},
+        // Markup is searched as received.
+        {"<b>", true, false, 1},
+        {"nothing", true, true, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.term);
+        const SearchResult r = searchHeadlines(k.term, feeds, k.titles, k.descriptions);
+        EXPECT_EQ(r.matches, k.matches);
+        EXPECT_FALSE(r.stopped);
+        // Every feed with headlines has its header, matches or not.
+        EXPECT_TRUE(r.text.contains("*** Harbour ***"));
+        EXPECT_TRUE(r.text.contains("*** Market ***"));
+        EXPECT_FALSE(r.text.contains("*** Quiet ***"));
+    }
+}
+
+TEST_F(HeadlineSearch, AMatchShowsItsTitleInBracketsAndItsDescriptionAsPlainText)
+{
+    const QString expected = "\r\n*** Harbour ***\r\n"
+                             "\r\n[Apple prices]\r\n"
+                             "\r\nFresh APPLE news & more\r\n"
+                             "\r\n*** Market ***\r\n";
+    EXPECT_EQ(searchHeadlines("prices", feeds, true, false).text, expected);
+    // The second search takes the plain texts made by the first.
+    EXPECT_EQ(searchHeadlines("prices", feeds, true, false).text, expected);
+}
+
+TEST_F(HeadlineSearch, ASearchNoLongerWantedStopsBetweenHeadlines)
+{
+    QList<rss::clsHeadLine> many;
+    for (int i = 0; i < 2000; ++i)
+        many.append(harbour.at(i % 3));
+    int asked = 0;
+    std::vector<SearchedFeed> one{{"Many", many}};
+    const SearchResult r = searchHeadlines("apple", one, true, true, [&] { return ++asked < 3; });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(asked, 3);
+    EXPECT_LT(r.matches, 2000);
+}
+
+TEST(RecentSearches, NewTermsJoinAtTheEndAndTheOldestDropsPastTen)
+{
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("term %1").arg(i);
+    struct Case {
+        const char *what;
+        QStringList before;
+        QString term;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"the placeholder is replaced", {"[No recent search]"}, "apple", {"apple"}},
+        {"a new term is appended", {"apple"}, "pear", {"apple", "pear"}},
+        {"a known term changes nothing", {"apple", "pear"}, "apple", {"apple", "pear"}},
+        {"another spelling is another term", {"apple"}, "Apple", {"apple", "Apple"}},
+        {"an empty term changes nothing", {"apple"}, "", {"apple"}},
+        {"the eleventh drops the oldest", ten, "new", ten.mid(1) << "new"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(withRecentSearch(k.before, k.term), k.after);
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "feeds/FeedTest.h"
+
+#include "app/frmMain.h"
+#include "feeds/frmRSSSearch.h"
+#include "ui/TopmostRegistry.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace {
+
+using feeds::frmRSSSearch;
+
+// Runs once the modal search window is up; never leaves a test hanging in the modal loop.
+void whenShown(const std::function<void(frmRSSSearch &)> &step)
+{
+    QTimer::singleShot(0, [step] {
+        if (auto *f = static_cast<frmRSSSearch *>(forms::findLoadedForm("frmRSSSearch"))) step(*f);
+    });
+    QTimer::singleShot(5000, [] {
+        if (forms::Form *f = forms::findLoadedForm("frmRSSSearch")) f->Unload();
+    });
+}
+
+class Search : public FeedTest {
+protected:
+    Search()
+    {
+        fill(harbour, document({{"Apple prices", "<p>Fresh fruit</p>", "http://a.example/1"},
+                                {"Ferry", "The apple boat", "http://a.example/2"},
+                                {"Weather", "Sunny", "http://a.example/3"}}));
+        fill(market, numbered(2));
+    }
+    QStringList recent() { return f().recentSearches(); }
+    int harbour = addFeed();
+    int market = addFeed(QStringLiteral("http://market.example/rss"), 6000, 200);
+};
+
+TEST_F(Search, TypingSearchesTheTitlesAndTheBoxesChooseWhatIsSearched)
+{
+    QString caption, results, checkedCaption;
+    bool onTop = false;
+    whenShown([&](frmRSSSearch &s) {
+        onTop = ui::isRegisteredOnTop(&s);
+        QTest::keyClicks(s.txtSearch.widget(), "APPLE");
+        caption = s.Caption();
+        results = s.txtRSS.Text();
+        QTest::mouseClick(s.chkFull.widget(), Qt::LeftButton, {}, QPoint(6, 6));
+        checkedCaption = s.Caption();
+        QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
+    });
+    main->mnuRSSSearch.Click();
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(caption, "Results: 1");
+    EXPECT_EQ(results, "\r\n*** Harbour ***\r\n\r\n[Apple prices]\r\n\r\nFresh fruit\r\n"
+                       "\r\n*** Harbour ***\r\n");
+    EXPECT_EQ(checkedCaption, "Results: 2") << "the description of Ferry matches too";
+    // Closing keeps the boxes and the term.
+    EXPECT_EQ(f().RSSchkFullValue, 1);
+    EXPECT_EQ(f().RSSchkHeadlineValue, 1);
+    EXPECT_EQ(recent(), QStringList{"APPLE"});
+    EXPECT_TRUE(main->TimerHide.Enabled());
+}
+
+TEST_F(Search, ARecentTermSearchesAgainAndTheListKeepsTermsAsTyped)
+{
+    for (const char *typed : {"  ferry ", "apple", "ferry"}) {
+        whenShown([&](frmRSSSearch &s) {
+            QTest::keyClicks(s.txtSearch.widget(), typed);
+            QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
+        });
+        main->mnuRSSSearch.Click();
+    }
+    EXPECT_EQ(recent(), (QStringList{"ferry", "apple"}));
+
+    QString term, caption;
+    whenShown([&](frmRSSSearch &s) {
+        term = s.txtSearch.Text();
+        caption = s.Caption();
+        s.Unload();
+    });
+    main->mnuRSSSearchItem[1].Click();
+    EXPECT_EQ(term, "apple");
+    EXPECT_EQ(caption, "Results: 1");
+}
+
+TEST_F(Search, ThePlaceholderOpensNothing)
+{
+    bool opened = false;
+    whenShown([&](frmRSSSearch &s) {
+        opened = true;
+        s.Unload();
+    });
+    main->mnuRSSSearchItem[0].Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(Search, ClearingAsksAndSavesWhateverTheAnswer)
+{
+    f().rememberSearch("apple");
+    f().rememberSearch("pear");
+    const int saves = tempSaves;
+    fakes.msgBox.answer(sys::vbNo);
+    main->mnuClearRecentSearchTerms.Click();
+    EXPECT_EQ(fakes.msgBox.lastText(), "Clear the Recent Search Terms list?");
+    EXPECT_EQ(recent(), (QStringList{"apple", "pear"}));
+    EXPECT_EQ(tempSaves, saves + 1);
+
+    fakes.msgBox.answer(sys::vbYes);
+    main->mnuClearRecentSearchTerms.Click();
+    EXPECT_EQ(recent(), QStringList{"[No recent search]"});
+    EXPECT_EQ(tempSaves, saves + 2);
+    EXPECT_TRUE(main->TimerHide.Enabled());
+}
+
+// Keys that arrive while a long search lets events run: a new letter replaces the search with
+// the longer term's, Esc closes the window and the search stops without writing anything.
+TEST_F(Search, KeysDuringALongSearchAreTakenBetweenHeadlines)
+{
+    fill(market, numbered(3000));
+    const auto post = [](QWidget *w, Qt::Key key, const QString &text) {
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, {}, text));
+    };
+    QString caption, results;
+    bool closed = false;
+    whenShown([&](frmRSSSearch &s) {
+        post(s.txtSearch.widget(), Qt::Key_2, "2");
+        QTest::keyClick(s.txtSearch.widget(), Qt::Key_1);
+        caption = s.Caption();
+        results = s.txtRSS.Text();
+
+        post(s.txtSearch.widget(), Qt::Key_Escape, QString());
+        QTest::keyClick(s.txtSearch.widget(), Qt::Key_0);
+        closed = !s.Loaded();
+        results = s.txtRSS.Text() == results ? QString() : s.txtRSS.Text();
+    });
+    main->mnuRSSSearch.Click();
+    // The titles "Headline 1" to "Headline 3000" holding "12".
+    EXPECT_EQ(caption, "Results: 159");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(results, QString()) << "the stopped search left the results alone";
+    EXPECT_EQ(recent(), QStringList{"120"});
+}
+
+} // namespace

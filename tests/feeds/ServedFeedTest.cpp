@@ -1,0 +1,42 @@
+#include "feeds/ServedFeedTest.h"
+
+#include "support/WaitFor.h"
+
+#include <chrono>
+
+ServedFeedTest::ServedFeedTest()
+{
+    f().setOnlineCheck([] { return true; });
+    f().setFeedDeadline(std::chrono::milliseconds(3000));
+}
+
+void ServedFeedTest::serve(const QString &path, const QByteArray &body, int delayMs)
+{
+    testhttp::Response response;
+    response.body = body;
+    response.delayMs = delayMs;
+    response.headers.append({QByteArray("Content-Type"), QByteArray("application/rss+xml")});
+    server.route(path, response);
+}
+
+int ServedFeedTest::addServed(const QString &path, double x, double y)
+{
+    return addFeed(server.url(path), x, y, !state.Loading);
+}
+
+bool ServedFeedTest::settle(int ms)
+{
+    return testing_support::waitFor(
+        [this] {
+            return !f().RSSBusy() && !f().refreshChainRunning() && !f().siteIconDownloading();
+        },
+        ms);
+}
+
+int ServedFeedTest::requestsFor(const QString &path) const
+{
+    int n = 0;
+    for (const testhttp::RecordedRequest &r : server.requests())
+        if (r.target.endsWith(path.toUtf8())) ++n;
+    return n;
+}

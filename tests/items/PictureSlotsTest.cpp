@@ -1,0 +1,218 @@
+#include "items/PictureTest.h"
+
+#include "dragdrop/DragDrop.h"
+#include "storage/Records.h"
+#include "support/ControlInput.h"
+
+#include <QFile>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+using PictureSlots = PictureTest;
+
+// What AddPicture makes of a path: a slot for every regular file, with the image when the file
+// is one the loader reads.
+TEST_F(PictureSlots, AFileMakesASlotAndOnlyAFile)
+{
+    const QString gif = QDir(programPath()).filePath("Skin/Buttons/Plain White on Blue/dock.gif");
+    ASSERT_TRUE(QFile::exists(gif));
+    writeDataFile("notes.txt", "not a picture");
+    const QString fifo = QDir(dataPath()).filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        bool added;
+        QString stored;
+        bool hasImage;
+    } cases[] = {
+        {imageFile("a.bmp"), true, QDir(dataPath()).filePath("a.bmp"), true},
+        {"  " + imageFile("b.jpg") + " ", true, QDir(dataPath()).filePath("b.jpg"), true},
+        {gif, true, gif, true},
+        {QDir(dataPath()).filePath("notes.txt"), true, QDir(dataPath()).filePath("notes.txt"),
+         false},
+        {QDir(dataPath()).filePath("missing.jpg"), false, {}, false},
+        {dataPath(), false, {}, false},
+        {fifo, false, {}, false},
+    };
+    for (const auto &c_ : cases) {
+        const int before = state.PictureCount;
+        EXPECT_EQ(pics().AddPicture(c_.path, false), c_.added) << qPrintable(c_.path);
+        EXPECT_EQ(state.PictureCount, before + (c_.added ? 1 : 0)) << qPrintable(c_.path);
+        if (!c_.added) continue;
+        const int p = before;
+        EXPECT_EQ(pics().PictureList[p].PicPath, c_.stored);
+        EXPECT_FALSE(pics().PictureList[p].IsReminder);
+        EXPECT_EQ(image(p).Picture().isNull(), !c_.hasImage) << qPrintable(c_.path);
+        EXPECT_TRUE(frame(p).Visible());
+        EXPECT_TRUE(image(p).Visible());
+        EXPECT_FALSE(face(p).Visible());
+        EXPECT_EQ(frame(p).Container(), &main->picBack);
+        EXPECT_EQ(at(image(p)), QPointF(120, 120));
+        EXPECT_EQ(frame(p).BackColor(), 0x800000);
+    }
+}
+
+// The first picture keeps the designed frame; every later one starts at 3000 x 3000. The image
+// always leaves a border of 120 twips. A deleted slot is never reused nor written.
+TEST_F(PictureSlots, PlacementAndSize)
+{
+    const struct {
+        double x, y;
+        int slot;
+        QRectF frame;
+        QSizeF image;
+    } cases[] = {
+        {1000, 800, 0, {1000, 800, 2775, 2775}, {2535, 2535}},
+        {5000, 900, 1, {5000, 900, 3000, 3000}, {2760, 2760}},
+        {0, 0, 2, {0, 0, 3000, 3000}, {2760, 2760}},
+    };
+    for (const auto &c_ : cases) {
+        EXPECT_EQ(addPicture(c_.x, c_.y), c_.slot);
+        EXPECT_EQ(rect(frame(c_.slot)), c_.frame) << c_.slot;
+        EXPECT_EQ(size(image(c_.slot)), c_.image) << c_.slot;
+    }
+    pics().RemovePicture(1, false);
+    EXPECT_FALSE(frame(1).Visible());
+    EXPECT_TRUE(image(1).Picture().isNull());
+    EXPECT_EQ(addPicture(300, 300), 3);
+    EXPECT_EQ(pics().collectPictures(main->picBack).size(), 3);
+}
+
+// New > Picture: the file dialog in the pictures folder; the picture lies on the workspace at
+// the last press, even when that press was inside a container; the recovery file is written.
+TEST_F(PictureSlots, TheNewPictureCommand)
+{
+    const int k = container(2000, 2000);
+    c().grpBorder_MouseDown(k, 1, 0, 500, 300);
+    ASSERT_EQ(state.LastClickX, 500);
+    fakes.dialogs.file = imageFile("new.bmp");
+    countingStore.log.clear();
+    QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(fakes.dialogs.asked, QStringList({"open:Add Picture"}));
+    ASSERT_EQ(state.PictureCount, 1);
+    EXPECT_EQ(frame(0).Container(), &main->picBack);
+    EXPECT_EQ(at(frame(0)), QPointF(500, 300));
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    EXPECT_TRUE(main->TimerHide.Enabled());
+
+    // Cancel adds and saves nothing; a file gone meanwhile adds nothing but still saves.
+    fakes.dialogs.file.clear();
+    main->mnuAddPicture.Click();
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    fakes.dialogs.file = QDir(dataPath()).filePath("gone.jpg");
+    main->mnuAddPicture.Click();
+    EXPECT_EQ(state.PictureCount, 1);
+    EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
+}
+
+// Locking paints the image into a flat copy 100 twips in from the frame's corner and hides the
+// frame; unlocking brings frame and image back, the image now at (100, 100). Either way the
+// menu command writes the recovery file.
+TEST_F(PictureSlots, LockAndUnlockRoundTrip)
+{
+    const int p = addPicture(1000, 800);
+    addPicture(0, 0);
+    const int q = addPicture(1000, 800); // 3000 x 3000, its image 2760 x 2760
+    countingStore.log.clear();
+    controlinput::click(input(frame(q)), 500, 500, Qt::RightButton);
+    ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
+    EXPECT_FALSE(main->mnuPicLock.Checked);
+    main->mnuPicLock.Click();
+    EXPECT_TRUE(face(q).Visible());
+    EXPECT_FALSE(frame(q).Visible());
+    EXPECT_EQ(rect(face(q)), QRectF(1100, 900, 2760, 2760));
+    EXPECT_EQ(face(q).Image().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    const auto records = pics().collectPictures(main->picBack);
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_TRUE(records[2].locked);
+    EXPECT_EQ(records[2].left, 1000);
+    EXPECT_EQ(records[2].width, 3000);
+
+    // A left press on the copy and a move leave it where it is.
+    controlinput::press(input(face(q)), 300, 300);
+    controlinput::move(input(face(q)), 900, 900, Qt::LeftButton);
+    controlinput::release(input(face(q)), 900, 900);
+    EXPECT_EQ(at(face(q)), QPointF(1100, 900));
+
+    controlinput::click(input(face(q)), 300, 300, Qt::RightButton);
+    EXPECT_TRUE(main->mnuPicLock.Checked) << "the menu shows the lock";
+    main->mnuPicLock.Click();
+    EXPECT_FALSE(face(q).Visible());
+    EXPECT_TRUE(frame(q).Visible());
+    EXPECT_EQ(rect(image(q)), QRectF(100, 100, 2760, 2760));
+    EXPECT_EQ(rect(frame(q)), QRectF(1000, 800, 3000, 3000));
+    EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
+    EXPECT_TRUE(frame(p).Visible());
+}
+
+// The reader locks every locked record although nothing resets the menu's mark between them.
+TEST_F(PictureSlots, ThreeLockedRecordsLoadLocked)
+{
+    state.Loading = true;
+    storage::PictureRecord r;
+    r.locked = true;
+    r.path = imageFile("locked.bmp");
+    r.width = r.height = 2000;
+    for (int i = 0; i < 3; ++i) {
+        r.left = r.top = 1000 * i;
+        pics().loadPicture(r, main->picBack);
+    }
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(face(p).Visible()) << p;
+        EXPECT_FALSE(frame(p).Visible()) << p;
+        EXPECT_EQ(rect(face(p)), QRectF(1000 * p + 100, 1000 * p + 100, 1760, 1760));
+    }
+}
+
+// A frame never takes a negative size: not from a file, and its image not from a frame
+// smaller than the border.
+TEST_F(PictureSlots, AFrameNeverGetsANegativeSize)
+{
+    storage::PictureRecord r;
+    r.path = imageFile("odd.bmp");
+    r.left = 100;
+    r.top = 100;
+    r.width = -500;
+    r.height = 150;
+    pics().loadPicture(r, main->picBack);
+    EXPECT_EQ(size(frame(0)), QSizeF(0, 150));
+    EXPECT_EQ(size(image(0)), QSizeF(0, 0));
+    EXPECT_EQ(pics().collectPictures(main->picBack)[0].width, 0);
+}
+
+// Detaching refuses a container that holds a picture; a picture on the workspace or a deleted
+// one refuses nothing.
+TEST_F(PictureSlots, AContainerHoldingAPictureIsNotDetached)
+{
+    state.Loading = false;
+    const int k = container(2000, 2000), other = container(8000, 2000);
+    const int p = addPicture(100, 100);
+    c().DragAnchorX = 0;
+    c().DragAnchorY = 0;
+    ws.dragDrop().grpBorder_DragDrop(k, &input(frame(p)), 500, 400);
+    ASSERT_EQ(frame(p).Container(), &c().grpBorder[k]);
+    EXPECT_EQ(face(p).Container(), &c().grpBorder[k]) << "the painted copy goes along";
+    EXPECT_EQ(at(frame(p)), QPointF(500, 400));
+
+    c().DetachContainer(k, 0, 0);
+    EXPECT_EQ(c().detachedWindow(k), nullptr);
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_EQ(fakes.msgBox.calls()[0].text,
+              "The option to detach containers that include pictures is currently not available");
+    EXPECT_EQ(fakes.msgBox.calls()[0].style,
+              sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+    EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern");
+    EXPECT_TRUE(main->TimerHide.Enabled());
+
+    c().DetachContainer(other, 0, 0);
+    EXPECT_NE(c().detachedWindow(other), nullptr);
+    pics().RemovePicture(p, false);
+    c().DetachContainer(k, 0, 0);
+    EXPECT_NE(c().detachedWindow(k), nullptr);
+    EXPECT_EQ(fakes.msgBox.calls().size(), 1u);
+}
+
+} // namespace

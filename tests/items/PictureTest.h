@@ -1,0 +1,69 @@
+#pragma once
+
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "items/Pictures.h"
+#include "platform/forms/ControlDrag.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+// Pictures on a 20000 x 15000 workspace surface; image files are written into the data folder.
+class PictureTest : public ContainerTest {
+protected:
+    ~PictureTest() override { forms::ControlDrag::instance().cancel(); }
+
+    items::Pictures &pics() { return ws.pictures(); }
+    const forms::PictureBox &frame(int p) { return pics().picPlaceholder[p]; }
+    const forms::Image &image(int p) { return pics().imgPicture[p]; }
+    const forms::PictureBox &face(int p) { return pics().picTemp[p]; }
+    // Real input goes to a control's widget; the control itself is only read.
+    static forms::Control &input(const forms::Control &c)
+    {
+        return const_cast<forms::Control &>(c);
+    }
+    static QRectF rect(const forms::Control &c)
+    {
+        return {c.Left(), c.Top(), c.Width(), c.Height()};
+    }
+    static QSizeF size(const forms::Control &c) { return {c.Width(), c.Height()}; }
+    static QPointF at(const forms::Control &c) { return {c.Left(), c.Top()}; }
+
+    // An image file of w x h pixels in the data folder.
+    QString imageFile(const QString &name, int w = 64, int h = 48)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        const QString path = QDir(dataPath()).filePath(name);
+        img.save(path);
+        return path;
+    }
+    // A new picture of that file with its frame at (x, y); its slot.
+    int addPicture(const QString &path, double x, double y)
+    {
+        if (!pics().AddPicture(path, false)) return -1;
+        pics().PlaceNewPicture(x, y);
+        return state.PictureCount - 1;
+    }
+    int addPicture(double x, double y)
+    {
+        return addPicture(imageFile(QStringLiteral("picture.bmp")), x, y);
+    }
+    // A container at (x, y) whose inner area is 3970 x 3970.
+    int container(double x, double y)
+    {
+        const int k = add(x, y);
+        c().Group[k].Move(x, y, 4000, 4000);
+        c().SetObjectRelativeSize(k);
+        return k;
+    }
+    void lock(int p)
+    {
+        state.CurrentPicture = p;
+        main->mnuPicLock.Checked = false;
+        pics().TogglePictureLock();
+    }
+};

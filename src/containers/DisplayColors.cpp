@@ -22,8 +22,8 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
                 for (auto *array : {&ShrinkIcon, &picCopy1, &picCopy2})
                     if (array->exists(i)) (*array)[i].setBackColor(back);
             });
-            // The face is drawn again on its new colour. An RSS container's face is renewed
-            // from its feed's site and its last-update label recoloured: with the feeds.
+            // The face is drawn again on its new colour; a feed container's face the feeds
+            // renew from its site.
             app::attempt([&] {
                 if (i >= ContainerList.size() || ContainerList[i].Icon.isEmpty() ||
                     ContainerList[i].IsRSS)

@@ -220,6 +220,18 @@ void Feeds::ApplyDisplayProperties(bool recolourContainers)
         list.ChangeHeadlinesForeColor(m_state.NoteForeColor);
         list.ChangeHeadlinesFontName(m_state.LinkFontName);
     }
+    // On Yes a feed container with a face has it renewed from its site, the badge drawn on the
+    // new colour, and its age label takes the container's text colour.
+    const containers::Containers &c = m_ws.containers();
+    for (int i = 0; recolourContainers && i < c.ContainerList.size(); ++i) {
+        const containers::ContainerInfo &info = c.ContainerList[i];
+        if (!c.exists(i) || !info.IsRSS || info.Icon.isEmpty()) continue;
+        if (const rss::clsReader *r = reader(info.FeedIndex)) {
+            QString url = r->FeedURL();
+            AddRSSShrinkIcon(url, i);
+        }
+        lblRSSLastUpdate(info.FeedIndex).setForeColor(m_state.ContainerLabel);
+    }
     const forms::Control *holder =
         lblRSSRefresh.Container() ? lblRSSRefresh.Container()->asControl() : nullptr;
     if (holder) lblRSSRefresh.setForeColor(holder->ForeColor());

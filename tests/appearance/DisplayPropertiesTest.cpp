@@ -143,9 +143,13 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         QString address = QStringLiteral("http://news.example/rss");
         ASSERT_TRUE(ws.feeds().AddRSS(address, -1));
         state.Loading = false;
-        feeds::UserControl1 &headlines =
-            ws.feeds().LstRSS(c().ContainerList[state.ContainerCount - 1].FeedIndex);
+        const int feed = state.ContainerCount - 1;
+        const int feedSlot = c().ContainerList[feed].FeedIndex;
+        // A face of its own, as a feed container has once its site icon came.
+        c().ContainerList[feed].Icon = QDir(dataPath()).filePath(QStringLiteral("favicon.ico"));
+        feeds::UserControl1 &headlines = ws.feeds().LstRSS(feedSlot);
         const qint32 listBack = headlines.UCBackBackColor();
+        const qint32 listLabel = ws.feeds().lblRSSLastUpdate(feedSlot).ForeColor();
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         const QString picture = QDir(dataPath()).filePath(QStringLiteral("picture.bmp"));
@@ -220,6 +224,8 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         // headline lists: the container colour behind them only on Yes, the note colour always
         EXPECT_EQ(headlines.UCBackBackColor(), yes ? Green : listBack);
         EXPECT_EQ(headlines.FeedBackColor(), Olive);
+        // the age label of a feed container with a face: its container's text colour on Yes
+        EXPECT_EQ(ws.feeds().lblRSSLastUpdate(feedSlot).ForeColor(), yes ? Red : listLabel);
         // picture frames always
         EXPECT_EQ(ws.pictures().picPlaceholder[frame].BackColor(), Orange);
         // the shortcuts: the font, and the colours of the surface they lie on

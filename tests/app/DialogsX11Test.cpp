@@ -7,6 +7,7 @@
 #include "support/ControlInput.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/X11Workspace.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QApplication>
@@ -122,13 +123,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
 
     app::Workspace ws;
     app::frmMain &main = ws.main();
-    main.Load();
-    main.NoSave = true; // no data folder here
-    ws.state().Loading = false;
-    main.TimerHide.setEnabled(false);
-    main.Move(1500, 1500, 10065, 5265);
-    main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
     ui::SetOnTop(&main, true, false, false);
     containers::Containers &c = ws.containers();
     ws.state().LastClickX = 600;

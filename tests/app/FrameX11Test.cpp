@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/X11Workspace.h"
 #include "support/XdoTool.h"
 
 #include <QGuiApplication>
@@ -45,13 +46,7 @@ TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
 
     app::Workspace ws;
     app::frmMain &main = ws.main();
-    main.Load();
-    main.NoSave = true; // no data folder here
-    ws.state().Loading = false;
-    main.TimerHide.setEnabled(false);
-    main.Move(1500, 1500, 10065, 5265);
-    main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
     const QRect before = main.widget()->geometry();
     // The frame's margin along the bottom: the window's own surface below the workspace surface.
     const QPoint edge(before.center().x(), before.bottom() - 1);

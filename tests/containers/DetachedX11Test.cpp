@@ -8,6 +8,7 @@
 #include "platform/system/Services.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
+#include "support/X11Workspace.h"
 #include "support/XdoTool.h"
 
 #include <QApplication>
@@ -43,13 +44,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
 
     app::Workspace ws;
     app::frmMain &main = ws.main();
-    main.Load();
-    main.NoSave = true; // no data folder here
-    ws.state().Loading = false;
-    main.TimerHide.setEnabled(false);
-    main.Move(1500, 1500, 10065, 5265);
-    main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
     containers::Containers &c = ws.containers();
     ws.state().LastClickX = 600;
     ws.state().LastClickY = 400;

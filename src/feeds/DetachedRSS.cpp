@@ -15,6 +15,8 @@
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
 
+#include <QApplication>
+
 #include <exception>
 #include <memory>
 
@@ -259,9 +261,16 @@ void DetachedRSS::MouseHWheel(int, int Rotation, int, int)
     LstRSS.scrollByNotch(Rotation, true);
 }
 
+// The window takes the focus from the program's other windows, never from another program:
+// pointing at the list must not take the keys away from what the user types elsewhere.
 void DetachedRSS::focusWindow()
 {
-    if (m_window.widget() && !m_window.widget()->isActiveWindow()) m_window.SetFocus();
+    QWidget *w = m_window.widget();
+    if (!w || w->isActiveWindow()) return;
+    if (QApplication::activeWindow())
+        m_window.SetFocus();
+    else
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 // A late answer never reaches a closed window.

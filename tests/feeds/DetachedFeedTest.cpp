@@ -358,17 +358,17 @@ TEST_F(DetachedFeed, RecentSearchTermsAreHighlightedInTheWindow)
 
 TEST_F(DetachedFeed, TheWheelScrollsTheWindowsListWithinItsRange)
 {
-    serve("/news", numbered(31));
+    std::vector<Item> items;
+    for (int i = 1; i <= 30; ++i)
+        items.push_back({QStringLiteral("Headline %1").arg(i), "d", "http://h.example/"});
+    items.push_back({QString(300, QLatin1Char('w')), "d", "http://h.example/"});
+    serve("/news", document(items));
     state.Loading = true;
     const int n = addServed("/news");
     state.Loading = false;
     c().ContainerList[n].OldHeight = 3000;
     DetachedRSS &d = detach(n);
-    key(d, Qt::Key_F5);
-    ASSERT_TRUE(idle(d));
     UserControl1 &l = d.LstRSS;
-    ASSERT_TRUE(l.VScrollEnabled());
-    const int large = l.VScrollLargeChange();
     auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget *target = l.viewport();
         const QPointF local(5, 5);
@@ -377,19 +377,32 @@ TEST_F(DetachedFeed, TheWheelScrollsTheWindowsListWithinItsRange)
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(target, &event);
     };
+    // The placeholder alone: the bar is off and ignores the wheel.
+    ASSERT_FALSE(l.VScrollEnabled());
+    const int before = l.VScrollVal();
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(l.VScrollVal(), before);
+
+    key(d, Qt::Key_F5);
+    ASSERT_TRUE(idle(d));
+    ASSERT_TRUE(l.VScrollEnabled());
+    ASSERT_TRUE(l.HScrollEnabled());
+    const int large = l.VScrollLargeChange();
     wheel(QPoint(0, 120));
     EXPECT_EQ(l.VScrollVal(), l.VScrollMin()) << "up at the top stays there";
     wheel(QPoint(0, -120));
     EXPECT_EQ(l.VScrollVal(), large);
     wheel(QPoint(0, -120), Qt::ControlModifier);
-    EXPECT_EQ(l.VScrollVal(), 2 * large) << "no zoom in a detached window";
+    EXPECT_EQ(l.VScrollVal(), 2 * large) << "Ctrl scrolls too: no zoom in a detached window";
     for (int i = 0; i < 40; ++i)
         wheel(QPoint(0, -120));
     EXPECT_EQ(l.VScrollVal(), l.VScrollMax());
-    if (l.HScrollEnabled()) {
-        wheel(QPoint(120, 0));
-        EXPECT_EQ(l.HScrollVal(), l.HScrollMin()) << "tilting left at the start";
-    }
+
+    // Tilting: left at the start stays there, right moves on.
+    wheel(QPoint(120, 0));
+    EXPECT_EQ(l.HScrollVal(), l.HScrollMin());
+    wheel(QPoint(-120, 0));
+    EXPECT_EQ(l.HScrollVal(), std::min(l.HScrollMin() + l.HScrollLargeChange(), l.HScrollMax()));
 }
 
 TEST_F(DetachedFeed, ClosingTheWindowDuringADownloadDropsTheAnswer)

@@ -1,6 +1,9 @@
 #include "dragdrop/OleDropTest.h"
 
 #include "items/Pictures.h"
+#include "items/frmReminder.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -88,6 +91,22 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
 
     dropOnBack(*files({doc}), 3);
     EXPECT_EQ(state.LinkCount, links + 1);
+}
+
+TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndSavesAnyway)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *f = static_cast<items::frmReminder *>(forms::findLoadedForm("frmReminder"))) {
+            shown = f->txtReminder.Text();
+            f->Unload();
+        }
+    });
+    dropOnBack(*text("Pick up the parcel"), 1, 3300, 2200);
+    EXPECT_EQ(shown, "Pick up the parcel");
+    EXPECT_EQ(state.LastClickX, 3300);
+    EXPECT_EQ(state.LastClickY, 2200);
+    EXPECT_EQ(tempSaves, 1);
 }
 
 TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextOrShiftPictures)

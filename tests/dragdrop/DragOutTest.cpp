@@ -89,6 +89,23 @@ TEST_F(DragOut, ALabelOffersADuplicateTargetOnceAndAnIconOncePerShortcut)
               (QStringList{rec(a).LinkPath, rec(a).LinkPath}));
 }
 
+TEST_F(DragOut, ALabelDraggedOverTheBackgroundLeavesAsItsFileAndTheControlDragEnds)
+{
+    const int a = linkedFile("a.txt", 300), b = linkedFile("b.txt", 700);
+    for (int i : {a, b})
+        s().SetSelection(link(i), true);
+    press(a);
+    moveBy(a, -link(a).Left() - 10, 0);
+    ASSERT_TRUE(dragging(link(a)));
+    whileDragged = [&] { QFile::remove(linked + "/b.txt"); }; // the other program moved it
+    dd().picBack_DragOver(&link(a), 100, 100, forms::vbOver);
+    EXPECT_EQ(offered, (QStringList{linked + "/a.txt", linked + "/b.txt"}));
+    EXPECT_FALSE(forms::ControlDrag::instance().active());
+    EXPECT_EQ(link(a).Container(), &inner(k));
+    EXPECT_FALSE(link(b).Visible());
+    EXPECT_TRUE(link(a).Visible());
+}
+
 TEST_F(DragOut, AShortcutOfAnOrdinaryContainerStaysInsideTheProgram)
 {
     const int other = container(4000, 200);

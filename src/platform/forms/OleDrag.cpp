@@ -26,7 +26,10 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
 {
     QPointer<Control> guard(&source);
     int effect = vbDropEffectNone;
-    if (source.widget() && !paths.isEmpty()) {
+    // A lightweight control drags from its holder's window.
+    QWidget *owner = source.widget();
+    if (!owner && source.Container()) owner = source.Container()->holderWidget();
+    if (owner && !paths.isEmpty()) {
         QList<QUrl> urls;
         for (const QString &path : paths)
             urls << QUrl::fromLocalFile(path);
@@ -43,7 +46,7 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
         if (allowedEffects & vbDropEffectMove) actions |= Qt::MoveAction;
         if (allowedEffects & vbDropEffectLink) actions |= Qt::LinkAction;
         if (!actions) actions = Qt::CopyAction;
-        auto *drag = new QDrag(source.widget());
+        auto *drag = new QDrag(owner);
         drag->setMimeData(mime);
         const Qt::DropAction done =
             dragRunner()

@@ -2,6 +2,7 @@
 
 #include "dragdrop/core/DropRules.h"
 #include "platform/forms/OleDrag.h"
+#include "support/ControlInput.h"
 
 #include <QDrag>
 
@@ -104,6 +105,40 @@ TEST_F(DragOut, ALabelDraggedOverTheBackgroundLeavesAsItsFileAndTheControlDragEn
     EXPECT_EQ(link(a).Container(), &inner(k));
     EXPECT_FALSE(link(b).Visible());
     EXPECT_TRUE(link(a).Visible());
+}
+
+TEST_F(DragOut, AMousePressOnTheIconStartsTheDrag)
+{
+    const int a = linkedFile("a.txt", 300);
+    main->Show();
+    controlinput::press(icon(a), 5, 5);
+    EXPECT_EQ(offered, QStringList{linked + "/a.txt"});
+    controlinput::release(icon(a), 5, 5);
+}
+
+// Ctrl-dropped on another folder-link container of ours: that drop copies the file and sends
+// the original to the trash; the end of the drag deletes nothing more, whatever it reports.
+TEST_F(DragOut, OurOwnMoveIntoAnotherFolderLinkContainerTrashesTheFileOnce)
+{
+    const int other = container(4000, 200);
+    c().ContainerList[other].CopyPath = folder("other");
+    const int a = linkedFile("a.txt", 300);
+    for (Qt::DropAction reported : {Qt::CopyAction, Qt::MoveAction}) {
+        fakes.fileOperations.trashed.clear();
+        QFile::remove(dataPath() + "/other/a.txt");
+        whileDragged = [&] {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(offered.value(0))});
+            dropOn(other, mime, 2);
+        };
+        result = reported;
+        pressIcon(a);
+        EXPECT_EQ(fakes.fileOperations.trashed, QStringList{linked + "/a.txt"});
+        EXPECT_TRUE(QFileInfo::exists(dataPath() + "/other/a.txt"));
+        // The other container's shortcut for it goes for the next round.
+        for (int i = 0; i < state.LinkCount; ++i)
+            if (s().containerOf(i) == other) s().ClearLink(i);
+    }
 }
 
 TEST_F(DragOut, AShortcutOfAnOrdinaryContainerStaysInsideTheProgram)

@@ -3,6 +3,7 @@
 #include "dragdrop/core/DropRules.h"
 #include "platform/system/DesktopServices.h"
 #include "shortcuts/core/RelativePaths.h"
+#include "support/ControlInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +31,17 @@ TEST_F(FileClipboard, CopyPutsTheSelectedFileTargetsOldestFirstAndUnselectsThem)
     for (int i : {x, y, z, web})
         EXPECT_FALSE(selected(i)) << i;
     EXPECT_TRUE(fakes.msgBox.calls().empty());
+}
+
+TEST_F(FileClipboard, CopyFromTheRightClickMenuOfAShortcut)
+{
+    const QString a = file("a.txt");
+    const int x = addFile(a);
+    main->Show();
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { main->mnuCopy.Click(); };
+    controlinput::click(link(x), 30, 30, Qt::RightButton);
+    ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
+    EXPECT_EQ(fakes.clipboard.files(), QStringList{a});
 }
 
 TEST_F(FileClipboard, ThePasteMakesShortcutsAtTheLastPressSortedAndReportsDuplicates)

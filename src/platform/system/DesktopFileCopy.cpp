@@ -1,6 +1,6 @@
 #include "platform/system/DesktopServices.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
+#include <limits>
 #include <thread>
 
 namespace sys {
@@ -39,26 +41,35 @@ int copyWithProgress(const QString &source, const QString &target, const QString
     window.setRange(0, 1000);
     window.setAutoClose(false);
     window.setAutoReset(false);
-    window.setMinimumDuration(0);
+    // Shown by the loop below, not by the dialog's own timer.
+    window.setMinimumDuration(std::numeric_limits<int>::max());
+    // The caller waits for the copy, as for any call: nothing else is clicked meanwhile.
+    window.setWindowModality(Qt::ApplicationModal);
     window.hide();
     QObject::connect(&window, &QProgressDialog::canceled, [&] { progress.cancel = true; });
 
-    QEventLoop loop;
-    QTimer tick;
+    // A short copy shows no window and takes no input; the queued input follows afterwards.
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (finished) {
-            loop.quit();
-            return;
-        }
-        if (clock.elapsed() < ProgressDelayMs) return;
-        const qint64 total = progress.total;
-        if (total > 0) window.setValue(int(1000 * double(progress.done) / double(total)));
-        if (!window.isVisible() && !progress.cancel) window.show();
-    });
-    tick.start(50);
-    if (!finished) loop.exec();
+    while (!finished && clock.elapsed() < ProgressDelayMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!finished) {
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (finished) {
+                loop.quit();
+                return;
+            }
+            const qint64 total = progress.total;
+            if (total > 0) window.setValue(int(1000 * double(progress.done) / double(total)));
+        });
+        window.show();
+        tick.start(50);
+        loop.exec();
+    }
     worker.join();
     window.hide();
     return error;

@@ -29,7 +29,8 @@ enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled 
 // Moving things with the mouse: dragging shortcuts inside their container (trading places,
 // moving the selected ones together) and between containers, their hover look, tidying an
 // item's place after a move, the undo of container moves, the drops that end a control drag
-// on the workspace, and the file operations on disk.
+// on the workspace, drops of files and text from other programs, the file clipboard, dragging
+// folder-link shortcuts out as files, and the file operations on disk.
 class DragDrop {
 public:
     explicit DragDrop(app::Workspace &ws);

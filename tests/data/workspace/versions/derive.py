@@ -3,9 +3,11 @@
 
 1.05/ and 1.05-saved/ are written by hand: a data folder, and what loading and saving it
 writes (the same bytes, except where loading changes a state on purpose: a container detached
-while folded comes back unfolded, a shrunk one rests at whole twips).
+while folded comes back unfolded, a shrunk one rests at whole twips, a folded one forgets that
+it had opened upward, which its next unfold decides again).
 For each older version V this writes:
-  V/        1.05/ as a program writing version V lays it out
+  V/        1.05/ as a program writing version V lays it out, each line in Windows-1252 (the
+            ANSI code page that program wrote) when it can be, else in UTF-8
   V-saved/  1.05-saved/ with the fields that V cannot hold at the values a new item gets
 Run it after changing 1.05/ or 1.05-saved/; the files are committed as they come out.
 """
@@ -81,6 +83,19 @@ def derive(text, v, saved):
     return "\r\n".join(out) + "\r\n"
 
 
+def encode(text, saved):
+    if saved:
+        return text.encode("utf-8")
+    out = b""
+    for line in text.split("\r\n"):
+        try:
+            out += line.encode("cp1252")
+        except UnicodeEncodeError:
+            out += line.encode("utf-8")
+        out += b"\r\n"
+    return out[:-2]
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     os.chdir(here)
@@ -95,7 +110,7 @@ def main():
                     with open(src, "rb") as f:
                         text = f.read().decode("utf-8")
                     with open(dst, "wb") as f:
-                        f.write(derive(text, v, saved).encode("utf-8"))
+                        f.write(encode(derive(text, v, saved), saved))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,8 @@
 
 // A person's first session on a real X server under a window manager, by pointer and keys:
 // containers, a shortcut, a note and a picture made, moved, nested, folded and shrunk; the
-// workspace docked, hidden and revealed with Win+S; saved; and after a restart all found again.
+// workspace docked, revealed, moved, hidden and shown again with Win+S; saved; and after a
+// restart all found again.
 
 namespace {
 
@@ -131,6 +132,7 @@ struct Made {
     double linkLeft = 0, linkTop = 0;
     int picture = -1;
     double pictureLeft = 0, pictureTop = 0;
+    double workspaceTop = 0;
 };
 
 class WalkThroughX11 : public ::testing::Test {
@@ -202,21 +204,20 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     EXPECT_EQ(p.picPlaceholder[made.picture].Left(), made.pictureLeft);
     EXPECT_EQ(p.picPlaceholder[made.picture].Top(), made.pictureTop);
 
-    // Unfolded by its button, the parent shows the nested note with its text; Win+S docks and
-    // reveals the workspace again.
+    // Unfolded by its button, the parent shows the nested note with its text; Win+S hides and
+    // shows the workspace again.
     ASSERT_TRUE(clickAt(screenAt(c.chkUnfold[made.box], 60, 60)));
     EXPECT_TRUE(waitFor([&] { return c.chkFold[made.box].Visible(); }, 3000));
     EXPECT_TRUE(c.txtNote[made.note].widget()->isVisible());
     EXPECT_EQ(lines(c.txtNote[made.note].Text()), "Buy milk\n  and bread");
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
-    const double shownTop = main.Top();
+    EXPECT_EQ(main.Top(), made.workspaceTop) << "where it floated";
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
     ASSERT_TRUE(pointerTo({1270, 1010}));
     ASSERT_TRUE(key("super+s"));
-    EXPECT_TRUE(
-        waitFor([&] { return !main.TimerSlide.Enabled() && main.Top() != shownTop; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
     ASSERT_TRUE(key("super+s"));
-    EXPECT_TRUE(
-        waitFor([&] { return !main.TimerSlide.Enabled() && main.Top() == shownTop; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000));
 }
 
 TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
@@ -334,11 +335,26 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(key("super+s"));
     EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
 
+    // Dragged by its caption bar into the middle of the screen, where Win+S hides the
+    // workspace in front and the next press shows it again.
+    ASSERT_TRUE(dragTo(screenAt(main.picMoveMe, 300, 120),
+                       screenAt(main.picMoveMe, 300, 120) + QPoint(0, 300)));
+    EXPECT_TRUE(waitFor([&] { return main.Top() > 3000; }, 3000)) << main.Top();
+    const double floatingTop = main.Top();
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return main.Visible() && main.Top() == floatingTop; }, 5000));
+    ASSERT_TRUE(workspaceActive()) << focus();
+
     // Saved by F8, after a click on the background takes the keys from the note.
     ASSERT_TRUE(clickBackground(main, 8500, 4600)) << focus();
     ASSERT_TRUE(key("F8"));
     EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
 
+    made.workspaceTop = main.Top();
     made.boxLeft = c.Group[made.box].Left();
     made.boxTop = c.Group[made.box].Top();
     made.noteLeft = c.Group[made.note].Left();

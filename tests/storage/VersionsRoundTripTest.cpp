@@ -127,10 +127,13 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     const int count = linkNamed(s, "Count files");
     const int data = linkNamed(s, "  Data folder");
     const int deep = linkNamed(s, "deep");
+    const int lines = linkNamed(s, "two\r\nlines");
     ASSERT_GE(hosts, 0);
     ASSERT_GE(count, 0);
     ASSERT_GE(data, 0);
     ASSERT_GE(deep, 0);
+    ASSERT_GE(lines, 0) << "a label with a line break";
+    EXPECT_EQ(s.LinkList[lines].LinkParam, "-c \"echo one\necho two\" \\ end");
     EXPECT_EQ(s.LinkList[hosts].LinkParam, "-v \"two words\"");
     EXPECT_EQ(s.LinkList[hosts].Color, 255);
     EXPECT_TRUE(s.LinkList[hosts].Bold);

@@ -108,6 +108,8 @@ public:
     // The title's double-click toggles; a drag over a folded title opens it.
     void lblName_DblClick(int Index);
     void lblName_DragOver(int Index);
+    // The body's edge around the inner area takes drops for the inner area.
+    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
 
     // --- moving by the title (the shrunk face acts as a title)
     void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);

@@ -83,7 +83,10 @@ Containers::Containers(app::Workspace &ws)
     wireFolderLinks();
 }
 
-Containers::~Containers() = default;
+Containers::~Containers()
+{
+    delete m_renameWatch;
+}
 
 // Slot 0 as designed: every later slot starts as a copy of it.
 void Containers::buildTemplate()

@@ -77,6 +77,9 @@ protected:
         ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
         ASSERT_TRUE(pointerTo({1270, 1010}));
         main->TimerHide.setEnabled(false);
+        // The click that brings the workspace forward brings up no floating toolbar, which
+        // would take the focus.
+        main->mnuAddNewToolbar.Checked = false;
         main->Move(1500, 1500, 15000, 10500);
         main->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
@@ -120,10 +123,13 @@ TEST_F(ShortcutsX11, EscClearsTheSearchThenClosesThePanelThenDocks)
 }
 
 // Enter and keypad Enter press the default button of "Add URL", the shortcut properties and
-// the "Set size" input box opened from the mini toolbar; Esc cancels each of them.
+// the "Set size" input box opened from the mini toolbar; Esc cancels each of them. The
+// shortcut lies in a container, where the mini toolbar comes up in the container too.
 TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
 {
-    const int j = addFile("/etc/hosts", &main->picBack, 3000, 3000);
+    const int k = add(1500, 1500);
+    c().groupName_LostFocus(k); // its name typed
+    const int j = addFile("/etc/hosts", &c().grpBorder[k], 600, 900);
     const QString caption = link(j).Caption();
     const int size = static_cast<int>(link(j).FontSize());
     enum Dialog { AddUrl, Properties, SetSize };

@@ -105,6 +105,8 @@ void Containers::endRenameOnPress(QWidget *pressed)
     }
     QWidget *box = groupName[i].widget();
     if (!box || !box->hasFocus() || pressed == box || box->isAncestorOf(pressed)) return;
+    // The box's own context menu, or any other popup, is no place outside it.
+    if (pressed->window()->windowType() == Qt::Popup) return;
     stopWatchingPresses();
     box->clearFocus();
 }

@@ -14,6 +14,12 @@ forms::MenuRow separator(int level, const char *name)
 }
 } // namespace
 
+const QStringList &workspaceMenuRowsNotBuilt()
+{
+    static const QStringList rows;
+    return rows;
+}
+
 // The menus of the workspace window, in display order, with the state the items have before
 // the settings are read. Top-level menus are hidden and only ever popped up.
 const std::vector<forms::MenuRow> &workspaceMenuRows()

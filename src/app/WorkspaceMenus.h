@@ -2,12 +2,17 @@
 
 #include "platform/forms/Menu.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace app {
 
 // The rows of the workspace window's menus.
 const std::vector<forms::MenuRow> &workspaceMenuRows();
+
+// The command rows whose command is not built yet: they show greyed out.
+const QStringList &workspaceMenuRowsNotBuilt();
 
 // Every named item and item array of those menus, each once.
 // clang-format off

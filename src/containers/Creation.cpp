@@ -114,6 +114,8 @@ void Containers::buildTemplate()
     name.setMouseIcon(app::frameart::dragPointer());
     name.setMousePointer(forms::vbCustom);
     name.setOLEDropMode(true);
+    // Files and text from other programs land in the inner area.
+    b.setOLEDropMode(true);
 
     forms::TextBox &rename = groupName[0];
     rename.Move(600, 120, 1335, 250);

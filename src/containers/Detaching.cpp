@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
@@ -135,8 +136,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             ++n;
         }
     }
-    // An RSS container's headline list with its own reader is filled here, built with the
-    // feeds.
+    if (r.IsRSS) m_ws.feeds().DetachFeed(w, Index);
 
     ui::SetOnTop(&w, true, true, false);
     w.GroupIndex = Index;
@@ -151,8 +151,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     r.Detached = true;
     Group[Index].setVisible(false);
     m_windows.push_back(std::move(owned));
-    // An RSS container whose reader holds headlines fetches them into the window here, built
-    // with the feeds.
+    if (r.IsRSS) m_ws.feeds().detachedWindowShown(w, Index);
 }
 
 // Where the container lies on the screen now, counting the workspace surface's offset in

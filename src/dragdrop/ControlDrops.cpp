@@ -37,7 +37,10 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
     if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
-    // A folder-link shortcut turns into an OLE drag of its file, built with dragging files out.
+    // A shortcut still in a folder-link container leaves the program as its file from here.
+    const int k = m_ws.shortcuts().containerOf(Source->Index());
+    if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty())
+        dragLinkOut(Source->Index());
 }
 
 void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y)

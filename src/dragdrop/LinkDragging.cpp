@@ -280,7 +280,9 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     s.ImgLinkGroup.setVisible(false);
     const int k = s.containerOf(owner);
     if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty()) {
-        // Its file leaves by an OLE drag from the icon, built with dragging files out.
+        // Its file leaves the program: the drag of the files out starts at the press.
+        m_state.CurrentLink = owner;
+        dragIconOut(Index);
         return;
     }
     forms::Label &label = s.Link[owner];

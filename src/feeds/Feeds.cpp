@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/DetachedRSS.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
@@ -108,9 +109,8 @@ const forms::Label &Feeds::lblRSSLastUpdate(int k) const
 
 const rss::clsReader *Feeds::readerFor(const UserControl1 &list) const
 {
-    // A list in a detached window reads its window's own reader, built with the detached
-    // windows.
-    if (list.GroupIndex() == -1) return nullptr;
+    if (list.GroupIndex() == -1)
+        return list.FrmContainerInstance() ? &list.FrmContainerInstance()->DetachedFeed : nullptr;
     return reader(list.FeedReaderIndex());
 }
 

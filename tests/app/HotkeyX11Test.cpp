@@ -63,6 +63,25 @@ bool keptAbove(WId window)
 
 using testing_support::Openbox;
 
+// For failure messages: the title of the window the X server has active, and our own shown
+// top-level windows with their native ids.
+QString windowsShown()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+    p.waitForFinished(3000);
+    QString text = QStringLiteral(" active title \"%1\", ours shown:")
+                       .arg(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed());
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        text += QStringLiteral(" %1 \"%2\" %3")
+                    .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+                    .arg(w->winId(), 0, 16);
+    }
+    return text;
+}
+
 } // namespace
 
 // On a real X server: Super+S typed by another client hides the workspace that has the focus,
@@ -180,6 +199,7 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
                                              : "none")
                 .arg(sys::x11::activeWindow(), 0, 16)
                 .arg(native, 0, 16)
+                .append(windowsShown())
                 .toStdString();
         };
         for (int press = 1; press <= 3; ++press) {

@@ -24,3 +24,15 @@ TEST_F(WorkspaceTest, EveryMenuHandleNamesItsOwnItemAndEveryRowHasAHandle)
         }
     }
 }
+
+// A command row without a command shows greyed out; only the rows listed as not built yet may.
+TEST_F(WorkspaceTest, EveryCommandRowHasACommandUnlessListedAsNotBuiltYet)
+{
+    const QStringList &notBuilt = app::workspaceMenuRowsNotBuilt();
+    for (const auto &item : main->menus.all()) {
+        if (item->Name.isEmpty() || item->isSeparator() || !item->children().empty()) continue;
+        EXPECT_EQ(item->hasCommand(), !notBuilt.contains(item->Name)) << qPrintable(item->Name);
+    }
+    for (const QString &name : notBuilt)
+        EXPECT_NO_THROW(main->menus.item(name)) << qPrintable(name);
+}

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+class QWidget;
+
 namespace ui {
 class OutlineBand;
 }
@@ -108,6 +111,8 @@ public:
     // The title's double-click toggles; a drag over a folded title opens it.
     void lblName_DblClick(int Index);
     void lblName_DragOver(int Index);
+    // The body's edge around the inner area takes drops for the inner area.
+    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
 
     // --- moving by the title (the shrunk face acts as a title)
     void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
@@ -343,6 +348,15 @@ private:
     void showListedLink(int j, bool shown);
     bool listingStillWanted(const FolderListingJob &job) const;
     void wireFolderLinks();
+
+    // A press outside the open rename box ends the rename, as a loss of focus does: the
+    // workspace's surface and the containers take no focus, so a click there would leave the
+    // box with the keyboard.
+    void watchPressesWhileRenaming(int Index);
+    void stopWatchingPresses();
+    void endRenameOnPress(QWidget *pressed);
+    QObject *m_renameWatch = nullptr;
+    int m_renaming = -1;
 
     std::unique_ptr<ui::OutlineBand> m_resizeBand;
     std::vector<FolderListingJob> m_listings;

@@ -75,6 +75,9 @@ public:
     void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
+    // A drop over a control that is no place of its own (a shortcut under a dragged container)
+    // lands on that control's holder, at the same point.
+    void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y);
     // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
     void PlaceDroppedLink(forms::Holder &Container, forms::Control &Source);
 

@@ -146,7 +146,8 @@ int DragDrop::markTradePartner(int Index)
 }
 
 // The top-left corner decides. On the workspace every container counts where it shows, also a
-// nested one.
+// nested one, and the pointer entering one counts as well: a label let go with the pointer
+// inside a container belongs there, not across its border.
 bool DragDrop::leavesContainer(int Index) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
@@ -155,12 +156,16 @@ bool DragDrop::leavesContainer(int Index) const
     const double left = label.Left(), top = label.Top();
     forms::Holder *holder = label.Container();
     if (holder == &m_main.picBack) {
+        // After a step the pointer lies at the press point of the label again.
+        const QPointF points[] = {{left, top}, {left + c.DragAnchorX, top + c.DragAnchorY}};
         for (int k = 0; k <= c.Group.UBound(); ++k) {
             if (!c.exists(k)) continue;
             const QRectF area = c.shownArea(k);
-            if (!area.isEmpty() && area.left() < left && left < area.right() && area.top() < top &&
-                top < area.bottom())
-                return true;
+            if (area.isEmpty()) continue;
+            for (const QPointF &p : points)
+                if (area.left() < p.x() && p.x() < area.right() && area.top() < p.y() &&
+                    p.y() < area.bottom())
+                    return true;
         }
         return false;
     }

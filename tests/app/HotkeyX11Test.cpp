@@ -167,6 +167,9 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         ws.state().Loading = false;
         main.TimerHide.setEnabled(false);
         main.mnuAnimateDock.Checked = true;
+        // The click on the docked strip below lands on the background, which would bring up
+        // the floating toolbar; a window of its own, it takes the focus when it appears.
+        main.mnuAddNewToolbar.Checked = false;
         main.Move(c.left, c.top, W, H);
         main.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
@@ -192,7 +195,7 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
                 .arg(main.TimerSlide.Enabled())
                 .arg(active == main.widget() ? "workspace"
                      : active == &other      ? "other"
-                     : active                ? "?"
+                     : active                ? qPrintable("? " + active->objectName())
                                              : "none")
                 .arg(sys::x11::activeWindow(), 0, 16)
                 .arg(native, 0, 16)

@@ -33,15 +33,29 @@ void ControlDrag::drag(Control *source, int action)
 Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 {
     QWidget *w = QApplication::widgetAt(globalPixels);
-    Control *target = controlOf(w);
-    // The dragged control itself is transparent to the search: look below it.
-    if (target && target == m_source && w) {
-        const bool wasTransparent = w->testAttribute(Qt::WA_TransparentForMouseEvents);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        target = controlOf(QApplication::widgetAt(globalPixels));
-        w->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    // The dragged control and everything it holds are transparent to the search: look below.
+    QWidget *carried = m_source ? m_source->widget() : nullptr;
+    if (w && carried && (w == carried || carried->isAncestorOf(w))) {
+        const bool wasTransparent = carried->testAttribute(Qt::WA_TransparentForMouseEvents);
+        carried->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        w = QApplication::widgetAt(globalPixels);
+        carried->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
     }
-    return target;
+    return controlOf(w);
+}
+
+// A control that takes no drops hands the drop to the control that holds it.
+static Control *dropTaker(Control *c)
+{
+    auto takes = [](const Control &ctl) {
+        const ControlEvents &e = ctl.events;
+        return e.takesDrops ? e.takesDrops() : static_cast<bool>(e.DragDrop);
+    };
+    while (c && !takes(*c)) {
+        Holder *holder = c->Container();
+        c = holder ? holder->asControl() : nullptr;
+    }
+    return c;
 }
 
 static QPointF localTwips(Control *c, const QPoint &globalPixels)
@@ -82,7 +96,7 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
 {
     if (!m_source) return;
     Control *source = m_source;
-    Control *target = targetAt(globalPixels);
+    Control *target = dropTaker(targetAt(globalPixels));
     if (source->widget()) source->widget()->releaseMouse();
     m_source = nullptr;
     m_target = nullptr;

@@ -216,6 +216,7 @@ public:
     void groupName_GotFocus(int Index);
     void groupName_KeyDown(int Index, int &KeyCode, int Shift);
     void groupName_LostFocus(int Index);
+    void EndRename(int Index);
     // Hides and blanks container Index and every container nested in it; neither asks nor saves.
     void DeleteContainer(int Index);
     void mnuLinkDelete_Click();

@@ -78,6 +78,21 @@ void Containers::groupName_LostFocus(int Index)
     m_main.SaveDesktop(true, false);
 }
 
+// Ends an open rename: a box with the keys by its loss of focus, which saves. A box opened
+// while the workspace window was not the active one never had the keys and will see no loss of
+// focus; it is closed here, and the caller saves.
+void Containers::EndRename(int Index)
+{
+    if (!exists(Index) || !groupName[Index].Visible()) return;
+    QWidget *box = groupName[Index].widget();
+    if (box && box->hasFocus()) {
+        box->clearFocus();
+        return;
+    }
+    stopWatchingPresses();
+    groupName[Index].setVisible(false);
+}
+
 void Containers::watchPressesWhileRenaming(int Index)
 {
     stopWatchingPresses();

@@ -68,7 +68,12 @@ public:
     forms::ControlArray<forms::Label> lblName;
     forms::ControlArray<forms::TextBox> groupName;
 
+    // The records: other subsystems read them through records() and change them only through
+    // the operations named for it.
     QList<ContainerInfo> ContainerList;
+    const QList<ContainerInfo> &records() const { return ContainerList; }
+    // Container g hidden, or shown again, by the tag filter.
+    void setHiddenByTag(int g, bool hidden);
 
     // --- the alignment grid: lines in the holder of the dragged container
     forms::ControlArray<forms::Shape> VerS, HorS;

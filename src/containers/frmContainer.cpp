@@ -184,9 +184,9 @@ void frmContainer::Form_KeyDown(int &KeyCode, int Shift)
 void frmContainer::CopyLinkArray(int i)
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (i < 0 || i >= s.LinkList.size() || WindowLinkCount < 0) return;
+    if (i < 0 || i >= s.links().size() || WindowLinkCount < 0) return;
     WindowLinks.resize(WindowLinkCount + 1);
-    copyLaunchFields(s.LinkList[i], WindowLinks[WindowLinkCount]);
+    copyLaunchFields(s.links()[i], WindowLinks[WindowLinkCount]);
     ++WindowLinkCount;
 }
 

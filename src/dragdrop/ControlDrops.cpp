@@ -39,7 +39,7 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
     if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
     // A shortcut still in a folder-link container leaves the program as its file from here.
     const int k = m_ws.shortcuts().containerOf(Source->Index());
-    if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty())
+    if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty())
         dragLinkOut(Source->Index());
 }
 
@@ -48,7 +48,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     containers::Containers &c = m_ws.containers();
     if (!Source) return;
     // A refused drop ends the drag all the same: the grid goes.
-    if (!c.exists(Index) || c.ContainerList[Index].IsRSS) {
+    if (!c.exists(Index) || c.records()[Index].IsRSS) {
         c.HideGrid();
         return;
     }

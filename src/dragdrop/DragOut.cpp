@@ -26,7 +26,7 @@ QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
     for (int i = 0; i <= s.Link.UBound(); ++i) {
         if (!s.exists(i) || i == j || s.Link[i].Container() != holder) continue;
         if (holder == &m_main.picBack || !s.GetSelection(s.Link[i])) continue;
-        if (byLabel && s.LinkList[i].LinkPath == s.LinkList[j].LinkPath) continue;
+        if (byLabel && s.links()[i].LinkPath == s.links()[j].LinkPath) continue;
         paths << resolvedTarget(i);
     }
     return paths;
@@ -42,8 +42,8 @@ QStringList DragDrop::PicIcon_OLEStartDrag(int Index, int &AllowedEffects)
 {
     AllowedEffects = AllEffects;
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    for (int j = 0; j < s.LinkList.size(); ++j)
-        if (s.LinkList[j].IconIndex == Index && s.exists(j)) return dragOutPaths(j, false);
+    for (int j = 0; j < s.links().size(); ++j)
+        if (s.links()[j].IconIndex == Index && s.exists(j)) return dragOutPaths(j, false);
     return {};
 }
 
@@ -59,8 +59,8 @@ void DragDrop::Link_OLECompleteDrag(int Index, int)
 void DragDrop::PicIcon_OLECompleteDrag(int Index, int)
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    for (int j = 0; j < s.LinkList.size(); ++j) {
-        if (s.LinkList[j].IconIndex != Index || !s.exists(j)) continue;
+    for (int j = 0; j < s.links().size(); ++j) {
+        if (s.links()[j].IconIndex != Index || !s.exists(j)) continue;
         const int k = s.containerOf(j);
         if (k >= 0) m_ws.containers().RemoveMovedFolderLinks(k);
     }

@@ -31,7 +31,7 @@ int DragDrop::GetClipboardFiles(QStringList &files)
 QString DragDrop::resolvedTarget(int j) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    const QString &path = s.LinkList[j].LinkPath;
+    const QString &path = s.links()[j].LinkPath;
     return shortcuts::isAppDriveRelative(path) ? s.ResolveAppDrivePath(path) : path;
 }
 
@@ -44,7 +44,7 @@ void DragDrop::mnuCopy_Click()
     const shortcuts::LinkSelection &selected = s.SelectedLinks;
     for (int p = selected.Count(); p >= 1; --p) {
         const int j = selected.Item(p);
-        if (s.exists(j) && s.LinkList[j].LinkType == 2) paths << resolvedTarget(j);
+        if (s.exists(j) && s.links()[j].LinkType == 2) paths << resolvedTarget(j);
     }
     if (CopyFilesToClipboard(paths))
         s.UnselectAllLinks(true);

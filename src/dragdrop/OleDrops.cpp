@@ -41,10 +41,10 @@ bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QStri
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     for (int i = 0; i <= s.Link.UBound(); ++i) {
-        if (!s.Link.exists(i) || i >= s.LinkList.size()) continue;
+        if (!s.Link.exists(i) || i >= s.links().size()) continue;
         const forms::Label &label = s.Link[i];
         if (label.Container() != &Container || !label.Visible()) continue;
-        if (s.LinkList[i].LinkType == 2 && s.LinkList[i].LinkPath == Path) return true;
+        if (s.links()[i].LinkType == 2 && s.links()[i].LinkPath == Path) return true;
     }
     return false;
 }
@@ -69,7 +69,7 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
                                      double X, double Y, int)
 {
     containers::Containers &c = m_ws.containers();
-    if (!c.exists(Index) || c.ContainerList[Index].IsRSS) return;
+    if (!c.exists(Index) || c.records()[Index].IsRSS) return;
     if (offersText(Data)) {
         Effect = forms::vbDropEffectCopy;
         return;
@@ -78,7 +78,7 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
         Effect = forms::vbDropEffectNone;
         return;
     }
-    if (c.ContainerList[Index].CopyPath.isEmpty()) return;
+    if (c.records()[Index].CopyPath.isEmpty()) return;
     const bool move = (Shift & 7) == KeyCtrl;
     Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;
     lblPath.setContainer(c.grpBorder[Index]);
@@ -118,9 +118,8 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int
                 }
                 const int n = addDroppedLink(path, inner, X, Y);
                 if (n < 0) return;
-                s.Link[n].setFontSize(GetContainerLinkFontSize(Index, n));
-                s.LinkList[n].FontSize = qint16(std::nearbyint(s.Link[n].FontSize()));
-                const QString folder = c.ContainerList[Index].CopyPath;
+                s.setFontSizeOf(n, GetContainerLinkFontSize(Index, n));
+                const QString folder = c.records()[Index].CopyPath;
                 if (!folder.isEmpty()) copyIntoFolderLink(n, path, folder, keys == KeyCtrl);
             });
         }
@@ -147,7 +146,7 @@ bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     const int j = m_state.CurrentLink;
     if (!s.exists(j) || s.Link[j].Container() != &inner) return false;
-    const QString &stored = s.LinkList[j].LinkPath;
+    const QString &stored = s.links()[j].LinkPath;
     return firstPath == stored || firstPath == s.ResolveAppDrivePath(stored);
 }
 
@@ -174,7 +173,7 @@ void DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &fol
         showError(QStringLiteral("Copy Operation Failed"));
         return;
     }
-    m_ws.shortcuts().LinkList[n].LinkPath = copy.copiedTo;
+    m_ws.shortcuts().setLinkPath(n, copy.copiedTo);
     if (!move) return;
 
     SHFILEOPSTRUCT remove;

@@ -291,7 +291,7 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
     DetachedRSS &d = *owned;
     window.setFeedPart(std::move(owned));
     containers::Containers &c = m_ws.containers();
-    const containers::ContainerInfo &r = c.ContainerList[Index];
+    const containers::ContainerInfo &r = c.records()[Index];
 
     UserControl1 &list = d.LstRSS;
     list.setVisible(true);
@@ -329,7 +329,7 @@ void Feeds::detachedWindowShown(containers::frmContainer &window, int Index)
     DetachedRSS *d = window.feedPart();
     const containers::Containers &c = m_ws.containers();
     if (!d || !c.exists(Index)) return;
-    const rss::clsReader *workspaceReader = reader(c.ContainerList[Index].FeedIndex);
+    const rss::clsReader *workspaceReader = reader(c.records()[Index].FeedIndex);
     if (workspaceReader && workspaceReader->Count() > 0) d->RefreshFeed();
 }
 

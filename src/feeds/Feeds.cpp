@@ -117,14 +117,14 @@ const rss::clsReader *Feeds::readerFor(const UserControl1 &list) const
 bool Feeds::isFeedContainer(int Index) const
 {
     const containers::Containers &c = m_ws.containers();
-    return c.exists(Index) && c.ContainerList[Index].IsRSS;
+    return c.exists(Index) && c.records()[Index].IsRSS;
 }
 
 // The slot whose list lies in container Index; -1 for a container that shows no feed.
 int Feeds::feedSlot(int Index) const
 {
     if (!isFeedContainer(Index)) return -1;
-    const int k = m_ws.containers().ContainerList[Index].FeedIndex;
+    const int k = m_ws.containers().records()[Index].FeedIndex;
     return k < m_rssCount && m_lists.exists(k) && m_lists[k].GroupIndex() == Index ? k : -1;
 }
 

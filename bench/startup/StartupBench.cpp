@@ -4,9 +4,8 @@
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target startup_bench
 //   build/release/bench/bin/startup_bench [--shortcuts 5000,20000] [--runs 5]
-// Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise; for a real X server:
-//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24"
-//   build/release/bench/bin/startup_bench
+// Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise; on an X server:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb <the command above>
 //
 // For each count of shortcuts it writes the stress workspace into a temporary data folder
 // (containers of 25 shortcuts with notes, 50 shortcuts, 50 pictures and 20 reminders on the
@@ -16,7 +15,8 @@
 // that reads the same files and creates one widget per item. Each child measures from its
 // main to the first paint of its window, and on to idle (every feed in, the event loop with
 // nothing left to do), and its peak resident memory (VmHWM) there. The table gives the medians
-// and worst runs of both sides and the ratios program / twin.
+// and worst runs of both sides, and the ratios program / twin of the medians and of the worst
+// runs.
 #include "FeedServer.h"
 #include "PlainTwin.h"
 #include "ProgramStart.h"

@@ -75,7 +75,7 @@ public:
     // The folded container a drag hovering over it unfolded for now; -1 when none.
     int AutoUnfolded = -1;
     void forgetAutoUnfolded() { AutoUnfolded = -1; }
-    // Container g hidden, or shown again, by the tag filter.
+    // Container g hidden, or shown again, by the tag filter: its record and its frame.
     void setHiddenByTag(int g, bool hidden);
 
     // --- the alignment grid: lines in the holder of the dragged container

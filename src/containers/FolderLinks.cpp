@@ -170,10 +170,7 @@ bool Containers::listedLinkStillHere(const FolderListingJob &job, int j) const
 
 void Containers::showListedLink(int j, bool shown)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
-    links.Link[j].setVisible(shown);
-    const int icon = links.links()[j].IconIndex;
-    if (links.PicIcon.exists(icon)) links.PicIcon[icon].setVisible(shown);
+    m_ws.shortcuts().setLinkShown(j, shown);
 }
 
 bool Containers::readListedFolder(FolderListingJob &job)

@@ -9,8 +9,9 @@ namespace containers {
 
 void Containers::setHiddenByTag(int g, bool hidden)
 {
-    if (g < 0 || g >= ContainerList.size()) return;
+    if (!exists(g) || g >= ContainerList.size()) return;
     ContainerList[g].HiddenByTag = hidden;
+    if (Group[g].Visible() == hidden) Group[g].setVisible(!hidden);
 }
 
 void Containers::SetObjectRelativeSize(int Index)

@@ -21,6 +21,14 @@ void Shortcuts::setLinkPath(int j, const QString &Path)
     if (j >= 0 && j < LinkList.size()) LinkList[j].LinkPath = Path;
 }
 
+void Shortcuts::setLinkShown(int j, bool shown)
+{
+    if (!exists(j)) return;
+    Link[j].setVisible(shown);
+    const int icon = LinkList[j].IconIndex;
+    if (PicIcon.exists(icon)) PicIcon[icon].setVisible(shown);
+}
+
 void Shortcuts::forgetAllTargets()
 {
     for (LinkInfo &link : LinkList)

@@ -64,6 +64,8 @@ public:
     void setLinkPath(int j, const QString &Path);
     // No shortcut is written again: every record forgets its target.
     void forgetAllTargets();
+    // Link j's label and icon shown or hidden together.
+    void setLinkShown(int j, bool shown);
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
     // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.

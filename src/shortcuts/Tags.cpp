@@ -195,10 +195,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
                 break;
             }
         }
-        if (c.Group[g].Visible() && !holdsOne && g < c.records().size()) {
-            c.Group[g].setVisible(false);
-            c.setHiddenByTag(g, true);
-        }
+        if (c.Group[g].Visible() && !holdsOne) c.setHiddenByTag(g, true);
     }
 
     // The frame stands above the topmost visible shortcut of the anchor's container.
@@ -234,7 +231,6 @@ void Shortcuts::UnhideAllTags()
     for (int g = 0; g <= c.Group.UBound() && g < c.records().size(); ++g) {
         if (!c.exists(g) || !c.records()[g].HiddenByTag) continue;
         c.setHiddenByTag(g, false);
-        if (!c.Group[g].Visible()) c.Group[g].setVisible(true);
     }
     FrameLinkGroup.setVisible(false);
 }

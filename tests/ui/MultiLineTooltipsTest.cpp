@@ -55,7 +55,7 @@ TEST_F(TooltipTest, ShowsTheControlsTextWithItsAlignment)
     for (const auto &c : cases) {
         lblName.setToolTipText(QString::fromUtf8(c.raw));
         if (TipWindow()) TipWindow()->hide();
-        ASSERT_TRUE(hover(lblName.widget())) << c.raw;
+        ASSERT_TRUE(hover(lblName.surface())) << c.raw;
         EXPECT_EQ(TipWindow()->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(TipWindow()->alignment(), c.alignment);
     }
@@ -66,7 +66,7 @@ TEST_F(TooltipTest, KeptOnTheScreenAtTheRightEdge)
     lblName.setToolTipText("Launch all shortcuts tagged Work");
     fakes.screen.size = QSize(1280, 1024);
     fakes.cursor.position = QPoint(1275, 300);
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     const QRect g = TipWindow()->geometry();
     EXPECT_EQ(g.right() + 1, 1280);
     EXPECT_GT(g.top(), 300);
@@ -78,20 +78,20 @@ TEST_F(TooltipTest, WrapsAtTheMaximumWidthOnceSet)
     for (int i = 0; i < 40; ++i)
         text += "word ";
     lblName.setToolTipText(text);
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     const QSize unwrapped = TipWindow()->size();
     EXPECT_GT(unwrapped.width(), 404);
 
     SetTooltipMaxWidth(400);
     TipWindow()->hide();
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     EXPECT_LE(TipWindow()->width(), 404);
     EXPECT_GT(TipWindow()->height(), unwrapped.height());
 }
 
 TEST_F(TooltipTest, OnlyControlsWithATooltipGetOne)
 {
-    EXPECT_FALSE(hover(lblName.widget()));
+    EXPECT_FALSE(hover(lblName.surface()));
     QWidget plainWidget;
     plainWidget.setToolTip("Qt's own");
     EXPECT_FALSE(hover(&plainWidget));
@@ -100,10 +100,10 @@ TEST_F(TooltipTest, OnlyControlsWithATooltipGetOne)
 TEST_F(TooltipTest, APressHidesIt)
 {
     lblName.setToolTipText("Tags: work");
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(lblName.widget(), &press);
+    QApplication::sendEvent(lblName.surface(), &press);
     EXPECT_FALSE(TipWindow()->isVisible());
 }
 
@@ -112,7 +112,7 @@ TEST_F(TooltipTest, RemovedLeavesQtsTooltipsAndKeepsTheWidth)
     SetTooltipMaxWidth(400);
     RemoveMultiLineTooltips();
     lblName.setToolTipText("Tags: work");
-    EXPECT_FALSE(hover(lblName.widget()));
+    EXPECT_FALSE(hover(lblName.surface()));
     EXPECT_EQ(TooltipMaxWidth(), 400);
 }
 

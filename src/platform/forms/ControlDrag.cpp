@@ -20,7 +20,8 @@ void ControlDrag::drag(Control *source, int action)
         if (m_source == source) return;
         cancel();
         m_source = source;
-        if (source && source->widget()) source->widget()->grabMouse();
+        m_grab = source ? source->surface() : nullptr;
+        if (m_grab) m_grab->grabMouse();
         return;
     }
     if (m_source != source) return;
@@ -32,13 +33,13 @@ void ControlDrag::drag(Control *source, int action)
 
 Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 {
-    QWidget *w = QApplication::widgetAt(globalPixels);
-    Control *target = controlOf(w);
     // The dragged control itself is transparent to the search: look below it.
-    if (target && target == m_source && w) {
+    Control *target = controlAtGlobal(globalPixels, m_source);
+    QWidget *w = target == m_source && m_source ? m_source->widget() : nullptr;
+    if (w) {
         const bool wasTransparent = w->testAttribute(Qt::WA_TransparentForMouseEvents);
         w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        target = controlOf(QApplication::widgetAt(globalPixels));
+        target = controlAtGlobal(globalPixels, m_source);
         w->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
     }
     return target;
@@ -46,13 +47,13 @@ Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 
 static QPointF localTwips(Control *c, const QPoint &globalPixels)
 {
-    const QPoint p = c->clientWidget()->mapFromGlobal(globalPixels);
+    const QPoint p = c->mapFromGlobal(globalPixels);
     return {p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY()};
 }
 
 void ControlDrag::leaveTarget()
 {
-    if (m_target && m_target->events.DragOver && m_target->widget()) {
+    if (m_target && m_target->events.DragOver && m_target->surface()) {
         const QPointF p = localTwips(m_target, QCursor::pos());
         m_target->events.DragOver(m_source, p.x(), p.y(), vbLeave);
     }
@@ -83,10 +84,11 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
     if (!m_source) return;
     Control *source = m_source;
     Control *target = targetAt(globalPixels);
-    if (source->widget()) source->widget()->releaseMouse();
+    if (m_grab) m_grab->releaseMouse();
+    m_grab = nullptr;
     m_source = nullptr;
     m_target = nullptr;
-    if (target && target->events.DragDrop && target->widget()) {
+    if (target && target->events.DragDrop && target->surface()) {
         const QPointF p = localTwips(target, globalPixels);
         target->events.DragDrop(source, p.x(), p.y());
     }
@@ -96,7 +98,8 @@ void ControlDrag::cancel()
 {
     if (!m_source) return;
     leaveTarget();
-    if (m_source->widget()) m_source->widget()->releaseMouse();
+    if (m_grab) m_grab->releaseMouse();
+    m_grab = nullptr;
     m_source = nullptr;
 }
 

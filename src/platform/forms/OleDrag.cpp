@@ -26,7 +26,7 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
 {
     QPointer<Control> guard(&source);
     int effect = vbDropEffectNone;
-    if (source.widget() && !paths.isEmpty()) {
+    if (source.surface() && !paths.isEmpty()) {
         QList<QUrl> urls;
         for (const QString &path : paths)
             urls << QUrl::fromLocalFile(path);
@@ -36,7 +36,7 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
         if (allowedEffects & vbDropEffectCopy) actions |= Qt::CopyAction;
         if (allowedEffects & vbDropEffectMove) actions |= Qt::MoveAction;
         if (!actions) actions = Qt::CopyAction;
-        auto *drag = new QDrag(source.widget());
+        auto *drag = new QDrag(source.surface());
         drag->setMimeData(mime);
         const Qt::DropAction done =
             dragRunner()

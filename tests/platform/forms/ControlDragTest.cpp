@@ -44,10 +44,9 @@ protected:
     // Moves the pointer, as seen by the grabbing source, to twips of a control.
     void pointerTo(Control &over, double x, double y, int type = QEvent::MouseMove)
     {
-        const QPoint global =
-            over.widget()->mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y)));
+        const QPoint global = over.mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y)));
         const bool release = type == QEvent::MouseButtonRelease;
-        controlinput::sendMouse(source.widget(), type, source.widget()->mapFromGlobal(global),
+        controlinput::sendMouse(source.surface(), type, source.surface()->mapFromGlobal(global),
                                 release ? Qt::LeftButton : Qt::NoButton,
                                 release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     }

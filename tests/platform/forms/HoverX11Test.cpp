@@ -23,7 +23,7 @@ TEST(HoverX11, HoveringRaisesMouseMoveWithoutAButton)
     };
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
-    const QPoint inside = label.widget()->mapToGlobal(QPoint(10, 10));
+    const QPoint inside = label.mapToGlobal(QPoint(10, 10));
     QCursor::setPos(inside);
     QTest::qWait(50);
     QCursor::setPos(inside + QPoint(5, 5));

@@ -130,7 +130,7 @@ Control::Control(Holder &holder, const QString &name)
 
 void Control::joinLayer(Holder &holder)
 {
-    LightLayer *layer = LightLayer::of(holder.holderWidget());
+    LightLayer *layer = LightLayer::of(holder);
     m_layer = layer;
     if (layer) layer->add(this);
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/EventDispatch.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -35,13 +37,13 @@ EventTarget targetOf(Control *control, QWidget *layer)
 }
 } // namespace
 
-LightLayer::LightLayer(QWidget *holder) : QWidget(holder)
+LightLayer::LightLayer(Holder &holder, QWidget *widget) : QWidget(widget), m_holder(&holder)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
-    setGeometry(holder->rect());
-    holder->installEventFilter(this);
-    holder->setProperty(kLayerProperty, QVariant::fromValue<QObject *>(this));
+    setGeometry(widget->rect());
+    widget->installEventFilter(this);
+    widget->setProperty(kLayerProperty, QVariant::fromValue<QObject *>(this));
     lower();
     show();
 }
@@ -52,11 +54,12 @@ LightLayer *LightLayer::find(const QWidget *holder)
     return static_cast<LightLayer *>(holder->property(kLayerProperty).value<QObject *>());
 }
 
-LightLayer *LightLayer::of(QWidget *holder)
+LightLayer *LightLayer::of(Holder &holder)
 {
-    if (!holder) return nullptr;
-    if (LightLayer *layer = find(holder)) return layer;
-    return new LightLayer(holder);
+    QWidget *widget = holder.holderWidget();
+    if (!widget) return nullptr;
+    if (LightLayer *layer = find(widget)) return layer;
+    return new LightLayer(holder, widget);
 }
 
 void LightLayer::add(Control *control)
@@ -195,83 +198,108 @@ bool LightLayer::toolTip(QEvent *event)
 }
 
 namespace {
-// The first of a widget's holders that takes drops from other programs.
-QWidget *dropHolderOf(QWidget *widget)
+std::unique_ptr<QDropEvent> copyOf(QDropEvent *event, const QPoint &at, QEvent::Type type)
 {
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->acceptDrops()) return w;
-        if (w->isWindow()) break;
-    }
-    return nullptr;
-}
-
-// Hands a drag event on to a lightweight control or to a holder widget, as `type`, and takes
-// back whether it was accepted.
-void deliver(QWidget *layer, Control *control, QWidget *holder, QDropEvent *event,
-             QEvent::Type type)
-{
-    const QPoint at = control || !holder ? event->position().toPoint()
-                                         : layer->mapTo(holder, event->position().toPoint());
     const Qt::DropActions actions = event->possibleActions();
-    const QMimeData *mime = event->mimeData();
     std::unique_ptr<QDropEvent> copy;
     if (type == QEvent::DragEnter)
-        copy = std::make_unique<QDragEnterEvent>(at, actions, mime, event->buttons(),
+        copy = std::make_unique<QDragEnterEvent>(at, actions, event->mimeData(), event->buttons(),
                                                  event->modifiers());
     else if (type == QEvent::DragMove)
-        copy = std::make_unique<QDragMoveEvent>(at, actions, mime, event->buttons(),
+        copy = std::make_unique<QDragMoveEvent>(at, actions, event->mimeData(), event->buttons(),
                                                 event->modifiers());
     else
-        copy = std::make_unique<QDropEvent>(QPointF(at), actions, mime, event->buttons(),
-                                            event->modifiers());
+        copy = std::make_unique<QDropEvent>(QPointF(at), actions, event->mimeData(),
+                                            event->buttons(), event->modifiers());
     copy->setDropAction(event->dropAction());
     copy->ignore();
-    if (control)
-        dispatchInputEvent(targetOf(control, layer), layer, copy.get());
-    else if (holder)
-        QCoreApplication::sendEvent(holder, copy.get());
-    event->setDropAction(copy->dropAction());
-    event->setAccepted(copy->isAccepted());
+    return copy;
+}
+
+// A holder's own widget, where its drag events arrive, and how they are raised there.
+QWidget *ownWidgetOf(Holder *holder)
+{
+    if (Control *c = holder->asControl()) return c->widget();
+    return holder->ownerForm() ? holder->ownerForm()->widget() : nullptr;
 }
 } // namespace
 
-void LightLayer::leaveDropTarget(QDropEvent *)
+LightLayer::DropTarget LightLayer::dropTargetAt(const QPoint &pixels) const
 {
+    Control *control = controlAt(pixels);
+    if (control && control->OLEDropAllowed()) return {control, nullptr};
+    // Else the first of the holders that takes drops.
+    for (Holder *h = m_holder; h;) {
+        Control *c = h->asControl();
+        if (c ? c->OLEDropAllowed() : (ownWidgetOf(h) && ownWidgetOf(h)->acceptDrops()))
+            return {nullptr, h};
+        h = c ? c->Container() : nullptr;
+    }
+    return {};
+}
+
+void LightLayer::deliver(const DropTarget &target, QDropEvent *event, QEvent::Type type)
+{
+    const QPoint at = event->position().toPoint();
+    if (target.control) {
+        auto copy = copyOf(event, at, type);
+        dispatchInputEvent(targetOf(target.control, this), this, copy.get());
+        event->setDropAction(copy->dropAction());
+        event->setAccepted(copy->isAccepted());
+        return;
+    }
+    QWidget *own = target.holder ? ownWidgetOf(target.holder) : nullptr;
+    if (!own) return event->ignore();
+    auto copy = copyOf(event, mapTo(own, at), type);
+    if (Control *c = target.holder->asControl()) {
+        const EventTarget t{c->events, own, c->clientWidget(), false, c->OLEDropAllowed(), c};
+        dispatchInputEvent(t, own, copy.get());
+    } else {
+        Form *form = target.holder->ownerForm();
+        const EventTarget t{form->events, own, own, false, own->acceptDrops(), nullptr};
+        dispatchInputEvent(t, own, copy.get());
+    }
+    event->setDropAction(copy->dropAction());
+    event->setAccepted(copy->isAccepted());
+}
+
+void LightLayer::leaveDropTarget()
+{
+    // Forgotten first: the handler may start another drag.
+    const DropTarget was = std::exchange(m_drop, DropTarget{});
     QDragLeaveEvent leave;
-    if (m_dropControl)
-        dispatchInputEvent(targetOf(m_dropControl, this), this, &leave);
-    else if (m_dropWidget)
-        QCoreApplication::sendEvent(m_dropWidget, &leave);
-    m_dropControl = nullptr;
-    m_dropWidget = nullptr;
+    if (was.control) {
+        dispatchInputEvent(targetOf(was.control, this), this, &leave);
+    } else if (QWidget *own = was.holder ? ownWidgetOf(was.holder) : nullptr) {
+        Control *c = was.holder->asControl();
+        if (c) {
+            const EventTarget t{c->events, own, c->clientWidget(), false, c->OLEDropAllowed(), c};
+            dispatchInputEvent(t, own, &leave);
+        } else {
+            Form *form = was.holder->ownerForm();
+            const EventTarget t{form->events, own, own, false, own->acceptDrops(), nullptr};
+            dispatchInputEvent(t, own, &leave);
+        }
+    }
 }
 
 bool LightLayer::drop(QEvent *event)
 {
     if (event->type() == QEvent::DragLeave) {
-        leaveDropTarget(nullptr);
+        leaveDropTarget();
         return true;
     }
     auto *e = static_cast<QDropEvent *>(event);
-    Control *control = controlAt(e->position().toPoint());
-    if (control && !control->OLEDropAllowed()) control = nullptr;
-    QWidget *holder = control ? nullptr : dropHolderOf(parentWidget());
+    const DropTarget target = dropTargetAt(e->position().toPoint());
     if (event->type() == QEvent::Drop) {
-        deliver(this, control, holder, e, QEvent::Drop);
-        m_dropControl = nullptr;
-        m_dropWidget = nullptr;
+        m_drop = {};
+        deliver(target, e, QEvent::Drop);
         return true;
     }
-    const bool entered =
-        control != m_dropControl || holder != m_dropWidget || event->type() == QEvent::DragEnter;
-    if (entered && (m_dropControl || m_dropWidget)) leaveDropTarget(e);
-    m_dropControl = control;
-    m_dropWidget = holder;
-    if (!control && !holder) {
-        e->ignore();
-        return true;
-    }
-    deliver(this, control, holder, e, entered ? QEvent::DragEnter : QEvent::DragMove);
+    const bool entered = !(target == m_drop) || event->type() == QEvent::DragEnter;
+    if (entered && (m_drop.control || m_drop.holder)) leaveDropTarget();
+    m_drop = target;
+    deliver(target, e, entered ? QEvent::DragEnter : QEvent::DragMove);
     return true;
 }
 

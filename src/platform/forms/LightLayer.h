@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -10,6 +11,7 @@ class QMouseEvent;
 namespace forms {
 
 class Control;
+class Holder;
 
 // Where a holder draws its lightweight controls (labels, images, shapes, lines): one widget
 // that covers the holder's inner area and lies below every windowed child. It paints the
@@ -17,8 +19,8 @@ class Control;
 // topmost one under the pointer; where none is, the event goes on to the holder.
 class LightLayer : public QWidget {
 public:
-    // The layer of a holder's inner widget, made on first use.
-    static LightLayer *of(QWidget *holder);
+    // The layer of a holder, made on first use.
+    static LightLayer *of(Holder &holder);
     static LightLayer *find(const QWidget *holder);
 
     // Back to front.
@@ -41,19 +43,28 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    explicit LightLayer(QWidget *holder);
+    LightLayer(Holder &holder, QWidget *widget);
     bool mouse(QMouseEvent *event);
     bool toolTip(QEvent *event);
     bool drop(QEvent *event);
-    void leaveDropTarget(QDropEvent *like);
+    // The drop targets a drag passes: a lightweight control, or a holder (form or container
+    // control) that takes drops. Handed the events directly: Qt would send a leave or a drop
+    // to the widget that took the last drag event, this layer.
+    struct DropTarget {
+        QPointer<Control> control;
+        Holder *holder = nullptr;
+        bool operator==(const DropTarget &) const = default;
+    };
+    DropTarget dropTargetAt(const QPoint &pixels) const;
+    void deliver(const DropTarget &target, QDropEvent *event, QEvent::Type type);
+    void leaveDropTarget();
     void showPointerOf(Control *control);
 
+    Holder *m_holder;
     std::vector<Control *> m_controls;
     QPointer<Control> m_captured; // the control pressed, until the last button is up
     QPointer<Control> m_pointerOf;
-    // During a drag from another program: the control or the holder widget that has it.
-    QPointer<Control> m_dropControl;
-    QPointer<QWidget> m_dropWidget;
+    DropTarget m_drop; // during a drag from another program
 };
 
 } // namespace forms

@@ -107,6 +107,32 @@ TEST_F(TooltipTest, APressHidesIt)
     EXPECT_FALSE(TipWindow()->isVisible());
 }
 
+// Labels are drawn by their holder: leaving one for the holder or for another label is
+// leaving it, and the other label's tip is its own.
+TEST_F(TooltipTest, LeavingTheLabelHidesItsTipAndTheNextLabelShowsItsOwn)
+{
+    forms::Label lblOther{form, "lblOther"};
+    lblOther.Move(0, 600, 1500, 300);
+    lblName.setToolTipText("Name");
+    lblOther.setToolTipText("Other");
+    QWidget *surface = lblName.surface();
+    const auto moveTo = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    };
+    moveTo({5, 5});
+    ASSERT_TRUE(hover(surface));
+    EXPECT_EQ(TipWindow()->text(), "Name");
+    moveTo({5, 30}); // between the two
+    EXPECT_FALSE(TipWindow()->isVisible());
+    moveTo({5, 45});
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 45), fakes.cursor.position);
+    QApplication::sendEvent(surface, &event);
+    ASSERT_TRUE(TipWindow()->isVisible());
+    EXPECT_EQ(TipWindow()->text(), "Other");
+}
+
 TEST_F(TooltipTest, RemovedLeavesQtsTooltipsAndKeepsTheWidth)
 {
     SetTooltipMaxWidth(400);

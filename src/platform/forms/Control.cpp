@@ -357,9 +357,20 @@ void Control::ZOrder(int position)
         m_widget->raise();
         return;
     }
-    m_widget->lower();
-    // Windowed controls stay above the lightweight ones of their holder.
-    if (LightLayer *l = LightLayer::find(m_widget->parentWidget())) l->keepAtBottom();
+    // Windowed controls stay above the lightweight ones of their holder: the back is just
+    // above the layer they are drawn on. (Lowering the layer instead would repaint all of them.)
+    QWidget *parent = m_widget->parentWidget();
+    LightLayer *l = LightLayer::find(parent);
+    if (!l) {
+        m_widget->lower();
+        return;
+    }
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(l) + 1; i < siblings.size(); ++i) {
+        if (!siblings[i]->isWidgetType()) continue;
+        if (siblings[i] != m_widget) m_widget->stackUnder(static_cast<QWidget *>(siblings[i]));
+        return;
+    }
 }
 
 int Control::stackIndex() const

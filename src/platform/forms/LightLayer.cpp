@@ -115,10 +115,14 @@ void LightLayer::showPointerOf(Control *control)
 void LightLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    // Only the controls in the areas marked: their bounding box may span the whole holder.
+    const QRegion &dirty = event->region();
+    const QRect bounds = dirty.boundingRect();
+    const bool oneRect = dirty.rectCount() <= 1;
     for (Control *c : m_controls) {
         const QRect r = c->pixelRect();
-        if (!c->Visible() || r.isEmpty() || !r.intersects(dirty)) continue;
+        if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
+        if (!oneRect && !dirty.intersects(r)) continue;
         painter.save();
         painter.translate(r.topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), r.size()));
@@ -144,6 +148,7 @@ bool LightLayer::event(QEvent *event)
     switch (type) {
     case QEvent::Leave:
         if (!m_captured) showPointerOf(nullptr);
+        m_hovered = nullptr;
         break;
     case QEvent::ToolTip:
         if (toolTip(event)) return true;
@@ -174,6 +179,15 @@ bool LightLayer::mouse(QMouseEvent *event)
     }
     const QPoint at = event->position().toPoint();
     QPointer<Control> control = m_captured ? m_captured.data() : controlAt(at);
+    if (!m_captured && control != m_hovered) {
+        // The pointer left one control for another or for the holder: to tooltips and hover
+        // feedback this is leaving a widget, as it was when each control had one.
+        if (m_hovered) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(this, &leave);
+        }
+        m_hovered = control;
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         m_captured = control;
     showPointerOf(control);

@@ -34,8 +34,6 @@ public:
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
-    // Keeps the layer below the holder's windowed children (after one was sent to the back).
-    void keepAtBottom() { lower(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -64,6 +62,7 @@ private:
     std::vector<Control *> m_controls;
     QPointer<Control> m_captured; // the control pressed, until the last button is up
     QPointer<Control> m_pointerOf;
+    QPointer<Control> m_hovered;
     DropTarget m_drop; // during a drag from another program
 };
 

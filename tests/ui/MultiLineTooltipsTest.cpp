@@ -107,8 +107,8 @@ TEST_F(TooltipTest, APressHidesIt)
     EXPECT_FALSE(TipWindow()->isVisible());
 }
 
-// Labels are drawn by their holder: leaving one for the holder or for another label is
-// leaving it, and the other label's tip is its own.
+// Labels are drawn by their holder: leaving one for the holder or for another label, or its
+// hiding, is leaving it; the other label's tip is its own.
 TEST_F(TooltipTest, LeavingTheLabelHidesItsTipAndTheNextLabelShowsItsOwn)
 {
     forms::Label lblOther{form, "lblOther"};
@@ -131,6 +131,8 @@ TEST_F(TooltipTest, LeavingTheLabelHidesItsTipAndTheNextLabelShowsItsOwn)
     QApplication::sendEvent(surface, &event);
     ASSERT_TRUE(TipWindow()->isVisible());
     EXPECT_EQ(TipWindow()->text(), "Other");
+    lblOther.setVisible(false); // hidden under the pointer
+    EXPECT_FALSE(TipWindow()->isVisible());
 }
 
 TEST_F(TooltipTest, RemovedLeavesQtsTooltipsAndKeepsTheWidth)

@@ -285,7 +285,10 @@ void Control::setVisible(bool visible)
     if (m_lightweight) {
         if (visible == m_visible) return;
         m_visible = visible;
-        if (m_layer) m_layer->update(m_pixels);
+        if (LightLayer *l = layer()) {
+            l->update(m_pixels);
+            if (!visible) l->controlGone(this);
+        }
         return;
     }
     if (!m_widget) return;

@@ -69,18 +69,19 @@ void LightLayer::add(Control *control)
 
 void LightLayer::remove(Control *control)
 {
+    controlGone(control);
     std::erase(m_controls, control);
 }
 
 void LightLayer::toFront(Control *control)
 {
-    remove(control);
+    std::erase(m_controls, control);
     m_controls.push_back(control);
 }
 
 void LightLayer::toBack(Control *control)
 {
-    remove(control);
+    std::erase(m_controls, control);
     m_controls.insert(m_controls.begin(), control);
 }
 
@@ -100,6 +101,13 @@ void LightLayer::pointerChanged(Control *control)
     if (control != m_pointerOf) return;
     m_pointerOf = nullptr;
     showPointerOf(control);
+}
+
+void LightLayer::controlGone(Control *control)
+{
+    if (control != m_hovered) return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(this, &leave);
 }
 
 void LightLayer::showPointerOf(Control *control)

@@ -34,6 +34,9 @@ public:
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
+    // A control was hidden or taken away: when the pointer was over it, the pointer has left
+    // it (its tip goes).
+    void controlGone(Control *control);
 
 protected:
     bool event(QEvent *event) override;

@@ -185,6 +185,11 @@ bool LightLayer::mouse(QMouseEvent *event)
         if (released && event->buttons() == Qt::NoButton) m_captured = nullptr;
         return true;
     }
+    // A press on the holder itself keeps the mouse there until the last button is up.
+    if (m_holderPressed) {
+        if (released && event->buttons() == Qt::NoButton) m_holderPressed = false;
+        return false;
+    }
     const QPoint at = event->position().toPoint();
     QPointer<Control> control = m_captured ? m_captured.data() : controlAt(at);
     if (!m_captured && control != m_hovered) {
@@ -196,8 +201,10 @@ bool LightLayer::mouse(QMouseEvent *event)
         }
         m_hovered = control;
     }
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         m_captured = control;
+        m_holderPressed = !control;
+    }
     showPointerOf(control);
     if (!control) return false;
     dispatchInputEvent(targetOf(control, this), this, event);

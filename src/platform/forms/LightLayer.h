@@ -64,6 +64,7 @@ private:
     Holder *m_holder;
     std::vector<Control *> m_controls;
     QPointer<Control> m_captured; // the control pressed, until the last button is up
+    bool m_holderPressed = false; // the press was on no control: the holder has the mouse
     QPointer<Control> m_pointerOf;
     QPointer<Control> m_hovered;
     DropTarget m_drop; // during a drag from another program

@@ -154,6 +154,19 @@ TEST_F(LightweightTest, ThePressedControlKeepsTheMouseUntilTheRelease)
     seen.clear();
     controlinput::click(caption, 150, 150);
     EXPECT_EQ(seen, QStringList({"up 1 150,150", "click"}));
+    // A press beside every control belongs to the holder, also over the label.
+    seen.clear();
+    QStringList formSaw;
+    form.events.MouseMove = [&](int b, int, double, double) { formSaw << QString::number(b); };
+    form.events.MouseUp = [&](int, int, double, double) { formSaw << QStringLiteral("up"); };
+    controlinput::sendMouse(surface(), QEvent::MouseButtonPress, {300, 200}, Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    controlinput::sendMouse(surface(), QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    controlinput::sendMouse(surface(), QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(';').toStdString();
+    EXPECT_EQ(formSaw, QStringList({"1", "up"}));
 }
 
 TEST_F(LightweightTest, ThePointerAndTheTipAreThoseOfTheControlUnderIt)

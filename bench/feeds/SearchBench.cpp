@@ -4,6 +4,8 @@
 // counters give each side's median and worst step and their ratios (ours / Qt's). The budget is
 // 16 ms per keystroke. "narrow" types terms that match a few headlines, "broad" terms that
 // match every one of them (the results then hold all 10,000 headlines and descriptions).
+// "paused" lets the window show the whole results before each keystroke, as when the user
+// stops typing for a moment; otherwise the keys come faster than the results are shown.
 #include "feeds/Feeds.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
@@ -93,6 +95,12 @@ void BM_SearchKeystroke(benchmark::State &state)
     int next = 1;
     Steps ours, qt;
     for (auto _ : state) {
+        if (state.range(1) == 1) {
+            state.PauseTiming();
+            while (search.txtRSS.loading())
+                QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
         const QString term = typed.left(next);
         next = next % int(typed.size()) + 1;
         timed(ours, [&] {
@@ -128,6 +136,12 @@ void BM_SearchText(benchmark::State &state)
 }
 BENCHMARK(BM_SearchText)->ArgName("broad")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_SearchKeystroke)->ArgName("broad")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)
+    ->ArgNames({"broad", "paused"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -125,8 +125,8 @@ void frmMain::LoadSettings()
         if (!Visible() && !(haveSettings && s.hidden)) Show();
     });
     containers::Containers &c = m_ws.containers();
-    for (int i = 0; i <= c.Group.UBound() && i < c.ContainerList.size(); ++i) {
-        const containers::ContainerInfo &r = c.ContainerList[i];
+    for (int i = 0; i <= c.Group.UBound() && i < c.records().size(); ++i) {
+        const containers::ContainerInfo &r = c.records()[i];
         if (r.Detached) attempt([&] { c.DetachContainer(i, r.DetachedX, r.DetachedY); });
     }
     // The feeds download one after the other, the window already usable meanwhile.

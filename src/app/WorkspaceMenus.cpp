@@ -16,7 +16,7 @@ forms::MenuRow separator(int level, const char *name)
 
 const QStringList &workspaceMenuRowsNotBuilt()
 {
-    static const QStringList rows{QStringLiteral("mnuPaste"), QStringLiteral("mnuCopy")};
+    static const QStringList rows;
     return rows;
 }
 

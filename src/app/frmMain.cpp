@@ -6,7 +6,9 @@
 #include "appearance/Version.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
+#include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
@@ -96,6 +98,21 @@ frmMain::frmMain(Workspace &ws)
 
 frmMain::~frmMain() = default;
 
+std::optional<QPointF> frmMain::surfaceDropPoint(double X, double Y) const
+{
+    QWidget *surface = picBack.clientWidget();
+    if (!surface || !widget()) return std::nullopt;
+    const QPointF pixels(X / forms::twipsPerPixelX(), Y / forms::twipsPerPixelY());
+    const QPointF local = surface->mapFrom(widget(), pixels);
+    if (!QRectF(surface->rect()).contains(local)) return std::nullopt;
+    // Only the bare background: no control, windowed or drawn by the surface, lies there.
+    const QPoint at = local.toPoint();
+    if (const QWidget *child = surface->childAt(at);
+        child && forms::controlAt(child, child->mapFrom(surface, at)) != &picBack)
+        return std::nullopt;
+    return QPointF(forms::pixelsToTwipsX(local.x()), forms::pixelsToTwipsY(local.y()));
+}
+
 void frmMain::connectEvents()
 {
     events.Load = [this] { Form_Load(); };
@@ -103,8 +120,17 @@ void frmMain::connectEvents()
     events.Resize = [this] { Form_Resize(); };
     events.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
-    events.OLEDragOver = [this](forms::OleData &, int &, int b, int s, double x, double y, int) {
+    events.OLEDragOver = [this](forms::OleData &d, int &effect, int b, int s, double x, double y,
+                                int st) {
         Form_MouseMove(b, s, x, y);
+        if (const std::optional<QPointF> p = surfaceDropPoint(x, y))
+            m_ws.dragDrop().picBack_OLEDragOver(d, effect, b, s, p->x(), p->y(), st);
+        else
+            effect = forms::vbDropEffectNone;
+    };
+    events.OLEDragDrop = [this](forms::OleData &d, int &effect, int b, int s, double x, double y) {
+        if (const std::optional<QPointF> p = surfaceDropPoint(x, y))
+            m_ws.dragDrop().picBack_OLEDragDrop(d, effect, b, s, p->x(), p->y());
     };
     picBack.events.MouseDown = [this](int b, int s, double x, double y) {
         picBack_MouseDown(b, s, x, y);

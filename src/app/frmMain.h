@@ -12,8 +12,10 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace storage {
 struct SettingsData;
@@ -198,6 +200,10 @@ public:
     void PreLaunch();
 
 private:
+    // Files and text dragged from other programs over the surface itself reach the form, which
+    // hands them to the surface's handlers: the surface takes no drops of its own. The point
+    // in twips of the surface, or nothing over the frame or a window of its own.
+    std::optional<QPointF> surfaceDropPoint(double X, double Y) const;
     void wireTrayHotkeyLockKeyboard();
     void restoreFlashedGroup();
     std::shared_ptr<class TrayIcon> m_trayIcon;

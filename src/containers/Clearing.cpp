@@ -51,8 +51,7 @@ void Containers::ClearWorkspace()
         if (!kept.contains(control->Name())) control->setVisible(false);
 
     // No shortcut, no container hidden by the tag filter and no detached one is written again.
-    for (shortcuts::LinkInfo &link : m_ws.shortcuts().LinkList)
-        link.LinkPath.clear();
+    m_ws.shortcuts().forgetAllTargets();
     for (ContainerInfo &r : ContainerList) {
         r.HiddenByTag = false;
         r.Detached = false;

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+class QObject;
+class QWidget;
+
 namespace ui {
 class OutlineBand;
 }
@@ -65,7 +68,12 @@ public:
     forms::ControlArray<forms::Label> lblName;
     forms::ControlArray<forms::TextBox> groupName;
 
+    // The records: other subsystems read them through records() and change them only through
+    // the operations named for it.
     QList<ContainerInfo> ContainerList;
+    const QList<ContainerInfo> &records() const { return ContainerList; }
+    // Container g hidden, or shown again, by the tag filter.
+    void setHiddenByTag(int g, bool hidden);
 
     // --- the alignment grid: lines in the holder of the dragged container
     forms::ControlArray<forms::Shape> VerS, HorS;
@@ -108,6 +116,8 @@ public:
     // The title's double-click toggles; a drag over a folded title opens it.
     void lblName_DblClick(int Index);
     void lblName_DragOver(int Index);
+    // The body's edge around the inner area takes drops for the inner area.
+    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
 
     // --- moving by the title (the shrunk face acts as a title)
     void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
@@ -211,6 +221,7 @@ public:
     void groupName_GotFocus(int Index);
     void groupName_KeyDown(int Index, int &KeyCode, int Shift);
     void groupName_LostFocus(int Index);
+    void EndRename(int Index);
     // Hides and blanks container Index and every container nested in it; neither asks nor saves.
     void DeleteContainer(int Index);
     void mnuLinkDelete_Click();
@@ -343,6 +354,15 @@ private:
     void showListedLink(int j, bool shown);
     bool listingStillWanted(const FolderListingJob &job) const;
     void wireFolderLinks();
+
+    // A press outside the open rename box ends the rename, as a loss of focus does: the
+    // workspace's surface and the containers take no focus, so a click there would leave the
+    // box with the keyboard.
+    void watchPressesWhileRenaming(int Index);
+    void stopWatchingPresses();
+    void endRenameOnPress(QWidget *pressed);
+    QObject *m_renameWatch = nullptr;
+    int m_renaming = -1;
 
     std::unique_ptr<ui::OutlineBand> m_resizeBand;
     std::vector<FolderListingJob> m_listings;

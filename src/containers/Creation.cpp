@@ -83,7 +83,10 @@ Containers::Containers(app::Workspace &ws)
     wireFolderLinks();
 }
 
-Containers::~Containers() = default;
+Containers::~Containers()
+{
+    delete m_renameWatch;
+}
 
 // Slot 0 as designed: every later slot starts as a copy of it.
 void Containers::buildTemplate()
@@ -111,6 +114,8 @@ void Containers::buildTemplate()
     name.setMouseIcon(app::frameart::dragPointer());
     name.setMousePointer(forms::vbCustom);
     name.setOLEDropMode(true);
+    // Files and text from other programs land in the inner area.
+    b.setOLEDropMode(true);
 
     forms::TextBox &rename = groupName[0];
     rename.Move(600, 120, 1335, 250);
@@ -456,6 +461,9 @@ void Containers::wireEvents()
     };
     Group.MouseUp = [this](int i, int b, int s, double x, double y) {
         Group_MouseUp(i, b, s, x, y);
+    };
+    Group.DragDrop = [this](int i, forms::Control *source, double x, double y) {
+        Group_DragDrop(i, source, x, y);
     };
     grpBorder.MouseDown = [this](int i, int b, int s, double x, double y) {
         grpBorder_MouseDown(i, b, s, x, y);

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
@@ -107,7 +108,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
         shortcuts::Shortcuts &s = m_ws.shortcuts();
         int n = 0;
         for (int j = 0; j <= s.Link.UBound(); ++j) {
-            if (!s.Link.exists(j) || j >= s.LinkList.size()) continue;
+            if (!s.Link.exists(j) || j >= s.links().size()) continue;
             forms::Label &from = s.Link[j];
             if (!from.Visible() || from.Caption().isEmpty() ||
                 from.Container() != &grpBorder[Index])
@@ -119,10 +120,10 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             label.setFontBold(from.FontBold());
             label.setFontName(from.FontName());
             label.setFontSize(from.FontSize());
-            const qint32 own = s.LinkList[j].Color;
+            const qint32 own = s.links()[j].Color;
             label.setForeColor(own == -1 ? grpBorder[Index].ForeColor() : own);
             label.Move(from.Left(), from.Top(), from.Width(), from.Height());
-            const int k = s.LinkList[j].IconIndex;
+            const int k = s.links()[j].IconIndex;
             if (s.PicIcon.exists(k)) {
                 const forms::PictureBox &box = s.PicIcon[k];
                 icon.Move(box.Left(), box.Top(), box.Width(), box.Height());
@@ -135,8 +136,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             ++n;
         }
     }
-    // An RSS container's headline list with its own reader is filled here, built with the
-    // feeds.
+    if (r.IsRSS) m_ws.feeds().DetachFeed(w, Index);
 
     ui::SetOnTop(&w, true, true, false);
     w.GroupIndex = Index;
@@ -151,8 +151,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     r.Detached = true;
     Group[Index].setVisible(false);
     m_windows.push_back(std::move(owned));
-    // An RSS container whose reader holds headlines fetches them into the window here, built
-    // with the feeds.
+    if (r.IsRSS) m_ws.feeds().detachedWindowShown(w, Index);
 }
 
 // Where the container lies on the screen now, counting the workspace surface's offset in

@@ -165,14 +165,14 @@ bool Containers::listedLinkStillHere(const FolderListingJob &job, int j) const
 {
     const shortcuts::Shortcuts &links = m_ws.shortcuts();
     return links.exists(j) && links.containerOf(j) == job.container &&
-           !links.LinkList[j].LinkPath.isEmpty();
+           !links.links()[j].LinkPath.isEmpty();
 }
 
 void Containers::showListedLink(int j, bool shown)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     links.Link[j].setVisible(shown);
-    const int icon = links.LinkList[j].IconIndex;
+    const int icon = links.links()[j].IconIndex;
     if (links.PicIcon.exists(icon)) links.PicIcon[icon].setVisible(shown);
 }
 
@@ -377,7 +377,7 @@ void Containers::RemoveMovedFolderLinks(int ContainerIndex)
     for (int i = 0; i <= links.Link.UBound(); ++i) {
         if (!links.exists(i) || links.containerOf(i) != ContainerIndex) continue;
         app::attempt([&] {
-            const QString &path = links.LinkList[i].LinkPath;
+            const QString &path = links.links()[i].LinkPath;
             const QString target =
                 shortcuts::isAppDriveRelative(path) ? links.ResolveAppDrivePath(path) : path;
             if (!target.isEmpty() && movedAway(target)) links.ClearLink(i);

@@ -7,6 +7,12 @@
 
 namespace containers {
 
+void Containers::setHiddenByTag(int g, bool hidden)
+{
+    if (g < 0 || g >= ContainerList.size()) return;
+    ContainerList[g].HiddenByTag = hidden;
+}
+
 void Containers::SetObjectRelativeSize(int Index)
 {
     if (!exists(Index)) return;

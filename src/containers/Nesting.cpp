@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 
 namespace containers {
@@ -62,6 +63,13 @@ void Containers::nestingTest(int Index)
         g.Drag(1);
         return;
     }
+}
+
+void Containers::Group_DragDrop(int Index, forms::Control *Source, double X, double Y)
+{
+    if (!exists(Index)) return;
+    const forms::PictureBox &inner = grpBorder[Index];
+    m_ws.dragDrop().grpBorder_DragDrop(Index, Source, X - inner.Left(), Y - inner.Top());
 }
 
 void Containers::mnuCaptureContainers_Click()

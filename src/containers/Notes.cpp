@@ -61,6 +61,7 @@ void Containers::mnuNewNote_Click()
 {
     mnuNew_Click();
     const int n = m_state.ContainerCount - 1;
+    EndRename(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
     m_main.SaveDesktop(true, false);
@@ -70,6 +71,7 @@ void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
 {
     mnuNew_Click();
     const int n = m_state.ContainerCount - 1;
+    EndRename(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (!exists(n)) return;
     txtNote[n].setText(str);

@@ -173,7 +173,7 @@ void frmConColors::ApplyContainerColors(int Index)
 
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     for (int j = 0; j <= links.Link.UBound(); ++j) {
-        if (!links.exists(j) || links.containerOf(j) != Index || links.LinkList[j].Color != -1)
+        if (!links.exists(j) || links.containerOf(j) != Index || links.links()[j].Color != -1)
             continue;
         // A selected label keeps its reversed drawing; unselecting it draws it in the
         // container's new text colour.

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/core/DetachedDocking.h"
+#include "feeds/DetachedRSS.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -97,6 +98,7 @@ void frmContainer::wireEvents()
 {
     events.Load = [this] { Form_Load(); };
     events.Unload = [this](int &cancel) { Form_Unload(cancel); };
+    events.KeyDown = [this](int &k, int s) { Form_KeyDown(k, s); };
     events.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
     GroupBorder.events.MouseDown = [this](int b, int s, double x, double y) {
@@ -147,7 +149,7 @@ void frmContainer::Form_Unload(int &)
     WindowLinkCount = -1;
     TimerHide.setEnabled(false);
     TimerSlide.setEnabled(false);
-    // The window's own feed reader is emptied here, built with the feeds.
+    if (m_feedPart) m_feedPart->Form_Unload();
     app::MdlHook::UnsubclassContainerWindow(*this);
 }
 
@@ -169,12 +171,22 @@ void copyLaunchFields(const shortcuts::LinkInfo &from, shortcuts::LinkInfo &to)
 }
 } // namespace
 
+void frmContainer::setFeedPart(std::unique_ptr<feeds::DetachedRSS> part)
+{
+    m_feedPart = std::move(part);
+}
+
+void frmContainer::Form_KeyDown(int &KeyCode, int Shift)
+{
+    if (m_feedPart) m_feedPart->Form_KeyDown(KeyCode, Shift);
+}
+
 void frmContainer::CopyLinkArray(int i)
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (i < 0 || i >= s.LinkList.size() || WindowLinkCount < 0) return;
+    if (i < 0 || i >= s.links().size() || WindowLinkCount < 0) return;
     WindowLinks.resize(WindowLinkCount + 1);
-    copyLaunchFields(s.LinkList[i], WindowLinks[WindowLinkCount]);
+    copyLaunchFields(s.links()[i], WindowLinks[WindowLinkCount]);
     ++WindowLinkCount;
 }
 
@@ -199,16 +211,22 @@ void frmContainer::SetTimerHide(bool Enable)
     TimerHide.setEnabled(Enable);
 }
 
+// A feed's window scrolls its headline list (no zoom there); otherwise the workspace's own
+// rule: Ctrl zooms its selected shortcuts.
 void frmContainer::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 {
-    // The workspace's own rule: Ctrl zooms its selected shortcuts. The headline list of a
-    // detached feed scrolls here, built with the feeds.
+    if (m_feedPart) {
+        m_feedPart->MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+        return;
+    }
     m_main.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
 }
 
-// Sideways notches scroll a detached feed's headline list, built with the feeds; a window of
-// shortcuts has nothing to scroll sideways.
-void frmContainer::MouseHWheel(int, int, int, int) {}
+// A window of shortcuts has nothing to scroll sideways.
+void frmContainer::MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
+{
+    if (m_feedPart) m_feedPart->MouseHWheel(MouseKeys, Rotation, Xpos, Ypos);
+}
 
 // --- the mouse on the window
 
@@ -220,7 +238,7 @@ void frmContainer::Form_MouseDown(int, int, double, double)
 
 void frmContainer::Form_MouseMove(int, int, double, double)
 {
-    // The "Last Update" caption of a detached feed follows here, built with the feeds.
+    if (m_feedPart) m_feedPart->Form_MouseMove();
     m_ws.shortcuts().RemoveUnderlines(-1, Link);
 }
 

@@ -12,6 +12,8 @@
 
 #include <QList>
 
+#include <memory>
+
 namespace app {
 class Workspace;
 class frmMain;
@@ -20,6 +22,10 @@ class frmMain;
 namespace ui {
 struct WindowBounds;
 } // namespace ui
+
+namespace feeds {
+class DetachedRSS;
+}
 
 namespace containers {
 
@@ -42,7 +48,6 @@ public:
     forms::ControlArray<forms::PictureBox> PicIcon;
     forms::Timer TimerHide{QStringLiteral("TimerHide"), 1000, false};
     forms::Timer TimerSlide{QStringLiteral("TimerSlide"), 5, false};
-    // The built-in feed refresh (a 60000 ms TimerRefreshRSS) is built with the feeds.
 
     forms::MenuTree menus;
     forms::MenuItem &mnuMain, &mnuAttach, &mnuSep, &mnuCloseAndDelete;
@@ -50,6 +55,10 @@ public:
 
     int DockWhere = 0;
     int GroupIndex = -1;
+
+    // An RSS container's headline list, reader and refresh controls; the feeds set it up.
+    feeds::DetachedRSS *feedPart() const { return m_feedPart.get(); }
+    void setFeedPart(std::unique_ptr<feeds::DetachedRSS> part);
 
     void CopyLinkArray(int i);
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
@@ -63,6 +72,7 @@ public:
 
     void Form_Load();
     void Form_Unload(int &Cancel);
+    void Form_KeyDown(int &KeyCode, int Shift);
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void GroupBorder_MouseDown(int Button, int Shift, double X, double Y);
@@ -104,6 +114,8 @@ private:
     int WindowLinkCount = 0;
     int PressedLink = 0;
     bool m_followUserMove = false;
+    // Last, so that its controls go before the holders they lie on.
+    std::unique_ptr<feeds::DetachedRSS> m_feedPart;
 };
 
 } // namespace containers

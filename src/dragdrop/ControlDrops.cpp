@@ -6,6 +6,8 @@
 #include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
 
+#include <algorithm>
+
 namespace dragdrop {
 
 namespace {
@@ -35,16 +37,26 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
     if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
-    // A folder-link shortcut turns into an OLE drag of its file, built with dragging files out.
+    // A shortcut still in a folder-link container leaves the program as its file from here.
+    const int k = m_ws.shortcuts().containerOf(Source->Index());
+    if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty())
+        dragLinkOut(Source->Index());
 }
 
 void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y)
 {
     containers::Containers &c = m_ws.containers();
-    if (!Source || !c.exists(Index) || c.ContainerList[Index].IsRSS) return;
+    if (!Source) return;
+    // A refused drop ends the drag all the same: the grid goes.
+    if (!c.exists(Index) || c.records()[Index].IsRSS) {
+        c.HideGrid();
+        return;
+    }
     m_main.picBack.setAutoRedraw(true);
     forms::PictureBox &inner = c.grpBorder[Index];
-    if (Source->Name() == u"Group" && Source->isInside(inner.widget())) {
+    const bool container = Source->Name() == u"Group";
+    const bool ownArea = container && Source->isInside(inner.widget());
+    if (ownArea) {
         // A container dropped on its own inner area, or on that of a container nested in it,
         // stays in its holder: it is placed at the drop point, measured from its own inner
         // area and brought into its holder's coordinates.
@@ -62,6 +74,10 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         // A shortcut let go near an edge keeps its icon and caption in sight.
         KeepInsideContainer(*Source);
         PlaceDroppedLink(inner, *Source);
+    } else if (container && !ownArea && (Source->Left() < 0 || Source->Top() < 0)) {
+        // Let go over the title row: its own title stays in sight, and its corner inside, where
+        // a later drag would otherwise take it out again at once.
+        Source->Move(std::max(0.0, Source->Left()), std::max(0.0, Source->Top()));
     }
     c.HideGrid();
 }
@@ -80,6 +96,18 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
         PlaceDroppedLink(m_main.picBack, *Source);
     }
     c.HideGrid();
+}
+
+void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y)
+{
+    forms::Holder *holder = Over.Container();
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    X += Over.Left();
+    Y += Over.Top();
+    if (holder == &m_main.picBack)
+        picBack_DragDrop(Source, X, Y);
+    else if (around && around->Name() == u"grpBorder")
+        grpBorder_DragDrop(around->Index(), Source, X, Y);
 }
 
 // The dropped label shows the look of its new surface (selected or not); the other selected

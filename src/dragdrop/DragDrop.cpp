@@ -11,7 +11,8 @@ DragDrop::DragDrop(app::Workspace &ws)
     : ShapeMovingIcon(ws.main().picBack, QStringLiteral("ShapeMovingIcon")),
       ShapeMove(ws.main().picBack, QStringLiteral("ShapeMove")),
       ShapeIconFiller(ws.main().picBack, QStringLiteral("ShapeIconFiller")),
-      LinkLine(ws.main().picBack, QStringLiteral("LinkLine")), m_ws(ws), m_main(ws.main()),
+      LinkLine(ws.main().picBack, QStringLiteral("LinkLine")),
+      lblPath(ws.main().picBack, QStringLiteral("lblPath")), m_ws(ws), m_main(ws.main()),
       m_state(ws.state())
 {
     buildMarkers();
@@ -25,11 +26,17 @@ DragDrop::~DragDrop()
     s.Link.MouseMove = nullptr;
     s.Link.MouseUp = nullptr;
     s.PicIcon.MouseDown = nullptr;
+    s.Link.OLECompleteDrag = nullptr;
+    s.PicIcon.OLECompleteDrag = nullptr;
     containers::Containers &c = m_ws.containers();
     c.grpBorder.DragOver = nullptr;
     c.grpBorder.DragDrop = nullptr;
+    c.grpBorder.OLEDragOver = nullptr;
+    c.grpBorder.OLEDragDrop = nullptr;
     m_main.picBack.events.DragOver = nullptr;
     m_main.picBack.events.DragDrop = nullptr;
+    m_main.mnuCopy.onClick = nullptr;
+    m_main.mnuPaste.onClick = nullptr;
 }
 
 // Dashed where the dragged icon was, a solid frame on the icon itself, dotted where the icon
@@ -45,6 +52,9 @@ void DragDrop::buildMarkers()
     for (forms::Control *marker : std::initializer_list<forms::Control *>{
              &ShapeMovingIcon, &ShapeMove, &ShapeIconFiller, &LinkLine})
         marker->setVisible(false);
+    lblPath.setBackStyle(forms::vbTransparent);
+    lblPath.setAutoSize(true);
+    lblPath.setVisible(false);
 }
 
 void DragDrop::wireEvents()
@@ -73,6 +83,18 @@ void DragDrop::wireEvents()
     c.grpBorder.DragDrop = [this](int i, forms::Control *source, double x, double y) {
         grpBorder_DragDrop(i, source, x, y);
     };
+    c.grpBorder.OLEDragOver = [this](int i, forms::OleData &data, int &effect, int b, int sh,
+                                     double x, double y, int st) {
+        grpBorder_OLEDragOver(i, data, effect, b, sh, x, y, st);
+    };
+    c.grpBorder.OLEDragDrop = [this](int i, forms::OleData &data, int &effect, int b, int sh,
+                                     double x, double y) {
+        grpBorder_OLEDragDrop(i, data, effect, b, sh, x, y);
+    };
+    s.Link.OLECompleteDrag = [this](int i, int &effect) { Link_OLECompleteDrag(i, effect); };
+    s.PicIcon.OLECompleteDrag = [this](int i, int &effect) { PicIcon_OLECompleteDrag(i, effect); };
+    m_main.mnuCopy.onClick = [this] { mnuCopy_Click(); };
+    m_main.mnuPaste.onClick = [this] { mnuPaste_Click(); };
 }
 
 } // namespace dragdrop

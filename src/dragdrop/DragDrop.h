@@ -1,10 +1,12 @@
 #pragma once
 
 #include "dragdrop/core/UndoMoveStack.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace app {
@@ -16,6 +18,7 @@ struct AppState;
 namespace forms {
 class Control;
 class Holder;
+class OleData;
 } // namespace forms
 
 namespace dragdrop {
@@ -26,7 +29,8 @@ enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled 
 // Moving things with the mouse: dragging shortcuts inside their container (trading places,
 // moving the selected ones together) and between containers, their hover look, tidying an
 // item's place after a move, the undo of container moves, the drops that end a control drag
-// on the workspace, and the file operations on disk.
+// on the workspace, drops of files and text from other programs, the file clipboard, dragging
+// folder-link shortcuts out as files, and the file operations on disk.
 class DragDrop {
 public:
     explicit DragDrop(app::Workspace &ws);
@@ -71,8 +75,38 @@ public:
     void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
+    // A drop over a control that is no place of its own (a shortcut under a dragged container)
+    // lands on that control's holder, at the same point.
+    void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y);
     // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
     void PlaceDroppedLink(forms::Holder &Container, forms::Control &Source);
+
+    // --- drops from other programs (X, Y in twips of the target); Shift: 1 Shift, 2 Ctrl, 4 Alt
+    // The hint "Copy to ..." / "Move to ..." beside the pointer over a folder-link container.
+    forms::Label lblPath;
+    void grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
+                               double X, double Y, int State);
+    void grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
+                               double X, double Y);
+    void picBack_OLEDragOver(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
+                             double Y, int State);
+    void picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
+                             double Y);
+    // A visible file shortcut lying directly in Container with exactly that target.
+    bool LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const;
+
+    // --- the file clipboard
+    bool CopyFilesToClipboard(const QStringList &paths);
+    int GetClipboardFiles(QStringList &files);
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    void PasteShortcutsFromClipboard(forms::Holder &Container);
+
+    // --- dragging the shortcuts of a folder-link container out as files: the paths offered
+    QStringList Link_OLEStartDrag(int Index, int &AllowedEffects);
+    QStringList PicIcon_OLEStartDrag(int Index, int &AllowedEffects);
+    void Link_OLECompleteDrag(int Index, int Effect);
+    void PicIcon_OLECompleteDrag(int Index, int Effect);
 
     // --- file operations
     // Asks, then moves a file or folder to the trash: DeleteDone when it went or was not
@@ -94,6 +128,17 @@ private:
     bool leavesContainer(int Index) const;
     bool sameContainer(int a, int b) const;
     qint32 foreColorOf(forms::Holder *holder) const;
+    // A dropped or pasted file's shortcut at (X, Y), selected; its index, or -1.
+    int addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y);
+    bool isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const;
+    void copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
+    void plainDropOnBackground(forms::OleData &Data, double X, double Y);
+    void shiftDropOnBackground(forms::OleData &Data, double X, double Y);
+    QString resolvedTarget(int j) const;
+    QStringList dragOutPaths(int j, bool byLabel) const;
+    // Runs the drag of the files out; returns when it ended.
+    void dragLinkOut(int Index);
+    void dragIconOut(int Index);
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -1,11 +1,35 @@
 #include "dragdrop/DragDrop.h"
+#include "dragdrop/ShellFileOperation.h"
 
 #include "platform/system/Services.h"
 #include "ui/core/FileText.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace dragdrop {
+
+qint32 ShellFileOperation(SHFILEOPSTRUCT &op)
+{
+    op.fAnyOperationsAborted = false;
+    op.copiedTo.clear();
+    sys::FileOperations *files = sys::services().fileOperations;
+    if (!files || op.pFrom.isEmpty()) return EINVAL;
+    if (op.wFunc == FO_COPY) {
+        const sys::CopyResult r = files->copyInto(
+            op.pFrom, op.pTo, op.fFlags & FOF_RENAMEONCOLLISION, op.lpszProgressTitle);
+        op.fAnyOperationsAborted = r.aborted;
+        op.copiedTo = r.copiedTo;
+        return r.error;
+    }
+    if (op.wFunc == FO_DELETE) {
+        const sys::TrashResult r = files->moveToTrash(op.pFrom);
+        if (r.moved) return 0;
+        return r.error ? r.error : EIO;
+    }
+    return EINVAL;
+}
 
 qint32 DragDrop::DeleteFileFromDisk(const QString &path)
 {
@@ -22,14 +46,17 @@ qint32 DragDrop::DeleteFileFromDisk(const QString &path)
     if (answer == sys::vbNo) return DeleteRefused;
     if (answer != sys::vbYes) return DeleteCancelled;
 
-    sys::FileOperations *files = sys::services().fileOperations;
-    const sys::TrashResult result = files ? files->moveToTrash(path) : sys::TrashResult{};
-    if (result.moved) return DeleteDone;
-    const qint32 error = result.error;
+    SHFILEOPSTRUCT op;
+    op.wFunc = FO_DELETE;
+    op.pFrom = path;
+    op.fFlags = FOF_SIMPLEPROGRESS | FOF_ALLOWUNDO;
+    op.lpszProgressTitle = QStringLiteral("Deleting...");
+    const qint32 error = ShellFileOperation(op);
+    if (error == 0) return DeleteDone;
     sys::MsgBox(QStringLiteral("Delete Failed: ") + QString::number(error),
                 sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal);
     // Any number but the two that mean "done" and "stop" keeps the shortcut.
-    return error == DeleteDone || error == DeleteCancelled ? -1 : error;
+    return error == DeleteCancelled ? -1 : error;
 }
 
 } // namespace dragdrop

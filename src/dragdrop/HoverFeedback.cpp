@@ -46,7 +46,7 @@ void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
 
     const QPixmap click = m_main.PicClick.Picture();
     if (label.MouseIcon().cacheKey() != click.cacheKey()) label.setMouseIcon(click);
-    const shortcuts::LinkInfo &r = s.LinkList[Index];
+    const shortcuts::LinkInfo &r = s.links()[Index];
     QString path = r.LinkPath;
     QString size;
     if (r.LinkType != 1) {

@@ -123,13 +123,13 @@ int DragDrop::markTradePartner(int Index)
     const forms::Label &label = s.Link[Index];
     const forms::PictureBox &own = s.PicIcon[Index];
     const DraggedStrip strip{own.Left(), own.Top(), own.Height(), label.Left() + label.Width()};
-    const int ownIcon = s.LinkList[Index].IconIndex;
+    const int ownIcon = s.links()[Index].IconIndex;
     int marked = -1;
     const int boxes = s.PicIcon.UBound() + 1;
     for (int i = 0; i < boxes; ++i) {
         if (!s.PicIcon.exists(i) || !s.Link.exists(i)) continue;
         forms::PictureBox &box = s.PicIcon[i];
-        const bool filled = i < s.LinkList.size() && !s.LinkList[i].LinkPath.isEmpty();
+        const bool filled = i < s.links().size() && !s.links()[i].LinkPath.isEmpty();
         const bool hit = i != ownIcon && coversForTrade(strip, {box.Left(), box.Top(), box.Height(),
                                                                 s.Link[i].Left()});
         if (hit) {
@@ -146,7 +146,8 @@ int DragDrop::markTradePartner(int Index)
 }
 
 // The top-left corner decides. On the workspace every container counts where it shows, also a
-// nested one.
+// nested one, and the pointer entering one counts as well: a label let go with the pointer
+// inside a container belongs there, not across its border.
 bool DragDrop::leavesContainer(int Index) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
@@ -155,12 +156,16 @@ bool DragDrop::leavesContainer(int Index) const
     const double left = label.Left(), top = label.Top();
     forms::Holder *holder = label.Container();
     if (holder == &m_main.picBack) {
+        // After a step the pointer lies at the press point of the label again.
+        const QPointF points[] = {{left, top}, {left + c.DragAnchorX, top + c.DragAnchorY}};
         for (int k = 0; k <= c.Group.UBound(); ++k) {
             if (!c.exists(k)) continue;
             const QRectF area = c.shownArea(k);
-            if (!area.isEmpty() && area.left() < left && left < area.right() && area.top() < top &&
-                top < area.bottom())
-                return true;
+            if (area.isEmpty()) continue;
+            for (const QPointF &p : points)
+                if (area.left() < p.x() && p.x() < area.right() && area.top() < p.y() &&
+                    p.y() < area.bottom())
+                    return true;
         }
         return false;
     }
@@ -221,7 +226,7 @@ void DragDrop::DropLinksAtMarker()
     for (int i = 0; i <= s.Link.UBound(); ++i) {
         if (i == dragged || !s.exists(i) || !s.Link[i].Visible() || !sameContainer(i, dragged))
             continue;
-        const int icon = s.LinkList[i].IconIndex;
+        const int icon = s.links()[i].IconIndex;
         if (!s.PicIcon.exists(icon) || s.PicIcon[icon].Left() != ShapeIconFiller.Left() ||
             s.PicIcon[icon].Top() != ShapeIconFiller.Top())
             continue;
@@ -242,8 +247,8 @@ void DragDrop::ShowLinkIcons()
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     forms::ControlArray<forms::PictureBox> &icons = m_ws.shortcuts().PicIcon;
     const int boxes = icons.UBound() + 1;
-    for (int i = 0; i < boxes && i < s.LinkList.size(); ++i)
-        if (icons.exists(i) && !s.LinkList[i].LinkPath.isEmpty() && !icons[i].Visible())
+    for (int i = 0; i < boxes && i < s.links().size(); ++i)
+        if (icons.exists(i) && !s.links()[i].LinkPath.isEmpty() && !icons[i].Visible())
             icons[i].setVisible(true);
 }
 
@@ -269,13 +274,15 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     if (s.FrameLinkGroup.Visible()) return;
     s.PicLinkToolbar.setVisible(false);
     int owner = -1;
-    for (int j = 0; j < s.LinkList.size() && owner < 0; ++j)
-        if (s.LinkList[j].IconIndex == Index && s.exists(j)) owner = j;
+    for (int j = 0; j < s.links().size() && owner < 0; ++j)
+        if (s.links()[j].IconIndex == Index && s.exists(j)) owner = j;
     if (owner < 0) return;
     s.ImgLinkGroup.setVisible(false);
     const int k = s.containerOf(owner);
-    if (k >= 0 && k < c.ContainerList.size() && !c.ContainerList[k].CopyPath.isEmpty()) {
-        // Its file leaves by an OLE drag from the icon, built with dragging files out.
+    if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty()) {
+        // Its file leaves the program: the drag of the files out starts at the press.
+        m_state.CurrentLink = owner;
+        dragIconOut(Index);
         return;
     }
     forms::Label &label = s.Link[owner];

@@ -44,8 +44,8 @@ void DragDrop::snapLinkToNeighbour(double X)
 double DragDrop::linkIconLead(int Index) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (!s.exists(Index) || !s.PicIcon.exists(s.LinkList[Index].IconIndex)) return 0;
-    return s.PicIcon[s.LinkList[Index].IconIndex].Width() + shortcuts::IconGap;
+    if (!s.exists(Index) || !s.PicIcon.exists(s.links()[Index].IconIndex)) return 0;
+    return s.PicIcon[s.links()[Index].IconIndex].Width() + shortcuts::IconGap;
 }
 
 void DragDrop::KeepInsideContainer(forms::Control &ctl)

@@ -223,8 +223,8 @@ void Feeds::ApplyDisplayProperties(bool recolourContainers)
     // On Yes a feed container with a face has it renewed from its site, the badge drawn on the
     // new colour, and its age label takes the container's text colour.
     const containers::Containers &c = m_ws.containers();
-    for (int i = 0; recolourContainers && i < c.ContainerList.size(); ++i) {
-        const containers::ContainerInfo &info = c.ContainerList[i];
+    for (int i = 0; recolourContainers && i < c.records().size(); ++i) {
+        const containers::ContainerInfo &info = c.records()[i];
         if (!c.exists(i) || !info.IsRSS || info.Icon.isEmpty()) continue;
         if (const rss::clsReader *r = reader(info.FeedIndex)) {
             QString url = r->FeedURL();

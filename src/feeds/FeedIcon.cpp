@@ -66,7 +66,7 @@ void Feeds::siteIconArrived(int Index, const rss::FeedResponse &response)
         downloaded = file.open(QIODevice::WriteOnly) &&
                      file.write(response.body) == response.body.size() && file.commit();
     }
-    QString face = c.ContainerList[Index].Icon;
+    QString face = c.records()[Index].Icon;
     if (followsSite(face)) face = downloaded ? shared : programFile(QStringLiteral("rss.ico"));
     c.AddShrinkIcon(face, Index);
 }

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "feeds/DetachedRSS.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
@@ -108,23 +109,22 @@ const forms::Label &Feeds::lblRSSLastUpdate(int k) const
 
 const rss::clsReader *Feeds::readerFor(const UserControl1 &list) const
 {
-    // A list in a detached window reads its window's own reader, built with the detached
-    // windows.
-    if (list.GroupIndex() == -1) return nullptr;
+    if (list.GroupIndex() == -1)
+        return list.FrmContainerInstance() ? &list.FrmContainerInstance()->DetachedFeed : nullptr;
     return reader(list.FeedReaderIndex());
 }
 
 bool Feeds::isFeedContainer(int Index) const
 {
     const containers::Containers &c = m_ws.containers();
-    return c.exists(Index) && c.ContainerList[Index].IsRSS;
+    return c.exists(Index) && c.records()[Index].IsRSS;
 }
 
 // The slot whose list lies in container Index; -1 for a container that shows no feed.
 int Feeds::feedSlot(int Index) const
 {
     if (!isFeedContainer(Index)) return -1;
-    const int k = m_ws.containers().ContainerList[Index].FeedIndex;
+    const int k = m_ws.containers().records()[Index].FeedIndex;
     return k < m_rssCount && m_lists.exists(k) && m_lists[k].GroupIndex() == Index ? k : -1;
 }
 

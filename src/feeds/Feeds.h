@@ -34,6 +34,10 @@ namespace storage {
 struct SettingsData;
 }
 
+namespace containers {
+class frmContainer;
+}
+
 namespace feeds {
 
 // The RSS reader's windows and state: one feed slot per RSS container (its reader, its
@@ -170,6 +174,14 @@ public:
     QString FormatLastUpdate(const QString &LastUpdate) const;
     // The first headlines of the feed in container Index, for its title's tooltip.
     QStringList headlineTitles(int Index) const;
+
+    // --- detached feed containers: each window has a reader and a list of its own
+    // Sets up the window of feed container Index, before it is shown: its list with the
+    // placeholder line, its reader for the container's feed, its buttons and age label.
+    void DetachFeed(containers::frmContainer &window, int Index);
+    // Once the window is shown: it fetches its headlines when the workspace's reader of the
+    // feed holds some.
+    void detachedWindowShown(containers::frmContainer &window, int Index);
 
     // --- wheel and keys across feeds
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);

@@ -12,7 +12,7 @@
 namespace feeds {
 
 class Feeds;
-class DetachedFeed;
+class DetachedRSS;
 class HeadlineView;
 
 // One line of a headline list with its bullet square and separator; lengths in twips of the
@@ -53,8 +53,8 @@ public:
     // The texts of the lines the user opened, joined; read marks are searched in it.
     QString sOpenedHeadlines;
 
-    DetachedFeed *FrmContainerInstance() const { return m_window; }
-    void setFrmContainerInstance(DetachedFeed *window) { m_window = window; }
+    DetachedRSS *FrmContainerInstance() const { return m_window; }
+    void setFrmContainerInstance(DetachedRSS *window) { m_window = window; }
     int GroupIndex() const { return m_groupIndex; }
     void setGroupIndex(int Index) { m_groupIndex = Index; }
     int FeedReaderIndex() const { return m_feedReaderIndex; }
@@ -167,7 +167,7 @@ private:
     std::vector<QString> m_fontNames;
     std::vector<QFont> m_fonts;
     std::vector<float> m_fontHeights;
-    DetachedFeed *m_window = nullptr;
+    DetachedRSS *m_window = nullptr;
     int m_groupIndex = 0;
     int m_feedReaderIndex = -1;
     int m_previewed = -1;

@@ -6,6 +6,8 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
+#include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
 #include "feeds/HeadlineView.h"
 #include "platform/forms/Events.h"
@@ -57,9 +59,11 @@ void UserControl1::LblHeadline_MouseMove(int Index, int, int, double X, double)
     if (m_groupIndex != -1 && (m_feedReaderIndex == -1 || !feedHasHeadlines())) return;
     if (m_groupIndex != -1 && m_feeds.PicFeedTip.Visible() && m_previewed == Index) return;
     m_previewed = Index;
-    // A detached window shows the description's start in its age label, built with the
-    // detached windows.
-    if (m_groupIndex == -1) return;
+    // A detached window has no preview: its age label shows the description's start.
+    if (m_groupIndex == -1) {
+        if (m_window) m_window->showDescriptionStart(Index);
+        return;
+    }
     m_feeds.ShowHeadlinePreview(*this, Index, line(Index).left + X * forms::twipsPerPixelX() + 600);
 }
 
@@ -82,8 +86,10 @@ void UserControl1::LblHeadline_MouseUp(int Index, int Button, int Shift, double,
     }
     if (iUnderlinedLabel < lineCount() && line(iUnderlinedLabel).text == Placeholder) {
         HideLineUnderline();
-        // A detached window's list asks its window, built with the detached windows.
-        if (m_groupIndex == -1) return;
+        if (m_groupIndex == -1) {
+            if (m_window) m_window->lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 0, 0);
+            return;
+        }
         ChangeHeadLine(QStringLiteral("Downloading latest headlines..."), 0);
         // The refresh button lies on this container since the press (FocusRSSList).
         m_feeds.lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 0, 0);
@@ -111,7 +117,10 @@ void UserControl1::OpenFeed(int Index, bool Website)
         m_feeds.ShowRSSViewer();
         return;
     }
-    if (m_groupIndex != -1) main.PreLaunch();
+    if (m_groupIndex != -1)
+        main.PreLaunch();
+    else if (m_window)
+        m_window->window().PreLaunch();
     m_feeds.openArticle(h.ArticleLink());
 }
 
@@ -184,7 +193,7 @@ void UserControl1::mnuOpenInBrowser_Click()
 void UserControl1::FocusRSSList()
 {
     if (m_groupIndex == -1) {
-        // A detached window takes the focus itself, built with the detached windows.
+        if (m_window) m_window->focusWindow();
         return;
     }
     m_feeds.setFocusedRSSGroup(m_groupIndex);
@@ -207,7 +216,9 @@ void UserControl1::PicFeed_MouseDown(int Button, int, double, double)
         rightPressOnCanvas();
         return;
     }
-    // A press in a docked detached window brings it out, built with the detached windows.
+    if (m_groupIndex != -1 || !m_window) return;
+    containers::frmContainer &w = m_window->window();
+    if (m_feeds.workspace().main().IsWindowDocked(w)) w.Undock();
 }
 
 void UserControl1::PicFeed_DblClick()

@@ -43,8 +43,7 @@ int Feeds::GetRSSContainerIndex(int FeedIndex) const
 {
     const containers::Containers &c = m_ws.containers();
     for (int i = 0; i < m_state.ContainerCount; ++i)
-        if (c.exists(i) && c.ContainerList[i].IsRSS && c.ContainerList[i].FeedIndex == FeedIndex)
-            return i;
+        if (c.exists(i) && c.records()[i].IsRSS && c.records()[i].FeedIndex == FeedIndex) return i;
     return 0;
 }
 

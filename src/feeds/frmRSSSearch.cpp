@@ -8,6 +8,8 @@
 #include "platform/forms/Guard.h"
 #include "rss/clsReader.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <exception>
 
@@ -45,6 +47,7 @@ frmRSSSearch::frmRSSSearch(Feeds &feeds)
     chkFull.setToolTipText(QStringLiteral("Search descriptions"));
     chkFull.Move(1800, StartHeight - 900, 1800, 285);
 
+    events.Load = [this] { Form_Load(); };
     events.Activate = [this] { Form_Activate(); };
     events.Resize = [this] { Form_Resize(); };
     events.KeyDown = [this](int &k, int s) { Form_KeyDown(k, s); };
@@ -52,6 +55,13 @@ frmRSSSearch::frmRSSSearch(Feeds &feeds)
     txtSearch.events.Change = [this] { txtSearch_Change(); };
     chkHeadline.events.Click = [this] { chkHeadline_Click(); };
     chkFull.events.Click = [this] { chkFull_Click(); };
+}
+
+// The headlines are made ready for searching as the window opens, not at the first key.
+void frmRSSSearch::Form_Load()
+{
+    takeFeeds();
+    prepareHeadlines(m_searched);
 }
 
 void frmRSSSearch::Form_Activate()
@@ -113,12 +123,18 @@ void frmRSSSearch::Search()
     ++m_running;
     try {
         takeFeeds();
-        // Typing, Esc and the close box are taken between headlines; a newer term or a closed
-        // window ends this search without touching the results.
+        // Typing, Esc and the close box are taken while a search runs longer than a turn; a
+        // newer term or a closed window ends this search without touching the results. A
+        // shorter search lets nothing else run: events taken inside it would be work for the
+        // results it replaces (the text box showing them a step at a time).
+        QElapsedTimer turn;
+        turn.start();
         const SearchResult found =
             searchHeadlines(term, m_searched, chkHeadline.Value() == forms::vbChecked,
                             chkFull.Value() == forms::vbChecked, [&] {
+                                if (turn.elapsed() < m_turnMs) return true;
                                 forms::DoEvents();
+                                turn.restart();
                                 return Loaded() && generation == m_generation;
                             });
         if (!found.stopped) {

@@ -21,6 +21,7 @@ public:
     forms::CheckBox chkHeadline;
     forms::CheckBox chkFull;
 
+    void Form_Load();
     void Form_Activate();
     void Form_Resize();
     void Form_KeyDown(int &KeyCode, int Shift);
@@ -32,6 +33,8 @@ public:
     void Search();
     // A search is running (it lets window events run between headlines).
     bool searching() const { return m_running > 0; }
+    // How long a search runs before it lets the window take events (tests shorten it).
+    void setSearchTurn(qint64 ms) { m_turnMs = ms; }
 
 private:
     void takeFeeds();
@@ -41,6 +44,8 @@ private:
     // Counts the searches asked for; a running search stops when it is no longer the last.
     int m_generation = 0;
     int m_running = 0;
+    // Well within a frame.
+    qint64 m_turnMs = 8;
 };
 
 } // namespace feeds

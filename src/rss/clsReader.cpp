@@ -47,6 +47,12 @@ bool clsReader::fetchFeed()
     return m_download.start(url, options);
 }
 
+void clsReader::cancelFetch()
+{
+    m_download.cancel();
+    m_parser.reset();
+}
+
 // Only an answer with status 200 is parsed; the parse keeps what it read to itself until
 // the whole answer has come.
 void clsReader::download_BodyReceived(int status, const QByteArray &piece)

@@ -39,6 +39,8 @@ public:
     // answer has been read into the reader. False, and no signal, when nothing was started
     // (offline, no http address, an unusable proxy setting, or a fetch already running).
     bool fetchFeed();
+    // Drops a running fetch without a fetchFinished().
+    void cancelFetch();
 
     QString FeedURL() const { return m_feedUrl; }
     void setFeedURL(const QString &strNewURL) { m_feedUrl = strNewURL; }

@@ -259,7 +259,7 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
 {
     containers::Containers &c = m_ws.containers();
     const int k = m_state.LastClickContainer;
-    const bool inContainer = c.exists(k) && c.Group[k].Visible() && !c.ContainerList[k].IsRSS;
+    const bool inContainer = c.exists(k) && c.Group[k].Visible() && !c.records()[k].IsRSS;
     forms::Holder &holder =
         inContainer ? static_cast<forms::Holder &>(c.grpBorder[k]) : m_main.picBack;
     AddLink(Path, holder);

@@ -47,7 +47,7 @@ void Shortcuts::SetLinkMenuItems(bool ForShortcut)
     if (!ForShortcut) {
         const containers::Containers &c = m_ws.containers();
         const int current = m_state.CurrentContainer;
-        const bool rss = c.exists(current) && c.ContainerList[current].IsRSS;
+        const bool rss = c.exists(current) && c.records()[current].IsRSS;
         for (forms::MenuItem *item : {&w.mnuSepRSS, &w.mnuRSSResetIcon, &w.mnuRSSCopyURL,
                                       &w.mnuRSSOpenWebsite, &w.mnuRSSRefreshSelected})
             item->Visible = rss;
@@ -66,11 +66,11 @@ bool Shortcuts::deleteSelectedLink(int Index)
     if (!exists(Index)) return true;
     const containers::Containers &c = m_ws.containers();
     const int g = containerOf(Index);
-    if (c.exists(g) && !c.ContainerList[g].IsRSS && !c.ContainerList[g].CopyPath.isEmpty()) {
+    if (c.exists(g) && !c.records()[g].IsRSS && !c.records()[g].CopyPath.isEmpty()) {
         QString target = LinkList[Index].LinkPath;
         if (isAppDriveRelative(target)) target = ResolveAppDrivePath(target);
         if (const std::optional<QString> place =
-                placeInsideFolder(target, c.ContainerList[g].CopyPath)) {
+                placeInsideFolder(target, c.records()[g].CopyPath)) {
             const qint32 result = m_ws.dragDrop().DeleteFileFromDisk(*place);
             if (result == dragdrop::DeleteCancelled) return false;
             if (result != dragdrop::DeleteDone) return true; // refused or failed: kept

@@ -5,6 +5,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/frmContainer.h"
+#include "dragdrop/DragDrop.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/LaunchPlan.h"
 #include "shortcuts/core/LaunchTags.h"
@@ -197,9 +198,15 @@ void Shortcuts::UpdateStartAllMenu(int Index)
     if (n > 0) m_main.mnuStartAll.Caption = QStringLiteral("&Start all shortcuts [%1]").arg(n);
 }
 
-void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double, double)
+void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double X, double Y)
 {
-    if (!Source || Source->Name() != u"Link" || Source->Index() == Index) return;
+    if (!Source || !exists(Index)) return;
+    // Only another shortcut opens with this one; anything else lands where this one lies.
+    if (Source->Name() != u"Link") {
+        m_ws.dragDrop().DropOnHolderOf(Link[Index], Source, X, Y);
+        return;
+    }
+    if (Source->Index() == Index) return;
     const int from = Source->Index();
     if (!exists(Index) || !exists(from)) return;
     const int answer =

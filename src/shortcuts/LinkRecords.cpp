@@ -4,9 +4,28 @@
 #include "app/Workspace.h"
 #include "storage/Records.h"
 
+#include <cmath>
 #include <limits>
 
 namespace shortcuts {
+
+void Shortcuts::setFontSizeOf(int j, double size)
+{
+    if (!exists(j) || j >= LinkList.size()) return;
+    Link[j].setFontSize(size);
+    LinkList[j].FontSize = qint16(std::nearbyint(Link[j].FontSize()));
+}
+
+void Shortcuts::setLinkPath(int j, const QString &Path)
+{
+    if (j >= 0 && j < LinkList.size()) LinkList[j].LinkPath = Path;
+}
+
+void Shortcuts::forgetAllTargets()
+{
+    for (LinkInfo &link : LinkList)
+        link.LinkPath.clear();
+}
 
 QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
 {

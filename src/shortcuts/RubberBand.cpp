@@ -31,7 +31,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
 {
     containers::Containers &c = m_ws.containers();
     if (!c.exists(Index)) return;
-    if (c.ContainerList[Index].IsRSS) {
+    if (c.records()[Index].IsRSS) {
         m_ws.feeds().setFocusedRSSGroup(Index);
         m_ws.feeds().ShowRSSRefresh();
         return;
@@ -70,7 +70,7 @@ void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, do
         UnselectAllLinks(true);
         c.UnselectAllGroups();
     }
-    if (!c.exists(Index) || c.ContainerList[Index].IsRSS || !SelectedRectGroup.Visible()) return;
+    if (!c.exists(Index) || c.records()[Index].IsRSS || !SelectedRectGroup.Visible()) return;
 
     forms::PictureBox *surface = bandSurface();
     if (surface) EndLinksAsText(*surface);

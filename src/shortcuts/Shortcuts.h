@@ -54,7 +54,16 @@ public:
     forms::ControlArray<forms::PictureBox> picMiniToolbar;
     forms::PictureBox PicLinkColor; // the colour swatch
 
+    // The records: other subsystems read them through links() and change them only through
+    // the operations named for it.
     QList<LinkInfo> LinkList;
+    const QList<LinkInfo> &links() const { return LinkList; }
+    // Link j's font size, on its label and in its record.
+    void setFontSizeOf(int j, double size);
+    // Link j points at Path from now on (its file was copied there).
+    void setLinkPath(int j, const QString &Path);
+    // No shortcut is written again: every record forgets its target.
+    void forgetAllTargets();
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
     // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.

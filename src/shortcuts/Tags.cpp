@@ -195,9 +195,9 @@ void Shortcuts::FilterByTag(const QString &Tag)
                 break;
             }
         }
-        if (c.Group[g].Visible() && !holdsOne && g < c.ContainerList.size()) {
+        if (c.Group[g].Visible() && !holdsOne && g < c.records().size()) {
             c.Group[g].setVisible(false);
-            c.ContainerList[g].HiddenByTag = true;
+            c.setHiddenByTag(g, true);
         }
     }
 
@@ -231,9 +231,9 @@ void Shortcuts::UnhideAllTags()
         if (PicIcon.exists(LinkList[i].IconIndex)) PicIcon[LinkList[i].IconIndex].setVisible(true);
     }
     containers::Containers &c = m_ws.containers();
-    for (int g = 0; g <= c.Group.UBound() && g < c.ContainerList.size(); ++g) {
-        if (!c.exists(g) || !c.ContainerList[g].HiddenByTag) continue;
-        c.ContainerList[g].HiddenByTag = false;
+    for (int g = 0; g <= c.Group.UBound() && g < c.records().size(); ++g) {
+        if (!c.exists(g) || !c.records()[g].HiddenByTag) continue;
+        c.setHiddenByTag(g, false);
         if (!c.Group[g].Visible()) c.Group[g].setVisible(true);
     }
     FrameLinkGroup.setVisible(false);

@@ -63,6 +63,25 @@ bool keptAbove(WId window)
 
 using testing_support::Openbox;
 
+// For failure messages: the title of the window the X server has active, and our own shown
+// top-level windows with their native ids.
+QString windowsShown()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+    p.waitForFinished(3000);
+    QString text = QStringLiteral(" active title \"%1\", ours shown:")
+                       .arg(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed());
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        text += QStringLiteral(" %1 \"%2\" %3")
+                    .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+                    .arg(w->winId(), 0, 16);
+    }
+    return text;
+}
+
 } // namespace
 
 // On a real X server: Super+S typed by another client hides the workspace that has the focus,
@@ -148,6 +167,9 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         ws.state().Loading = false;
         main.TimerHide.setEnabled(false);
         main.mnuAnimateDock.Checked = true;
+        // The click on the docked strip below lands on the background, which would bring up
+        // the floating toolbar; a window of its own, it takes the focus when it appears.
+        main.mnuAddNewToolbar.Checked = false;
         main.Move(c.left, c.top, W, H);
         main.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
@@ -173,10 +195,11 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
                 .arg(main.TimerSlide.Enabled())
                 .arg(active == main.widget() ? "workspace"
                      : active == &other      ? "other"
-                     : active                ? "?"
+                     : active                ? qPrintable("? " + active->objectName())
                                              : "none")
                 .arg(sys::x11::activeWindow(), 0, 16)
                 .arg(native, 0, 16)
+                .append(windowsShown())
                 .toStdString();
         };
         for (int press = 1; press <= 3; ++press) {

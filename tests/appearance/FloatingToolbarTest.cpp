@@ -170,3 +170,23 @@ TEST_F(FloatingToolbar, TheCloseLabelTurnsTheOptionOff)
 }
 
 } // namespace
+
+namespace {
+// Ctrl+N typed while the toolbar has the keys: the new container's rename box, opened while
+// the workspace window is not the active one, is ended by the note taking over, as it is when
+// the workspace has the keys.
+TEST_F(FloatingToolbar, CtrlNWhileItHasTheKeysLeavesNoRenameOpen)
+{
+    clickSurface(3000, 1995);
+    frmToolbar &t = *toolbar();
+    t.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.widget()));
+    const int before = state.ContainerCount;
+    QTest::keyClick(t.widget(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(state.ContainerCount, before + 1);
+    const int n = before;
+    EXPECT_FALSE(c().groupName[n].Visible());
+    EXPECT_EQ(c().lblName[n].Caption(), "Note");
+    EXPECT_TRUE(c().txtNote[n].Visible());
+}
+} // namespace

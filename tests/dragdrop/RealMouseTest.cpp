@@ -54,6 +54,8 @@ TEST_F(RealMouse, ALabelDraggedOutOfItsContainerIsDroppedInAnother)
     const int from = container(600, 600), to = container(4200, 600);
     const int x = addFile("/etc/hosts", &inner(from), 300, 300);
     show();
+    c().groupName_LostFocus(to); // the new container's name is typed
+    const int saves = tempSaves;
     forms::Label &label = link(x);
     controlinput::press(label, 90, 60);
     controlinput::move(label, 90 - 450, 60, Qt::LeftButton); // its corner leaves the container
@@ -66,7 +68,7 @@ TEST_F(RealMouse, ALabelDraggedOutOfItsContainerIsDroppedInAnother)
     EXPECT_EQ(label.Container(), &inner(to));
     EXPECT_EQ(at(label), QPointF(1500 - 90, 750 - 60));
     EXPECT_EQ(icon(x).Container(), &inner(to));
-    EXPECT_EQ(tempSaves, 1);
+    EXPECT_EQ(tempSaves, saves + 1);
 }
 
 // Opening one shortcut with another follows the rules of starting the target: a web

@@ -26,6 +26,7 @@ protected:
         {"Apple <b>prices</b>", "Fresh APPLE news &amp; more"},
         {"Ferry", "apple in the description"},
         {"Weather", "Sunny"},
+        {"\u00C9cole du port", "Line one\r\nline two\rline three"},
     });
     QList<rss::clsHeadLine> none;
     QList<rss::clsHeadLine> market = headlines({{"Pineapple", ""}});
@@ -51,6 +52,8 @@ TEST_F(HeadlineSearch, TitlesDescriptionsOrBothAreSearchedWithoutRegardToCase)
         // Markup is searched as received.
         {"<b>", true, false, 1},
         {"nothing", true, true, 0},
+        // Beyond ASCII too.
+        {"\u00E9COLE", true, false, 1},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.term);
@@ -66,13 +69,27 @@ TEST_F(HeadlineSearch, TitlesDescriptionsOrBothAreSearchedWithoutRegardToCase)
 
 TEST_F(HeadlineSearch, AMatchShowsItsTitleInBracketsAndItsDescriptionAsPlainText)
 {
-    const QString expected = "\r\n*** Harbour ***\r\n"
-                             "\r\n[Apple prices]\r\n"
-                             "\r\nFresh APPLE news & more\r\n"
-                             "\r\n*** Market ***\r\n";
+    const QString expected = "\n*** Harbour ***\n"
+                             "\n[Apple prices]\n"
+                             "\nFresh APPLE news & more\n"
+                             "\n*** Market ***\n";
     EXPECT_EQ(searchHeadlines("prices", feeds, true, false).text, expected);
     // The second search takes the plain texts made by the first.
     EXPECT_EQ(searchHeadlines("prices", feeds, true, false).text, expected);
+}
+
+// A feed's own line ends reach the results in the form of every other line end.
+TEST_F(HeadlineSearch, LineEndsOfADescriptionAreListedLikeTheOthers)
+{
+    const QString expected = "\n*** Harbour ***\n"
+                             "\n[\u00C9cole du port]\n"
+                             "\nLine one\nline two\nline three\n"
+                             "\n*** Market ***\n";
+    EXPECT_EQ(searchHeadlines("port", feeds, true, false).text, expected);
+    // Made ready beforehand, the same.
+    std::vector<SearchedFeed> prepared{{"Harbour", harbour}, {"Quiet", none}, {"Market", market}};
+    prepareHeadlines(prepared);
+    EXPECT_EQ(searchHeadlines("port", prepared, true, false).text, expected);
 }
 
 TEST_F(HeadlineSearch, ASearchNoLongerWantedStopsBetweenHeadlines)

@@ -130,6 +130,7 @@ TEST_F(Search, KeysDuringALongSearchAreTakenBetweenHeadlines)
     QString caption, results;
     bool closed = false;
     whenShown([&](frmRSSSearch &s) {
+        s.setSearchTurn(0);
         post(s.txtSearch.widget(), Qt::Key_2, "2");
         QTest::keyClick(s.txtSearch.widget(), Qt::Key_1);
         caption = s.Caption();
@@ -146,6 +147,29 @@ TEST_F(Search, KeysDuringALongSearchAreTakenBetweenHeadlines)
     EXPECT_TRUE(closed);
     EXPECT_EQ(results, QString()) << "the stopped search left the results alone";
     EXPECT_EQ(recent(), QStringList{"120"});
+}
+
+// A search shorter than a turn takes no events: what they would do meanwhile (showing the
+// results it is about to replace, a step at a time) is work lost at every keystroke. A key
+// typed during it comes afterwards.
+TEST_F(Search, AShortSearchTakesTheNextKeyOnlyWhenItHasEnded)
+{
+    fill(market, numbered(300));
+    QString first, second;
+    whenShown([&](frmRSSSearch &s) {
+        s.setSearchTurn(60000);
+        QCoreApplication::postEvent(s.txtSearch.widget(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_2, {}, "2"));
+        QTest::keyClick(s.txtSearch.widget(), Qt::Key_1);
+        first = s.Caption();
+        QCoreApplication::processEvents();
+        second = s.Caption();
+        s.Unload();
+    });
+    main->mnuRSSSearch.Click();
+    // "Headline 1" to "Headline 300" holding "1", then "12".
+    EXPECT_EQ(first, "Results: 138");
+    EXPECT_EQ(second, "Results: 13");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "support/Fakes.h"
 
 #include "platform/forms/Menu.h"
+#include "platform/system/FileCopy.h"
+
+#include <QFileInfo>
 
 namespace testing_support {
 
@@ -107,6 +110,28 @@ sys::TrashResult FakeFileOperations::moveToTrash(const QString &path)
     }
     r.moved = true;
     r.trashedAs = path;
+    return r;
+}
+
+sys::CopyResult FakeFileOperations::copyInto(const QString &source, const QString &folder,
+                                             bool renameOnCollision, const QString &progressTitle)
+{
+    copies.push_back({source, folder, progressTitle, renameOnCollision});
+    sys::CopyResult r;
+    if (copyError) {
+        r.error = copyError;
+        return r;
+    }
+    if (abortCopies) {
+        r.aborted = true;
+        return r;
+    }
+    const QString name = QFileInfo(source).fileName();
+    QString target = folder + QLatin1Char('/') + name;
+    if (sys::pathTaken(target)) target = sys::keepBothTarget(folder, name);
+    sys::CopyProgress progress;
+    r.error = sys::copyTree(source, target, progress);
+    if (!r.error) r.copiedTo = target;
     return r;
 }
 

@@ -185,12 +185,22 @@ public:
 };
 
 // Records what went to the trash; the files stay where they are. error makes every move fail
-// with that number.
+// with that number. Copies are recorded and made at once, without a window, under a free name
+// when the name is taken; copyError fails them, abortCopies cancels them.
 class FakeFileOperations : public sys::FileOperations {
 public:
     sys::TrashResult moveToTrash(const QString &path) override;
+    sys::CopyResult copyInto(const QString &source, const QString &folder, bool renameOnCollision,
+                             const QString &progressTitle) override;
     QStringList trashed; // every path asked for, moved or not
     int error = 0;
+    struct Copy {
+        QString source, folder, title;
+        bool renameOnCollision = false;
+    };
+    std::vector<Copy> copies;
+    int copyError = 0;
+    bool abortCopies = false;
 };
 
 // One of each, installed for the lifetime of the object.

@@ -6,21 +6,57 @@
 namespace feeds {
 
 namespace {
-const QString LineBreak = QStringLiteral("\r\n");
+const QString LineBreak = QStringLiteral("\n");
 // How many headlines are searched between two questions to keepGoing.
 constexpr int HeadlinesPerTurn = 256;
+
+const QString &folded(std::optional<QString> &cache, const QString &text)
+{
+    if (!cache) cache = text.toCaseFolded();
+    return *cache;
+}
+
+QString feedHeader(const SearchedFeed &feed)
+{
+    return LineBreak + QStringLiteral("*** ") + feed.channelTitle + QStringLiteral(" ***") +
+           LineBreak;
+}
+
+const QString &entryOf(SearchedFeed::Prepared &p, const rss::clsHeadLine &h)
+{
+    if (!p.entry) {
+        QString title = h.HeadLine();
+        QString description = h.Description();
+        QString entry = LineBreak + QLatin1Char('[') + rss::StripHTMLTags(title) +
+                        QLatin1Char(']') + LineBreak + LineBreak + rss::StripHTMLTags(description) +
+                        LineBreak;
+        // A feed's own line ends in the text box's form too.
+        if (entry.contains(QLatin1Char('\r'))) {
+            entry.replace(QLatin1String("\r\n"), LineBreak);
+            entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        p.entry = std::move(entry);
+    }
+    return *p.entry;
+}
 } // namespace
 
+// The matches are found first, and their entries made, so that the text is then put together
+// in a buffer of its final size: the results may run to megabytes at every keystroke.
 SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &feeds, bool titles,
                              bool descriptions, const std::function<bool()> &keepGoing)
 {
     SearchResult result;
+    const QString foldedTerm = term.toCaseFolded();
+    // Per feed with headlines, its matches' indexes.
+    std::vector<std::vector<qsizetype>> matched(feeds.size());
+    qsizetype length = 0;
     int sinceTurn = 0;
-    for (SearchedFeed &feed : feeds) {
+    for (size_t f = 0; f < feeds.size(); ++f) {
+        SearchedFeed &feed = feeds[f];
         if (feed.headlines.isEmpty()) continue;
-        feed.shown.resize(size_t(feed.headlines.size()));
-        result.text += LineBreak + QStringLiteral("*** ") + feed.channelTitle +
-                       QStringLiteral(" ***") + LineBreak;
+        feed.prepared.resize(size_t(feed.headlines.size()));
+        length += feedHeader(feed).size();
         for (qsizetype i = 0; i < feed.headlines.size(); ++i) {
             // Asked before anything of the feeds is touched again: what keepGoing runs may
             // search anew and replace them, and then it says no.
@@ -32,23 +68,39 @@ SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &fee
                 }
             }
             const rss::clsHeadLine &h = feed.headlines.at(i);
+            SearchedFeed::Prepared &p = feed.prepared[size_t(i)];
             const bool match =
-                (titles && h.HeadLine().contains(term, Qt::CaseInsensitive)) ||
-                (descriptions && h.Description().contains(term, Qt::CaseInsensitive));
+                (titles && folded(p.foldedTitle, h.HeadLine()).contains(foldedTerm)) ||
+                (descriptions && folded(p.foldedDescription, h.Description()).contains(foldedTerm));
             if (!match) continue;
-            ++result.matches;
-            std::optional<SearchedFeed::Shown> &shown = feed.shown[size_t(i)];
-            if (!shown) {
-                QString title = h.HeadLine();
-                QString description = h.Description();
-                shown =
-                    SearchedFeed::Shown{rss::StripHTMLTags(title), rss::StripHTMLTags(description)};
-            }
-            result.text += LineBreak + QLatin1Char('[') + shown->title + QLatin1Char(']') +
-                           LineBreak + LineBreak + shown->description + LineBreak;
+            matched[f].push_back(i);
+            length += entryOf(p, h).size();
         }
     }
+    result.text.reserve(length);
+    for (size_t f = 0; f < feeds.size(); ++f) {
+        SearchedFeed &feed = feeds[f];
+        if (feed.headlines.isEmpty()) continue;
+        result.text += feedHeader(feed);
+        for (qsizetype i : matched[f])
+            result.text += *feed.prepared[size_t(i)].entry;
+        result.matches += int(matched[f].size());
+    }
     return result;
+}
+
+void prepareHeadlines(std::vector<SearchedFeed> &feeds)
+{
+    for (SearchedFeed &feed : feeds) {
+        feed.prepared.resize(size_t(feed.headlines.size()));
+        for (qsizetype i = 0; i < feed.headlines.size(); ++i) {
+            const rss::clsHeadLine &h = feed.headlines.at(i);
+            SearchedFeed::Prepared &p = feed.prepared[size_t(i)];
+            folded(p.foldedTitle, h.HeadLine());
+            folded(p.foldedDescription, h.Description());
+            entryOf(p, h);
+        }
+    }
 }
 
 QStringList withRecentSearch(QStringList captions, const QString &term)

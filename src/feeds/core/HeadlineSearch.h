@@ -13,7 +13,9 @@
 namespace feeds {
 
 // One feed as the search sees it: a shared copy of its headlines, so that a refresh ending
-// while a search lets events run leaves it alone, and their plain texts once made.
+// while a search lets events run leaves it alone, and what each headline needs for the
+// searches, made once: its title and description case-folded for the comparison, and its
+// entry as the results list it.
 struct SearchedFeed {
     SearchedFeed(const QString &title, const QList<rss::clsHeadLine> &list)
         : channelTitle(title), headlines(list)
@@ -21,10 +23,10 @@ struct SearchedFeed {
     }
     QString channelTitle;
     QList<rss::clsHeadLine> headlines;
-    struct Shown {
-        QString title, description;
+    struct Prepared {
+        std::optional<QString> foldedTitle, foldedDescription, entry;
     };
-    std::vector<std::optional<Shown>> shown;
+    std::vector<Prepared> prepared;
 };
 
 struct SearchResult {
@@ -37,10 +39,14 @@ struct SearchResult {
 // Every feed with headlines gets its "*** title ***" header; a headline matches on its title
 // (when titles are searched) or else on its description (when descriptions are), each compared
 // case-insensitively as received, and is listed once with its title in brackets and its
-// description, both as plain text. keepGoing, when given, is asked every few hundred headlines
-// whether the search is still wanted.
+// description, both as plain text. Lines end in "\n", the text box's own form, so that the
+// results reach it without another pass over them. keepGoing, when given, is asked every few
+// hundred headlines whether the search is still wanted.
 SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &feeds, bool titles,
                              bool descriptions, const std::function<bool()> &keepGoing = {});
+
+// Makes what the searches need of every headline now, so that no keystroke waits for it.
+void prepareHeadlines(std::vector<SearchedFeed> &feeds);
 
 // The caption of the recent list's only item while it holds no term.
 inline const QString NoRecentSearch = QStringLiteral("[No recent search]");

@@ -83,6 +83,9 @@ struct ControlEvents : InputEvents {
     EventSlot<void(Control *source, double x, double y, int state)> DragOver;
     EventSlot<void(Control *source, double x, double y)> DragDrop;
     EventSlot<void(int &effect)> OLECompleteDrag;
+    // Whether a drop here reaches a handler; unset: whether DragDrop has one. An element of a
+    // control array asks its array.
+    std::function<bool()> takesDrops;
 };
 
 // Base of every control: exact twip geometry, its own Visible flag, re-parenting, colours,

@@ -157,6 +157,7 @@ private:
         e.DragDrop = [this, i](Control *src, double x, double y) {
             if (DragDrop) DragDrop(i, src, x, y);
         };
+        e.takesDrops = [this] { return static_cast<bool>(DragDrop); };
         e.OLEDragOver = [this, i](OleData &d, int &ef, int b, int s, double x, double y, int st) {
             if (OLEDragOver) OLEDragOver(i, d, ef, b, s, x, y, st);
         };

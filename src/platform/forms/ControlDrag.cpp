@@ -33,16 +33,31 @@ void ControlDrag::drag(Control *source, int action)
 
 Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 {
-    // The dragged control itself is transparent to the search: look below it.
-    Control *target = controlAtGlobal(globalPixels, m_source);
-    QWidget *w = target == m_source && m_source ? m_source->widget() : nullptr;
-    if (w) {
-        const bool wasTransparent = w->testAttribute(Qt::WA_TransparentForMouseEvents);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        target = controlAtGlobal(globalPixels, m_source);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
+    QWidget *w = QApplication::widgetAt(globalPixels);
+    // The dragged control and everything it holds are transparent to the search: look below.
+    QWidget *carried = m_source ? m_source->widget() : nullptr;
+    if (w && carried && (w == carried || carried->isAncestorOf(w))) {
+        const bool wasTransparent = carried->testAttribute(Qt::WA_TransparentForMouseEvents);
+        carried->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        w = QApplication::widgetAt(globalPixels);
+        carried->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
     }
-    return target;
+    // A lightweight control being dragged is passed over the same way.
+    return w ? controlAt(w, w->mapFromGlobal(globalPixels), m_source) : nullptr;
+}
+
+// A control that takes no drops hands the drop to the control that holds it.
+static Control *dropTaker(Control *c)
+{
+    auto takes = [](const Control &ctl) {
+        const ControlEvents &e = ctl.events;
+        return e.takesDrops ? e.takesDrops() : static_cast<bool>(e.DragDrop);
+    };
+    while (c && !takes(*c)) {
+        Holder *holder = c->Container();
+        c = holder ? holder->asControl() : nullptr;
+    }
+    return c;
 }
 
 static QPointF localTwips(Control *c, const QPoint &globalPixels)
@@ -83,7 +98,7 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
 {
     if (!m_source) return;
     Control *source = m_source;
-    Control *target = targetAt(globalPixels);
+    Control *target = dropTaker(targetAt(globalPixels));
     if (m_grab) m_grab->releaseMouse();
     m_grab = nullptr;
     m_source = nullptr;

@@ -10,7 +10,8 @@ class Control;
 
 // The run-time's control drag: Drag(1) on a control makes the pointer carry it; targets under
 // the pointer receive DragOver(Source, X, Y, State) and the release gives DragDrop(Source, X, Y)
-// to the control under it. Driven by the source's mouse events, or directly by tests.
+// to the control under it, or to its nearest holder that takes drops. The dragged control and
+// what it holds are never a target. Driven by the source's mouse events, or directly by tests.
 class ControlDrag {
 public:
     static ControlDrag &instance();

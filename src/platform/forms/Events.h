@@ -17,7 +17,12 @@ enum ShiftBits { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 enum DragState { vbEnter = 0, vbLeave = 1, vbOver = 2 };
 
 // OLE drop effects.
-enum DropEffect { vbDropEffectNone = 0, vbDropEffectCopy = 1, vbDropEffectMove = 2 };
+enum DropEffect {
+    vbDropEffectNone = 0,
+    vbDropEffectCopy = 1,
+    vbDropEffectMove = 2,
+    vbDropEffectLink = 4
+};
 
 // Clipboard/drag formats.
 enum DataFormat { vbCFText = 1, vbCFFiles = 15 };

@@ -26,17 +26,26 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
 {
     QPointer<Control> guard(&source);
     int effect = vbDropEffectNone;
-    if (source.surface() && !paths.isEmpty()) {
+    // A lightweight control drags from the widget its holder draws it on.
+    QWidget *owner = source.surface();
+    if (owner && !paths.isEmpty()) {
         QList<QUrl> urls;
         for (const QString &path : paths)
             urls << QUrl::fromLocalFile(path);
         auto *mime = new QMimeData;
         mime->setUrls(urls);
+        // File managers read these to tell a copy from a cut; a drag offers a copy.
+        QByteArray gnome = "copy";
+        for (const QUrl &url : urls)
+            gnome += '\n' + url.toEncoded();
+        mime->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+        mime->setData(QStringLiteral("application/x-kde-cutselection"), "0");
         Qt::DropActions actions;
         if (allowedEffects & vbDropEffectCopy) actions |= Qt::CopyAction;
         if (allowedEffects & vbDropEffectMove) actions |= Qt::MoveAction;
+        if (allowedEffects & vbDropEffectLink) actions |= Qt::LinkAction;
         if (!actions) actions = Qt::CopyAction;
-        auto *drag = new QDrag(source.surface());
+        auto *drag = new QDrag(owner);
         drag->setMimeData(mime);
         const Qt::DropAction done =
             dragRunner()

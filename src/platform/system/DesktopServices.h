@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
 
 #include <QHash>
@@ -103,6 +104,12 @@ public:
 class DesktopFileOperations : public FileOperations {
 public:
     TrashResult moveToTrash(const QString &path) override;
+    CopyResult copyInto(const QString &source, const QString &folder, bool renameOnCollision,
+                        const QString &progressTitle) override;
+
+protected:
+    // The question when target's name is taken: Replace, Skip or Keep Both.
+    virtual Collision askCollision(const QString &target);
 };
 
 // Splits a "Description|*.a;*.b|..." filter into Qt's "Description (*.a *.b);;..." form.

@@ -146,9 +146,23 @@ struct TrashResult {
     int error = 0;     // the system's error number when it was not moved
 };
 
+// What became of a copy.
+struct CopyResult {
+    int error = 0;        // the system's error number when it failed
+    bool aborted = false; // the user cancelled it or skipped the file
+    QString copiedTo;     // where the copy lies; "" when nothing was copied
+};
+
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
+    // Copies a file or a folder with its contents into folder, in the background behind a
+    // progress window with a Cancel button once it takes a while. A name taken in folder is
+    // given a free name when renameOnCollision, else the user chooses to replace it (the old
+    // one goes to the trash), skip it or keep both. A folder is never copied into itself or
+    // below itself. A cancelled copy leaves no part behind and the source untouched.
+    virtual CopyResult copyInto(const QString &source, const QString &folder,
+                                bool renameOnCollision, const QString &progressTitle) = 0;
     // Moves a file or folder (a link itself, not what it points to) into the desktop's trash,
     // from where the user can restore it. Never deletes anything for good: when the trash
     // cannot take it, it stays where it is.

@@ -1,0 +1,123 @@
+#include "dragdrop/DragDrop.h"
+#include "dragdrop/core/DropRules.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+
+#include <QImageReader>
+
+namespace dragdrop {
+
+namespace {
+constexpr int KeyShift = 1;
+
+bool offersFiles(const forms::OleData &Data)
+{
+    return Data.GetFormat(forms::vbCFFiles);
+}
+bool offersText(const forms::OleData &Data)
+{
+    return !offersFiles(Data) && Data.GetFormat(forms::vbCFText);
+}
+
+QStringList imageSuffixes()
+{
+    QStringList suffixes;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+} // namespace
+
+void DragDrop::picBack_OLEDragOver(forms::OleData &Data, int &Effect, int, int Shift, double,
+                                   double, int)
+{
+    lblPath.setVisible(false);
+    if (offersText(Data)) {
+        Effect = forms::vbDropEffectCopy;
+        return;
+    }
+    if (!offersFiles(Data)) {
+        Effect = forms::vbDropEffectNone;
+        return;
+    }
+    app::attempt([&] { m_ws.containers().ShrinkBackContainer(); });
+    if ((Shift & 7) == KeyShift &&
+        shiftDropKind(Data.Files().first(), imageSuffixes()) != ShiftDropKind::Nothing)
+        Effect = forms::vbDropEffectCopy;
+}
+
+void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &, int, int Shift, double X, double Y)
+{
+    m_ws.containers().LastClickOnBackground = true;
+    app::attempt([&] { m_main.BrieflyUnlock(); });
+    if ((Shift & 7) == KeyShift)
+        shiftDropOnBackground(Data, X, Y);
+    else
+        plainDropOnBackground(Data, X, Y);
+    app::attempt([&] { m_main.SaveDesktop(true, false); });
+}
+
+void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (offersFiles(Data)) {
+        bool allAdded = true;
+        app::attempt([&] { s.mnuUnselectAll_Click(); });
+        for (const QString &path : Data.Files()) {
+            app::attempt([&] {
+                if (LinkExistsInContainer(m_main.picBack, path))
+                    allAdded = false;
+                else
+                    addDroppedLink(path, m_main.picBack, X, Y);
+            });
+        }
+        app::attempt([&] { s.SortSelectedShortcuts(true); });
+        if (!allAdded)
+            sys::MsgBox(QStringLiteral("Duplicate items were not added"),
+                        sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+        return;
+    }
+    if (!offersText(Data)) return;
+    const QString text = Data.GetText();
+    app::attempt([&] {
+        if (isDroppedWebAddress(text)) {
+            QString address = text.trimmed();
+            s.AddURL(address, address, m_main.picBack);
+        } else {
+            m_ws.containers().PasteTextFromClipboard(text, text.left(15));
+        }
+    });
+}
+
+void DragDrop::shiftDropOnBackground(forms::OleData &Data, double X, double Y)
+{
+    m_state.LastClickX = float(X);
+    m_state.LastClickY = float(Y);
+    m_state.LastClickContainer = -1;
+    if (offersFiles(Data)) {
+        const QString path = Data.Files().first();
+        app::attempt([&] {
+            switch (shiftDropKind(path, imageSuffixes())) {
+            case ShiftDropKind::Picture:
+                if (m_ws.pictures().AddPicture(path, false)) m_ws.pictures().PlaceNewPicture(X, Y);
+                break;
+            case ShiftDropKind::Note:
+                m_ws.containers().NewNoteFromFile(path);
+                break;
+            case ShiftDropKind::Nothing:
+                break;
+            }
+        });
+    } else if (offersText(Data)) {
+        app::attempt([&] { m_ws.reminders().EditDroppedText(Data.GetText()); });
+    }
+}
+
+} // namespace dragdrop

@@ -1,0 +1,88 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/forms/ControlDrag.h"
+#include "platform/forms/OleDrag.h"
+#include "shortcuts/Shortcuts.h"
+
+namespace dragdrop {
+
+namespace {
+constexpr int AllEffects = 7; // copy, move and link
+}
+
+// The pressed shortcut's target first, then those of the other selected shortcuts of its
+// container by index. byLabel: every shortcut with j's stored target is left out, not j alone.
+QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    QStringList paths;
+    if (!s.exists(j)) return paths;
+    paths << resolvedTarget(j);
+    const forms::Holder *holder = s.Link[j].Container();
+    for (int i = 0; i <= s.Link.UBound(); ++i) {
+        if (!s.exists(i) || i == j || s.Link[i].Container() != holder) continue;
+        if (holder == &m_main.picBack || !s.GetSelection(s.Link[i])) continue;
+        if (byLabel && s.links()[i].LinkPath == s.links()[j].LinkPath) continue;
+        paths << resolvedTarget(i);
+    }
+    return paths;
+}
+
+QStringList DragDrop::Link_OLEStartDrag(int Index, int &AllowedEffects)
+{
+    AllowedEffects = AllEffects;
+    return dragOutPaths(Index, true);
+}
+
+QStringList DragDrop::PicIcon_OLEStartDrag(int Index, int &AllowedEffects)
+{
+    AllowedEffects = AllEffects;
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    for (int j = 0; j < s.links().size(); ++j)
+        if (s.links()[j].IconIndex == Index && s.exists(j)) return dragOutPaths(j, false);
+    return {};
+}
+
+// Whatever the other program reports (a move is often reported as a copy, and the files are
+// the other program's to move), only the shortcuts whose files are gone are dropped; nothing is
+// deleted here.
+void DragDrop::Link_OLECompleteDrag(int Index, int)
+{
+    const int k = m_ws.shortcuts().containerOf(Index);
+    if (k >= 0) m_ws.containers().RemoveMovedFolderLinks(k);
+}
+
+void DragDrop::PicIcon_OLECompleteDrag(int Index, int)
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    for (int j = 0; j < s.links().size(); ++j) {
+        if (s.links()[j].IconIndex != Index || !s.exists(j)) continue;
+        const int k = s.containerOf(j);
+        if (k >= 0) m_ws.containers().RemoveMovedFolderLinks(k);
+    }
+}
+
+void DragDrop::dragLinkOut(int Index)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!s.exists(Index)) return;
+    int allowed = 0;
+    const QStringList paths = Link_OLEStartDrag(Index, allowed);
+    forms::ControlDrag::instance().cancel();
+    forms::OLEDragFiles(s.Link[Index], paths, allowed);
+}
+
+void DragDrop::dragIconOut(int Index)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!s.PicIcon.exists(Index)) return;
+    int allowed = 0;
+    const QStringList paths = PicIcon_OLEStartDrag(Index, allowed);
+    forms::OLEDragFiles(s.PicIcon[Index], paths, allowed);
+}
+
+} // namespace dragdrop

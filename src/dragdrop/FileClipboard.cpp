@@ -1,0 +1,93 @@
+#include "dragdrop/DragDrop.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "shortcuts/core/RelativePaths.h"
+
+namespace dragdrop {
+
+bool DragDrop::CopyFilesToClipboard(const QStringList &paths)
+{
+    sys::Clipboard *clipboard = sys::services().clipboard;
+    if (!clipboard) return false;
+    clipboard->setFiles(paths, false);
+    // Read back: the clipboard took the list only when it hands the same list out again.
+    return clipboard->files() == paths;
+}
+
+int DragDrop::GetClipboardFiles(QStringList &files)
+{
+    files.clear();
+    sys::Clipboard *clipboard = sys::services().clipboard;
+    if (!clipboard) return 0;
+    files = clipboard->files();
+    return int(files.size());
+}
+
+QString DragDrop::resolvedTarget(int j) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const QString &path = s.links()[j].LinkPath;
+    return shortcuts::isAppDriveRelative(path) ? s.ResolveAppDrivePath(path) : path;
+}
+
+void DragDrop::mnuCopy_Click()
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const int current = m_state.CurrentLink;
+    if (s.exists(current)) s.SetSelection(s.Link[current], true);
+    QStringList paths;
+    const shortcuts::LinkSelection &selected = s.SelectedLinks;
+    for (int p = selected.Count(); p >= 1; --p) {
+        const int j = selected.Item(p);
+        if (s.exists(j) && s.links()[j].LinkType == 2) paths << resolvedTarget(j);
+    }
+    if (CopyFilesToClipboard(paths))
+        s.UnselectAllLinks(true);
+    else
+        sys::MsgBox(QStringLiteral("Error copying Files or Folders to clipboard"),
+                    sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal, QStringLiteral("Error"));
+}
+
+// Acts on what the clipboard holds now: files win over text, as in a drop.
+void DragDrop::mnuPaste_Click()
+{
+    sys::Clipboard *clipboard = sys::services().clipboard;
+    app::attempt([&] {
+        if (!clipboard) return;
+        if (clipboard->hasFiles()) {
+            PasteShortcutsFromClipboard(m_main.picBack);
+        } else if (clipboard->hasText()) {
+            m_ws.containers().PasteTextFromClipboard(clipboard->text(),
+                                                     QStringLiteral("Clipboard Text"));
+        }
+    });
+    app::attempt([&] { m_main.SaveDesktop(true, false); });
+}
+
+void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)
+{
+    QStringList names;
+    if (GetClipboardFiles(names) == 0) return;
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    bool allAdded = true;
+    app::attempt([&] { s.mnuUnselectAll_Click(); });
+    for (const QString &name : names) {
+        app::attempt([&] {
+            if (LinkExistsInContainer(Container, name))
+                allAdded = false;
+            else
+                addDroppedLink(name, Container, m_state.LastClickX, m_state.LastClickY);
+        });
+    }
+    app::attempt([&] { s.SortSelectedShortcuts(true); });
+    if (!allAdded)
+        sys::MsgBox(QStringLiteral("Duplicate items were not added"),
+                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+}
+
+} // namespace dragdrop

@@ -1,0 +1,191 @@
+#include "dragdrop/DragDrop.h"
+#include "dragdrop/ShellFileOperation.h"
+#include "dragdrop/core/DropRules.h"
+
+#include "app/Attempt.h"
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "platform/system/FileCopy.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "storage/ValueForms.h"
+#include "ui/core/FileText.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace dragdrop {
+
+namespace {
+constexpr int KeyCtrl = 2;
+
+// A file manager offers the paths as text as well: files come first.
+bool offersFiles(const forms::OleData &Data)
+{
+    return Data.GetFormat(forms::vbCFFiles);
+}
+bool offersText(const forms::OleData &Data)
+{
+    return !offersFiles(Data) && Data.GetFormat(forms::vbCFText);
+}
+
+void showError(const QString &text)
+{
+    sys::MsgBox(text, sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal);
+}
+} // namespace
+
+bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    for (int i = 0; i <= s.Link.UBound(); ++i) {
+        if (!s.Link.exists(i) || i >= s.links().size()) continue;
+        const forms::Label &label = s.Link[i];
+        if (label.Container() != &Container || !label.Visible()) continue;
+        if (s.links()[i].LinkType == 2 && s.links()[i].LinkPath == Path) return true;
+    }
+    return false;
+}
+
+int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const int before = m_state.LinkCount;
+    QString target = path;
+    s.AddLink(target, Container);
+    if (m_state.LinkCount != before + 1) return -1; // no shortcut was made
+    const int n = m_state.LinkCount - 1;
+    forms::Label &label = s.Link[n];
+    label.setCaption(droppedCaption(label.Caption()));
+    label.Move(X, Y);
+    s.MoveLinkIcon(Container, n);
+    s.SetSelection(label, true);
+    return n;
+}
+
+void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effect, int, int Shift,
+                                     double X, double Y, int)
+{
+    containers::Containers &c = m_ws.containers();
+    if (!c.exists(Index) || c.records()[Index].IsRSS) return;
+    if (offersText(Data)) {
+        Effect = forms::vbDropEffectCopy;
+        return;
+    }
+    if (!offersFiles(Data)) {
+        Effect = forms::vbDropEffectNone;
+        return;
+    }
+    if (c.records()[Index].CopyPath.isEmpty()) return;
+    const bool move = (Shift & 7) == KeyCtrl;
+    Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;
+    lblPath.setContainer(c.grpBorder[Index]);
+    lblPath.setCaption((move ? QStringLiteral("Move to ") : QStringLiteral("Copy to ")) +
+                       c.lblName[Index].Caption());
+    lblPath.setForeColor(c.lblName[Index].ForeColor());
+    lblPath.Move(X + 330, Y + 60);
+    lblPath.ZOrder(0);
+    lblPath.setVisible(true);
+}
+
+void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int, int Shift,
+                                     double X, double Y)
+{
+    containers::Containers &c = m_ws.containers();
+    if (!c.exists(Index)) return;
+    c.LastClickOnBackground = false;
+    m_state.CurrentContainer = Index;
+    bool allAdded = true;
+    app::attempt([&] { m_main.BrieflyUnlock(); });
+    forms::PictureBox &inner = c.grpBorder[Index];
+
+    if (offersFiles(Data)) {
+        const QStringList paths = Data.Files();
+        if (isOwnLinkComingBack(paths.first(), inner)) {
+            lblPath.setVisible(false);
+            return;
+        }
+        const int keys = Shift & 7;
+        shortcuts::Shortcuts &s = m_ws.shortcuts();
+        app::attempt([&] { s.mnuUnselectAll_Click(); });
+        for (const QString &path : paths) {
+            app::attempt([&] {
+                if (LinkExistsInContainer(inner, path)) {
+                    allAdded = false;
+                    return;
+                }
+                const int n = addDroppedLink(path, inner, X, Y);
+                if (n < 0) return;
+                s.setFontSizeOf(n, GetContainerLinkFontSize(Index, n));
+                const QString folder = c.records()[Index].CopyPath;
+                if (!folder.isEmpty()) copyIntoFolderLink(n, path, folder, keys == KeyCtrl);
+            });
+        }
+        app::attempt([&] { s.SortSelectedShortcuts(true); });
+        if (!allAdded)
+            sys::MsgBox(QStringLiteral("Duplicate items were not added"),
+                        sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
+    } else if (offersText(Data)) {
+        app::attempt([&] {
+            forms::TextBox &note = c.txtNote[Index];
+            QString text = storage::TrimLineBreaks(note.Text());
+            if (!text.isEmpty()) text += QStringLiteral("\r\n\r\n");
+            note.setText(text + Data.GetText());
+            c.picPinNote_MouseDown(Index, 1, 0, 1, 1);
+        });
+    }
+    app::attempt([&] { m_main.SaveDesktop(true, false); });
+    lblPath.setVisible(false);
+}
+
+// The drag of a folder-link shortcut ending where it started.
+bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const
+{
+    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const int j = m_state.CurrentLink;
+    if (!s.exists(j) || s.Link[j].Container() != &inner) return false;
+    const QString &stored = s.links()[j].LinkPath;
+    return firstPath == stored || firstPath == s.ResolveAppDrivePath(stored);
+}
+
+// The dropped file is copied into the container's folder (and then trashed where it was, for
+// a move) unless a file of that name lies there already; the shortcut follows the copy.
+void DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move)
+{
+    if (!QFileInfo(folder).isDir()) return;
+    const QString existing = folder + QLatin1Char('/') + GetFileName(path);
+    if (sys::pathTaken(existing) && !QFileInfo(existing).isDir()) return;
+
+    SHFILEOPSTRUCT copy;
+    copy.wFunc = FO_COPY;
+    copy.pFrom = path;
+    copy.pTo = folder;
+    copy.fFlags = FOF_SIMPLEPROGRESS | FOF_RENAMEONCOLLISION;
+    copy.lpszProgressTitle = QStringLiteral("File Copy in Progress..");
+    const qint32 copied = ShellFileOperation(copy);
+    if (copied != 0) {
+        showError(QString::number(copied));
+        return;
+    }
+    if (copy.fAnyOperationsAborted || copy.copiedTo.isEmpty()) {
+        showError(QStringLiteral("Copy Operation Failed"));
+        return;
+    }
+    m_ws.shortcuts().setLinkPath(n, copy.copiedTo);
+    if (!move) return;
+
+    SHFILEOPSTRUCT remove;
+    remove.wFunc = FO_DELETE;
+    remove.pFrom = path;
+    remove.fFlags = FOF_SIMPLEPROGRESS | FOF_ALLOWUNDO;
+    remove.lpszProgressTitle = QStringLiteral("Moving...");
+    const qint32 removed = ShellFileOperation(remove);
+    if (removed != 0)
+        showError(QString::number(removed));
+    else if (remove.fAnyOperationsAborted)
+        showError(QStringLiteral("Move Operation Failed"));
+}
+
+} // namespace dragdrop

@@ -1,0 +1,378 @@
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "items/Pictures.h"
+#include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/GlobalHotkey.h"
+#include "platform/system/Services.h"
+#include "shortcuts/Shortcuts.h"
+#include "support/Fakes.h"
+#include "support/Openbox.h"
+#include "support/WaitFor.h"
+#include "support/XdoTool.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A person's first session on a real X server under a window manager, by pointer and keys:
+// containers, a shortcut, a note and a picture made, moved, nested, folded and shrunk; the
+// workspace docked, revealed, moved, hidden and shown again with Win+S; saved; and after a
+// restart all found again.
+
+namespace {
+
+using testing_support::waitFor;
+using testing_support::xdotool;
+
+// The screen pixel at (x, y) twips inside a control's inner area; a lightweight control has
+// no window of its own and is measured in its holder.
+QPoint screenAt(forms::Control &c, double x, double y)
+{
+    if (c.widget())
+        return c.clientWidget()->mapToGlobal(
+            QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+    return c.Container()->holderWidget()->mapToGlobal(
+        QPoint(forms::twipsToPixelsX(c.Left() + x), forms::twipsToPixelsY(c.Top() + y)));
+}
+
+// The program's shown windows, for failure messages.
+std::string tops()
+{
+    std::string out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out += " [" + w->objectName().toStdString() + " " + std::to_string(w->x()) + "," +
+                   std::to_string(w->y()) + " " + std::to_string(w->width()) + "x" +
+                   std::to_string(w->height()) + " " + std::to_string(w->winId()) + "]";
+    return out;
+}
+
+bool pointerTo(QPoint p)
+{
+    const bool ok = xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+    QTest::qWait(50);
+    return ok;
+}
+
+bool clickAt(QPoint p)
+{
+    const bool ok = pointerTo(p) && xdotool({"click", "1"});
+    QTest::qWait(100);
+    return ok;
+}
+
+bool key(const char *keys)
+{
+    const bool ok = xdotool({"key", QString::fromLatin1(keys)});
+    QTest::qWait(100);
+    return ok;
+}
+
+bool type(const QString &text)
+{
+    const bool ok = xdotool({"type", "--delay", "20", text});
+    QTest::qWait(100);
+    return ok;
+}
+
+// A click on an empty spot of the workspace surface: once the keys have come to the program
+// (to the floating toolbar that comes up at the pointer, which hands them on, or to the
+// workspace itself) and no note holds them, they reach the workspace's commands.
+bool clickBackground(app::frmMain &main, double x, double y)
+{
+    if (!clickAt(screenAt(main.picBack, x, y))) return false;
+    return waitFor(
+        [&] {
+            QWidget *active = QApplication::activeWindow();
+            return active && (active->objectName() == "frmToolbar" ||
+                              (active == main.widget() && !main.NoteHasFocus));
+        },
+        3000);
+}
+
+// Presses at `from`, moves in small steps to `to` and releases there, as a hand drags.
+bool dragTo(QPoint from, QPoint to)
+{
+    if (!pointerTo(from) || !xdotool({"mousedown", "1"})) return false;
+    QTest::qWait(50);
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+        if (!pointerTo(from + (to - from) * i / steps)) return false;
+    const bool ok = xdotool({"mouseup", "1"});
+    QTest::qWait(150);
+    return ok;
+}
+
+// The services that talk to the person: scripted. The pointer, the windows and the screen are
+// the X server's.
+struct PersonFakes {
+    testing_support::FakeMessageBox msgBox;
+    testing_support::FakeInputBox inputBox;
+    testing_support::FakeDialogs dialogs;
+    testing_support::FakeSound sound;
+    testing_support::FakeLauncher launcher;
+    sys::ScopedServices installed{{&msgBox, &inputBox, &dialogs, &sound, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, &launcher, nullptr}};
+};
+
+// What the session made, to be found again after the restart.
+struct Made {
+    int box = -1, note = -1, shrunk = -1;
+    double boxLeft = 0, boxTop = 0, noteLeft = 0, noteTop = 0;
+    QString noteText;
+    int link = -1;
+    double linkLeft = 0, linkTop = 0;
+    int picture = -1;
+    double pictureLeft = 0, pictureTop = 0;
+    double workspaceTop = 0;
+};
+
+class WalkThroughX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+        wm = std::make_unique<testing_support::Openbox>();
+        ASSERT_TRUE(wm->running()) << "openbox (Debian package) must be installed";
+        ASSERT_TRUE(data.isValid());
+        // The program's own files (icons, button sets, sounds) lie beside it, as installed.
+        forms::App().setPath(qEnvironmentVariable("QUILLFERN_BIN_DIR"));
+        // The pointer rests away from where the workspace opens.
+        ASSERT_TRUE(pointerTo({1270, 1010}));
+    }
+
+    void TearDown() override { forms::App().setPath(QString()); }
+
+    // A start of the program on the data folder: the workspace loaded and shown.
+    std::unique_ptr<app::Workspace> start()
+    {
+        auto ws = std::make_unique<app::Workspace>();
+        ws->state().DataPath = data.path();
+        ws->main().Load();
+        ws->main().LoadSettings();
+        return ws;
+    }
+
+    void checkFound(app::Workspace &ws, const Made &made);
+
+    std::unique_ptr<testing_support::Openbox> wm;
+    QTemporaryDir data;
+    PersonFakes fakes;
+};
+
+// Text typed into a note, as it reads after a save and a load: line ends aside.
+QString lines(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n').trimmed();
+}
+
+void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
+{
+    app::frmMain &main = ws.main();
+    containers::Containers &c = ws.containers();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_EQ(ws.state().ContainerCount, 3);
+    EXPECT_EQ(c.lblName[made.box].Caption(), "Walk box");
+    EXPECT_EQ(c.lblName[made.shrunk].Caption(), "Shrink me");
+    EXPECT_FALSE(c.lblName[made.shrunk].Visible()) << "still shrunk";
+    EXPECT_EQ(c.Group[made.box].Left(), made.boxLeft);
+    EXPECT_EQ(c.Group[made.box].Top(), made.boxTop);
+    EXPECT_EQ(c.parentContainer(made.note), made.box);
+    EXPECT_EQ(c.Group[made.note].Left(), made.noteLeft);
+    EXPECT_EQ(c.Group[made.note].Top(), made.noteTop);
+    EXPECT_TRUE(c.chkUnfold[made.box].Visible()) << "still folded";
+    EXPECT_EQ(lines(c.txtNote[made.note].Text()), lines(made.noteText));
+
+    const shortcuts::Shortcuts &s = ws.shortcuts();
+    ASSERT_EQ(ws.state().LinkCount, 1);
+    EXPECT_EQ(s.LinkList[made.link].LinkPath, "/etc/hosts");
+    EXPECT_EQ(s.Link[made.link].Container(), &c.grpBorder[made.box]);
+    EXPECT_EQ(s.Link[made.link].Left(), made.linkLeft);
+    EXPECT_EQ(s.Link[made.link].Top(), made.linkTop);
+
+    const items::Pictures &p = ws.pictures();
+    ASSERT_EQ(ws.state().PictureCount, 1);
+    EXPECT_EQ(p.PictureList[made.picture].PicPath, fakes.dialogs.file);
+    EXPECT_EQ(p.picPlaceholder[made.picture].Left(), made.pictureLeft);
+    EXPECT_EQ(p.picPlaceholder[made.picture].Top(), made.pictureTop);
+
+    // Unfolded by its button, the parent shows the nested note with its text; Win+S hides and
+    // shows the workspace again.
+    ASSERT_TRUE(clickAt(screenAt(c.chkUnfold[made.box], 60, 60)));
+    EXPECT_TRUE(waitFor([&] { return c.chkFold[made.box].Visible(); }, 3000));
+    EXPECT_TRUE(c.txtNote[made.note].widget()->isVisible());
+    EXPECT_EQ(lines(c.txtNote[made.note].Text()), "Buy milk\n  and bread");
+    ASSERT_TRUE(sys::globalHotkey().isRegistered());
+    EXPECT_EQ(main.Top(), made.workspaceTop) << "where it floated";
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000));
+}
+
+TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
+{
+    Made made;
+    auto ws = start();
+    app::frmMain &main = ws->main();
+    containers::Containers &c = ws->containers();
+    app::AppState &state = ws->state();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(sys::globalHotkey().isRegistered());
+    forms::PictureBox &back = main.picBack;
+    auto focus = [] {
+        QWidget *w = QApplication::focusWidget();
+        return tops() + " focus " + (w ? w->metaObject()->className() : "none");
+    };
+    auto workspaceActive = [&] {
+        return waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000);
+    };
+
+    // A container where the background was clicked, named by typing.
+    ASSERT_TRUE(clickBackground(main, 300, 1300)) << focus();
+    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 1; }, 3000)) << focus();
+    made.box = 0;
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(type("Walk box"));
+    ASSERT_TRUE(key("Return"));
+    EXPECT_TRUE(waitFor([&] { return c.lblName[made.box].Caption() == "Walk box"; }, 3000))
+        << c.lblName[made.box].Caption().toStdString();
+
+    // A shortcut inside it: a press in its inner area, Ctrl+F, a file chosen.
+    fakes.dialogs.file = "/etc/hosts";
+    ASSERT_TRUE(clickAt(screenAt(c.grpBorder[made.box], 300, 600)));
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(key("ctrl+f"));
+    ASSERT_TRUE(waitFor([&] { return state.LinkCount == 1; }, 3000)) << focus();
+    made.link = 0;
+    EXPECT_EQ(ws->shortcuts().Link[made.link].Container(), &c.grpBorder[made.box]);
+
+    // A second container, shrunk to its icon by its button.
+    ASSERT_TRUE(clickBackground(main, 3600, 1300)) << focus();
+    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 2; }, 3000)) << focus();
+    made.shrunk = 1;
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(type("Shrink me"));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(clickAt(screenAt(c.picShrink[made.shrunk], 60, 60)));
+    EXPECT_TRUE(waitFor([&] { return !c.lblName[made.shrunk].Visible(); }, 3000));
+
+    // A third container, its note opened by its note button and typed into.
+    ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
+    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 3; }, 3000)) << focus();
+    made.note = 2;
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(type("Jots"));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return c.lblName[made.note].Caption() == "Jots"; }, 3000));
+    ASSERT_TRUE(clickAt(screenAt(c.picPinNote[made.note], 60, 60)));
+    ASSERT_TRUE(waitFor([&] { return c.txtNote[made.note].Visible(); }, 3000));
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(type("Buy milk"));
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(type("  and bread"));
+    EXPECT_TRUE(waitFor([&] { return c.txtNote[made.note].Text().endsWith("and bread"); }, 3000))
+        << c.txtNote[made.note].Text().toStdString();
+
+    // The note container moved by its title.
+    const double noteLeft = c.Group[made.note].Left();
+    ASSERT_TRUE(dragTo(screenAt(c.lblName[made.note], 300, 100),
+                       screenAt(c.lblName[made.note], 300 + 1500, 100 + 200)));
+    EXPECT_GT(c.Group[made.note].Left(), noteLeft + 1000);
+
+    // Nested: with capture on, the note container dragged by its title into the first one.
+    c.mnuCaptureContainers_Click();
+    ASSERT_TRUE(main.mnuCaptureContainers.Checked);
+    ASSERT_TRUE(dragTo(screenAt(c.lblName[made.note], 300, 100), screenAt(back, 1500, 2100)));
+    ASSERT_TRUE(waitFor([&] { return c.parentContainer(made.note) == made.box; }, 3000))
+        << "holder " << c.parentContainer(made.note);
+
+    // The parent folded by its fold button, hiding the nested one with it.
+    ASSERT_TRUE(clickAt(screenAt(c.chkFold[made.box], 60, 60)));
+    EXPECT_TRUE(waitFor([&] { return c.chkUnfold[made.box].Visible(); }, 3000));
+    EXPECT_TRUE(c.Group[made.note].widget()->visibleRegion().isEmpty());
+
+    // A picture where the background was clicked.
+    fakes.dialogs.file =
+        QDir(forms::App().Path()).filePath("Skin/Buttons/Plain White on Blue/dock.gif");
+    ASSERT_TRUE(QFileInfo::exists(fakes.dialogs.file)) << fakes.dialogs.file.toStdString();
+    ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
+    ASSERT_TRUE(key("ctrl+p"));
+    ASSERT_TRUE(waitFor([&] { return state.PictureCount == 1; }, 3000)) << focus();
+    made.picture = 0;
+
+    // Docked by Esc with the pointer away. Win+S on the docked workspace in front hands the
+    // focus away and leaves it docked; the next press reveals it, the next docks it again.
+    const double shownTop = main.Top();
+    auto docked = [&] { return !main.TimerSlide.Enabled() && main.Top() == 40 - main.Height(); };
+    auto revealed = [&] {
+        return !main.TimerSlide.Enabled() && main.Top() == shownTop &&
+               QApplication::activeWindow() == main.widget();
+    };
+    auto inBack = [&] { return QApplication::activeWindow() == nullptr; };
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+    ASSERT_TRUE(key("Escape"));
+    EXPECT_TRUE(waitFor(docked, 5000)) << main.Top();
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
+
+    // Dragged by its caption bar into the middle of the screen, where Win+S hides the
+    // workspace in front and the next press shows it again.
+    ASSERT_TRUE(dragTo(screenAt(main.picMoveMe, 300, 120),
+                       screenAt(main.picMoveMe, 300, 120) + QPoint(0, 300)));
+    EXPECT_TRUE(waitFor([&] { return main.Top() > 3000; }, 3000)) << main.Top();
+    const double floatingTop = main.Top();
+    ASSERT_TRUE(workspaceActive()) << focus();
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
+    ASSERT_TRUE(key("super+s"));
+    EXPECT_TRUE(waitFor([&] { return main.Visible() && main.Top() == floatingTop; }, 5000));
+    ASSERT_TRUE(workspaceActive()) << focus();
+
+    // Saved by F8, after a click on the background takes the keys from the note.
+    ASSERT_TRUE(clickBackground(main, 8500, 4600)) << focus();
+    ASSERT_TRUE(key("F8"));
+    EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
+
+    made.workspaceTop = main.Top();
+    made.boxLeft = c.Group[made.box].Left();
+    made.boxTop = c.Group[made.box].Top();
+    made.noteLeft = c.Group[made.note].Left();
+    made.noteTop = c.Group[made.note].Top();
+    made.noteText = c.txtNote[made.note].Text();
+    made.linkLeft = ws->shortcuts().Link[made.link].Left();
+    made.linkTop = ws->shortcuts().Link[made.link].Top();
+    made.pictureLeft = ws->pictures().picPlaceholder[made.picture].Left();
+    made.pictureTop = ws->pictures().picPlaceholder[made.picture].Top();
+
+    // The program ends (its exit save) and starts again on the same data folder.
+    main.Unload();
+    ws.reset();
+    ASSERT_FALSE(sys::globalHotkey().isRegistered());
+    ws = start();
+    checkFound(*ws, made);
+    ws->main().NoSave = true;
+    ws->main().Unload();
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "dragdrop/LinkDragTest.h"
+
+#include "platform/forms/Twips.h"
+#include "support/Openbox.h"
+#include "support/WaitFor.h"
+#include "support/XdoTool.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using testing_support::pointerTo;
+using testing_support::waitFor;
+using testing_support::xdotool;
+
+// The workspace on an X server under openbox, driven by the pointer as a user drives it.
+class DragsX11 : public LinkDragTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+        ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+        ASSERT_TRUE(pointerTo({1270, 1010}));
+        main->TimerHide.setEnabled(false);
+        main->Move(0, 0, 15000, 10500);
+        main->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    }
+    void TearDown() override
+    {
+        xdotool({"mouseup", "1"});
+        QTest::qWait(50);
+    }
+
+    // Screen pixels of a point of a control, in twips of its inner area.
+    static QPoint screenAt(forms::Control &ctl, double x, double y)
+    {
+        return ctl.mapToGlobal(QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+    }
+    static QPoint centreOf(forms::Control &ctl)
+    {
+        const QRect r = ctl.pixelRect(); // a label has no widget of its own
+        return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
+    }
+    // Moves the pointer in a few steps, each seen by the program before the next.
+    static void glide(QPoint from, QPoint to, int steps = 6)
+    {
+        for (int i = 1; i <= steps; ++i) {
+            pointerTo(from + (to - from) * i / steps);
+            QTest::qWait(40);
+        }
+    }
+    int newContainer(double x, double y)
+    {
+        const int k = add(x, y);
+        c().groupName_LostFocus(k); // its name typed
+        return k;
+    }
+    static bool controlDragging() { return forms::ControlDrag::instance().active(); }
+
+    testing_support::Openbox wm;
+};
+
+// With [Capture] on, a container dragged by its title into another of the same size is nested
+// wherever the user lets go over the other: on its inner area, on its title, on one of its
+// shortcuts, or over the dragged container's own title lying on it. The grid goes, and the
+// next save writes the parent.
+TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
+{
+    main->mnuCaptureContainers.Checked = true;
+    main->mnuAlign.Checked = true;
+    ws.setStore(store); // written to the data folder
+    enum Release { OnInnerArea, OnOwnTitle, OnTargetTitle, OnTargetShortcut };
+    const struct {
+        const char *what;
+        Release where;
+    } cases[] = {
+        {"on the target's inner area", OnInnerArea},
+        {"on its own title, lying over the target", OnOwnTitle},
+        {"on the target's title", OnTargetTitle},
+        {"on a shortcut of the target", OnTargetShortcut},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        const int target = newContainer(600, 600), dragged = newContainer(5400, 600);
+        ASSERT_EQ(c().Group[target].Width(), c().Group[dragged].Width());
+        ASSERT_EQ(c().Group[target].Height(), c().Group[dragged].Height());
+        const int shortcut = addFile("/etc/hosts", &inner(target), 900, 2400);
+
+        // The title is pressed 100 twips in; the corner goes to 2400, 900 inside the target,
+        // which puts the pointer over the target too.
+        forms::Label &title = c().lblName[dragged];
+        const QPoint press = screenAt(title, 100, 100);
+        ASSERT_TRUE(pointerTo(press));
+        QTest::qWait(40);
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        const QPoint shift(forms::twipsToPixelsX(2400 - 5400), forms::twipsToPixelsY(300));
+        glide(press, press + shift);
+        ASSERT_TRUE(waitFor(controlDragging, 3000)) << "no nesting drag began";
+        EXPECT_TRUE(c().HorS[0].Visible());
+
+        QPoint release = press + shift;
+        switch (k.where) {
+        case OnInnerArea:
+            release = screenAt(inner(target), 500, 2000);
+            break;
+        case OnOwnTitle:
+            break;
+        case OnTargetTitle:
+            release = centreOf(c().lblName[target]);
+            break;
+        case OnTargetShortcut:
+            release = centreOf(link(shortcut));
+            break;
+        }
+        glide(press + shift, release, 2);
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
+        EXPECT_TRUE(waitFor([&] { return c().parentContainer(dragged) == target; }, 3000))
+            << "holder " << c().parentContainer(dragged);
+        EXPECT_FALSE(c().HorS[0].Visible()) << "the grid stays";
+        EXPECT_TRUE(c().Group[dragged].Visible());
+        EXPECT_GE(c().Group[dragged].Left(), 0);
+        EXPECT_GE(c().Group[dragged].Top(), 0);
+
+        // Saved: the file of the dragged container names the target's file as its parent.
+        c().lblName[target].setCaption(QStringLiteral("Target"));
+        c().lblName[dragged].setCaption(QStringLiteral("Dragged"));
+        ASSERT_TRUE(main->SaveDesktop(true, false));
+        int targetFile = -1, draggedFile = -1;
+        for (int n = 0; n < store.lastContainers.size(); ++n) {
+            if (store.lastContainers[n].name == "Target") targetFile = n;
+            if (store.lastContainers[n].name == "Dragged") draggedFile = n;
+        }
+        ASSERT_GE(targetFile, 0);
+        ASSERT_GE(draggedFile, 0);
+        const QByteArray file = readDataFile(QStringLiteral("Containers/%1.con").arg(draggedFile));
+        const QByteArray parent = " " + QByteArray::number(targetFile) + " ";
+        EXPECT_TRUE(file.contains("[Container]\r\n" + parent + "\r\n"))
+            << file.left(80).toStdString();
+
+        // Out of the way of the next case.
+        c().DeleteContainer(dragged);
+        c().DeleteContainer(target);
+    }
+}
+
+// A shortcut dragged from the workspace into a container lands inside it wherever the pointer
+// is let go over the container, also where the label's corner has not crossed the border yet,
+// and it lies wholly inside.
+TEST_F(DragsX11, AShortcutDraggedFromTheBackgroundIntoAContainerLandsInside)
+{
+    const int k = newContainer(3000, 1500); // the inner area spans 3030..6000, 1530..4500
+    const struct {
+        const char *what;
+        QPointF start;   // the label's corner on the workspace
+        QPointF release; // the pointer, in twips of the inner area
+    } cases[] = {
+        {"from the left, just over the border", {600, 2500}, {60, 1200}},
+        {"from the left, on the title", {600, 1000}, {1200, 120}},
+        {"from above, just over the border", {3600, 300}, {900, 60}},
+        {"from the right, just over the border", {7500, 2500}, {2900, 1500}},
+        {"from below, just over the border", {3600, 5200}, {900, 2940}},
+        {"from the left, deep inside", {600, 2500}, {1500, 1500}},
+        {"from the top left, by the corner", {1500, 600}, {90, 90}},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.what);
+        const int j = addFile("/etc/hosts", &main->picBack, t.start.x(), t.start.y());
+        forms::Label &label = link(j);
+        QTest::qWait(40);
+        const QPoint press = screenAt(label, 150, 90);
+        ASSERT_TRUE(pointerTo(press));
+        QTest::qWait(40);
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        glide(press, screenAt(inner(k), t.release.x(), t.release.y()), 8);
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
+        EXPECT_TRUE(waitFor([&] { return label.Container() == &inner(k); }, 3000))
+            << "left at " << label.Left() << ", " << label.Top();
+        EXPECT_GE(label.Left(), 0);
+        EXPECT_GE(label.Top(), 0);
+        EXPECT_LE(label.Left() + label.Width(), inner(k).Width());
+        EXPECT_LE(label.Top() + label.Height(), inner(k).Height());
+        s().ClearLink(j);
+    }
+}
+
+} // namespace

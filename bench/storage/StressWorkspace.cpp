@@ -1,5 +1,8 @@
 #include "StressWorkspace.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using namespace storage;
 using namespace Qt::StringLiterals;
 
@@ -84,6 +87,86 @@ Workspace makeStressWorkspace(int containers, int shortcutsPerContainer, int not
         w.containers.append(c);
     }
     return w;
+}
+
+namespace {
+// A few kinds of file, and folders, so that the shortcuts show several icons.
+QString fileTarget(const QString &folder, int container, int k)
+{
+    static const char *const kinds[] = {".odt", ".txt", ".pdf", ""};
+    return QDir(folder).filePath(
+        u"Project %1/file-%2%3"_s.arg(container).arg(k).arg(QLatin1String(kinds[k % 4])));
+}
+
+void pointIntoFolder(QList<LinkRecord> &links, const QString &folder, int container)
+{
+    for (int k = 0; k < links.size(); ++k)
+        if (links[k].linkType == 2) links[k].path = fileTarget(folder, container, k);
+}
+
+ContainerFileData feedContainer(int feed, const QString &address)
+{
+    ContainerFileData c;
+    c.IsRSS = true;
+    c.name = u"Feed %1"_s.arg(feed);
+    c.backColor = 0x954815;
+    c.foreColor = 0xFFFFFF;
+    c.CopyPath = address;
+    c.left = 300 + 3200 * (feed % 6);
+    c.top = 1000 + 4000 * (feed / 6);
+    c.width = 3000;
+    c.height = 3800;
+    return c;
+}
+} // namespace
+
+Workspace makeFullWorkspace(const FullOptions &o)
+{
+    Workspace w = makeStressWorkspace(o.containers, o.shortcutsPerContainer, 2048, 50, o.pictures);
+    w.settings.mnuRSSLoadOnStartup = true;
+    pointIntoFolder(w.settings.links, o.filesFolder, -1);
+    for (int i = 0; i < w.containers.size(); ++i) {
+        ContainerFileData &c = w.containers[i];
+        if (c.IsRSS) {
+            c.IsRSS = false;
+            c.name = u"Container %1"_s.arg(i);
+            c.CopyPath.clear();
+            for (int k = 0; k < o.shortcutsPerContainer; ++k)
+                c.links.append(shortcut(i, k));
+        }
+        pointIntoFolder(c.links, o.filesFolder, i);
+    }
+    for (int f = 0; f < o.feedContainers; ++f)
+        w.containers.append(feedContainer(f, o.feedAddress ? o.feedAddress(f) : QString()));
+    const auto image = [&](int n) {
+        return o.imageFiles.isEmpty() ? QString() : o.imageFiles[n % o.imageFiles.size()];
+    };
+    for (int p = 0; p < w.settings.pictures.size(); ++p)
+        w.settings.pictures[p].path = image(p);
+    for (int r = 0; r < o.reminders; ++r) {
+        ReminderRecord m;
+        m.left = 600 + 2400 * (r % 8);
+        m.top = 4000 + 2400 * (r / 8);
+        m.date = u"Mar-14-2099"_s;
+        m.time = u"08:15 AM"_s;
+        m.text = u"Reminder %1\r\nCall about the figures"_s.arg(r);
+        m.imagePath = image(r);
+        w.settings.reminders.append(m);
+    }
+    return w;
+}
+
+QList<FileTarget> fileTargets(const Workspace &w)
+{
+    QList<FileTarget> targets;
+    const auto add = [&](const QList<LinkRecord> &links) {
+        for (const LinkRecord &l : links)
+            if (l.linkType == 2) targets.append({l.path, QFileInfo(l.path).suffix().isEmpty()});
+    };
+    add(w.settings.links);
+    for (const ContainerFileData &c : w.containers)
+        add(c.links);
+    return targets;
 }
 
 } // namespace stress

@@ -60,7 +60,8 @@ bool frmMain::DockMe(bool CanAnimate)
     else
         ui::SetOnTop(this, false, true, false);
     if (m_state.ExpandedContainer != -1) m_ws.containers().ShrinkBackContainer();
-    if (AutoUnfolded != -1) m_ws.containers().AutoFoldContainer(m_state.CurrentContainer);
+    if (m_ws.containers().AutoUnfolded != -1)
+        m_ws.containers().AutoFoldContainer(m_state.CurrentContainer);
     return d.atEdge;
 }
 

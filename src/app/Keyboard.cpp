@@ -136,7 +136,7 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
                 s.cboSearch.setText(QString());
             else
                 s.HideJumpToLink();
-        } else if (DraggedLink == -1) {
+        } else if (m_ws.dragDrop().DraggedLink == -1) {
             HideToDockedEdge();
         }
         return;

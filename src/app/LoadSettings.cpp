@@ -115,7 +115,7 @@ void frmMain::LoadSettings()
         if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch)
             m_ws.shortcuts().RefreshLinks();
     });
-    AutoUnfolded = -1;
+    m_ws.containers().forgetAutoUnfolded();
     attempt([&] {
         m_ws.appearance().installDefaultButtonSet();
         m_ws.appearance().InitButtons(m_state.ButtonSet);

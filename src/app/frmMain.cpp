@@ -215,8 +215,8 @@ void frmMain::Form_Load()
     DockWhere = 3;
     ShrinkDisabled = false;
     mnuLock.Checked = false;
-    AutoUnfolded = -1;
-    DraggedLink = -1;
+    m_ws.containers().forgetAutoUnfolded();
+    m_ws.dragDrop().forgetDraggedLink();
     m_state.ReminderPending = false;
     NoSave = false;
     AddTrayIcon();

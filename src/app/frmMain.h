@@ -72,8 +72,6 @@ public:
     int DockWhere = 3;
     bool NoSave = false;
     bool ShrinkDisabled = false;
-    int AutoUnfolded = -1;
-    int DraggedLink = -1;
     bool ShowTimerArmed = false;
     bool ShowAtOnce = false;
     QPoint ArmPoint;

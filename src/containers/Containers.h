@@ -72,6 +72,9 @@ public:
     // the operations named for it.
     QList<ContainerInfo> ContainerList;
     const QList<ContainerInfo> &records() const { return ContainerList; }
+    // The folded container a drag hovering over it unfolded for now; -1 when none.
+    int AutoUnfolded = -1;
+    void forgetAutoUnfolded() { AutoUnfolded = -1; }
     // Container g hidden, or shown again, by the tag filter.
     void setHiddenByTag(int g, bool hidden);
 

@@ -20,7 +20,7 @@ void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, d
     g.setTop(ContainerList[Index].OldTop);
     g.setHeight(FoldedHeight);
     grpBorder[Index].setHeight(g.Height() - 30);
-    m_main.AutoUnfolded = -1;
+    AutoUnfolded = -1;
     if (m_state.ExpandedContainer == Index) m_state.ExpandedContainer = -1;
 }
 
@@ -61,14 +61,13 @@ void Containers::chkUnfold_MouseUp(int Index, int Button, int Shift, double X, d
 void Containers::AutoFoldContainer(int Index)
 {
     if (!m_main.mnuAutoFold.Checked) return;
-    if (m_main.AutoUnfolded == Index) {
-        chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+    if (AutoUnfolded == Index) {
+        chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
         return;
     }
     if (!m_main.mnuCaptureContainers.Checked) return;
     const int holder = parentContainer(Index);
-    if (holder != -1 && holder == m_main.AutoUnfolded)
-        chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+    if (holder != -1 && holder == AutoUnfolded) chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
 }
 
 void Containers::AutoUnfoldOnDragOver(int Index)
@@ -77,12 +76,12 @@ void Containers::AutoUnfoldOnDragOver(int Index)
     if (ContainerList[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible())
         return;
     // A folded container inside the one opened by this drag stays folded.
-    if (m_main.AutoUnfolded != Index && parentContainer(Index) != -1 &&
-        parentContainer(Index) == m_main.AutoUnfolded)
+    if (AutoUnfolded != Index && parentContainer(Index) != -1 &&
+        parentContainer(Index) == AutoUnfolded)
         return;
-    AutoFoldContainer(m_main.AutoUnfolded);
+    AutoFoldContainer(AutoUnfolded);
     chkUnfold_MouseDown(Index, 1, 0, 1, 1);
-    m_main.AutoUnfolded = Index;
+    AutoUnfolded = Index;
 }
 
 void Containers::holdOffTitleDrag()
@@ -100,7 +99,7 @@ void Containers::lblName_DblClick(int Index)
         chkFold_MouseDown(Index, 1, 0, 1, 1);
     } else {
         chkUnfold_MouseDown(Index, 1, 0, 1, 1);
-        m_main.AutoUnfolded = Index;
+        AutoUnfolded = Index;
     }
 }
 

@@ -115,7 +115,7 @@ void Containers::RestoreNestedContainers()
 void Containers::RevealContainer(int Index)
 {
     if (!exists(Index)) return;
-    if (m_main.AutoUnfolded != -1) chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1, 1);
+    if (AutoUnfolded != -1) chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
     ShrinkBackContainer();
     const PictureBox &g = Group[Index];
     if (g.Height() != FoldedHeight) {
@@ -125,7 +125,7 @@ void Containers::RevealContainer(int Index)
         }
     } else {
         chkUnfold_MouseDown(Index, 1, 0, 1, 1);
-        m_main.AutoUnfolded = Index;
+        AutoUnfolded = Index;
     }
     Group[Index].ZOrder(0);
     m_ws.feeds().MousetoRSSFeed();

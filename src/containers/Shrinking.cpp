@@ -86,7 +86,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     lblName[Index].setVisible(false);
     chkFold[Index].setVisible(false);
     chkUnfold[Index].setVisible(false);
-    m_main.AutoUnfolded = -1;
+    AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
     m_ws.dragDrop().KeepInsideContainer(g);
     g.setLeft(shrunkLeft(r.OldLeft));

@@ -36,7 +36,7 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
     HideDragMarkers();
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
-    if (m_main.AutoUnfolded != -1) c.AutoFoldContainer(m_main.AutoUnfolded);
+    if (c.AutoUnfolded != -1) c.AutoFoldContainer(c.AutoUnfolded);
     // A shortcut still in a folder-link container leaves the program as its file from here.
     const int k = m_ws.shortcuts().containerOf(Source->Index());
     if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty())
@@ -116,7 +116,7 @@ void DragDrop::PlaceDroppedLink(forms::Holder &Container, forms::Control &Source
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     const int i = Source.Index();
-    m_main.DraggedLink = -1;
+    DraggedLink = -1;
     if (!s.exists(i)) return;
     s.MoveLinkIcon(Container, i);
     s.SetSelection(s.Link[i], s.GetSelection(s.Link[i]));

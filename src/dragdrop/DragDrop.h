@@ -33,6 +33,9 @@ enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled 
 // folder-link shortcuts out as files, and the file operations on disk.
 class DragDrop {
 public:
+    // The shortcut carried by a drag now; -1 when none.
+    int DraggedLink = -1;
+    void forgetDraggedLink() { DraggedLink = -1; }
     explicit DragDrop(app::Workspace &ws);
     ~DragDrop();
     DragDrop(const DragDrop &) = delete;

@@ -56,7 +56,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     forms::Label &label = s.Link[Index];
 
     s.ImgLinkGroup.setVisible(false);
-    m_main.DraggedLink = Index;
+    DraggedLink = Index;
     s.HideLinkToolbar(true);
     s.PressedLink = -1;
     if (m_main.mnuLock.Checked) {
@@ -188,11 +188,11 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     if (s.PressedLink != Index) {
         if (m_main.mnuLock.Checked) {
             m_main.ShowLockedWarning(label, true);
-            m_main.DraggedLink = -1;
+            DraggedLink = -1;
             return;
         }
         if (s.FrameLinkGroup.Visible()) {
-            m_main.DraggedLink = -1;
+            DraggedLink = -1;
             return;
         }
         ShowLinkIcons();
@@ -211,16 +211,16 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     else if (ctrl)
         MoveSelectedLinks(Index, X, Y, true);
     // The drag is over: Esc docks the workspace again.
-    m_main.DraggedLink = -1;
+    DraggedLink = -1;
 }
 
 // The dragged shortcut takes the marked one's place exactly, whatever keeping inside and
 // snapping did before, and the marked one takes the dragged one's place at the press.
 void DragDrop::DropLinksAtMarker()
 {
-    const int dragged = m_main.DraggedLink;
+    const int dragged = DraggedLink;
     if (dragged == -1) return;
-    m_main.DraggedLink = -1;
+    DraggedLink = -1;
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     if (!ShapeIconFiller.Visible() || !s.exists(dragged)) return;
     for (int i = 0; i <= s.Link.UBound(); ++i) {

@@ -246,7 +246,7 @@ void Shortcuts::cboSearch_Change()
 void Shortcuts::cboSearch_KeyUp(int, int)
 {
     containers::Containers &c = m_ws.containers();
-    if (m_main.AutoUnfolded != -1) c.chkFold_MouseDown(m_main.AutoUnfolded, 1, 0, 1.0, 1.0);
+    if (c.AutoUnfolded != -1) c.chkFold_MouseDown(c.AutoUnfolded, 1, 0, 1.0, 1.0);
     c.ShrinkBackContainer();
     JumpToItem(cboSearch.Text());
 }

@@ -153,7 +153,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 
     dragdrop::DragDrop &dd = m_ws.dragDrop();
     // A press starts afresh: whatever was dragged before has ended.
-    m_main.DraggedLink = -1;
+    dd.forgetDraggedLink();
     if (Button != 1) {
         dd.ShapeMove.setVisible(false);
         dd.HideDragMarkers();

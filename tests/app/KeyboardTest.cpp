@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
@@ -43,7 +44,7 @@ protected:
     {
         calls.clear();
         main->NoteHasFocus = w.note;
-        main->DraggedLink = w.dragged;
+        ws.dragDrop().DraggedLink = w.dragged;
         main->DockWhere = 3;
         main->Move(3000, 3000, 10065, 5265);
         int code = key;

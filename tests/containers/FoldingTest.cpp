@@ -124,11 +124,11 @@ TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
         c().chkFold_MouseDown(b, 1, 0, 1, 1);
         c().lblName_DragOver(a);
         EXPECT_FALSE(folded(a));
-        EXPECT_EQ(main->AutoUnfolded, a);
+        EXPECT_EQ(ws.containers().AutoUnfolded, a);
         c().lblName_DragOver(b);
         EXPECT_FALSE(folded(b));
         EXPECT_EQ(folded(a), foldOnClick) << foldOnClick;
-        EXPECT_EQ(main->AutoUnfolded, b);
+        EXPECT_EQ(ws.containers().AutoUnfolded, b);
         // Docking folds the automatically opened one again (with Fold on click).
         state.CurrentContainer = b;
         main->DockMe(false);
@@ -145,7 +145,7 @@ TEST_F(Folding, ADragOverLeavesNotesAndOpenContainersAlone)
     EXPECT_TRUE(folded(withNote));
     const int open = add();
     c().lblName_DragOver(open);
-    EXPECT_EQ(main->AutoUnfolded, -1);
+    EXPECT_EQ(ws.containers().AutoUnfolded, -1);
 }
 
 TEST_F(Folding, TheTitleDoubleClickToggles)
@@ -160,7 +160,7 @@ TEST_F(Folding, TheTitleDoubleClickToggles)
     EXPECT_FALSE(main->TimerDblClickLabelDelay.Enabled());
     c().lblName_DblClick(n);
     EXPECT_FALSE(folded(n));
-    EXPECT_EQ(main->AutoUnfolded, n);
+    EXPECT_EQ(ws.containers().AutoUnfolded, n);
 }
 
 TEST_F(Folding, FoldingTheExpandedContainerForgetsIt)

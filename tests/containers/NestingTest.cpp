@@ -247,11 +247,11 @@ TEST_F(Nesting, RevealOpensAFoldedOrShrunkContainerAndFoldsTheOneOpenedBefore)
 
     c().RevealContainer(folded);
     EXPECT_EQ(c().Group[folded].Height(), 3000);
-    EXPECT_EQ(main->AutoUnfolded, folded);
+    EXPECT_EQ(ws.containers().AutoUnfolded, folded);
     c().RevealContainer(other);
     EXPECT_EQ(c().Group[folded].Height(), 350);
     EXPECT_EQ(c().Group[other].Height(), 3000);
-    EXPECT_EQ(main->AutoUnfolded, other);
+    EXPECT_EQ(ws.containers().AutoUnfolded, other);
     c().RevealContainer(shrunk);
     EXPECT_EQ(c().Group[other].Height(), 350);
     EXPECT_FALSE(c().ShrinkIcon[shrunk].Visible());

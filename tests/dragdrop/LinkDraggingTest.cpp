@@ -115,7 +115,7 @@ TEST_F(LinkDragging, ReleasingOnAMarkedShortcutTradesPlacesWithIt)
     for (const forms::Control *marker : std::initializer_list<const forms::Control *>{
              &dd().ShapeMove, &dd().ShapeMovingIcon, &dd().ShapeIconFiller, &dd().LinkLine})
         EXPECT_FALSE(marker->Visible()) << qPrintable(marker->Name());
-    EXPECT_EQ(main->DraggedLink, -1);
+    EXPECT_EQ(ws.dragDrop().DraggedLink, -1);
     EXPECT_EQ(tempSaves, 0) << "the next save writes the trade";
 }
 
@@ -170,7 +170,7 @@ TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
     EXPECT_TRUE(main->ImgLock.Visible()) << "the release warns again";
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));
     EXPECT_TRUE(fakes.launcher.opened.isEmpty());
-    EXPECT_EQ(main->DraggedLink, -1) << "Esc docks again after the attempt";
+    EXPECT_EQ(ws.dragDrop().DraggedLink, -1) << "Esc docks again after the attempt";
 }
 
 TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
@@ -184,7 +184,7 @@ TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));
     release(a);
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));
-    EXPECT_EQ(main->DraggedLink, -1);
+    EXPECT_EQ(ws.dragDrop().DraggedLink, -1);
     dd().PicIcon_MouseDown(rec(a).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
 }
@@ -202,7 +202,7 @@ TEST_F(LinkDragging, ALabelLeavingItsContainerGoesBackAndIsCarriedByTheControlDr
     EXPECT_EQ(at(link(a)), QPointF(300, 300));
     EXPECT_EQ(geometry(icon(a)), startIcon);
     EXPECT_FALSE(dd().ShapeMove.Visible());
-    EXPECT_EQ(main->DraggedLink, a) << "Esc does not dock while it is carried";
+    EXPECT_EQ(ws.dragDrop().DraggedLink, a) << "Esc does not dock while it is carried";
     EXPECT_EQ(s().PressedLink, -1);
 }
 
@@ -259,9 +259,9 @@ TEST_F(LinkDragging, ACtrlDragEndsWithEscDockingAgain)
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     press(a, Ctrl);
     moveBy(a, 100, 0, Ctrl);
-    EXPECT_EQ(main->DraggedLink, a);
+    EXPECT_EQ(ws.dragDrop().DraggedLink, a);
     release(a, Ctrl);
-    EXPECT_EQ(main->DraggedLink, -1);
+    EXPECT_EQ(ws.dragDrop().DraggedLink, -1);
 }
 
 // The icon starts the drag to another container at once, for any button; the drop puts the

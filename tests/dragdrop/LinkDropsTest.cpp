@@ -56,14 +56,14 @@ TEST_F(LinkDrops, ADropInAnotherContainerTakesTheGrabPointTheIconAndTheSelection
     EXPECT_GT(link(y).Top(), link(x).Top());
     EXPECT_GT(link(z).Top(), link(y).Top());
     EXPECT_EQ(tempSaves, 1);
-    EXPECT_EQ(main->DraggedLink, -1);
+    EXPECT_EQ(ws.dragDrop().DraggedLink, -1);
 }
 
 TEST_F(LinkDrops, ADropOnTheBackgroundDoesTheSame)
 {
     const int x = addFile("/etc/hosts", &inner(a), 1000, 300);
     carry(x);
-    main->AutoUnfolded = -1;
+    ws.containers().AutoUnfolded = -1;
     dd().picBack_DragOver(&link(x), 100, 100, forms::vbOver);
     dd().picBack_DragDrop(&link(x), 9000, 7000);
     EXPECT_EQ(link(x).Container(), &main->picBack);
@@ -93,7 +93,7 @@ TEST_F(LinkDrops, OverTheBackgroundTheContainersTheDragOpenedCloseAgain)
     carry(x);
     c().chkFold_MouseDown(b, 1, 0, 1, 1);
     c().lblName_DragOver(b);
-    ASSERT_EQ(main->AutoUnfolded, b);
+    ASSERT_EQ(ws.containers().AutoUnfolded, b);
     ASSERT_FALSE(c().isFolded(b));
     dd().picBack_DragOver(&link(x), 100, 100, forms::vbOver);
     EXPECT_TRUE(c().isFolded(b));

@@ -201,7 +201,7 @@ TEST_F(QuickSearch, EachKeyFoldsBackWhatAnEarlierStepOpened)
     const int k = add(6000, 3000);
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
-    main->AutoUnfolded = k;
+    ws.containers().AutoUnfolded = k;
     type("m");
     EXPECT_TRUE(c().isFolded(k));
 }

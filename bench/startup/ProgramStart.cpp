@@ -1,0 +1,51 @@
+#include "ProgramStart.h"
+
+#include "StartupProbe.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "appearance/frmSplash.h"
+#include "feeds/Feeds.h"
+#include "platform/system/Services.h"
+#include "rss/clsReader.h"
+#include "ui/FormInputBox.h"
+
+namespace startup {
+
+int runProgram(int argc, char **argv, QElapsedTimer started, const QString &dataFolder)
+{
+    // The steps of MainModule::Main, but for the single-instance lock and with the data folder
+    // given instead of the user's.
+    StartupProbe qapp(argc, argv, started);
+    qapp.setApplicationName(QStringLiteral("Quillfern"));
+    qapp.setQuitOnLastWindowClosed(false);
+
+    FormInputBox inputBox;
+    sys::services().inputBox = &inputBox;
+
+    app::Workspace ws;
+    ws.state().DataPath = dataFolder;
+    feeds::Feeds &feeds = ws.feeds();
+    qapp.watch(
+        ws.main().widget(),
+        [&feeds] {
+            return !feeds.refreshChainRunning() && !feeds.RSSBusy() && !feeds.siteIconDownloading();
+        },
+        [&feeds] {
+            int headlines = 0;
+            for (int k = 0; k < feeds.RSSCount(); ++k)
+                if (const rss::clsReader *reader = feeds.RSSReaders(k))
+                    headlines += reader->Count();
+            return headlines;
+        });
+
+    frmSplash &splash = ws.splash();
+    splash.showSplash();
+    app::frmMain &workspace = ws.main();
+    workspace.Load();
+    workspace.LoadSettings();
+    splash.Unload();
+    return qapp.exec();
+}
+
+} // namespace startup

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+class QWidget;
+
+namespace startup {
+
+// The application object of a measured run. It notes when the watched window has been
+// painted for the first time (the end of the event during which its first paint happened),
+// then waits until `settled` holds and the event loop has nothing left to do, prints one
+// RESULT line and ends the process at once (tearing down is not part of a start).
+class StartupProbe : public QApplication {
+public:
+    StartupProbe(int &argc, char **argv, QElapsedTimer started);
+
+    void watch(QWidget *window, std::function<bool()> settled, std::function<int()> headlines);
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void onAboutToBlock();
+
+    QElapsedTimer m_started;
+    QWidget *m_window = nullptr;
+    std::function<bool()> m_settled;
+    std::function<int()> m_headlines;
+    int m_depth = 0;
+    bool m_painted = false;
+    qint64 m_firstPaintMs = -1;
+};
+
+// The process's peak resident memory in KiB (VmHWM), and its current one (VmRSS).
+qint64 peakResidentKiB();
+qint64 residentKiB();
+
+} // namespace startup

@@ -69,11 +69,12 @@ void titleDrag(benchmark::State &state, bool capture, bool realEvents)
     containers::Containers &c = w.ws.containers();
     w.main.mnuCaptureContainers.Checked = capture;
     forms::Label &title = c.lblName[Workspace::dragged];
-    QWidget *widget = title.widget();
+    // The label is drawn by its holder, which hands it the mouse.
+    QWidget *widget = title.surface();
     const double tx = forms::twipsPerPixelX(), ty = forms::twipsPerPixelY();
     auto send = [&](QEvent::Type type, QPointF twips, Qt::MouseButton button,
                     Qt::MouseButtons buttons) {
-        const QPointF local(twips.x() / tx, twips.y() / ty);
+        const QPointF local = QPointF(twips.x() / tx, twips.y() / ty) + title.pixelRect().topLeft();
         QMouseEvent e(type, local, local, widget->mapToGlobal(local), button, buttons,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &e);

@@ -119,7 +119,7 @@ DataFolder &dataFolder()
 // Each load sees target files it has not seen before, as a program that starts does.
 void BM_LoadAndShow5000(benchmark::State &state)
 {
-    int shortcuts = 0;
+    int shortcuts = 0, widgets = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const DataFolder d;
@@ -133,6 +133,7 @@ void BM_LoadAndShow5000(benchmark::State &state)
         QCoreApplication::processEvents(); // the first paint
         state.PauseTiming();
         shortcuts = ws->state().LinkCount;
+        widgets = int(QApplication::allWidgets().size());
         ws->main().NoSave = true;
         ws->main().Unload();
         ws.reset();
@@ -141,6 +142,7 @@ void BM_LoadAndShow5000(benchmark::State &state)
     if (shortcuts != ContainerCount * PerContainer) state.SkipWithError("shortcuts missing");
     state.counters["shortcuts"] = shortcuts;
     state.counters["iconKinds"] = MainModule::shellIconTypesLookedUp();
+    state.counters["widgets"] = widgets;
     state.SetItemsProcessed(state.iterations() * ContainerCount * PerContainer);
 }
 BENCHMARK(BM_LoadAndShow5000)->Unit(benchmark::kMillisecond);
@@ -222,6 +224,7 @@ void BM_PlainQt5000(benchmark::State &state)
 {
     DataFolder &d = dataFolder();
     QHash<QString, QPixmap> cache;
+    int widgets = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<QWidget>();
@@ -233,9 +236,11 @@ void BM_PlainQt5000(benchmark::State &state)
         window->show();
         QCoreApplication::processEvents();
         state.PauseTiming();
+        widgets = int(QApplication::allWidgets().size());
         window.reset();
         state.ResumeTiming();
     }
+    state.counters["widgets"] = widgets;
     state.SetItemsProcessed(state.iterations() * ContainerCount * PerContainer);
 }
 BENCHMARK(BM_PlainQt5000)->Unit(benchmark::kMillisecond);

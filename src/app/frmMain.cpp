@@ -104,7 +104,11 @@ std::optional<QPointF> frmMain::surfaceDropPoint(double X, double Y) const
     if (!surface || !widget()) return std::nullopt;
     const QPointF pixels(X / forms::twipsPerPixelX(), Y / forms::twipsPerPixelY());
     const QPointF local = surface->mapFrom(widget(), pixels);
-    if (!QRectF(surface->rect()).contains(local) || surface->childAt(local.toPoint()))
+    if (!QRectF(surface->rect()).contains(local)) return std::nullopt;
+    // Only the bare background: no control, windowed or drawn by the surface, lies there.
+    const QPoint at = local.toPoint();
+    if (const QWidget *child = surface->childAt(at);
+        child && forms::controlAt(child, child->mapFrom(surface, at)) != &picBack)
         return std::nullopt;
     return QPointF(forms::pixelsToTwipsX(local.x()), forms::pixelsToTwipsY(local.y()));
 }

@@ -79,7 +79,7 @@ void place(Label &label, double left, double top, double width, double height,
 void makeLink(Label &label, WinColor color)
 {
     label.setForeColor(color);
-    label.widget()->setCursor(Qt::PointingHandCursor);
+    label.setPointerShape(Qt::PointingHandCursor);
 }
 
 } // namespace

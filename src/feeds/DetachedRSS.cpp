@@ -71,7 +71,7 @@ DetachedRSS::DetachedRSS(Feeds &feeds, containers::frmContainer &window)
     lblRSSRefresh.setAutoSize(true);
     lblRSSRefresh.setCaption(glyph::Refresh);
     lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
-    lblRSSRefresh.widget()->setCursor(Qt::PointingHandCursor);
+    lblRSSRefresh.setPointerShape(Qt::PointingHandCursor);
     lblRSSRefresh.setVisible(false);
 
     lblSetUpdateTime.Move(420, 15);
@@ -80,7 +80,7 @@ DetachedRSS::DetachedRSS(Feeds &feeds, containers::frmContainer &window)
     lblSetUpdateTime.setAutoSize(true);
     lblSetUpdateTime.setCaption(glyph::Clock);
     lblSetUpdateTime.setToolTipText(QStringLiteral("Auto-Refresh"));
-    lblSetUpdateTime.widget()->setCursor(Qt::PointingHandCursor);
+    lblSetUpdateTime.setPointerShape(Qt::PointingHandCursor);
     lblSetUpdateTime.setVisible(false);
 
     DetachedFeed.setDeadline(feeds.feedDeadline());

@@ -32,7 +32,7 @@ Feeds::Feeds(app::Workspace &ws)
     lblRSSRefresh.setCaption(glyph::Refresh);
     lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
     lblRSSRefresh.setMousePointer(forms::vbArrow);
-    lblRSSRefresh.widget()->setCursor(Qt::PointingHandCursor);
+    lblRSSRefresh.setPointerShape(Qt::PointingHandCursor);
 
     UserControl1 &first = m_lists[0];
     first.setVisible(false);

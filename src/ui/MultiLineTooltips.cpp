@@ -52,7 +52,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::ToolTip:
-            return watched->isWidgetType() && showFor(static_cast<QWidget *>(watched));
+            return watched->isWidgetType() && showFor(static_cast<QWidget *>(watched),
+                                                      static_cast<QHelpEvent *>(event)->pos());
         case QEvent::Leave:
             if (watched == m_owner) hideTip();
             break;
@@ -75,14 +76,16 @@ protected:
 private:
     // Only our controls' tooltips are ours to show; other widgets keep Qt's, and a widget
     // without a tooltip lets the event go on to its parent.
-    bool showFor(QWidget *widget)
+    // A lightweight control's tip belongs to the holder's widget that draws it.
+    bool showFor(QWidget *widget, const QPoint &at)
     {
-        forms::Control *control = forms::controlOf(widget);
-        if (!control || control->widget() != widget || control->ToolTipText().isEmpty()) {
+        forms::Control *control = forms::controlAt(widget, at);
+        if (!control || control->surface() != widget || control->ToolTipText().isEmpty()) {
             if (!widget->toolTip().isEmpty()) hideTip();
             return false;
         }
-        if (m_tip && m_tip->isVisible() && m_owner == widget) return true;
+        if (m_tip && m_tip->isVisible() && m_owner == widget && m_ownerControl == control)
+            return true;
         if (!m_tip) m_tip = new TipPopup;
         m_tip->setTipText(control->ToolTipText(), g_maxWidth);
         const sys::Services &s = sys::services();
@@ -92,6 +95,7 @@ private:
         m_tip->setGeometry(QRect(placeTip(pointer, m_tip->size(), screen), m_tip->size()));
         m_tip->show();
         m_owner = widget;
+        m_ownerControl = control;
         m_hideTimer.start(kShowMs);
         return true;
     }
@@ -105,6 +109,7 @@ private:
 
     QPointer<TipPopup> m_tip;
     QPointer<QWidget> m_owner;
+    QPointer<forms::Control> m_ownerControl;
     QTimer m_hideTimer;
 };
 

@@ -216,12 +216,13 @@ TEST_F(SplashTest, WindowIsCentredRoundedAndHoldsItsControlsInTheWhiteFrame)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.control->Name()));
-        const QWidget *cw = c.control->widget();
-        EXPECT_EQ(QRect(cw->mapTo(w.widget(), QPoint(0, 0)), cw->size()), c.pixels);
+        const QWidget *cw = c.control->surface();
+        const QRect r = c.control->isLightweight() ? c.control->pixelRect() : cw->rect();
+        EXPECT_EQ(QRect(cw->mapTo(w.widget(), r.topLeft()), r.size()), c.pixels);
     }
     EXPECT_EQ(w.Image1.Picture().size(), QSize(48, 48));
     EXPECT_EQ(w.lblVostrimark.Caption(), frmSplash::homeUrl());
-    EXPECT_EQ(w.lblVostrimark.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w.lblVostrimark.cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QPaintEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -19,11 +20,12 @@ class StatusLog : public QObject {
 public:
     explicit StatusLog(forms::Label &label) : m_label(label)
     {
-        label.widget()->installEventFilter(this);
+        label.surface()->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent *>(event)->region().intersects(m_label.pixelRect()) &&
             (shown.isEmpty() || shown.last() != m_label.Caption()))
             shown << m_label.Caption();
         return false;

@@ -89,9 +89,7 @@ TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
     const int n = add();
     QTest::keyClicks(c().groupName[n].widget(), "Links & Tools");
     QTest::keyClick(c().groupName[n].widget(), Qt::Key_Return);
-    const auto shown = [](const forms::Label &label) {
-        return qobject_cast<const QLabel *>(label.widget())->text();
-    };
+    const auto shown = [](const forms::Label &label) { return label.Caption(); };
     EXPECT_EQ(shown(c().lblName[n]), "Links & Tools");
 
     QString path = QStringLiteral("/tmp/R&D notes.txt");

@@ -22,7 +22,9 @@ using testing_support::clickSeen;
 
 QPoint centreOf(const forms::Control &ctl)
 {
-    return ctl.widget()->mapToGlobal(ctl.widget()->rect().center());
+    // Through the forms layer: a label has no widget of its own.
+    const QRect r = ctl.pixelRect();
+    return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
 }
 
 bool typeKeys(const char *text)

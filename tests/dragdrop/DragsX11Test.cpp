@@ -37,12 +37,12 @@ protected:
     // Screen pixels of a point of a control, in twips of its inner area.
     static QPoint screenAt(forms::Control &ctl, double x, double y)
     {
-        return ctl.clientWidget()->mapToGlobal(
-            QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+        return ctl.mapToGlobal(QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
     }
     static QPoint centreOf(forms::Control &ctl)
     {
-        return ctl.widget()->mapToGlobal(ctl.widget()->rect().center());
+        const QRect r = ctl.pixelRect(); // a label has no widget of its own
+        return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
     }
     // Moves the pointer in a few steps, each seen by the program before the next.
     static void glide(QPoint from, QPoint to, int steps = 6)

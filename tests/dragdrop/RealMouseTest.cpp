@@ -24,7 +24,7 @@ protected:
         const QPoint global = over.clientWidget()->mapToGlobal(
             QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
         const bool release = type == QEvent::MouseButtonRelease;
-        controlinput::sendMouse(label.widget(), type, label.widget()->mapFromGlobal(global),
+        controlinput::sendMouse(label.surface(), type, label.surface()->mapFromGlobal(global),
                                 release ? Qt::LeftButton : Qt::NoButton,
                                 release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     }

@@ -39,6 +39,13 @@ QPoint onScreen(const QWidget *w, QPoint offset = {})
     return w->mapToGlobal(w->rect().center() + offset);
 }
 
+// The middle of a control on the screen (a label has no widget of its own).
+QPoint middleOf(const forms::Control &c)
+{
+    const QRect r = c.pixelRect();
+    return c.mapToGlobal(QPoint(r.width() / 2, r.height() / 2));
+}
+
 } // namespace
 
 // Under a window manager, with the keys and the pointer of the X server: a click in the
@@ -93,14 +100,14 @@ TEST(DetachedFeedX11, F5TheRefreshButtonAndTheClockMenuWorkWithRealInput)
         << lines().join('|').toStdString();
     EXPECT_EQ(requests(), 1);
 
-    ASSERT_TRUE(pointerTo(onScreen(d.lblRSSRefresh.widget())));
+    ASSERT_TRUE(pointerTo(middleOf(d.lblRSSRefresh)));
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(waitFor([&] { return requests() == 2 && !d.refreshing(); }, 5000));
     EXPECT_EQ(lines(), headlines);
 
     // The menu is up while the click is handled: its third item is chosen with the keys.
     QTimer::singleShot(400, [] { xdotool({"key", "Down", "Down", "Down", "Return"}); });
-    ASSERT_TRUE(pointerTo(onScreen(d.lblSetUpdateTime.widget())));
+    ASSERT_TRUE(pointerTo(middleOf(d.lblSetUpdateTime)));
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(waitFor([&] { return d.autoRefreshOn(); }, 5000));
     EXPECT_EQ(d.RefreshInterval, 5);

@@ -322,7 +322,8 @@ TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/3"});
     ASSERT_NE(f().viewer(), nullptr);
 
-    QTest::mouseClick(v().lblOnTop.widget(), Qt::LeftButton);
+    QTest::mouseClick(v().lblOnTop.surface(), Qt::LeftButton, {},
+                      v().lblOnTop.pixelRect().center());
     EXPECT_FALSE(v().pinned());
     v().Move(1500, 1200, 9000, 6000);
     click(v().cmdOpen);

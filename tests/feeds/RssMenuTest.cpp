@@ -101,7 +101,8 @@ TEST_F(RssMenu, TheAgeLabelActsAsTheContainersBody)
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // shrunk
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // and opened again, as by hovering
     state.ExpandedContainer = feed;
-    controlinput::sendMouse(age.widget(), QEvent::MouseButtonDblClick, {3, 3}, Qt::LeftButton,
+    controlinput::sendMouse(age.surface(), QEvent::MouseButtonDblClick,
+                            age.pixelRect().topLeft() + QPoint(3, 3), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(c().isShrunk(feed)) << "a double-click shrinks it back";
 }

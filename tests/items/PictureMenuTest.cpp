@@ -137,13 +137,11 @@ TEST_F(PictureMenu, BringForwardAndSendToBackStayInTheHolder)
     const int p = addPicture(0, 0), q = addPicture(0, 0);
     dropInto(k, p, 100, 100);
     dropInto(k, q, 200, 200);
-    auto order = [&](const forms::Control &ctl) {
-        return ctl.widget()->parentWidget()->children().indexOf(ctl.widget());
-    };
+    auto order = [&](const forms::Control &ctl) { return ctl.stackIndex(); };
     state.CurrentPicture = p;
     main->mnuPicFroward.Click();
     EXPECT_GT(order(frame(p)), order(frame(q)));
-    EXPECT_GT(order(frame(p)), order(c().lblName[k]));
+    EXPECT_TRUE(c().lblName[k].isLightweight()); // below every picture
     EXPECT_EQ(frame(p).Container(), &c().grpBorder[k]);
     main->mnuPicSendToBack.Click();
     EXPECT_EQ(order(frame(p)), 0);
@@ -159,7 +157,7 @@ TEST_F(PictureMenu, ADoubleClickOpensTheImage)
     const int p = addPicture(imageFile("open.bmp"), 1000, 1000);
     const int q = addPicture(imageFile("locked.bmp"), 6000, 1000);
     lock(q);
-    QTest::mouseDClick(image(p).widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    controlinput::doubleClick(input(image(p)), 150, 150);
     EXPECT_EQ(fakes.launcher.opened, QStringList({QDir(dataPath()).filePath("open.bmp")}));
     EXPECT_EQ(main->Top(), 40 - main->Height()) << "docked away first";
     QTest::mouseDClick(face(q).widget(), Qt::LeftButton, {}, QPoint(10, 10));

@@ -163,8 +163,8 @@ TEST_F(Properties, EveryLabelShowsItsWholeCaption)
             checked = true;
             for (const forms::Label *label : {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label7,
                                               &f.Label5, &f.Label6, &f.Label11}) {
-                const QWidget *w = label->widget();
-                EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(label->Caption()), w->width())
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->Caption()),
+                          label->pixelRect().width())
                     << label->Caption().toStdString();
             }
             f.cmdEditCancel_Click();

@@ -25,7 +25,9 @@ using testing_support::xdotool;
 
 QPoint centreOf(const forms::Control &ctl)
 {
-    return ctl.widget()->mapToGlobal(ctl.widget()->rect().center());
+    // Through the forms layer: a label has no widget of its own.
+    const QRect r = ctl.pixelRect();
+    return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
 }
 
 using testing_support::clickSeen;

@@ -23,29 +23,37 @@ void sendMouse(QWidget *widget, int type, const QPoint &pixels, Qt::MouseButton 
     QCoreApplication::sendEvent(target, &event);
 }
 
+// The widget that gets the control's mouse, and the point there. A lightweight control gets
+// it through the widget its holder draws it on.
+static QWidget *receiverOf(forms::Control &control)
+{
+    return control.isLightweight() ? control.surface() : control.clientWidget();
+}
+
 static QPoint pixelsOf(forms::Control &control, double x, double y)
 {
-    return {forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)};
+    const QPoint p(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y));
+    return control.isLightweight() ? p + control.pixelRect().topLeft() : p;
 }
 
 void press(forms::Control &control, double x, double y, Qt::MouseButton button,
            Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(control.clientWidget(), QEvent::MouseButtonPress, pixelsOf(control, x, y), button,
+    sendMouse(receiverOf(control), QEvent::MouseButtonPress, pixelsOf(control, x, y), button,
               button, modifiers);
 }
 
 void move(forms::Control &control, double x, double y, Qt::MouseButtons buttons,
           Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(control.clientWidget(), QEvent::MouseMove, pixelsOf(control, x, y), Qt::NoButton,
+    sendMouse(receiverOf(control), QEvent::MouseMove, pixelsOf(control, x, y), Qt::NoButton,
               buttons, modifiers);
 }
 
 void release(forms::Control &control, double x, double y, Qt::MouseButton button,
              Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(control.clientWidget(), QEvent::MouseButtonRelease, pixelsOf(control, x, y), button,
+    sendMouse(receiverOf(control), QEvent::MouseButtonRelease, pixelsOf(control, x, y), button,
               Qt::NoButton, modifiers);
 }
 
@@ -54,6 +62,14 @@ void click(forms::Control &control, double x, double y, Qt::MouseButton button,
 {
     press(control, x, y, button, modifiers);
     release(control, x, y, button, modifiers);
+}
+
+void doubleClick(forms::Control &control, double x, double y)
+{
+    click(control, x, y);
+    sendMouse(receiverOf(control), QEvent::MouseButtonDblClick, pixelsOf(control, x, y),
+              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    release(control, x, y);
 }
 
 } // namespace controlinput

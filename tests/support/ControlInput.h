@@ -21,6 +21,8 @@ void release(forms::Control &control, double x, double y, Qt::MouseButton button
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(forms::Control &control, double x, double y, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Press, release, the second press as a double click, release.
+void doubleClick(forms::Control &control, double x, double y);
 
 // The same at a pixel position of any widget.
 void sendMouse(QWidget *widget, int type, const QPoint &pixels, Qt::MouseButton button,

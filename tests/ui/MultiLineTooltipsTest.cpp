@@ -55,7 +55,7 @@ TEST_F(TooltipTest, ShowsTheControlsTextWithItsAlignment)
     for (const auto &c : cases) {
         lblName.setToolTipText(QString::fromUtf8(c.raw));
         if (TipWindow()) TipWindow()->hide();
-        ASSERT_TRUE(hover(lblName.widget())) << c.raw;
+        ASSERT_TRUE(hover(lblName.surface())) << c.raw;
         EXPECT_EQ(TipWindow()->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(TipWindow()->alignment(), c.alignment);
     }
@@ -66,7 +66,7 @@ TEST_F(TooltipTest, KeptOnTheScreenAtTheRightEdge)
     lblName.setToolTipText("Launch all shortcuts tagged Work");
     fakes.screen.size = QSize(1280, 1024);
     fakes.cursor.position = QPoint(1275, 300);
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     const QRect g = TipWindow()->geometry();
     EXPECT_EQ(g.right() + 1, 1280);
     EXPECT_GT(g.top(), 300);
@@ -78,20 +78,20 @@ TEST_F(TooltipTest, WrapsAtTheMaximumWidthOnceSet)
     for (int i = 0; i < 40; ++i)
         text += "word ";
     lblName.setToolTipText(text);
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     const QSize unwrapped = TipWindow()->size();
     EXPECT_GT(unwrapped.width(), 404);
 
     SetTooltipMaxWidth(400);
     TipWindow()->hide();
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     EXPECT_LE(TipWindow()->width(), 404);
     EXPECT_GT(TipWindow()->height(), unwrapped.height());
 }
 
 TEST_F(TooltipTest, OnlyControlsWithATooltipGetOne)
 {
-    EXPECT_FALSE(hover(lblName.widget()));
+    EXPECT_FALSE(hover(lblName.surface()));
     QWidget plainWidget;
     plainWidget.setToolTip("Qt's own");
     EXPECT_FALSE(hover(&plainWidget));
@@ -100,10 +100,38 @@ TEST_F(TooltipTest, OnlyControlsWithATooltipGetOne)
 TEST_F(TooltipTest, APressHidesIt)
 {
     lblName.setToolTipText("Tags: work");
-    ASSERT_TRUE(hover(lblName.widget()));
+    ASSERT_TRUE(hover(lblName.surface()));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(lblName.widget(), &press);
+    QApplication::sendEvent(lblName.surface(), &press);
+    EXPECT_FALSE(TipWindow()->isVisible());
+}
+
+// Labels are drawn by their holder: leaving one for the holder or for another label, or its
+// hiding, is leaving it; the other label's tip is its own.
+TEST_F(TooltipTest, LeavingTheLabelHidesItsTipAndTheNextLabelShowsItsOwn)
+{
+    forms::Label lblOther{form, "lblOther"};
+    lblOther.Move(0, 600, 1500, 300);
+    lblName.setToolTipText("Name");
+    lblOther.setToolTipText("Other");
+    QWidget *surface = lblName.surface();
+    const auto moveTo = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+    };
+    moveTo({5, 5});
+    ASSERT_TRUE(hover(surface));
+    EXPECT_EQ(TipWindow()->text(), "Name");
+    moveTo({5, 30}); // between the two
+    EXPECT_FALSE(TipWindow()->isVisible());
+    moveTo({5, 45});
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 45), fakes.cursor.position);
+    QApplication::sendEvent(surface, &event);
+    ASSERT_TRUE(TipWindow()->isVisible());
+    EXPECT_EQ(TipWindow()->text(), "Other");
+    lblOther.setVisible(false); // hidden under the pointer
     EXPECT_FALSE(TipWindow()->isVisible());
 }
 
@@ -112,7 +140,7 @@ TEST_F(TooltipTest, RemovedLeavesQtsTooltipsAndKeepsTheWidth)
     SetTooltipMaxWidth(400);
     RemoveMultiLineTooltips();
     lblName.setToolTipText("Tags: work");
-    EXPECT_FALSE(hover(lblName.widget()));
+    EXPECT_FALSE(hover(lblName.surface()));
     EXPECT_EQ(TooltipMaxWidth(), 400);
 }
 

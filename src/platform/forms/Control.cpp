@@ -3,6 +3,7 @@
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -45,6 +47,21 @@ Control *controlOf(const QWidget *widget)
         if (w->isWindow()) break;
     }
     return nullptr;
+}
+
+Control *controlAt(const QWidget *widget, const QPoint &pixels, const Control *skip)
+{
+    if (const auto *layer = dynamic_cast<const LightLayer *>(widget)) {
+        if (Control *c = layer->controlAt(pixels, skip)) return c;
+        return controlOf(layer->parentWidget());
+    }
+    return controlOf(widget);
+}
+
+Control *controlAtGlobal(const QPoint &globalPixels, const Control *skip)
+{
+    QWidget *w = QApplication::widgetAt(globalPixels);
+    return w ? controlAt(w, w->mapFromGlobal(globalPixels), skip) : nullptr;
 }
 
 Qt::CursorShape cursorShapeFor(int pointer)
@@ -100,6 +117,67 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     }
 }
 
+Control::Control(Holder &holder, const QString &name)
+    : m_holder(&holder), m_name(name), m_lightweight(true)
+{
+    if (QWidget *w = holder.holderWidget()) m_font = w->font();
+    if (s_loadHidden > 0) {
+        s_loadHidden = 0;
+        m_visible = false;
+    }
+    joinLayer(holder);
+}
+
+void Control::joinLayer(Holder &holder)
+{
+    LightLayer *layer = LightLayer::of(holder);
+    m_layer = layer;
+    if (layer) layer->add(this);
+}
+
+LightLayer *Control::layer() const
+{
+    return static_cast<LightLayer *>(m_layer.data());
+}
+
+QWidget *Control::surface() const
+{
+    return m_lightweight ? m_layer.data() : m_widget.data();
+}
+
+QRect Control::pixelRect() const
+{
+    if (!m_lightweight) return m_widget ? m_widget->geometry() : QRect();
+    return m_pixels;
+}
+
+QPoint Control::mapFromGlobal(const QPoint &globalPixels) const
+{
+    if (m_lightweight)
+        return m_layer ? m_layer->mapFromGlobal(globalPixels) - m_pixels.topLeft() : QPoint();
+    QWidget *client = clientWidget();
+    return client ? client->mapFromGlobal(globalPixels) : QPoint();
+}
+
+QPoint Control::mapToGlobal(const QPoint &clientPixels) const
+{
+    if (m_lightweight)
+        return m_layer ? m_layer->mapToGlobal(clientPixels + m_pixels.topLeft()) : QPoint();
+    QWidget *client = clientWidget();
+    return client ? client->mapToGlobal(clientPixels) : QPoint();
+}
+
+void Control::updateLook()
+{
+    if (m_lightweight) {
+        if (m_visible && m_layer) m_layer->update(m_pixels);
+    } else if (m_widget) {
+        m_widget->update();
+    }
+}
+
+void Control::paintLightweight(QPainter &) const {}
+
 UpdatesPaused::UpdatesPaused(Holder &holder) : m_widget(holder.holderWidget())
 {
     if (!m_widget) return;
@@ -115,6 +193,11 @@ UpdatesPaused::~UpdatesPaused()
 Control::~Control()
 {
     delete m_mouseIcon;
+    delete m_cursor;
+    if (LightLayer *l = layer()) {
+        l->remove(this);
+        if (m_visible) l->update(m_pixels);
+    }
     if (m_widget) {
         m_widget->removeEventFilter(this);
         m_widget->setProperty(kControlProperty, QVariant());
@@ -124,11 +207,22 @@ Control::~Control()
 
 void Control::applyGeometry()
 {
-    if (!m_widget) return;
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const int x = twipsToPixels(m_left, tx), y = twipsToPixels(m_top, ty);
     const int w = std::max(0, twipsToPixels(m_width, tx));
     const int h = std::max(0, twipsToPixels(m_height, ty));
+    if (m_lightweight) {
+        const QRect before = m_pixels;
+        m_pixels = QRect(x, y, w, h);
+        if (before == m_pixels) return;
+        if (m_visible && m_layer) {
+            m_layer->update(before);
+            m_layer->update(m_pixels);
+        }
+        if (before.size() != m_pixels.size() && events.Resize) events.Resize();
+        return;
+    }
+    if (!m_widget) return;
     const QSize before = m_widget->size();
     m_widget->setGeometry(x, y, w, h);
     if (before != m_widget->size() && events.Resize) events.Resize();
@@ -183,10 +277,20 @@ void Control::Move(double left, double top, double width, double height)
 
 bool Control::Visible() const
 {
+    if (m_lightweight) return m_visible;
     return m_widget && !m_widget->isHidden();
 }
 void Control::setVisible(bool visible)
 {
+    if (m_lightweight) {
+        if (visible == m_visible) return;
+        m_visible = visible;
+        if (LightLayer *l = layer()) {
+            l->update(m_pixels);
+            if (!visible) l->controlGone(this);
+        }
+        return;
+    }
     if (!m_widget) return;
     m_widget->setVisible(visible);
     // A hidden control loses the focus, as in the run-time, even when no other control takes it
@@ -197,10 +301,17 @@ void Control::setVisible(bool visible)
 }
 bool Control::Enabled() const
 {
+    if (m_lightweight) return m_enabled;
     return m_widget && m_widget->isEnabled();
 }
 void Control::setEnabled(bool enabled)
 {
+    if (m_lightweight) {
+        if (enabled == m_enabled) return;
+        m_enabled = enabled;
+        updateLook();
+        return;
+    }
     if (m_widget) m_widget->setEnabled(enabled);
 }
 
@@ -214,6 +325,18 @@ bool Control::isInside(const QWidget *widget) const
 bool Control::setContainer(Holder &holder)
 {
     QWidget *target = holder.holderWidget();
+    if (m_lightweight) {
+        if (!target) return false;
+        if (LightLayer *old = layer()) {
+            old->remove(this);
+            if (m_visible) old->update(m_pixels);
+        }
+        m_holder = &holder;
+        joinLayer(holder);
+        m_pixels = QRect();
+        applyGeometry();
+        return true;
+    }
     if (!m_widget || !target || isInside(target)) return false;
     const bool hidden = m_widget->isHidden();
     m_holder = &holder;
@@ -225,17 +348,57 @@ bool Control::setContainer(Holder &holder)
 
 void Control::ZOrder(int position)
 {
+    if (m_lightweight) {
+        if (LightLayer *l = layer()) {
+            position == 0 ? l->toFront(this) : l->toBack(this);
+            updateLook();
+        }
+        return;
+    }
     if (!m_widget) return;
-    if (position == 0)
+    if (position == 0) {
         m_widget->raise();
-    else
+        return;
+    }
+    // Windowed controls stay above the lightweight ones of their holder: the back is just
+    // above the layer they are drawn on. (Lowering the layer instead would repaint all of them.)
+    QWidget *parent = m_widget->parentWidget();
+    LightLayer *l = LightLayer::find(parent);
+    if (!l) {
         m_widget->lower();
+        return;
+    }
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(l) + 1; i < siblings.size(); ++i) {
+        if (!siblings[i]->isWidgetType()) continue;
+        if (siblings[i] != m_widget) m_widget->stackUnder(static_cast<QWidget *>(siblings[i]));
+        return;
+    }
+}
+
+int Control::stackIndex() const
+{
+    if (m_lightweight) {
+        const LightLayer *l = layer();
+        if (!l) return -1;
+        const auto &all = l->controls();
+        return int(std::find(all.begin(), all.end(), this) - all.begin());
+    }
+    if (!m_widget || !m_widget->parentWidget()) return -1;
+    int index = 0;
+    for (const QObject *o : m_widget->parentWidget()->children()) {
+        if (o == m_widget) return index;
+        const auto *w = qobject_cast<const QWidget *>(o);
+        const Control *c = w ? controlOf(w) : nullptr;
+        if (c && c->widget() == w) ++index;
+    }
+    return -1;
 }
 
 void Control::setToolTipText(const QString &text)
 {
     m_toolTip = text;
-    if (!m_widget) return;
+    if (!m_widget) return; // a lightweight control's tip is shown by its holder
     // Plain text: the tooltip must never interpret markup from user data.
     m_widget->setToolTip(
         text.isEmpty()
@@ -256,6 +419,7 @@ void Control::setForeColor(WinColor color)
 
 void Control::applyColors()
 {
+    if (m_lightweight) return updateLook();
     if (!m_widget) return;
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::Window, toQColor(m_backColor));
@@ -302,6 +466,7 @@ void Control::setFont(const QFont &font)
 }
 void Control::applyFont()
 {
+    if (m_lightweight) return updateLook();
     if (!m_widget) return;
     if (m_widget->testAttribute(Qt::WA_SetFont) && m_widget->font() == m_font &&
         m_widget->font().resolveMask() == m_font.resolveMask())
@@ -312,13 +477,40 @@ void Control::applyFont()
 void Control::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
-    if (!m_widget) return;
-    if (pointer == vbDefault)
-        m_widget->unsetCursor();
-    else if (pointer == vbCustom && m_mouseIcon && !m_mouseIcon->isNull())
-        m_widget->setCursor(QCursor(*m_mouseIcon, 0, 0));
-    else
-        m_widget->setCursor(cursorShapeFor(pointer));
+    if (pointer == vbDefault) {
+        setCursorTo(nullptr);
+    } else if (pointer == vbCustom && m_mouseIcon && !m_mouseIcon->isNull()) {
+        const QCursor cursor(*m_mouseIcon, 0, 0);
+        setCursorTo(&cursor);
+    } else {
+        const QCursor cursor(cursorShapeFor(pointer));
+        setCursorTo(&cursor);
+    }
+}
+
+void Control::setPointerShape(Qt::CursorShape shape)
+{
+    const QCursor cursor(shape);
+    setCursorTo(&cursor);
+}
+
+QCursor Control::cursor() const
+{
+    return m_cursor ? *m_cursor : QCursor();
+}
+
+void Control::setCursorTo(const QCursor *cursor)
+{
+    delete m_cursor;
+    m_cursor = cursor ? new QCursor(*cursor) : nullptr;
+    if (m_lightweight) {
+        if (LightLayer *l = layer()) l->pointerChanged(this);
+    } else if (m_widget) {
+        if (cursor)
+            m_widget->setCursor(*cursor);
+        else
+            m_widget->unsetCursor();
+    }
 }
 
 void Control::setMouseIcon(const QPixmap &icon)
@@ -335,6 +527,10 @@ QPixmap Control::MouseIcon() const
 
 void Control::Refresh()
 {
+    if (m_lightweight) {
+        if (m_visible && m_layer) m_layer->repaint(m_pixels);
+        return;
+    }
     if (m_widget) m_widget->repaint();
 }
 
@@ -373,10 +569,10 @@ void Control::copyLookFrom(const Control &other)
         delete m_mouseIcon;
         m_mouseIcon = new QPixmap(*other.m_mouseIcon);
     }
-    if (other.m_mousePointer == vbCustom && other.m_widget && m_widget) {
+    if (other.m_mousePointer == vbCustom && other.m_cursor) {
         // The same pointer: sharing the model's cursor spares making one from the picture.
         m_mousePointer = vbCustom;
-        m_widget->setCursor(other.m_widget->cursor());
+        setCursorTo(other.m_cursor);
     } else if (other.m_mousePointer != vbDefault || m_mousePointer != vbDefault) {
         setMousePointer(other.m_mousePointer);
     }

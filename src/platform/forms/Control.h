@@ -3,6 +3,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/EventDispatch.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QObject>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include <QWidget>
+class QPainter;
 
 namespace forms {
 
@@ -66,6 +68,13 @@ Qt::CursorShape cursorShapeFor(int mousePointer);
 
 // The control a widget belongs to (the widget itself or its nearest ancestor in one window).
 Control *controlOf(const QWidget *widget);
+// The control that takes the mouse at a point of a widget: a lightweight control drawn there,
+// else the control the widget belongs to. `skip` is looked through.
+Control *controlAt(const QWidget *widget, const QPoint &pixels, const Control *skip = nullptr);
+// The same at a point of the screen.
+Control *controlAtGlobal(const QPoint &globalPixels, const Control *skip = nullptr);
+
+class LightLayer;
 
 // The events a control raises: those it shares with forms, and its own.
 struct ControlEvents : InputEvents {
@@ -85,11 +94,23 @@ class Control : public QObject {
     Q_OBJECT
 public:
     Control(Holder &holder, QWidget *widget, const QString &name);
+    // A lightweight control: no widget of its own; its holder draws it and hands it the mouse.
+    Control(Holder &holder, const QString &name);
     ~Control() override;
 
+    // The control's own widget; none for a lightweight control.
     QWidget *widget() const { return m_widget; }
     // The inner area that event coordinates are measured from (inside a border).
     virtual QWidget *clientWidget() const { return widget(); }
+    bool isLightweight() const { return m_lightweight; }
+    // The widget the control is shown on and gets the mouse from: its own, or for a lightweight
+    // control the layer of its holder that draws it.
+    QWidget *surface() const;
+    // The control's pixel rectangle in its holder's inner area.
+    QRect pixelRect() const;
+    // Pixels of the control's inner area from and to the screen.
+    QPoint mapFromGlobal(const QPoint &globalPixels) const;
+    QPoint mapToGlobal(const QPoint &clientPixels) const;
     QString Name() const { return m_name; }
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
@@ -121,6 +142,9 @@ public:
 
     // 0 brings to the front of its holder, 1 sends to the back.
     void ZOrder(int position = 0);
+    // Place among the holder's controls of the same kind, back to front from 0: every
+    // lightweight control lies below every windowed one.
+    int stackIndex() const;
 
     QString Tag;
     QString ToolTipText() const { return m_toolTip; }
@@ -148,6 +172,17 @@ public:
     void setMousePointer(int pointer);
     void setMouseIcon(const QPixmap &icon); // used with vbCustom
     QPixmap MouseIcon() const;
+    // A pointer of the desktop that has no MousePointer value (the link hand).
+    void setPointerShape(Qt::CursorShape shape);
+    // The pointer shown over the control; the holder's where it has none.
+    QCursor cursor() const;
+    bool hasCursor() const { return m_cursor != nullptr; }
+
+    // A lightweight control draws itself, in its own pixels, when its holder paints.
+    virtual void paintLightweight(QPainter &painter) const;
+    // Whether a lightweight control takes the mouse (labels, images) or lets it through to
+    // what lies below (shapes, lines).
+    virtual bool takesMouse() const { return true; }
 
     void Refresh();
     void SetFocus();
@@ -191,6 +226,8 @@ protected:
     virtual void applyFont();
     void setAutoSizedWidth(double twips) { m_width = twips; }
     void setAutoSizedHeight(double twips) { m_height = twips; }
+    // Repaints a lightweight control's area on its holder, or the own widget.
+    void updateLook();
     // For controls over Qt input widgets (text, lists, buttons, scroll bars): mouse events are
     // reported to the handlers and then left to the widget, and Click comes from the control.
     void setNativeInput(bool on) { m_nativeInput = on; }
@@ -200,7 +237,11 @@ protected:
     void addInputWidget(QWidget *child);
 
 private:
+    LightLayer *layer() const;
+    void joinLayer(Holder &holder);
+    void setCursorTo(const QCursor *cursor);
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_layer; // the LightLayer a lightweight control is drawn on
     Holder *m_holder;
     QString m_name;
     int m_index = -1;
@@ -211,6 +252,11 @@ private:
     QString m_toolTip;
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
+    QCursor *m_cursor = nullptr;
+    QRect m_pixels; // a lightweight control's place on its holder
+    bool m_lightweight = false;
+    bool m_visible = true;
+    bool m_enabled = true;
     bool m_oleDrop = false;
     bool m_nativeInput = false;
     QList<QObject *> m_inputWidgets;

@@ -20,7 +20,8 @@ void ControlDrag::drag(Control *source, int action)
         if (m_source == source) return;
         cancel();
         m_source = source;
-        if (source && source->widget()) source->widget()->grabMouse();
+        m_grab = source ? source->surface() : nullptr;
+        if (m_grab) m_grab->grabMouse();
         return;
     }
     if (m_source != source) return;
@@ -41,7 +42,8 @@ Control *ControlDrag::targetAt(const QPoint &globalPixels) const
         w = QApplication::widgetAt(globalPixels);
         carried->setAttribute(Qt::WA_TransparentForMouseEvents, wasTransparent);
     }
-    return controlOf(w);
+    // A lightweight control being dragged is passed over the same way.
+    return w ? controlAt(w, w->mapFromGlobal(globalPixels), m_source) : nullptr;
 }
 
 // A control that takes no drops hands the drop to the control that holds it.
@@ -60,13 +62,13 @@ static Control *dropTaker(Control *c)
 
 static QPointF localTwips(Control *c, const QPoint &globalPixels)
 {
-    const QPoint p = c->clientWidget()->mapFromGlobal(globalPixels);
+    const QPoint p = c->mapFromGlobal(globalPixels);
     return {p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY()};
 }
 
 void ControlDrag::leaveTarget()
 {
-    if (m_target && m_target->events.DragOver && m_target->widget()) {
+    if (m_target && m_target->events.DragOver && m_target->surface()) {
         const QPointF p = localTwips(m_target, QCursor::pos());
         m_target->events.DragOver(m_source, p.x(), p.y(), vbLeave);
     }
@@ -97,10 +99,11 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
     if (!m_source) return;
     Control *source = m_source;
     Control *target = dropTaker(targetAt(globalPixels));
-    if (source->widget()) source->widget()->releaseMouse();
+    if (m_grab) m_grab->releaseMouse();
+    m_grab = nullptr;
     m_source = nullptr;
     m_target = nullptr;
-    if (target && target->events.DragDrop && target->widget()) {
+    if (target && target->events.DragDrop && target->surface()) {
         const QPointF p = localTwips(target, globalPixels);
         target->events.DragDrop(source, p.x(), p.y());
     }
@@ -110,7 +113,8 @@ void ControlDrag::cancel()
 {
     if (!m_source) return;
     leaveTarget();
-    if (m_source->widget()) m_source->widget()->releaseMouse();
+    if (m_grab) m_grab->releaseMouse();
+    m_grab = nullptr;
     m_source = nullptr;
 }
 

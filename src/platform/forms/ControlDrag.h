@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QWidget>
 
 namespace forms {
 
@@ -18,6 +19,8 @@ public:
     // 0 cancel, 1 begin, 2 end (drop where the pointer is).
     void drag(Control *source, int action);
     Control *source() const { return m_source; }
+    // The widget that has the mouse while the drag lasts (the source's surface).
+    QWidget *grabWidget() const { return m_grab; }
     bool active() const { return m_source != nullptr; }
 
     void moveTo(const QPoint &globalPixels);
@@ -31,6 +34,7 @@ private:
     void leaveTarget();
     Control *m_source = nullptr;
     Control *m_target = nullptr;
+    QPointer<QWidget> m_grab;
 };
 
 } // namespace forms

@@ -32,7 +32,9 @@ private:
     // A position of the watched widget in twips of the target's inner area.
     QPointF twips(QPointF p) const
     {
-        if (m_watched != t.client && t.client)
+        if (t.area.isValid())
+            p -= t.area.topLeft();
+        else if (m_watched != t.client && t.client)
             p = t.client->mapFromGlobal(m_watched->mapToGlobal(p));
         return {p.x() * tx, p.y() * ty};
     }
@@ -77,8 +79,8 @@ bool Dispatch::mouse(QMouseEvent *event)
         if (e.MouseUp) e.MouseUp(mouseButtonFrom(event->button()), shift, p.x(), p.y());
         // Click needs the release over the widget that had the press; a native widget
         // raises its own.
-        if (!t.nativeInput && event->button() == Qt::LeftButton && e.Click &&
-            m_watched->rect().contains(own))
+        const QRect bounds = t.area.isValid() ? t.area : m_watched->rect();
+        if (!t.nativeInput && event->button() == Qt::LeftButton && e.Click && bounds.contains(own))
             e.Click();
         break;
     }
@@ -153,8 +155,10 @@ bool Dispatch::dragLeave()
     if (e.OLEDragOver) {
         OleData data(nullptr);
         int effect = vbDropEffectNone;
-        const QPointF p = t.client->mapFromGlobal(QPointF(QCursor::pos()));
-        e.OLEDragOver(data, effect, 0, 0, p.x() * tx, p.y() * ty, vbLeave);
+        const QPointF p = t.client ? t.client->mapFromGlobal(QPointF(QCursor::pos()))
+                                   : twips(m_watched->mapFromGlobal(QPointF(QCursor::pos())));
+        const double x = t.client ? p.x() * tx : p.x(), y = t.client ? p.y() * ty : p.y();
+        e.OLEDragOver(data, effect, 0, 0, x, y, vbLeave);
     }
     return true;
 }

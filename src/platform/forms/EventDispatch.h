@@ -3,6 +3,8 @@
 #include "platform/forms/EventSlot.h"
 #include "platform/forms/Events.h"
 
+#include <QRect>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -39,6 +41,9 @@ struct EventTarget {
     bool nativeInput = false;
     bool oleDrop = false;
     Control *control = nullptr;
+    // A lightweight control's place in the widget that had the event; positions are measured
+    // from its corner and a click must end inside it.
+    QRect area;
 };
 
 // Turns a Qt input event into the handler call; true when the event ends there. Handlers run

@@ -1,4 +1,5 @@
 #include "platform/forms/Form.h"
+#include "platform/forms/LightLayer.h"
 
 #include "platform/forms/Guard.h"
 #include "platform/forms/Twips.h"
@@ -427,6 +428,8 @@ std::vector<Control *> Form::Controls() const
     for (QWidget *w : m_widget->findChildren<QWidget *>()) {
         Control *c = controlOf(w);
         if (c && c->widget() == w) controls.push_back(c);
+        if (const LightLayer *layer = dynamic_cast<const LightLayer *>(w))
+            controls.insert(controls.end(), layer->controls().begin(), layer->controls().end());
     }
     return controls;
 }

@@ -3,43 +3,34 @@
 #include "platform/forms/Twips.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace forms {
 
-class ImageView : public QWidget {
-public:
-    explicit ImageView(Image *image) : m_image(image) {}
-    Image *m_image;
+Image::Image(Holder &holder, const QString &name) : Control(holder, name) {}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!m_image || m_image->m_picture.isNull()) return;
-        QPainter painter(this);
-        if (m_image->m_stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), m_image->m_picture);
-        } else {
-            painter.drawPixmap(0, 0, m_image->m_picture);
-        }
+void Image::paintLightweight(QPainter &painter) const
+{
+    if (m_picture.isNull()) return;
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRect(QPoint(0, 0), pixelRect().size()), m_picture);
+    } else {
+        painter.drawPixmap(0, 0, m_picture);
     }
-};
-
-Image::Image(Holder &holder, const QString &name) : Control(holder, new ImageView(this), name) {}
+}
 
 void Image::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     fitToPicture();
-    if (widget()) widget()->update();
+    updateLook();
 }
 
 void Image::setStretch(bool on)
 {
     m_stretch = on;
     fitToPicture();
-    if (widget()) widget()->update();
+    updateLook();
 }
 
 void Image::fitToPicture()

@@ -7,7 +7,8 @@
 namespace forms {
 
 // An image control: shows its Picture, stretched to the control or, without Stretch, at its
-// own size with the control sized to it. Transparent where the picture is.
+// own size with the control sized to it. Transparent where the picture is. Lightweight: its
+// holder draws it.
 class Image : public Control {
     Q_OBJECT
 public:
@@ -19,9 +20,9 @@ public:
     void setStretch(bool on);
 
     void copyLookFrom(const Control &other) override;
+    void paintLightweight(QPainter &painter) const override;
 
 private:
-    friend class ImageView;
     void fitToPicture();
     QPixmap m_picture;
     bool m_stretch = false;

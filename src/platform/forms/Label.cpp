@@ -3,47 +3,31 @@
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
-#include <QLabel>
+#include <QPainter>
 
 namespace forms {
 
-Label::Label(Holder &holder, const QString &name) : Control(holder, new QLabel, name)
-{
-    label()->setTextFormat(Qt::PlainText);
-    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    applyColors(); // the default colours, vbButtonFace on vbButtonText, in one palette
-}
-
-QLabel *Label::label() const
-{
-    return static_cast<QLabel *>(widget());
-}
+Label::Label(Holder &holder, const QString &name) : Control(holder, name) {}
 
 void Label::setCaption(const QString &caption)
 {
     // The same caption again: nothing to show or size (a wrapped label may have a new width).
-    if (caption == m_caption && label() && !m_wordWrap) return;
+    if (caption == m_caption && !m_wordWrap) return;
     m_caption = caption;
-    if (!label()) return;
-    // Captions come from files and users: an "&" is shown as it is, never an access key.
-    label()->setText(caption);
     if (m_autoSize) fitToText();
+    updateLook();
 }
 
 void Label::setAlignment(int alignment)
 {
     m_alignment = alignment;
-    Qt::Alignment a = Qt::AlignTop;
-    a |= alignment == vbRightJustify ? Qt::AlignRight
-         : alignment == vbCenter     ? Qt::AlignHCenter
-                                     : Qt::AlignLeft;
-    if (label()) label()->setAlignment(a);
+    updateLook();
 }
 
 void Label::setBackStyle(int style)
 {
     m_backStyle = style;
-    applyColors();
+    updateLook();
 }
 
 void Label::setAutoSize(bool on)
@@ -55,50 +39,74 @@ void Label::setAutoSize(bool on)
 void Label::setWordWrap(bool on)
 {
     m_wordWrap = on;
-    if (label()) label()->setWordWrap(on);
     if (m_autoSize) fitToText();
+    updateLook();
 }
 
 void Label::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    if (!label()) return;
-    label()->setFrameStyle(style == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    label()->setLineWidth(1);
     if (m_autoSize) fitToText();
+    updateLook();
 }
 
+int Label::textFlags() const
+{
+    // Captions come from files and users: an "&" is shown as it is, never an access key.
+    int flags = Qt::AlignTop;
+    flags |= m_alignment == vbRightJustify ? Qt::AlignRight
+             : m_alignment == vbCenter     ? Qt::AlignHCenter
+                                           : Qt::AlignLeft;
+    if (m_wordWrap) flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+// The text is measured here only: once per change of caption, font, wrapping or border.
 void Label::fitToText()
 {
-    if (!label()) return;
+    const int frame = frameWidth();
+    const int wrapWidth = m_wordWrap ? std::max(1, twipsToPixelsX(Width())) : -1;
+    Measured now{m_caption, font(), wrapWidth, frame};
+    if (m_hasMeasured && now == m_measured) return;
+    m_measured = std::move(now);
+    m_hasMeasured = true;
     const QFontMetrics fm(font());
     QSize size;
     if (m_wordWrap) {
-        const int w = std::max(1, twipsToPixelsX(Width()));
-        size = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, label()->text()).size();
+        const int w = wrapWidth;
+        size = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, m_caption).size();
         size.setWidth(w);
-        size.rheight() += 2 * label()->frameWidth();
+        size.rheight() += 2 * frame;
     } else {
-        size = fm.size(0, label()->text()) + QSize(2, 2) * label()->frameWidth();
+        size = fm.size(0, m_caption) + QSize(2, 2) * frame;
     }
     setAutoSizedWidth(pixelsToTwipsX(size.width()));
     setAutoSizedHeight(pixelsToTwipsY(size.height()));
     applyGeometry();
 }
 
-void Label::applyColors()
+void Label::paintLightweight(QPainter &painter) const
 {
-    if (!label()) return;
-    Control::applyColors();
-    label()->setAutoFillBackground(m_backStyle == vbOpaque);
+    const QRect r(QPoint(0, 0), pixelRect().size());
+    if (m_backStyle == vbOpaque) painter.fillRect(r, toQColor(BackColor()));
+    const QColor fore = toQColor(ForeColor());
+    const int frame = frameWidth();
+    if (frame > 0) {
+        painter.setPen(fore);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    if (m_caption.isEmpty()) return;
+    painter.setPen(fore);
+    painter.setFont(font());
+    painter.drawText(r.adjusted(frame, frame, -frame, -frame), textFlags(), m_caption);
 }
 
 void Label::applyFont()
 {
-    const QFont before = label() ? label()->font() : QFont();
     Control::applyFont();
-    // The size follows the font; an unchanged font leaves it as it is.
-    if (m_autoSize && label() && !(label()->font() == before)) fitToText();
+    // The size follows the font.
+    if (m_autoSize) fitToText();
 }
 
 void Label::copyLookFrom(const Control &other)
@@ -108,10 +116,8 @@ void Label::copyLookFrom(const Control &other)
         m_backStyle = o->m_backStyle;
         m_autoSize = o->m_autoSize;
         m_wordWrap = o->m_wordWrap;
+        m_borderStyle = o->m_borderStyle;
         Control::copyLookFrom(other);
-        setBorderStyle(o->m_borderStyle);
-        setAlignment(m_alignment);
-        if (label()) label()->setWordWrap(m_wordWrap);
         setCaption(o->m_caption);
         return;
     }

@@ -2,14 +2,13 @@
 
 #include "platform/forms/Control.h"
 
-class QLabel;
-
 namespace forms {
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 enum BackStyle { vbTransparent = 0, vbOpaque = 1 };
 
-// A label: plain text only (captions come from files and users).
+// A label: plain text only (captions come from files and users). Lightweight: its holder
+// draws it.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -30,13 +29,14 @@ public:
     void setBorderStyle(int style);
 
     void copyLookFrom(const Control &other) override;
+    void paintLightweight(QPainter &painter) const override;
 
 protected:
-    void applyColors() override;
     void applyFont() override;
 
 private:
-    QLabel *label() const;
+    int frameWidth() const { return m_borderStyle == 1 ? 1 : 0; }
+    int textFlags() const;
     void fitToText();
     QString m_caption;
     int m_alignment = vbLeftJustify;
@@ -44,6 +44,16 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     int m_borderStyle = 0;
+    // What the size was last measured for; the same again needs no measuring.
+    struct Measured {
+        QString caption;
+        QFont font;
+        int wrapWidth = -1; // pixels; -1 unwrapped
+        int frame = 0;
+        bool operator==(const Measured &) const = default;
+    };
+    Measured m_measured;
+    bool m_hasMeasured = false;
 };
 
 } // namespace forms

@@ -3,44 +3,33 @@
 #include "platform/forms/Twips.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace forms {
 
-class LineView : public QWidget {
-public:
-    explicit LineView(Line *line) : m_line(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    Line *m_line;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!m_line) return;
-        QPainter painter(this);
-        painter.setPen(QPen(toQColor(m_line->m_borderColor), std::max(1, m_line->m_borderWidth),
-                            Qt::SolidLine, Qt::RoundCap));
-        // End points in this widget's pixels: the widget starts at the control's Left/Top.
-        const QPoint origin(twipsToPixelsX(m_line->Left()), twipsToPixelsY(m_line->Top()));
-        painter.drawLine(
-            QPoint(twipsToPixelsX(m_line->m_x1), twipsToPixelsY(m_line->m_y1)) - origin,
-            QPoint(twipsToPixelsX(m_line->m_x2), twipsToPixelsY(m_line->m_y2)) - origin);
-    }
-};
-
-Line::Line(Holder &holder, const QString &name) : Control(holder, new LineView(this), name)
+Line::Line(Holder &holder, const QString &name) : Control(holder, name)
 {
     place();
 }
 
+void Line::paintLightweight(QPainter &painter) const
+{
+    painter.setPen(
+        QPen(toQColor(m_borderColor), std::max(1, m_borderWidth), Qt::SolidLine, Qt::RoundCap));
+    // End points in the control's pixels: it starts at its Left/Top.
+    const QPoint origin = pixelRect().topLeft();
+    painter.drawLine(QPoint(twipsToPixelsX(m_x1), twipsToPixelsY(m_y1)) - origin,
+                     QPoint(twipsToPixelsX(m_x2), twipsToPixelsY(m_y2)) - origin);
+}
+
 void Line::place()
 {
-    // The widget covers the end points with room for the pen on every side.
+    // The control covers the end points with room for the pen on every side.
     const double marginX = pixelsToTwipsX(m_borderWidth / 2 + 1);
     const double marginY = pixelsToTwipsY(m_borderWidth / 2 + 1);
     const double left = std::min(m_x1, m_x2) - marginX, top = std::min(m_y1, m_y2) - marginY;
     Move(left, top, std::abs(m_x2 - m_x1) + 2 * marginX + pixelsToTwipsX(1),
          std::abs(m_y2 - m_y1) + 2 * marginY + pixelsToTwipsY(1));
-    if (widget()) widget()->update();
+    updateLook();
 }
 
 void Line::setX1(double v)
@@ -67,7 +56,7 @@ void Line::setY2(double v)
 void Line::setBorderColor(WinColor color)
 {
     m_borderColor = color;
-    if (widget()) widget()->update();
+    updateLook();
 }
 
 void Line::setBorderWidth(int pixels)

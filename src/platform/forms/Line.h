@@ -5,7 +5,7 @@
 namespace forms {
 
 // A line control from (X1, Y1) to (X2, Y2), twips of its holder. It takes no mouse input.
-// The control's Left/Top/Width/Height follow the end points.
+// The control's Left/Top/Width/Height follow the end points. Lightweight: its holder draws it.
 class Line : public Control {
     Q_OBJECT
 public:
@@ -25,9 +25,10 @@ public:
     void setBorderWidth(int pixels);
 
     void copyLookFrom(const Control &other) override;
+    void paintLightweight(QPainter &painter) const override;
+    bool takesMouse() const override { return false; }
 
 private:
-    friend class LineView;
     void place();
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     WinColor m_borderColor = vbWindowText;

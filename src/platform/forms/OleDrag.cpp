@@ -26,9 +26,8 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
 {
     QPointer<Control> guard(&source);
     int effect = vbDropEffectNone;
-    // A lightweight control drags from its holder's window.
-    QWidget *owner = source.widget();
-    if (!owner && source.Container()) owner = source.Container()->holderWidget();
+    // A lightweight control drags from the widget its holder draws it on.
+    QWidget *owner = source.surface();
     if (owner && !paths.isEmpty()) {
         QList<QUrl> urls;
         for (const QString &path : paths)

@@ -1,26 +1,8 @@
 #include "platform/forms/Shape.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace forms {
-
-class ShapeView : public QWidget {
-public:
-    explicit ShapeView(Shape *shape) : m_shape(shape)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    Shape *m_shape;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!m_shape) return;
-        QPainter painter(this);
-        m_shape->paint(painter, rect());
-    }
-};
 
 namespace {
 Qt::PenStyle penStyleFor(int style)
@@ -64,9 +46,14 @@ Qt::BrushStyle brushStyleFor(int style)
 }
 } // namespace
 
-Shape::Shape(Holder &holder, const QString &name) : Control(holder, new ShapeView(this), name)
+Shape::Shape(Holder &holder, const QString &name) : Control(holder, name)
 {
     setBackColor(vbWindowBackground);
+}
+
+void Shape::paintLightweight(QPainter &painter) const
+{
+    paint(painter, QRect(QPoint(0, 0), pixelRect().size()));
 }
 
 void Shape::paint(QPainter &painter, const QRect &bounds) const
@@ -109,37 +96,37 @@ void Shape::paint(QPainter &painter, const QRect &bounds) const
 void Shape::setShape(int shape)
 {
     m_shape = shape;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setBorderColor(WinColor color)
 {
     m_borderColor = color;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setBorderWidth(int pixels)
 {
     m_borderWidth = pixels;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setFillStyle(int style)
 {
     m_fillStyle = style;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setFillColor(WinColor color)
 {
     m_fillColor = color;
-    if (widget()) widget()->update();
+    updateLook();
 }
 void Shape::setBackStyle(int style)
 {
     m_backStyle = style;
-    if (widget()) widget()->update();
+    updateLook();
 }
 
 void Shape::copyLookFrom(const Control &other)

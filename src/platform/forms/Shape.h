@@ -33,7 +33,7 @@ enum FillStyle {
 };
 
 // A shape: an outline with an optional background and fill pattern. It takes no mouse
-// input; the pointer acts on what lies below it.
+// input; the pointer acts on what lies below it. Lightweight: its holder draws it.
 class Shape : public Control {
     Q_OBJECT
 public:
@@ -55,9 +55,10 @@ public:
     void setBackStyle(int style);
 
     void copyLookFrom(const Control &other) override;
+    void paintLightweight(QPainter &painter) const override;
+    bool takesMouse() const override { return false; }
 
 private:
-    friend class ShapeView;
     void paint(class QPainter &painter, const QRect &bounds) const;
     int m_shape = vbShapeRectangle;
     WinColor m_borderColor = vbWindowText;

@@ -48,10 +48,9 @@ protected:
     // Moves the pointer, as seen by the grabbing source, to twips of a control.
     void pointerTo(Control &over, double x, double y, int type = QEvent::MouseMove)
     {
-        const QPoint global =
-            over.widget()->mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y)));
+        const QPoint global = over.mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y)));
         const bool release = type == QEvent::MouseButtonRelease;
-        controlinput::sendMouse(source.widget(), type, source.widget()->mapFromGlobal(global),
+        controlinput::sendMouse(source.surface(), type, source.surface()->mapFromGlobal(global),
                                 release ? Qt::LeftButton : Qt::NoButton,
                                 release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     }
@@ -140,8 +139,8 @@ TEST(ControlDropTaker, TheDropLooksThroughTheCarriedControlAndUpToATaker)
         SCOPED_TRACE(c.what);
         drops.clear();
         carried.Drag(1);
-        const QPoint global = c.over->widget()->mapToGlobal(
-            QPoint(twipsToPixelsX(c.at.x()), twipsToPixelsY(c.at.y())));
+        const QPoint global =
+            c.over->mapToGlobal(QPoint(twipsToPixelsX(c.at.x()), twipsToPixelsY(c.at.y())));
         // The carried control has the mouse: the release comes to it, wherever the pointer is.
         const QPointF at = carried.widget()->mapFromGlobal(QPointF(global));
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, QPointF(global), Qt::LeftButton,

@@ -47,7 +47,7 @@ TEST_F(FormsTest, GeometryKeepsTwipsExactlyAndPlacesAtRoundedPixels)
         label.Move(0, 0, 600, 600);
         (label.*c.set)(c.twips);
         EXPECT_EQ((label.*c.get)(), c.twips) << c.name;
-        EXPECT_EQ((label.widget()->geometry().*c.pixel)(), c.expectedPixel) << c.name;
+        EXPECT_EQ((label.pixelRect().*c.pixel)(), c.expectedPixel) << c.name;
     }
 }
 
@@ -84,12 +84,12 @@ TEST_F(FormsTest, VisibleIsTheControlsOwnFlagEvenInsideAHiddenHolder)
     form.Show();
     pic.setVisible(false);
     EXPECT_TRUE(label.Visible());
-    EXPECT_FALSE(label.widget()->isVisible());
+    EXPECT_FALSE(label.surface()->isVisible());
     label.setVisible(false);
     pic.setVisible(true);
     EXPECT_FALSE(label.Visible());
     label.setVisible(true);
-    EXPECT_TRUE(label.widget()->isVisible());
+    EXPECT_TRUE(label.surface()->isVisible());
 }
 
 TEST_F(FormsTest, ReparentingKeepsFlagsAndNumbersAndRefusesCycles)
@@ -110,8 +110,8 @@ TEST_F(FormsTest, ReparentingKeepsFlagsAndNumbersAndRefusesCycles)
     EXPECT_EQ(label.Top(), 449);
     EXPECT_FALSE(label.Visible());
     EXPECT_EQ(label.Container(), static_cast<Holder *>(&inner));
-    EXPECT_EQ(label.widget()->parentWidget(), inner.clientWidget());
-    EXPECT_EQ(label.widget()->pos(), QPoint(20, 30));
+    EXPECT_EQ(label.surface()->parentWidget(), inner.clientWidget());
+    EXPECT_EQ(label.pixelRect().topLeft(), QPoint(20, 30));
 
     // Into itself or its own descendant: refused, nothing moves.
     EXPECT_FALSE(outer.setContainer(outer));

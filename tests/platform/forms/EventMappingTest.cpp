@@ -114,14 +114,16 @@ TEST_F(EventMappingTest, KeyCodesAreTheWindowsOnes)
         {Qt::Key_Space, Qt::NoModifier, 32, 0},     {Qt::Key_Down, Qt::NoModifier, 40, 0},
         {Qt::Key_Delete, Qt::NoModifier, 46, 0},
     };
+    // Keys go to a control that can have the focus; a label cannot.
+    PictureBox pic(form, QStringLiteral("pic"));
     int code = -1, shift = -1;
-    label.events.KeyDown = [&](int &k, int s) {
+    pic.events.KeyDown = [&](int &k, int s) {
         code = k;
         shift = s;
     };
     for (const auto &c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
-        QCoreApplication::sendEvent(label.widget(), &event);
+        QCoreApplication::sendEvent(pic.widget(), &event);
         EXPECT_EQ(code, c.code) << "key " << c.key;
         EXPECT_EQ(shift, c.shift) << "key " << c.key;
     }
@@ -135,13 +137,14 @@ TEST_F(EventMappingTest, KeyPreviewLetsTheFormSeeAndSwallowKeysFirst)
         formCode = k;
         if (k == vk::Escape) k = 0;
     };
-    label.events.KeyDown = [&](int &k, int) { controlCode = k; };
+    PictureBox pic(form, QStringLiteral("pic"));
+    pic.events.KeyDown = [&](int &k, int) { controlCode = k; };
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(label.widget(), &esc);
+    QCoreApplication::sendEvent(pic.widget(), &esc);
     EXPECT_EQ(formCode, vk::Escape);
     EXPECT_EQ(controlCode, 0);
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-    QCoreApplication::sendEvent(label.widget(), &f2);
+    QCoreApplication::sendEvent(pic.widget(), &f2);
     EXPECT_EQ(controlCode, vk::F1 + 1);
 }
 

@@ -1,0 +1,335 @@
+#include "platform/forms/LightLayer.h"
+
+#include "platform/forms/Control.h"
+#include "platform/forms/ControlDrag.h"
+#include "platform/forms/EventDispatch.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Guard.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <utility>
+
+namespace forms {
+
+namespace {
+const char *const kLayerProperty = "forms.lightLayer";
+
+bool isMouse(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
+EventTarget targetOf(Control *control, QWidget *layer)
+{
+    return {control->events,     layer, nullptr, false, control->OLEDropAllowed(), control,
+            control->pixelRect()};
+}
+} // namespace
+
+LightLayer::LightLayer(Holder &holder, QWidget *widget) : QWidget(widget), m_holder(&holder)
+{
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setGeometry(widget->rect());
+    widget->installEventFilter(this);
+    widget->setProperty(kLayerProperty, QVariant::fromValue<QObject *>(this));
+    lower();
+    show();
+}
+
+LightLayer *LightLayer::find(const QWidget *holder)
+{
+    if (!holder) return nullptr;
+    return static_cast<LightLayer *>(holder->property(kLayerProperty).value<QObject *>());
+}
+
+LightLayer *LightLayer::of(Holder &holder)
+{
+    QWidget *widget = holder.holderWidget();
+    if (!widget) return nullptr;
+    if (LightLayer *layer = find(widget)) return layer;
+    return new LightLayer(holder, widget);
+}
+
+void LightLayer::add(Control *control)
+{
+    m_controls.push_back(control);
+}
+
+void LightLayer::remove(Control *control)
+{
+    controlGone(control);
+    std::erase(m_controls, control);
+}
+
+void LightLayer::toFront(Control *control)
+{
+    std::erase(m_controls, control);
+    m_controls.push_back(control);
+}
+
+void LightLayer::toBack(Control *control)
+{
+    std::erase(m_controls, control);
+    m_controls.insert(m_controls.begin(), control);
+}
+
+Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
+{
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        Control *c = *it;
+        if (c != skip && c->Visible() && c->Enabled() && c->takesMouse() &&
+            c->pixelRect().contains(pixels))
+            return c;
+    }
+    return nullptr;
+}
+
+void LightLayer::pointerChanged(Control *control)
+{
+    if (control != m_pointerOf) return;
+    m_pointerOf = nullptr;
+    showPointerOf(control);
+}
+
+void LightLayer::controlGone(Control *control)
+{
+    if (control != m_hovered) return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(this, &leave);
+}
+
+void LightLayer::showPointerOf(Control *control)
+{
+    if (control == m_pointerOf && control) return;
+    m_pointerOf = control;
+    if (control && control->hasCursor())
+        setCursor(control->cursor());
+    else
+        unsetCursor();
+}
+
+void LightLayer::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // Only the controls in the areas marked: their bounding box may span the whole holder.
+    const QRegion &dirty = event->region();
+    const QRect bounds = dirty.boundingRect();
+    const bool oneRect = dirty.rectCount() <= 1;
+    for (Control *c : m_controls) {
+        const QRect r = c->pixelRect();
+        if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
+        if (!oneRect && !dirty.intersects(r)) continue;
+        painter.save();
+        painter.translate(r.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), r.size()));
+        c->paintLightweight(painter);
+        painter.restore();
+    }
+}
+
+bool LightLayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+bool LightLayer::event(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (isMouse(type)) {
+        if (mouse(static_cast<QMouseEvent *>(event))) return true;
+        event->ignore(); // on to the holder
+        return false;
+    }
+    switch (type) {
+    case QEvent::Leave:
+        if (!m_captured) showPointerOf(nullptr);
+        m_hovered = nullptr;
+        break;
+    case QEvent::ToolTip:
+        if (toolTip(event)) return true;
+        event->ignore();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        return drop(event);
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool LightLayer::mouse(QMouseEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool released = type == QEvent::MouseButtonRelease;
+    // While a lightweight control is carried by a control drag, the pointer moves the drag.
+    ControlDrag &drag = ControlDrag::instance();
+    if (drag.source() && drag.grabWidget() == this && (type == QEvent::MouseMove || released)) {
+        const QPoint at = event->globalPosition().toPoint();
+        runGuarded("control drag", [&] { released ? drag.dropAt(at) : drag.moveTo(at); });
+        if (released && event->buttons() == Qt::NoButton) m_captured = nullptr;
+        return true;
+    }
+    // A press on the holder itself keeps the mouse there until the last button is up.
+    if (m_holderPressed) {
+        if (released && event->buttons() == Qt::NoButton) m_holderPressed = false;
+        return false;
+    }
+    const QPoint at = event->position().toPoint();
+    QPointer<Control> control = m_captured ? m_captured.data() : controlAt(at);
+    if (!m_captured && control != m_hovered) {
+        // The pointer left one control for another or for the holder: to tooltips and hover
+        // feedback this is leaving a widget, as it was when each control had one.
+        if (m_hovered) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(this, &leave);
+        }
+        m_hovered = control;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        m_captured = control;
+        m_holderPressed = !control;
+    }
+    showPointerOf(control);
+    if (!control) return false;
+    dispatchInputEvent(targetOf(control, this), this, event);
+    if (released && event->buttons() == Qt::NoButton) m_captured = nullptr;
+    event->accept();
+    return true;
+}
+
+bool LightLayer::toolTip(QEvent *event)
+{
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const Control *control = controlAt(help->pos());
+    if (!control || control->ToolTipText().isEmpty()) return false;
+    // Plain text: the tooltip must never interpret markup from user data.
+    QToolTip::showText(help->globalPos(),
+                       QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                           .arg(control->ToolTipText().toHtmlEscaped()),
+                       this, control->pixelRect());
+    return true;
+}
+
+namespace {
+std::unique_ptr<QDropEvent> copyOf(QDropEvent *event, const QPoint &at, QEvent::Type type)
+{
+    const Qt::DropActions actions = event->possibleActions();
+    std::unique_ptr<QDropEvent> copy;
+    if (type == QEvent::DragEnter)
+        copy = std::make_unique<QDragEnterEvent>(at, actions, event->mimeData(), event->buttons(),
+                                                 event->modifiers());
+    else if (type == QEvent::DragMove)
+        copy = std::make_unique<QDragMoveEvent>(at, actions, event->mimeData(), event->buttons(),
+                                                event->modifiers());
+    else
+        copy = std::make_unique<QDropEvent>(QPointF(at), actions, event->mimeData(),
+                                            event->buttons(), event->modifiers());
+    copy->setDropAction(event->dropAction());
+    copy->ignore();
+    return copy;
+}
+
+// A holder's own widget, where its drag events arrive, and how they are raised there.
+QWidget *ownWidgetOf(Holder *holder)
+{
+    if (Control *c = holder->asControl()) return c->widget();
+    return holder->ownerForm() ? holder->ownerForm()->widget() : nullptr;
+}
+} // namespace
+
+LightLayer::DropTarget LightLayer::dropTargetAt(const QPoint &pixels) const
+{
+    Control *control = controlAt(pixels);
+    if (control && control->OLEDropAllowed()) return {control, nullptr};
+    // Else the first of the holders that takes drops.
+    for (Holder *h = m_holder; h;) {
+        Control *c = h->asControl();
+        if (c ? c->OLEDropAllowed() : (ownWidgetOf(h) && ownWidgetOf(h)->acceptDrops()))
+            return {nullptr, h};
+        h = c ? c->Container() : nullptr;
+    }
+    return {};
+}
+
+void LightLayer::deliver(const DropTarget &target, QDropEvent *event, QEvent::Type type)
+{
+    const QPoint at = event->position().toPoint();
+    if (target.control) {
+        auto copy = copyOf(event, at, type);
+        dispatchInputEvent(targetOf(target.control, this), this, copy.get());
+        event->setDropAction(copy->dropAction());
+        event->setAccepted(copy->isAccepted());
+        return;
+    }
+    QWidget *own = target.holder ? ownWidgetOf(target.holder) : nullptr;
+    if (!own) return event->ignore();
+    auto copy = copyOf(event, mapTo(own, at), type);
+    if (Control *c = target.holder->asControl()) {
+        const EventTarget t{c->events, own, c->clientWidget(), false, c->OLEDropAllowed(), c};
+        dispatchInputEvent(t, own, copy.get());
+    } else {
+        Form *form = target.holder->ownerForm();
+        const EventTarget t{form->events, own, own, false, own->acceptDrops(), nullptr};
+        dispatchInputEvent(t, own, copy.get());
+    }
+    event->setDropAction(copy->dropAction());
+    event->setAccepted(copy->isAccepted());
+}
+
+void LightLayer::leaveDropTarget()
+{
+    // Forgotten first: the handler may start another drag.
+    const DropTarget was = std::exchange(m_drop, DropTarget{});
+    QDragLeaveEvent leave;
+    if (was.control) {
+        dispatchInputEvent(targetOf(was.control, this), this, &leave);
+    } else if (QWidget *own = was.holder ? ownWidgetOf(was.holder) : nullptr) {
+        Control *c = was.holder->asControl();
+        if (c) {
+            const EventTarget t{c->events, own, c->clientWidget(), false, c->OLEDropAllowed(), c};
+            dispatchInputEvent(t, own, &leave);
+        } else {
+            Form *form = was.holder->ownerForm();
+            const EventTarget t{form->events, own, own, false, own->acceptDrops(), nullptr};
+            dispatchInputEvent(t, own, &leave);
+        }
+    }
+}
+
+bool LightLayer::drop(QEvent *event)
+{
+    if (event->type() == QEvent::DragLeave) {
+        leaveDropTarget();
+        return true;
+    }
+    auto *e = static_cast<QDropEvent *>(event);
+    const DropTarget target = dropTargetAt(e->position().toPoint());
+    if (event->type() == QEvent::Drop) {
+        m_drop = {};
+        deliver(target, e, QEvent::Drop);
+        return true;
+    }
+    const bool entered = !(target == m_drop) || event->type() == QEvent::DragEnter;
+    if (entered && (m_drop.control || m_drop.holder)) leaveDropTarget();
+    m_drop = target;
+    deliver(target, e, entered ? QEvent::DragEnter : QEvent::DragMove);
+    return true;
+}
+
+} // namespace forms

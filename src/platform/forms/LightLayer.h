@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QDropEvent;
+class QMouseEvent;
+
+namespace forms {
+
+class Control;
+class Holder;
+
+// Where a holder draws its lightweight controls (labels, images, shapes, lines): one widget
+// that covers the holder's inner area and lies below every windowed child. It paints the
+// controls back to front and hands the mouse, the pointer shape, tooltips and drops to the
+// topmost one under the pointer; where none is, the event goes on to the holder.
+class LightLayer : public QWidget {
+public:
+    // The layer of a holder, made on first use.
+    static LightLayer *of(Holder &holder);
+    static LightLayer *find(const QWidget *holder);
+
+    // Back to front.
+    const std::vector<Control *> &controls() const { return m_controls; }
+    void add(Control *control);
+    void remove(Control *control);
+    void toFront(Control *control);
+    void toBack(Control *control);
+
+    // The topmost shown, enabled control that takes the mouse at a point of the layer.
+    Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
+    // A control's pointer changed: the pointer on the screen follows when it is over it.
+    void pointerChanged(Control *control);
+    // A control was hidden or taken away: when the pointer was over it, the pointer has left
+    // it (its tip goes).
+    void controlGone(Control *control);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LightLayer(Holder &holder, QWidget *widget);
+    bool mouse(QMouseEvent *event);
+    bool toolTip(QEvent *event);
+    bool drop(QEvent *event);
+    // The drop targets a drag passes: a lightweight control, or a holder (form or container
+    // control) that takes drops. Handed the events directly: Qt would send a leave or a drop
+    // to the widget that took the last drag event, this layer.
+    struct DropTarget {
+        QPointer<Control> control;
+        Holder *holder = nullptr;
+        bool operator==(const DropTarget &) const = default;
+    };
+    DropTarget dropTargetAt(const QPoint &pixels) const;
+    void deliver(const DropTarget &target, QDropEvent *event, QEvent::Type type);
+    void leaveDropTarget();
+    void showPointerOf(Control *control);
+
+    Holder *m_holder;
+    std::vector<Control *> m_controls;
+    QPointer<Control> m_captured; // the control pressed, until the last button is up
+    bool m_holderPressed = false; // the press was on no control: the holder has the mouse
+    QPointer<Control> m_pointerOf;
+    QPointer<Control> m_hovered;
+    DropTarget m_drop; // during a drag from another program
+};
+
+} // namespace forms

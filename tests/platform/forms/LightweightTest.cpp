@@ -1,0 +1,272 @@
+#include "support/ControlInput.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/Shape.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+// A label that counts how often its holder draws it.
+class CountingLabel : public Label {
+public:
+    using Label::Label;
+    void paintLightweight(QPainter &painter) const override
+    {
+        ++paints;
+        Label::paintLightweight(painter);
+    }
+    mutable int paints = 0;
+};
+
+// A form with an icon (image) under a caption (label), a shape over both, and a windowed
+// picture box lying over the caption's right end. Pixels: 15 twips each.
+class LightweightTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        overrideTwipsPerPixel(15);
+        form.Move(1500, 1500, 6000, 4500);
+        icon.Move(300, 300, 600, 600);     // pixels 20..60
+        caption.Move(600, 600, 1500, 300); // pixels 40..140 x 40..60
+        frame.Move(300, 0, 600, 1200);     // pixels 20..60 x 0..80, above the label
+        box.Move(1800, 300, 600, 900);     // pixels 120..160 x 20..80, windowed
+        for (Control *c : std::initializer_list<Control *>{&icon, &caption, &frame, &box, &label})
+            wire(*c);
+        form.events.MouseDown = [this](int, int, double, double) { pressed << "form"; };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    }
+    void TearDown() override { overrideTwipsPerPixel(0); }
+    void wire(Control &c)
+    {
+        c.events.MouseDown = [this, &c](int, int, double x, double y) {
+            pressed << c.Name();
+            at = {x, y};
+        };
+    }
+    // A press at a pixel of the form, delivered to the widget lying there.
+    QString pressAt(QPoint pixels)
+    {
+        pressed.clear();
+        controlinput::sendMouse(form.widget(), QEvent::MouseButtonPress, pixels, Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        controlinput::sendMouse(form.widget(), QEvent::MouseButtonRelease, pixels, Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+        return pressed.join(',');
+    }
+    QWidget *surface() const { return caption.surface(); }
+
+public: // arranged by the cases of a table
+    Form form{QStringLiteral("frmLight")};
+    Image icon{form, QStringLiteral("imgIcon")};
+    Label caption{form, QStringLiteral("lblCaption")};
+    Shape frame{form, QStringLiteral("shpFrame")};
+    PictureBox box{form, QStringLiteral("picBox")};
+    CountingLabel label{box, QStringLiteral("lblInBox")};
+    QStringList pressed;
+    QPointF at;
+};
+
+TEST_F(LightweightTest, ThePressGoesToTheTopmostShownEnabledControlUnderThePointer)
+{
+    struct Case {
+        const char *name;
+        std::function<void(LightweightTest &)> arrange;
+        QPoint pixels;
+        const char *expected;
+    } cases[] = {
+        {"label over the icon", {}, {50, 50}, "lblCaption"},
+        {"icon beside the label", {}, {30, 30}, "imgIcon"},
+        {"label sent back below the icon",
+         [](LightweightTest &t) { t.caption.ZOrder(1); },
+         {50, 50},
+         "imgIcon"},
+        {"hidden label",
+         [](LightweightTest &t) { t.caption.setVisible(false); },
+         {50, 50},
+         "imgIcon"},
+        {"disabled label",
+         [](LightweightTest &t) { t.caption.setEnabled(false); },
+         {50, 50},
+         "imgIcon"},
+        {"hidden label and icon",
+         [](LightweightTest &t) {
+             t.caption.setVisible(false);
+             t.icon.setVisible(false);
+         },
+         {50, 50},
+         "form"},
+        {"windowed box over the label", {}, {130, 50}, "picBox"},
+        {"windowed box sent back stays over the label",
+         [](LightweightTest &t) { t.box.ZOrder(1); },
+         {130, 50},
+         "picBox"},
+        {"nothing there", {}, {300, 200}, "form"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        caption.ZOrder(0);
+        caption.setVisible(true);
+        caption.setEnabled(true);
+        icon.setVisible(true);
+        box.ZOrder(0);
+        if (c.arrange) c.arrange(*this);
+        EXPECT_EQ(pressAt(c.pixels), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST_F(LightweightTest, ThePressedControlKeepsTheMouseUntilTheRelease)
+{
+    QStringList seen;
+    caption.events.MouseMove = [&](int b, int, double x, double y) {
+        seen << QStringLiteral("move %1 %2,%3").arg(b).arg(x).arg(y);
+    };
+    caption.events.MouseUp = [&](int b, int, double x, double y) {
+        seen << QStringLiteral("up %1 %2,%3").arg(b).arg(x).arg(y);
+    };
+    caption.events.Click = [&] { seen << QStringLiteral("click"); };
+    icon.events.MouseMove = [&](int, int, double, double) { seen << QStringLiteral("icon"); };
+    controlinput::press(caption, 150, 150);
+    EXPECT_EQ(at, QPointF(150, 150));
+    // Over the icon and off the label: still the label's, in its own twips.
+    controlinput::sendMouse(surface(), QEvent::MouseMove, {30, 30}, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    controlinput::sendMouse(surface(), QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(seen, QStringList({"move 1 -150,-150", "up 1 -150,-150"}));
+    seen.clear();
+    controlinput::click(caption, 150, 150);
+    EXPECT_EQ(seen, QStringList({"up 1 150,150", "click"}));
+    // A press beside every control belongs to the holder, also over the label.
+    seen.clear();
+    QStringList formSaw;
+    form.events.MouseMove = [&](int b, int, double, double) { formSaw << QString::number(b); };
+    form.events.MouseUp = [&](int, int, double, double) { formSaw << QStringLiteral("up"); };
+    controlinput::sendMouse(surface(), QEvent::MouseButtonPress, {300, 200}, Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    controlinput::sendMouse(surface(), QEvent::MouseMove, {50, 50}, Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    controlinput::sendMouse(surface(), QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(';').toStdString();
+    EXPECT_EQ(formSaw, QStringList({"1", "up"}));
+}
+
+TEST_F(LightweightTest, ThePointerAndTheTipAreThoseOfTheControlUnderIt)
+{
+    caption.setMousePointer(vbSizeAll);
+    caption.setToolTipText(QStringLiteral("<b>Caption</b>"));
+    icon.setPointerShape(Qt::PointingHandCursor);
+    icon.setToolTipText(QStringLiteral("Icon"));
+    struct Case {
+        QPoint pixels;
+        bool ownCursor;
+        Qt::CursorShape shape;
+        QString tip;
+    } cases[] = {
+        {{50, 50}, true, Qt::SizeAllCursor, "<b>Caption</b>"},
+        {{30, 30}, true, Qt::PointingHandCursor, "Icon"},
+        {{300, 200}, false, Qt::ArrowCursor, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tip.toStdString());
+        controlinput::sendMouse(surface(), QEvent::MouseMove, c.pixels, Qt::NoButton, Qt::NoButton,
+                                Qt::NoModifier);
+        EXPECT_EQ(surface()->testAttribute(Qt::WA_SetCursor), c.ownCursor);
+        if (c.ownCursor) {
+            EXPECT_EQ(surface()->cursor().shape(), c.shape);
+        }
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, c.pixels, surface()->mapToGlobal(c.pixels));
+        QApplication::sendEvent(surface(), &help);
+        // Taken only where a control has a tip, and shown as plain text.
+        EXPECT_EQ(help.isAccepted(), !c.tip.isEmpty());
+        if (!c.tip.isEmpty()) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_TRUE(QToolTip::text().contains(c.tip.toHtmlEscaped()));
+        }
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(LightweightTest, AHiddenControlIsNotPaintedAndAShownOneIs)
+{
+    label.Move(0, 0, 300, 300);
+    label.setCaption(QStringLiteral("x"));
+    label.setVisible(false);
+    QApplication::processEvents();
+    label.paints = 0;
+    box.widget()->grab();
+    EXPECT_EQ(label.paints, 0);
+    label.setVisible(true);
+    QApplication::processEvents(); // its area was marked for painting
+    EXPECT_GE(label.paints, 1);
+    label.paints = 0;
+    box.widget()->grab();
+    EXPECT_EQ(label.paints, 1);
+    // Drawn where it is: a label outside the area painted is left alone.
+    label.paints = 0;
+    box.clientWidget()->repaint(QRect(30, 30, 5, 5));
+    EXPECT_EQ(label.paints, 0);
+}
+
+TEST_F(LightweightTest, ALabelIsMeasuredOncePerChangeOfTextOrFont)
+{
+    caption.setAutoSize(true);
+    caption.setCaption(QStringLiteral("Notes"));
+    const double width = caption.Width();
+    caption.setWidth(10);
+    caption.setCaption(QStringLiteral("Notes")); // the same text: the size stays as set
+    caption.setFontBold(caption.FontBold());     // the same font
+    EXPECT_EQ(caption.Width(), 10);
+    caption.setCaption(QStringLiteral("Notes and more"));
+    EXPECT_GT(caption.Width(), width);
+}
+
+// Drops from other programs reach the label under the pointer when it takes them, and the
+// holder elsewhere, each with its enter and leave.
+TEST_F(LightweightTest, DropsGoToTheLabelUnderThePointerOrToTheHolder)
+{
+    QStringList seen;
+    caption.setOLEDropMode(true);
+    caption.events.OLEDragOver = [&](OleData &, int &, int, int, double x, double y, int state) {
+        seen << QStringLiteral("label %1 %2,%3").arg(state).arg(x).arg(y);
+    };
+    caption.events.OLEDragDrop = [&](OleData &, int &, int, int, double x, double y) {
+        seen << QStringLiteral("label drop %1,%2").arg(x).arg(y);
+    };
+    form.setOLEDropMode(true);
+    form.events.OLEDragOver = [&](OleData &, int &, int, int, double, double, int state) {
+        seen << QStringLiteral("form %1").arg(state);
+    };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
+    const Qt::DropActions copy = Qt::CopyAction;
+    QDragEnterEvent enter(QPoint(300, 200), copy, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface(), &enter);
+    QDragMoveEvent onLabel(QPoint(50, 50), copy, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface(), &onLabel);
+    EXPECT_TRUE(onLabel.isAccepted());
+    QDropEvent drop(QPointF(51, 50), copy, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface(), &drop);
+    EXPECT_EQ(seen, QStringList({"form 0", "form 1", "label 0 150,150", "label drop 165,150"}));
+}
+
+} // namespace

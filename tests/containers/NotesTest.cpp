@@ -62,11 +62,16 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(note(n).SelText(), "hello\r\nabc");
 
+    // A click on the bare workspace takes the keys back.
     countingStore.log.clear();
-    main->picBack.SetFocus();
+    main->mnuAddNewToolbar.Checked = false;
+    // Through the window system, as a real click comes: only such a click moves the focus.
+    QTest::mouseClick(main->picBack.clientWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(600, 300));
     EXPECT_FALSE(main->NoteHasFocus);
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
-    QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(state.ContainerCount, 2);
 }
 

@@ -55,6 +55,9 @@ void PictureFrame::paintEvent(QPaintEvent *)
 PictureBox::PictureBox(Holder &holder, const QString &name)
     : ContainerControl(holder, new PictureFrame(this), name)
 {
+    // A click on a picture box takes the keyboard from a text box, as in the forms run-time:
+    // keys typed after a click on the workspace are the workspace's, not a note's.
+    widget()->setFocusPolicy(Qt::ClickFocus);
     m_client = new PictureSurface(this, widget());
     m_client->show();
     addInputWidget(m_client);

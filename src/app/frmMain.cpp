@@ -236,8 +236,13 @@ void frmMain::SetSplashStatus(const QString &text)
 {
     frmSplash &splash = m_ws.splash();
     if (!splash.Loaded()) return;
-    splash.lblLoad.setCaption(text);
-    splash.lblLoad.Refresh();
+    splash.showProgress(text);
+}
+
+void frmMain::SetSplashCount(int done, int total)
+{
+    frmSplash &splash = m_ws.splash();
+    if (splash.Loaded()) splash.showCount(done, total);
 }
 
 void frmMain::PreLaunch()

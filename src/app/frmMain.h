@@ -81,6 +81,7 @@ public:
     void Form_Unload(int &cancel);
     void SetCaptionVersion();
     void SetSplashStatus(const QString &text);
+    void SetSplashCount(int done, int total);
     void mnuExitMainWin_Click();
     void mnuExitApp_Click();
     void mnuReload_Click();

@@ -206,6 +206,21 @@ void frmSplash::showSplash()
     Refresh();
 }
 
+void frmSplash::showProgress(const QString &text)
+{
+    lblLoad.setCaption(text);
+    lblLoad.Refresh();
+    m_progressShown.start();
+}
+
+void frmSplash::showCount(int done, int total)
+{
+    lblLoad.setCaption(QStringLiteral("%1/%2").arg(done).arg(total));
+    if (m_progressShown.isValid() && m_progressShown.elapsed() < kFrameMilliseconds) return;
+    lblLoad.Refresh();
+    m_progressShown.start();
+}
+
 void frmSplash::showAbout(Form *owner)
 {
     Load();

@@ -6,6 +6,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/PictureBox.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 namespace app {
@@ -36,6 +37,13 @@ public:
     // The About form: no progress, "Check for updates..." and "Close"; returns once closed.
     void showAbout(forms::Form *owner = nullptr);
 
+    // Shows text as the loading progress, on the screen at once.
+    void showProgress(const QString &text);
+    // Shows "done/total". Loading counts every shortcut: the count is repainted at most once a
+    // frame, and the latest count shows at the next repaint.
+    void showCount(int done, int total);
+    static constexpr int kFrameMilliseconds = 16;
+
     void CheckForUpdate();
     void MakeRoundedSplash();
 
@@ -53,6 +61,7 @@ public:
 
 private:
     app::Workspace &m_ws;
+    QElapsedTimer m_progressShown; // since the progress was last repainted
     void restoreDesignState();
     void openPage(const QString &address);
 };

@@ -234,8 +234,7 @@ void Shortcuts::RefreshLinks()
         if (!Link.exists(i)) continue;
         const int c = containerOf(i);
         if (c >= 0) m_state.CurrentContainer = c;
-        if (m_state.Loading && !m_main.Visible())
-            m_main.SetSplashStatus(QStringLiteral("%1/%2").arg(i).arg(loaded - 1));
+        if (m_state.Loading && !m_main.Visible()) m_main.SetSplashCount(i, loaded - 1);
         app::attempt([&] {
             if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i);
         });

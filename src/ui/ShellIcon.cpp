@@ -35,6 +35,7 @@ struct IconCache {
     QHash<QString, QIcon> icons;
     QHash<QString, QPixmap> pixmaps;  // by names and side
     QHash<QString, KnownNames> files; // by path
+    QHash<QString, QImage> drawn;     // icons over a colour, by kind, box size and colour
 };
 IconCache &cache()
 {
@@ -74,23 +75,28 @@ QStringList namesOf(const QString &path, const QFileInfo &info)
     return names;
 }
 
+struct Icon {
+    QPixmap pixmap;
+    QString key; // the kind and size, empty when the path names nothing
+};
+
 // The icon of path drawn side pixels square; null when the path names nothing.
-QPixmap iconPixmap(const QString &path, int side)
+Icon iconOf(const QString &path, int side)
 {
-    if (path.isEmpty()) return QPixmap();
+    if (path.isEmpty()) return {};
     const QFileInfo info(path);
     const QStringList names = namesOf(path, info);
-    if (names.isEmpty()) return QPixmap();
+    if (names.isEmpty()) return {};
     const QString key = typeKey(names, info);
     IconCache &c = cache();
     const QString sized = key + QLatin1Char('#') + QString::number(side);
     const auto hit = c.pixmaps.constFind(sized);
-    if (hit != c.pixmaps.constEnd()) return *hit;
+    if (hit != c.pixmaps.constEnd()) return {*hit, sized};
     auto icon = c.icons.constFind(key);
     if (icon == c.icons.constEnd()) icon = c.icons.insert(key, lookUp(names, info));
     const QPixmap pixmap = icon->isNull() ? QPixmap() : icon->pixmap(QSize(side, side));
     c.pixmaps.insert(sized, pixmap);
-    return pixmap;
+    return {pixmap, sized};
 }
 
 // BackColor, or the part of the backdrop that the box covers.
@@ -125,21 +131,41 @@ void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
 {
     forms::PictureBox *backdrop = stock.backdrop;
     if (backdrop && box.Container() != static_cast<forms::Holder *>(backdrop)) backdrop = nullptr;
-    const QImage background = backgroundOf(box, backdrop);
-    box.setPicture(backdrop ? QPixmap::fromImage(background) : QPixmap());
+    const Icon icon = iconOf(path, Large ? stock.largeSize : 16);
+    const QPixmap &missing = Large ? stock.NoIconBig : stock.NoIconSmall;
 
     // The box's drawing method overwrites transparent pixels, so the icon is laid over what
     // lies under it first.
-    QImage composed = background;
-    QPainter painter(&composed);
-    const QPixmap icon = iconPixmap(path, Large ? stock.largeSize : 16);
-    if (!icon.isNull()) {
-        painter.drawPixmap(0, 0, icon);
-    } else {
-        painter.drawPixmap(composed.rect(), Large ? stock.NoIconBig : stock.NoIconSmall);
+    const auto compose = [&](QImage image) {
+        QPainter painter(&image);
+        if (!icon.pixmap.isNull())
+            painter.drawPixmap(0, 0, icon.pixmap);
+        else
+            painter.drawPixmap(image.rect(), missing);
+        return image;
+    };
+    if (backdrop) {
+        // What shows through depends on the place: drawn for this box alone.
+        const QImage background = backgroundOf(box, backdrop);
+        box.setPicture(QPixmap::fromImage(background));
+        box.PaintImage(compose(background));
+        return;
     }
-    painter.end();
-    box.PaintPicture(QPixmap::fromImage(composed), 0, 0);
+    // Over BackColor the drawing depends only on the icon, the box's size and its colour:
+    // boxes alike share one image.
+    box.setPicture(QPixmap());
+    const QSize size(std::max(1, forms::twipsToPixelsX(box.ScaleWidth())),
+                     std::max(1, forms::twipsToPixelsY(box.ScaleHeight())));
+    const QString key =
+        (icon.key.isEmpty() ? QStringLiteral("none %1").arg(missing.cacheKey()) : icon.key) +
+        QStringLiteral(" %1x%2 %3").arg(size.width()).arg(size.height()).arg(box.BackColor());
+    QHash<QString, QImage> &drawn = cache().drawn;
+    auto hit = drawn.constFind(key);
+    if (hit == drawn.constEnd()) {
+        if (drawn.size() > 4096) drawn.clear(); // a bound, not a policy: rarely reached
+        hit = drawn.insert(key, compose(backgroundOf(box, nullptr)));
+    }
+    box.PaintImage(*hit);
 }
 
 } // namespace MainModule

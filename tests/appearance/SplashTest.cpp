@@ -2,10 +2,12 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "platform/forms/LightLayer.h"
 #include "ui/TopmostRegistry.h"
 
 #include "support/WorkspaceFixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -72,6 +74,37 @@ TEST_F(SplashTest, SplashShowsProgressButNeitherCloseNorUpdate)
     EXPECT_EQ(w.lblVersion.Caption(), "v2.4.09b");
     EXPECT_TRUE(w.Layered());
     EXPECT_EQ(w.Alpha(), 200);
+}
+
+// Loading counts every shortcut; the window repaints at most once a frame.
+TEST_F(SplashTest, TheCountRepaintsAtMostOnceAFrame)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    app::Workspace ws;
+    frmSplash &w = ws.splash();
+    w.showSplash();
+    QWidget *layer = forms::LightLayer::of(w.picFrame);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(layer->window()));
+    layer->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int reports = 2000;
+    for (int i = 1; i <= reports; ++i)
+        ws.main().SetSplashCount(i, reports);
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(counter.paints, 1) << "the first count shows at once";
+    EXPECT_LE(counter.paints, took / frmSplash::kFrameMilliseconds + 1) << took << " ms";
+    EXPECT_EQ(w.lblLoad.Caption(), "2000/2000");
+    const int counted = counter.paints;
+    ws.main().SetSplashStatus(QStringLiteral("Loading Settings..."));
+    EXPECT_EQ(counter.paints, counted + 1) << "a message shows at once";
 }
 
 TEST_F(SplashTest, AboutShowsUpdateAndCloseButNoProgressAndIsModal)

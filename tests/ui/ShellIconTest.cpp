@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,36 @@ TEST_F(ShellIconTest, SmallIconAtTheCornerOverBackColorOrTheBackdrop)
         EXPECT_EQ(icon.Point(17 * 15, 0), c.around);
         EXPECT_EQ(icon.Picture().isNull(), c.backdrop == nullptr);
     }
+}
+
+// Boxes of one size and colour showing one kind of icon share its drawing; a box of another
+// colour or size gets its own, and drawing on one box leaves the others alone.
+TEST_F(ShellIconTest, BoxesAlikeShareADrawingThatStaysTheirsAlone)
+{
+    struct Case {
+        double side;
+        forms::WinColor back;
+    } cases[] = {{480, kWhite}, {480, kGreen}, {600, kWhite}};
+    std::vector<std::unique_ptr<forms::PictureBox>> boxes;
+    for (const Case &c : cases) {
+        boxes.push_back(std::make_unique<forms::PictureBox>(form, "PicIcon"));
+        forms::PictureBox &box = *boxes.back();
+        box.Move(0, 0, c.side, c.side);
+        plain(box, c.back);
+        MainModule::DrawShellIcon(folder.path(), box, false, stock);
+    }
+    MainModule::DrawShellIcon(folder.path(), icon, false, stock);
+    icon.Line(0, 0, 465, 465, kRed, "BF");
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const double last = cases[i].side - 15;
+        EXPECT_EQ(boxes[i]->Point(last, last), cases[i].back) << i;
+        EXPECT_NE(boxes[i]->Point(0, 0), kRed) << i;
+    }
+    forms::PictureBox again(form, "PicIcon");
+    again.Move(0, 0, 480, 480);
+    plain(again, kWhite);
+    MainModule::DrawShellIcon(folder.path(), again, false, stock);
+    EXPECT_EQ(again.Point(465, 465), kWhite) << "what one box drew is not handed to the next";
 }
 
 TEST_F(ShellIconTest, BackdropShowsOnlyThroughABoxLyingDirectlyOnIt)

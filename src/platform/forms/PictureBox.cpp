@@ -324,6 +324,24 @@ void PictureBox::PaintPicture(const QPixmap &picture, double x, double y,
     drawn(dest);
 }
 
+void PictureBox::PaintImage(const QImage &image)
+{
+    const QSize size = innerPixels().expandedTo(QSize(1, 1));
+    if (image.size() != size || image.format() != QImage::Format_RGB32) {
+        PaintPicture(QPixmap::fromImage(image), 0, 0);
+        return;
+    }
+    // Drawing on it later detaches this box's copy.
+    if (m_autoRedraw) {
+        ++m_drawingVersion;
+        m_image = image;
+        m_screen = QImage();
+    } else {
+        target() = image;
+    }
+    drawn(QRect(QPoint(0, 0), size));
+}
+
 void PictureBox::Print(const QString &text)
 {
     QImage &image = target();

@@ -62,6 +62,9 @@ public:
                       std::optional<double> height = {}, std::optional<double> srcX = {},
                       std::optional<double> srcY = {}, std::optional<double> srcWidth = {},
                       std::optional<double> srcHeight = {}, int opcode = vbSrcCopy);
+    // PaintPicture of an image that covers the whole box: the box shares it instead of copying
+    // it, so that many boxes showing the same image hold one copy until one is drawn on.
+    void PaintImage(const QImage &image);
     // Draws at CurrentX/CurrentY in the font and ForeColor, then moves to the next line.
     void Print(const QString &text);
     // Line (x1, y1)-(x2, y2), color[, "B" box | "BF" filled box]; without a colour, ForeColor.

@@ -140,6 +140,38 @@ TEST_F(PictureBoxTest, WithoutAutoRedrawClsRemovesOnlyTheScreenDrawing)
     EXPECT_EQ(pic.Point(300, 300), kBack);
 }
 
+// Boxes share an image painted over them whole; drawing on one later leaves the image and the
+// other boxes as they were, and without AutoRedraw it lies on the screen only.
+TEST_F(PictureBoxTest, AnImagePaintedOverTheWholeBoxIsSharedUntilDrawnOn)
+{
+    QImage shared(100, 60, QImage::Format_RGB32);
+    shared.fill(Qt::green);
+    PictureBox other{form, QStringLiteral("other")};
+    other.setBorderStyle(vbBSNone);
+    other.Move(0, 0, 1500, 900);
+    other.setAutoRedraw(true);
+    pic.PaintImage(shared);
+    other.PaintImage(shared);
+    pic.PSet(150, 150, kRed);
+    EXPECT_EQ(pic.Point(150, 150), kRed);
+    EXPECT_EQ(other.Point(150, 150), RGB(0, 255, 0));
+    EXPECT_EQ(shared.pixel(10, 10), QColor(Qt::green).rgb());
+
+    pic.Cls();
+    EXPECT_EQ(pic.Point(150, 150), kBack);
+    pic.setAutoRedraw(false);
+    pic.PaintImage(shared);
+    EXPECT_EQ(pic.Point(150, 150), RGB(0, 255, 0));
+    pic.Cls();
+    EXPECT_EQ(pic.Point(150, 150), kBack);
+
+    // Of another size it is painted at the origin as PaintPicture would.
+    pic.setAutoRedraw(true);
+    pic.PaintImage(shared.copy(0, 0, 10, 10));
+    EXPECT_EQ(pic.Point(135, 135), RGB(0, 255, 0));
+    EXPECT_EQ(pic.Point(150, 150), kBack);
+}
+
 TEST_F(PictureBoxTest, ResizingKeepsTheDrawing)
 {
     pic.PSet(150, 150, kRed);

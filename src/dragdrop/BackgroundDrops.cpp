@@ -1,4 +1,5 @@
 #include "dragdrop/DragDrop.h"
+#include "dragdrop/DropOffers.h"
 #include "dragdrop/core/DropRules.h"
 
 #include "app/Attempt.h"
@@ -16,15 +17,6 @@ namespace dragdrop {
 
 namespace {
 constexpr int KeyShift = 1;
-
-bool offersFiles(const forms::OleData &Data)
-{
-    return Data.GetFormat(forms::vbCFFiles);
-}
-bool offersText(const forms::OleData &Data)
-{
-    return !offersFiles(Data) && Data.GetFormat(forms::vbCFText);
-}
 
 QStringList imageSuffixes()
 {

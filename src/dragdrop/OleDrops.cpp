@@ -1,4 +1,5 @@
 #include "dragdrop/DragDrop.h"
+#include "dragdrop/DropOffers.h"
 #include "dragdrop/ShellFileOperation.h"
 #include "dragdrop/core/DropRules.h"
 
@@ -20,16 +21,6 @@ namespace dragdrop {
 
 namespace {
 constexpr int KeyCtrl = 2;
-
-// A file manager offers the paths as text as well: files come first.
-bool offersFiles(const forms::OleData &Data)
-{
-    return Data.GetFormat(forms::vbCFFiles);
-}
-bool offersText(const forms::OleData &Data)
-{
-    return !offersFiles(Data) && Data.GetFormat(forms::vbCFText);
-}
 
 void showError(const QString &text)
 {

@@ -2,9 +2,9 @@
 
 #include "StartupProbe.h"
 
+#include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "appearance/frmSplash.h"
 #include "feeds/Feeds.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
@@ -39,12 +39,7 @@ int runProgram(int argc, char **argv, QElapsedTimer started, const QString &data
             return headlines;
         });
 
-    frmSplash &splash = ws.splash();
-    splash.showSplash();
-    app::frmMain &workspace = ws.main();
-    workspace.Load();
-    workspace.LoadSettings();
-    splash.Unload();
+    MainModule::OpenWorkspace(ws);
     return qapp.exec();
 }
 

@@ -103,6 +103,16 @@ std::optional<int> startupRefusal(const QString &programFolder, std::unique_ptr<
     return std::nullopt;
 }
 
+void OpenWorkspace(app::Workspace &ws)
+{
+    frmSplash &splash = ws.splash();
+    splash.showSplash();
+    app::frmMain &workspace = ws.main();
+    workspace.Load();
+    workspace.LoadSettings();
+    splash.Unload();
+}
+
 int Main(int argc, char **argv)
 {
     // Docking at screen edges, the pointer and the hotkey need X11 (XWayland on Wayland).
@@ -124,15 +134,10 @@ int Main(int argc, char **argv)
     ws.state().PortableMode = PortableMode();
     ws.state().DataPath = GetDataFolder();
 
-    frmSplash &splash = ws.splash();
-    splash.showSplash();
-    app::frmMain &workspace = ws.main();
-    workspace.Load();
-    workspace.LoadSettings();
-    splash.Unload();
+    OpenWorkspace(ws);
 
     // Unloading the workspace unloads every other window too, and so ends the program.
-    QObject::connect(&workspace, &forms::Form::unloaded, &qapp, &QApplication::quit,
+    QObject::connect(&ws.main(), &forms::Form::unloaded, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
     return qapp.exec();
 }

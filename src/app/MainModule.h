@@ -8,12 +8,15 @@ class QLockFile;
 
 namespace app {
 class frmMain;
-}
+class Workspace;
+} // namespace app
 
 namespace MainModule {
 
 // The program's entry: the start-up checks, the splash window, the workspace, the event loop.
 int Main(int argc, char **argv);
+// Behind the splash window: the workspace window loaded and its settings and files read.
+void OpenWorkspace(app::Workspace &ws);
 
 // The data folder without a trailing separator: the program's folder in portable mode, else
 // $XDG_DATA_HOME/Quillfern; "" when the system cannot tell the folder.

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
+#include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -469,6 +470,21 @@ void Containers::wireEvents()
         grpBorder_MouseDown(i, b, s, x, y);
     };
     grpBorder.DblClick = [this](int i) { grpBorder_DblClick(i); };
+    // Drops onto the inner area are drag and drop's to handle.
+    grpBorder.DragOver = [this](int i, forms::Control *source, double x, double y, int st) {
+        m_ws.dragDrop().grpBorder_DragOver(i, source, x, y, st);
+    };
+    grpBorder.DragDrop = [this](int i, forms::Control *source, double x, double y) {
+        m_ws.dragDrop().grpBorder_DragDrop(i, source, x, y);
+    };
+    grpBorder.OLEDragOver = [this](int i, forms::OleData &data, int &effect, int b, int sh,
+                                   double x, double y, int st) {
+        m_ws.dragDrop().grpBorder_OLEDragOver(i, data, effect, b, sh, x, y, st);
+    };
+    grpBorder.OLEDragDrop = [this](int i, forms::OleData &data, int &effect, int b, int sh,
+                                   double x, double y) {
+        m_ws.dragDrop().grpBorder_OLEDragDrop(i, data, effect, b, sh, x, y);
+    };
     groupName.Change = [this](int i) { groupName_Change(i); };
     groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
     groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };

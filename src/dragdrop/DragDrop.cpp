@@ -26,13 +26,6 @@ DragDrop::~DragDrop()
     s.Link.MouseMove = nullptr;
     s.Link.MouseUp = nullptr;
     s.PicIcon.MouseDown = nullptr;
-    s.Link.OLECompleteDrag = nullptr;
-    s.PicIcon.OLECompleteDrag = nullptr;
-    containers::Containers &c = m_ws.containers();
-    c.grpBorder.DragOver = nullptr;
-    c.grpBorder.DragDrop = nullptr;
-    c.grpBorder.OLEDragOver = nullptr;
-    c.grpBorder.OLEDragDrop = nullptr;
     m_main.picBack.events.DragOver = nullptr;
     m_main.picBack.events.DragDrop = nullptr;
     m_main.mnuCopy.onClick = nullptr;
@@ -76,23 +69,6 @@ void DragDrop::wireEvents()
     m_main.picBack.events.DragDrop = [this](forms::Control *source, double x, double y) {
         picBack_DragDrop(source, x, y);
     };
-    containers::Containers &c = m_ws.containers();
-    c.grpBorder.DragOver = [this](int i, forms::Control *source, double x, double y, int st) {
-        grpBorder_DragOver(i, source, x, y, st);
-    };
-    c.grpBorder.DragDrop = [this](int i, forms::Control *source, double x, double y) {
-        grpBorder_DragDrop(i, source, x, y);
-    };
-    c.grpBorder.OLEDragOver = [this](int i, forms::OleData &data, int &effect, int b, int sh,
-                                     double x, double y, int st) {
-        grpBorder_OLEDragOver(i, data, effect, b, sh, x, y, st);
-    };
-    c.grpBorder.OLEDragDrop = [this](int i, forms::OleData &data, int &effect, int b, int sh,
-                                     double x, double y) {
-        grpBorder_OLEDragDrop(i, data, effect, b, sh, x, y);
-    };
-    s.Link.OLECompleteDrag = [this](int i, int &effect) { Link_OLECompleteDrag(i, effect); };
-    s.PicIcon.OLECompleteDrag = [this](int i, int &effect) { PicIcon_OLECompleteDrag(i, effect); };
     m_main.mnuCopy.onClick = [this] { mnuCopy_Click(); };
     m_main.mnuPaste.onClick = [this] { mnuPaste_Click(); };
 }

@@ -55,13 +55,7 @@ DetachedRSS::DetachedRSS(Feeds &feeds, containers::frmContainer &window)
 {
     LstRSS.setVisible(false);
 
-    lblRSSLastUpdate.setBackStyle(forms::vbTransparent);
-    lblRSSLastUpdate.setFontName(QStringLiteral("Verdana"));
-    lblRSSLastUpdate.setFontSize(6.75);
-    lblRSSLastUpdate.setAutoSize(true);
-    lblRSSLastUpdate.setCaption(QStringLiteral("Last Update"));
-    lblRSSLastUpdate.setToolTipText(QStringLiteral("Last Update"));
-    lblRSSLastUpdate.setVisible(false);
+    styleAgeLabel(lblRSSLastUpdate);
 
     // Both buttons sit at the left of the title row, in front of the title.
     lblRSSRefresh.Move(120, 30);

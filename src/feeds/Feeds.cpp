@@ -13,6 +13,17 @@
 
 namespace feeds {
 
+void styleAgeLabel(forms::Label &label)
+{
+    label.setVisible(false);
+    label.setBackStyle(forms::vbTransparent);
+    label.setFontName(QStringLiteral("Verdana"));
+    label.setFontSize(6.75);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("Last Update"));
+    label.setToolTipText(QStringLiteral("Last Update"));
+}
+
 Feeds::Feeds(app::Workspace &ws)
     : lblRSSRefresh(ws.main().picBack, QStringLiteral("lblRSSRefresh")),
       PicFeedTip(ws.main().picBack, QStringLiteral("PicFeedTip")),
@@ -39,14 +50,7 @@ Feeds::Feeds(app::Workspace &ws)
     first.setFeedBackColor(0xE1FDFF);
     first.setUCBackBackColor(0x290700);
 
-    forms::Label &age = m_ages[0];
-    age.setVisible(false);
-    age.setBackStyle(forms::vbTransparent);
-    age.setFontName(QStringLiteral("Verdana"));
-    age.setFontSize(6.75);
-    age.setAutoSize(true);
-    age.setCaption(QStringLiteral("Last Update"));
-    age.setToolTipText(QStringLiteral("Last Update"));
+    styleAgeLabel(m_ages[0]);
 
     buildPreview();
     wireEvents();

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace shortcuts {
@@ -16,6 +17,13 @@ void Shortcuts::wireEvents()
     };
     PicIcon.MouseMove = [this](int i, int b, int s, double x, double y) {
         PicIcon_MouseMove(i, b, s, x, y);
+    };
+    // A shortcut dragged out as a file: drag and drop settles where it went.
+    Link.OLECompleteDrag = [this](int i, int &effect) {
+        m_ws.dragDrop().Link_OLECompleteDrag(i, effect);
+    };
+    PicIcon.OLECompleteDrag = [this](int i, int &effect) {
+        m_ws.dragDrop().PicIcon_OLECompleteDrag(i, effect);
     };
 
     picMiniToolbar.MouseDown = [this](int i, int b, int s, double x, double y) {

@@ -25,9 +25,13 @@ Workspace::Workspace()
 {
 }
 
-// Subsystems go before the window that holds their controls.
+// Subsystems go before the window that holds their controls; first the controls that outlive a
+// subsystem stop calling into it.
 Workspace::~Workspace()
 {
+    m_main->unwireSubsystems();
+    m_containers->unwirePeers();
+    m_shortcuts->unwirePeers();
     m_feeds.reset();
     m_appearance.reset();
     m_reminders.reset();

@@ -94,6 +94,7 @@ frmMain::frmMain(Workspace &ws)
     wireTrayHotkeyLockKeyboard();
     connectEvents();
     wireMenuCommands();
+    wireSubsystems();
 }
 
 frmMain::~frmMain() = default;

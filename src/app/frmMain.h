@@ -61,10 +61,6 @@ public:
     forms::Timer TimerBrieflyUnlock{QStringLiteral("TimerBrieflyUnlock"), 10000, false};
     forms::Timer TimerRestoreOldColor{QStringLiteral("TimerRestoreOldColor"), 200, false};
     forms::Timer TimerResizePic{QStringLiteral("TimerResizePic"), 300, false};
-    forms::Timer TimerSuspendShrink{QStringLiteral("TimerSuspendShrink"), 2000, false};
-    forms::Timer TimerSuspendAutoExpand{QStringLiteral("TimerSuspendAutoExpand"), 500, false};
-    forms::Timer TimerDontShrink{QStringLiteral("TimerDontShrink"), 20, false};
-    forms::Timer TimerDblClickLabelDelay{QStringLiteral("TimerDblClickLabelDelay"), 100, false};
     forms::Timer TimerShowProperties{QStringLiteral("TimerShowProperties"), 1, false};
     forms::Timer FadeInReminder{QStringLiteral("FadeInReminder"), 20, false};
 
@@ -197,6 +193,8 @@ public:
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
     void PreLaunch();
+    // The window's commands, buttons and timers stop calling the subsystems, which go first.
+    void unwireSubsystems();
 
 private:
     // Files and text dragged from other programs over the surface itself reach the form, which
@@ -210,6 +208,7 @@ private:
 
     void connectEvents();
     void wireMenuCommands();
+    void wireSubsystems();
     void applyFirstStart();
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
     ui::WindowBounds bounds() const;

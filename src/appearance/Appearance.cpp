@@ -46,26 +46,11 @@ QPixmap readPicture(const QString &path)
 }
 } // namespace
 
-Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state())
-{
-    wireWorkspace();
-}
+Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state()) {}
 
 Appearance::~Appearance()
 {
     m_toolbar.reset();
-    m_main.mnuProperties.onClick = nullptr;
-    m_main.mnuDropShadow.onClick = nullptr;
-    m_main.TimerShowProperties.onTimer = nullptr;
-    m_main.TimerResizePic.onTimer = nullptr;
-}
-
-void Appearance::wireWorkspace()
-{
-    m_main.mnuProperties.onClick = [this] { mnuProperties_Click(); };
-    m_main.mnuDropShadow.onClick = [this] { mnuDropShadow_Click(); };
-    m_main.TimerShowProperties.onTimer = [this] { TimerShowProperties_Timer(); };
-    m_main.TimerResizePic.onTimer = [this] { TimerResizePic_Timer(); };
 }
 
 // --- the settings file

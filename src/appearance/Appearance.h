@@ -88,7 +88,6 @@ public:
     frmToolbar *floatingToolbar() { return m_toolbar.get(); }
 
 private:
-    void wireWorkspace();
     void applyWallpaper(const DisplayProperties &p);
 
     app::Workspace &m_ws;

@@ -168,6 +168,10 @@ public:
     void mnuAutoShrink_Click();
     void PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
     void PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double X, double Y);
+    forms::Timer TimerSuspendShrink{QStringLiteral("TimerSuspendShrink"), 2000, false};
+    forms::Timer TimerSuspendAutoExpand{QStringLiteral("TimerSuspendAutoExpand"), 500, false};
+    forms::Timer TimerDontShrink{QStringLiteral("TimerDontShrink"), 20, false};
+    forms::Timer TimerDblClickLabelDelay{QStringLiteral("TimerDblClickLabelDelay"), 100, false};
     void TimerSuspendShrink_Timer();
     void TimerDontShrink_Timer();
     void TimerSuspendAutoExpand_Timer();
@@ -306,12 +310,15 @@ public:
     int parentContainer(int Index) const;
     bool onWorkspace(int Index) const;
 
+    // The containers' controls stop calling the subsystems, which go first.
+    void unwirePeers();
+
 private:
     void buildTemplate();
     void placeNewContainer(int n);
     void wireEvents();
-    // The workspace window's menu commands, toolbar buttons and timers that lead here.
-    void wireWorkspace();
+    // The timers, and the border's drags, which the shortcuts handle.
+    void wireTimersAndBorderDrags();
     void roundCorners(int Index);
     void invertToolbarButton(forms::PictureBox &button);
     double parentWidth(int Index) const;

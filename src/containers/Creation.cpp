@@ -80,7 +80,7 @@ Containers::Containers(app::Workspace &ws)
     buildTemplate();
     buildGridTemplate();
     wireEvents();
-    wireWorkspace();
+    wireTimersAndBorderDrags();
     wireFolderLinks();
 }
 

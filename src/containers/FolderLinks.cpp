@@ -35,15 +35,6 @@ void Containers::wireFolderLinks()
         picCopy1_MouseDown(i, b, s, x, y);
     };
     picCopy2.Click = [this](int i) { picCopy2_Click(i); };
-    const std::pair<forms::MenuItem *, void (Containers::*)()> commands[] = {
-        {&m_main.mnuHideFolderLink, &Containers::mnuHideFolderLink_Click},
-        {&m_main.mnuOpenFolder, &Containers::mnuOpenFolder_Click},
-        {&m_main.mnuRefreshFolder, &Containers::mnuRefreshFolder_Click},
-        {&m_main.mnuRefreshOnExpand, &Containers::mnuRefreshOnExpand_Click},
-        {&m_main.mnuContainerColors, &Containers::mnuContainerColors_Click},
-    };
-    for (const auto &[item, handler] : commands)
-        item->onClick = [this, h = handler] { (this->*h)(); };
     TimerFolderListing.onTimer = [this] { TimerFolderListing_Timer(); };
 }
 

@@ -87,14 +87,14 @@ void Containers::AutoUnfoldOnDragOver(int Index)
 void Containers::holdOffTitleDrag()
 {
     DblClickObnLabelDelay = true;
-    m_main.TimerDblClickLabelDelay.setEnabled(true);
+    TimerDblClickLabelDelay.setEnabled(true);
 }
 
 void Containers::lblName_DblClick(int Index)
 {
     if (!exists(Index)) return;
     DblClickObnLabelDelay = true;
-    m_main.TimerDblClickLabelDelay.setEnabled(true);
+    TimerDblClickLabelDelay.setEnabled(true);
     if (chkFold[Index].Visible()) {
         chkFold_MouseDown(Index, 1, 0, 1, 1);
     } else {

@@ -138,15 +138,15 @@ void Containers::ExpandShrunkOnDragOver(int Index)
     // Registered after the expand, which forgets the expanded container unless the
     // click-to-expand option is on: the drag moving on must close it again.
     m_state.ExpandedContainer = Index;
-    m_main.TimerDontShrink.setEnabled(true);
+    TimerDontShrink.setEnabled(true);
 }
 
 void Containers::SuspendAutoShrink()
 {
     ShrinkBackSuspended = true;
     // Counted from the latest press.
-    m_main.TimerSuspendShrink.setEnabled(false);
-    m_main.TimerSuspendShrink.setEnabled(true);
+    TimerSuspendShrink.setEnabled(false);
+    TimerSuspendShrink.setEnabled(true);
 }
 
 void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y)
@@ -237,25 +237,25 @@ void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double
 void Containers::TimerSuspendShrink_Timer()
 {
     ShrinkBackSuspended = false;
-    m_main.TimerSuspendShrink.setEnabled(false);
+    TimerSuspendShrink.setEnabled(false);
 }
 
 void Containers::TimerDontShrink_Timer()
 {
     m_main.ShrinkDisabled = false;
-    m_main.TimerDontShrink.setEnabled(false);
+    TimerDontShrink.setEnabled(false);
 }
 
 void Containers::TimerSuspendAutoExpand_Timer()
 {
     SuspendAutoExpand = false;
-    m_main.TimerSuspendAutoExpand.setEnabled(false);
+    TimerSuspendAutoExpand.setEnabled(false);
 }
 
 void Containers::TimerDblClickLabelDelay_Timer()
 {
     DblClickObnLabelDelay = false;
-    m_main.TimerDblClickLabelDelay.setEnabled(false);
+    TimerDblClickLabelDelay.setEnabled(false);
 }
 
 void Containers::FocusContainerNote(int Index)
@@ -267,8 +267,8 @@ void Containers::FocusContainerNote(int Index)
 void Containers::holdOffAutoExpand()
 {
     SuspendAutoExpand = true;
-    m_main.TimerSuspendAutoExpand.setEnabled(false);
-    m_main.TimerSuspendAutoExpand.setEnabled(true);
+    TimerSuspendAutoExpand.setEnabled(false);
+    TimerSuspendAutoExpand.setEnabled(true);
 }
 
 void Containers::focusContainer(int Index)

@@ -121,7 +121,6 @@ private:
     void buildMarkers();
     void snapLinkToNeighbour(double X);
     double linkIconLead(int Index) const;
-    void wireEvents();
     // The hover look of a label: its underline, pointer and tooltip.
     void showHoverFeedback(int Index, int Button, int Shift);
     void dragStep(int Index, int Shift, double X, double Y);

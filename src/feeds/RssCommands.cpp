@@ -34,28 +34,6 @@ void Feeds::wireCommands()
     m_ages.MouseMove = [this](int k, int b, int s, double x, double y) {
         lblRSSLastUpdate_MouseMove(k, b, s, x, y);
     };
-    m_main.PicRSSRefreshALL.events.MouseDown = [this](int b, int s, double x, double y) {
-        PicRSSRefreshALL_MouseDown(b, s, x, y);
-    };
-    m_main.PicRSSRefreshALL.events.MouseUp = [this](int b, int s, double x, double y) {
-        PicRSSRefreshALL_MouseUp(b, s, x, y);
-    };
-    const std::pair<forms::MenuItem *, void (Feeds::*)()> commands[] = {
-        {&m_main.mnuRSSRefreshAll, &Feeds::mnuRSSRefreshAll_Click},
-        {&m_main.mnuRSSRefreshSelected, &Feeds::mnuRSSRefreshSelected_Click},
-        {&m_main.mnuRSSCopyURL, &Feeds::mnuRSSCopyURL_Click},
-        {&m_main.mnuRSSOpenWebsite, &Feeds::mnuRSSOpenWebsite_Click},
-        {&m_main.mnuRSSSetProxy, &Feeds::mnuRSSSetProxy_Click},
-        {&m_main.mnuRSSResetIcon, &Feeds::mnuRSSResetIcon_Click},
-        {&m_main.mnuAddRSS, &Feeds::mnuAddRSS_Click},
-        {&m_main.mnuRSSSettingsAddNew, &Feeds::mnuRSSSettingsAddNew_Click},
-        {&m_main.mnuRSSSearch, &Feeds::mnuRSSSearch_Click},
-        {&m_main.mnuRSSViewer, &Feeds::mnuRSSViewer_Click},
-        {&m_main.mnuClearRecentSearchTerms, &Feeds::mnuClearRecentSearchTerms_Click},
-    };
-    for (const auto &[item, handler] : commands)
-        item->onClick = [this, h = handler] { (this->*h)(); };
-    m_main.mnuRSSSearchItem.onClick = [this](int k) { mnuRSSSearchItem_Click(k); };
 }
 
 // --- the refresh button

@@ -35,7 +35,6 @@ Pictures::Pictures(app::Workspace &ws)
 {
     buildTemplate();
     wireEvents();
-    wireMenus();
 }
 
 // Slot 0 as designed; it holds the first picture made, and every later slot copies its look.
@@ -62,15 +61,7 @@ void Pictures::buildTemplate()
     face.setVisible(false);
 }
 
-Pictures::~Pictures()
-{
-    // The menu items belong to the window, which outlives this object.
-    for (forms::MenuItem *item :
-         {&m_main.mnuAddPicture, &m_main.mnuPicLock, &m_main.mnuPicOriginalSize,
-          &m_main.mnuPicDelete, &m_main.mnuPicReplace, &m_main.mnuPicFroward,
-          &m_main.mnuPicSendToBack})
-        item->onClick = nullptr;
-}
+Pictures::~Pictures() = default;
 
 bool Pictures::exists(int Index) const
 {

@@ -1,7 +1,5 @@
 #include "items/Pictures.h"
 
-#include "app/frmMain.h"
-
 namespace items {
 
 void Pictures::wireEvents()
@@ -37,21 +35,6 @@ void Pictures::wireEvents()
     m_picPlaceholder.MouseUp = [this](int i, int b, int s, double x, double y) {
         picPlaceholder_MouseUp(i, b, s, x, y);
     };
-}
-
-void Pictures::wireMenus()
-{
-    const std::pair<forms::MenuItem *, void (Pictures::*)()> commands[] = {
-        {&m_main.mnuAddPicture, &Pictures::mnuAddPicture_Click},
-        {&m_main.mnuPicLock, &Pictures::mnuPicLock_Click},
-        {&m_main.mnuPicOriginalSize, &Pictures::mnuPicOriginalSize_Click},
-        {&m_main.mnuPicDelete, &Pictures::mnuPicDelete_Click},
-        {&m_main.mnuPicReplace, &Pictures::mnuPicReplace_Click},
-        {&m_main.mnuPicFroward, &Pictures::mnuPicFroward_Click},
-        {&m_main.mnuPicSendToBack, &Pictures::mnuPicSendToBack_Click},
-    };
-    for (const auto &[item, handler] : commands)
-        item->onClick = [this, h = handler] { (this->*h)(); };
 }
 
 } // namespace items

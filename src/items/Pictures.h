@@ -100,7 +100,6 @@ public:
 private:
     void buildTemplate();
     void wireEvents();
-    void wireMenus();
     bool exists(int Index) const;
     // The image always fills the frame but for its border; never a negative size.
     void fitImageToFrame(int Index);

@@ -18,31 +18,9 @@
 
 namespace items {
 
-Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state())
-{
-    wire();
-}
+Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state()) {}
 
-Reminders::~Reminders()
-{
-    // The window's menu items and timer outlive this object.
-    for (forms::MenuItem *item :
-         {&m_main.mnuAddReminder, &m_main.mnuReminderEdit, &m_main.mnuRemindersDelete})
-        item->onClick = nullptr;
-    m_main.FadeInReminder.onTimer = nullptr;
-}
-
-void Reminders::wire()
-{
-    const std::pair<forms::MenuItem *, void (Reminders::*)()> commands[] = {
-        {&m_main.mnuAddReminder, &Reminders::mnuAddReminder_Click},
-        {&m_main.mnuReminderEdit, &Reminders::mnuReminderEdit_Click},
-        {&m_main.mnuRemindersDelete, &Reminders::mnuRemindersDelete_Click},
-    };
-    for (const auto &[item, handler] : commands)
-        item->onClick = [this, h = handler] { (this->*h)(); };
-    m_main.FadeInReminder.onTimer = [this] { FadeInReminder_Timer(); };
-}
+Reminders::~Reminders() = default;
 
 QString Reminders::alarmImagePath(int option)
 {

@@ -76,7 +76,6 @@ public:
 private:
     void fire(int Index);
     void forgetClosedAlerts();
-    void wire();
 
     std::vector<std::unique_ptr<frmShowReminder>> m_alerts;
     // The alert that the fade works on (the one opened last).

@@ -42,13 +42,9 @@ Shortcuts::Shortcuts(app::Workspace &ws)
     buildTagControls();
     buildJumpPanel();
     wireEvents();
-    wireWorkspace();
 }
 
-Shortcuts::~Shortcuts()
-{
-    unwireContainers();
-}
+Shortcuts::~Shortcuts() = default;
 
 // Slot 0 as designed, hidden until the first shortcut takes it; later slots copy its look.
 void Shortcuts::buildTemplate()

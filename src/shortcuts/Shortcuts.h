@@ -267,6 +267,9 @@ public:
     // The container whose inner area holds Link(Index); -1 anywhere else.
     int containerOf(int Index) const;
 
+    // The shortcuts' controls stop calling drag and drop, which goes first.
+    void unwirePeers();
+
 private:
     void buildTemplate();
     void buildToolbar();
@@ -277,9 +280,6 @@ private:
     // The inner area of the container whose band is drawn, or nullptr.
     forms::PictureBox *bandSurface() const;
     void wireEvents();
-    void wireWorkspace();
-    // The inner areas of the containers raise their moves and releases here.
-    void unwireContainers();
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles);
     void addLinkAtLastClick(QString &Path);
     LinkInfo &newRecord(int n);

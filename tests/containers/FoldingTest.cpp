@@ -4,6 +4,8 @@
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"
 
+#include <functional>
+
 namespace {
 
 class Folding : public ContainerTest {
@@ -115,6 +117,27 @@ TEST_F(Folding, TheToolbarButtonLooksPressedWhileHeld)
     EXPECT_TRUE(folded(n));
 }
 
+// The frame's toolbar buttons belong to the window, which hands their clicks to the containers.
+TEST_F(Folding, AClickOnTheFramesFoldOrShrinkButtonActsOnEveryContainer)
+{
+    struct Case {
+        forms::PictureBox &button;
+        std::function<bool(int)> acted;
+    };
+    const Case cases[] = {
+        {main->PicFoldUnfoldAllToolbar, [this](int i) { return folded(i); }},
+        {main->PicShrinkExpandAllToolbar,
+         [this](int i) { return c().ShrinkIcon[i].Visible() && !c().lblName[i].Visible(); }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(qPrintable(k.button.Name()));
+        const int a = add(600, 200), b = add(5000, 200);
+        controlinput::click(k.button, 60, 60);
+        EXPECT_TRUE(k.acted(a));
+        EXPECT_TRUE(k.acted(b));
+    }
+}
+
 TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
 {
     for (bool foldOnClick : {true, false}) {
@@ -154,10 +177,10 @@ TEST_F(Folding, TheTitleDoubleClickToggles)
     c().lblName_DblClick(n);
     EXPECT_TRUE(folded(n));
     EXPECT_TRUE(c().DblClickObnLabelDelay);
-    EXPECT_TRUE(main->TimerDblClickLabelDelay.Enabled());
-    main->TimerDblClickLabelDelay.onTimer();
+    EXPECT_TRUE(c().TimerDblClickLabelDelay.Enabled());
+    c().TimerDblClickLabelDelay.onTimer();
     EXPECT_FALSE(c().DblClickObnLabelDelay);
-    EXPECT_FALSE(main->TimerDblClickLabelDelay.Enabled());
+    EXPECT_FALSE(c().TimerDblClickLabelDelay.Enabled());
     c().lblName_DblClick(n);
     EXPECT_FALSE(folded(n));
     EXPECT_EQ(ws.containers().AutoUnfolded, n);

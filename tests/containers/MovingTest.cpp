@@ -141,7 +141,7 @@ TEST_F(Moving, NoDragWithin100msOfADoubleClick)
     EXPECT_EQ(c().Group[n].Height(), 350);
     drag(n, 500, 500);
     EXPECT_EQ(at(n), QPointF(600, 200));
-    main->TimerDblClickLabelDelay.onTimer();
+    c().TimerDblClickLabelDelay.onTimer();
     drag(n, 500, 500);
     EXPECT_EQ(at(n), QPointF(1020, 520));
 }

@@ -119,11 +119,11 @@ TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
 
     // A press on a title holds the shrink back for 2 s.
     c().SuspendAutoShrink();
-    EXPECT_TRUE(main->TimerSuspendShrink.Enabled());
+    EXPECT_TRUE(c().TimerSuspendShrink.Enabled());
     c().ShrinkBackContainer();
     EXPECT_FALSE(shrunk(n));
-    main->TimerSuspendShrink.onTimer();
-    EXPECT_FALSE(main->TimerSuspendShrink.Enabled());
+    c().TimerSuspendShrink.onTimer();
+    EXPECT_FALSE(c().TimerSuspendShrink.Enabled());
     c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));
     EXPECT_EQ(state.ExpandedContainer, -1);
@@ -137,8 +137,8 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     c().SuspendAutoExpand = true;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
-    main->TimerSuspendAutoExpand.setEnabled(true);
-    main->TimerSuspendAutoExpand.onTimer();
+    c().TimerSuspendAutoExpand.setEnabled(true);
+    c().TimerSuspendAutoExpand.onTimer();
     EXPECT_FALSE(c().SuspendAutoExpand);
     main->mnuAutoExpand.Checked = false;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
@@ -174,7 +174,7 @@ TEST_F(Shrinking, ADragOverATileOpensItAndHoldsOffShrinkingBriefly)
     EXPECT_TRUE(main->ShrinkDisabled);
     press(n); // no shrinking at all meanwhile
     EXPECT_FALSE(shrunk(n));
-    main->TimerDontShrink.onTimer();
+    c().TimerDontShrink.onTimer();
     EXPECT_FALSE(main->ShrinkDisabled);
     c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));

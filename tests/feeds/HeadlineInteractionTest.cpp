@@ -222,7 +222,7 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
 
     controlinput::click(l(), 600, l().picBack().height - 100, Qt::RightButton);
     EXPECT_TRUE(c().SuspendAutoExpand);
-    EXPECT_TRUE(main->TimerSuspendAutoExpand.Enabled());
+    EXPECT_TRUE(c().TimerSuspendAutoExpand.Enabled());
     EXPECT_TRUE(fakes.popupMenus.popups.empty());
 
     controlinput::sendMouse(l().viewport(), QEvent::MouseButtonDblClick,

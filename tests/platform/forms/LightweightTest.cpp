@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Twips.h"
@@ -11,8 +12,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
@@ -270,3 +274,53 @@ TEST_F(LightweightTest, DropsGoToTheLabelUnderThePointerOrToTheHolder)
 }
 
 } // namespace
+
+namespace {
+// Whether the window on the screen shows what it draws afresh: no change was left unpainted.
+bool screenShowsItsDrawing(QWidget *window)
+{
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown == window->grab().toImage().convertToFormat(shown.format());
+}
+} // namespace
+
+// Lines drawn across the form while its repaints are held: shown on the screen once the hold
+// ends, and the picture box lying over them (a plain one covers all its area, a masked one only
+// its mask) is not repainted for them.
+TEST_F(LightweightTest, HeldRepaintsReachTheScreenAndSpareTheOpaqueBoxAbove)
+{
+    Shape across{form, QStringLiteral("shpAcross")};
+    Shape down{form, QStringLiteral("shpDown")};
+    across.setVisible(false);
+    down.setVisible(false);
+    across.Move(0, 750, 6000, 15); // y 50: through the box's lower half
+    down.Move(2100, 0, 15, 4500);  // x 140: through the middle of the box
+    label.Move(0, 0, 600, 900);    // the whole inside of the box
+    label.setCaption(QStringLiteral("x"));
+    struct Case {
+        const char *name;
+        QRegion boxMask;
+    } cases[] = {
+        {"a plain box", QRegion()},
+        {"a box masked to its upper half", QRegion(0, 0, 40, 30)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        box.widget()->setMask(k.boxMask);
+        QApplication::processEvents();
+        for (bool shown : {true, false}) {
+            label.paints = 0;
+            {
+                LightLayer::Hold held(form);
+                across.setVisible(shown);
+                down.setVisible(shown);
+                caption.Move(caption.Left() + 15, caption.Top());
+            }
+            QApplication::processEvents();
+            if (k.boxMask.isEmpty()) {
+                EXPECT_EQ(label.paints, 0) << "lines shown: " << shown;
+            }
+            EXPECT_TRUE(screenShowsItsDrawing(form.widget())) << "lines shown: " << shown;
+        }
+    }
+}

@@ -21,8 +21,6 @@
 #include "support/Frames.h"
 #include "support/NullStore.h"
 
-#include <memory>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -261,7 +259,6 @@ public:
             frame->setGeometry(isDragged ? 200 : (i % 20) * 33, isDragged ? 567 : (i / 20) * 27,
                                200, 200);
             auto *title = new QLabel(QStringLiteral("Container %1").arg(i), frame);
-            title->setStyleSheet(QString());
             QPalette white = title->palette();
             white.setColor(QPalette::WindowText, Qt::white);
             title->setPalette(white);

@@ -135,17 +135,17 @@ void LightLayer::releaseHeld()
     if (area.isEmpty() || !isVisible()) return;
     // Many small areas are repainted as the one area around them: cheaper to clip to.
     if (area.rectCount() > 16) area = area.boundingRect();
-    update(area - coveredByOpaqueControls());
+    update(area - coveredByOpaqueControls(area));
 }
 
 // A picture box paints every pixel of its area, or of its mask where it has one, and the
 // windowed controls all lie above the layer.
-QRegion LightLayer::coveredByOpaqueControls() const
+QRegion LightLayer::coveredByOpaqueControls(const QRegion &area) const
 {
     QRegion covered;
     for (QObject *child : parentWidget()->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w == this || !w->isVisible()) continue;
+        if (!w || w == this || !w->isVisible() || !area.intersects(w->geometry())) continue;
         const Control *c = controlOf(w);
         if (!c || c->widget() != w || !qobject_cast<const PictureBox *>(c)) continue;
         const QRegion mask = w->mask();

@@ -80,7 +80,7 @@ private:
     void leaveDropTarget();
     void showPointerOf(Control *control);
     void releaseHeld();
-    QRegion coveredByOpaqueControls() const;
+    QRegion coveredByOpaqueControls(const QRegion &area) const;
 
     Holder *m_holder;
     std::vector<Control *> m_controls;

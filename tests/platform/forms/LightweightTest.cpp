@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -322,5 +323,61 @@ TEST_F(LightweightTest, HeldRepaintsReachTheScreenAndSpareTheOpaqueBoxAbove)
             }
             EXPECT_TRUE(screenShowsItsDrawing(form.widget())) << "lines shown: " << shown;
         }
+    }
+}
+
+namespace {
+// A label drawn as its holder draws it, on white.
+QImage drawnLabel(const Label &label)
+{
+    QImage image(label.pixelRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    label.paintLightweight(painter);
+    return image;
+}
+
+// The same caption laid out afresh by the painter.
+QImage freshlyLaidOut(const Label &label, int flags)
+{
+    QImage image(label.pixelRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(label.font());
+    painter.drawText(image.rect(), flags, label.Caption());
+    return image;
+}
+} // namespace
+
+// A caption is laid out once and drawn from that layout while caption and font stay; it looks
+// exactly as if laid out at each paint, also after a change of caption or font.
+TEST_F(LightweightTest, ALabelLooksTheSameDrawnFromItsKeptLayout)
+{
+    caption.setBackStyle(vbTransparent);
+    caption.setForeColor(0);
+    caption.Move(600, 600, 2250, 300); // 150 x 20 pixels
+    struct Case {
+        const char *caption;
+        bool bold;
+        double size;
+    } cases[] = {
+        {"report 0412 draft.pdf", false, 8.25},
+        {"report 0412 draft.pdf", true, 10}, // only the font changed
+        {"Ärger über Öl, naïve café", true, 8.25},
+        {"budget & plan", false, 10},
+        {"a caption much too long to fit into the one hundred and fifty pixels", false, 8.25},
+        {"two\nlines", false, 8.25},
+        {"tab\there", true, 12},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.caption);
+        caption.setFontBold(k.bold);
+        caption.setFontSize(k.size);
+        caption.setCaption(QString::fromUtf8(k.caption));
+        const QImage first = drawnLabel(caption);
+        EXPECT_TRUE(first == freshlyLaidOut(caption, Qt::AlignTop | Qt::AlignLeft));
+        EXPECT_TRUE(drawnLabel(caption) == first); // drawn again from the kept layout
     }
 }

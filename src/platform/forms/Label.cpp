@@ -118,8 +118,8 @@ bool plainLine(const QString &caption, const QFont &font)
 }
 } // namespace
 
-// Left-aligned at the top like drawText; a caption larger than the label is left to drawText,
-// which clips it to the label.
+// Left-aligned at the top like drawText. The holder clips every control to its rectangle, as
+// drawText clips a caption larger than the label.
 bool Label::drawLaidOut(QPainter &painter, const QRect &bounds) const
 {
     const QFont f = font();
@@ -131,12 +131,9 @@ bool Label::drawLaidOut(QPainter &painter, const QRect &bounds) const
         if (m_laidOutPlain) {
             m_laidOut.setText(m_caption);
             m_laidOut.setTextFormat(Qt::PlainText);
-            m_laidOut.prepare(QTransform(), f);
         }
     }
     if (!m_laidOutPlain) return false;
-    const QSizeF size = m_laidOut.size();
-    if (size.width() > bounds.width() || size.height() > bounds.height()) return false;
     painter.drawStaticText(bounds.topLeft(), m_laidOut);
     return true;
 }

@@ -2,7 +2,9 @@
 // person types (the key goes through the workspace's key preview, the box's text changes and
 // narrows its list, and the release searches the shortcuts and selects and draws the one
 // found). Every keystroke must take at most 16 ms; "max_ms" is the slowest one measured.
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Then whole frames, the keystroke and its repaint each, next to a plain-Qt window of 5,000
+// labels in 200 frames with a search box that selects the first label found. Runs on the
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -13,15 +15,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "support/Frames.h"
 #include "support/NullStore.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -219,5 +227,178 @@ void BM_DownFillsTheList(benchmark::State &state)
         filled);
 }
 BENCHMARK(BM_DownFillsTheList)->Unit(benchmark::kMillisecond);
+
+// Whole frames: a keystroke and its repaint. A digit is typed and taken back in turn, each
+// time finding another shortcut ("found"), or a letter no caption holds ("nothing found").
+void keystrokeFrames(benchmark::State &state, const QString &opened, int qtKey, const QString &text)
+{
+    SearchWorkspace &w = workspace();
+    w.open(opened);
+    bench_support::Frames::settle();
+    bench_support::Frames frames;
+    bool back = false;
+    for (auto _ : state) {
+        frames.frame(state, [&] {
+            if (back)
+                w.key(Qt::Key_Backspace, QString());
+            else
+                w.key(qtKey, text);
+        });
+        back = !back;
+    }
+    frames.report(state);
+}
+
+void BM_KeystrokeFoundFrame(benchmark::State &state)
+{
+    keystrokeFrames(state, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
+    if (workspace().ws.shortcuts().JumpMatch() < 0) state.SkipWithError("nothing was found");
+}
+void BM_KeystrokeNothingFoundFrame(benchmark::State &state)
+{
+    keystrokeFrames(state, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
+    if (workspace().ws.shortcuts().JumpMatch() >= 0) state.SkipWithError("something was found");
+}
+
+// The same in plain Qt: 200 frames of 25 icon and text labels each, and a panel with a search
+// box, a caption and an icon. A key released in the box selects the first label whose text
+// begins with the box's text, else the first that holds it, and shows its text in the caption.
+class PlainSearch : public QObject {
+public:
+    PlainSearch()
+    {
+        window.resize(1287, 967);
+        const QPixmap icon = window.style()->standardIcon(QStyle::SP_FileIcon).pixmap(16, 16);
+        int n = 0;
+        for (int g = 0; g < ContainerCount; ++g) {
+            auto *frame = new QFrame(&window);
+            frame->setAutoFillBackground(true);
+            frame->setGeometry(20 + 213 * (g % 6), 27 + 207 * (g / 6), 200, 200);
+            for (int k = 0; k < PerContainer; ++k, ++n) {
+                auto *picture = new QLabel(frame);
+                picture->setPixmap(icon);
+                picture->setGeometry(6, 4 + 7 * k, 16, 16);
+                auto *label = new QLabel(QStringLiteral("%1 %2 %3%4")
+                                             .arg(QString::fromLatin1(Words[n % 12]))
+                                             .arg(n, 4, 10, QLatin1Char('0'))
+                                             .arg(QString::fromLatin1(Words[(n / 12) % 12]))
+                                             .arg(QString::fromLatin1(Kinds[n % 5])),
+                                         frame);
+                label->setGeometry(27, 4 + 7 * k, 150, 16);
+                labels.push_back(label);
+            }
+        }
+        auto *panel = new QFrame(&window);
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(542, 443, 203, 80);
+        caption = new QLabel(panel);
+        caption->setGeometry(48, 13, 145, 17);
+        picture = new QLabel(panel);
+        picture->setGeometry(8, 8, 32, 32);
+        bigIcon = window.style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32);
+        box = new QLineEdit(panel);
+        box->setGeometry(5, 48, 172, 21);
+        box->installEventFilter(this);
+        window.show();
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void key(int qtKey, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+    }
+    void open(const QString &text)
+    {
+        box->setText(text);
+        search();
+    }
+    int found = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) search();
+        return false;
+    }
+
+private:
+    void search()
+    {
+        const QString term = box->text();
+        int hit = -1;
+        for (int i = 0; i < int(labels.size()) && hit < 0; ++i)
+            if (labels[i]->text().startsWith(term, Qt::CaseInsensitive)) hit = i;
+        for (int i = 0; i < int(labels.size()) && hit < 0; ++i)
+            if (labels[i]->text().contains(term, Qt::CaseInsensitive)) hit = i;
+        if (hit < 0) return;
+        if (found >= 0) select(labels[found], false);
+        found = hit;
+        select(labels[found], true);
+        caption->setText(labels[found]->text().left(19));
+        picture->setPixmap(bigIcon);
+    }
+    static void select(QLabel *label, bool on)
+    {
+        label->setAutoFillBackground(on);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, on ? Qt::darkBlue : Qt::white);
+        palette.setColor(QPalette::WindowText, on ? Qt::white : Qt::black);
+        label->setPalette(palette);
+    }
+
+public:
+    QWidget window;
+    std::vector<QLabel *> labels;
+    QLabel *caption = nullptr;
+    QLabel *picture = nullptr;
+    QPixmap bigIcon;
+    QLineEdit *box = nullptr;
+};
+
+void plainKeystrokeFrames(benchmark::State &state, const QString &opened, int qtKey,
+                          const QString &text)
+{
+    PlainSearch w;
+    w.open(opened);
+    bench_support::Frames::settle();
+    bench_support::Frames frames;
+    bool back = false;
+    for (auto _ : state) {
+        frames.frame(state, [&] {
+            if (back)
+                w.key(Qt::Key_Backspace, QString());
+            else
+                w.key(qtKey, text);
+        });
+        back = !back;
+    }
+    frames.report(state);
+}
+
+void BM_PlainKeystrokeFoundFrame(benchmark::State &state)
+{
+    plainKeystrokeFrames(state, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
+}
+void BM_PlainKeystrokeNothingFoundFrame(benchmark::State &state)
+{
+    plainKeystrokeFrames(state, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
+}
+
+BENCHMARK(BM_KeystrokeFoundFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_PlainKeystrokeFoundFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
+BENCHMARK(BM_KeystrokeNothingFoundFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
+BENCHMARK(BM_PlainKeystrokeNothingFoundFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
 
 } // namespace

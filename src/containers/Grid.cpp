@@ -2,6 +2,9 @@
 
 #include "app/frmMain.h"
 #include "containers/core/GridLines.h"
+#include "platform/forms/LightLayer.h"
+
+#include <optional>
 
 namespace containers {
 
@@ -23,6 +26,8 @@ void Containers::ShowGrid(double DefX, double DefY, forms::Holder &TheControl)
 {
     forms::Control *host = TheControl.asControl();
     if (!host) return;
+    // The lines span the holder: repainted at once, around the containers over them.
+    forms::LightLayer::Hold held(TheControl);
     const forms::WinColor color = host->ForeColor();
     for (Shape *shape : {&VerSIndic, &HorSIndic, &VerS[0], &HorS[0]}) {
         shape->setContainer(TheControl);
@@ -64,6 +69,8 @@ void Containers::ShowGrid(double DefX, double DefY, forms::Holder &TheControl)
 void Containers::HideGrid()
 {
     if (VerSCount < 1) return;
+    std::optional<forms::LightLayer::Hold> held;
+    if (forms::Holder *holder = VerS[0].Container()) held.emplace(*holder);
     for (int k = 1; k < HorSCount; ++k)
         HorS[k].setVisible(false);
     for (int k = 1; k < VerSCount; ++k)
@@ -97,6 +104,8 @@ std::vector<double> Containers::gridLineTops() const
 void Containers::moveGridIndicators(int Index)
 {
     const forms::PictureBox &g = Group[Index];
+    std::optional<forms::LightLayer::Hold> held;
+    if (forms::Holder *holder = VerSIndic.Container()) held.emplace(*holder);
     const int k = gridLineBefore(g.Left(), gridLineLefts());
     if (k >= 0) VerSIndic.Move(VerS[k].Left(), VerS[k].Top(), VerS[k].Width(), VerS[k].Height());
     const int m = gridLineBefore(g.Top(), gridLineTops());

@@ -5,6 +5,12 @@
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
 namespace {
 
 constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
@@ -223,6 +229,57 @@ TEST_F(Moving, ARealMouseDragOfATitle)
     EXPECT_FALSE(c().HorS[0].Visible());
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
+}
+
+// Counts the paints of a widget and everything inside it.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) : m_widget(widget) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    PaintCounter(const PaintCounter &) = delete;
+    PaintCounter &operator=(const PaintCounter &) = delete;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && w && (w == m_widget || m_widget->isAncestorOf(w)))
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+};
+
+// Whether the window on the screen shows what it draws afresh: no change was left unpainted.
+bool screenShowsItsDrawing(QWidget *window)
+{
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown == window->grab().toImage().convertToFormat(shown.format());
+}
+
+TEST_F(Moving, TheGridComesAndGoesOnTheScreenAroundTheContainersUnderIt)
+{
+    const int under = add(4500, 3600), n = add(600, 200);
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    QApplication::processEvents();
+    PaintCounter underPaints(c().Group[under].widget());
+    forms::Label &title = c().lblName[n];
+    controlinput::press(title, 150, 90);
+    controlinput::move(title, 150 + 30, 90, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(c().HorS[0].Visible());
+    EXPECT_EQ(underPaints.paints, 0);
+    EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
+    underPaints.paints = 0; // the fresh drawing painted it
+    controlinput::release(title, 150, 90);
+    QApplication::processEvents();
+    ASSERT_FALSE(c().HorS[0].Visible());
+    EXPECT_EQ(underPaints.paints, 0);
+    EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
 }
 
 TEST_F(Moving, SelectionColoursOnlyContainersOnTheWorkspace)

@@ -170,7 +170,7 @@ QPoint Control::mapToGlobal(const QPoint &clientPixels) const
 void Control::updateLook()
 {
     if (m_lightweight) {
-        if (m_visible && m_layer) m_layer->update(m_pixels);
+        if (m_visible && m_layer) layer()->markDirty(m_pixels);
     } else if (m_widget) {
         m_widget->update();
     }
@@ -196,7 +196,7 @@ Control::~Control()
     delete m_cursor;
     if (LightLayer *l = layer()) {
         l->remove(this);
-        if (m_visible) l->update(m_pixels);
+        if (m_visible) l->markDirty(m_pixels);
     }
     if (m_widget) {
         m_widget->removeEventFilter(this);
@@ -216,8 +216,8 @@ void Control::applyGeometry()
         m_pixels = QRect(x, y, w, h);
         if (before == m_pixels) return;
         if (m_visible && m_layer) {
-            m_layer->update(before);
-            m_layer->update(m_pixels);
+            layer()->markDirty(before);
+            layer()->markDirty(m_pixels);
         }
         if (before.size() != m_pixels.size() && events.Resize) events.Resize();
         return;
@@ -286,7 +286,7 @@ void Control::setVisible(bool visible)
         if (visible == m_visible) return;
         m_visible = visible;
         if (LightLayer *l = layer()) {
-            l->update(m_pixels);
+            l->markDirty(m_pixels);
             if (!visible) l->controlGone(this);
         }
         return;
@@ -329,7 +329,7 @@ bool Control::setContainer(Holder &holder)
         if (!target) return false;
         if (LightLayer *old = layer()) {
             old->remove(this);
-            if (m_visible) old->update(m_pixels);
+            if (m_visible) old->markDirty(m_pixels);
         }
         m_holder = &holder;
         joinLayer(holder);

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace forms {
 
@@ -99,7 +100,42 @@ void Label::paintLightweight(QPainter &painter) const
     if (m_caption.isEmpty()) return;
     painter.setPen(fore);
     painter.setFont(font());
+    if (frame == 0 && !m_wordWrap && m_alignment == vbLeftJustify && drawLaidOut(painter, r))
+        return;
     painter.drawText(r.adjusted(frame, frame, -frame, -frame), textFlags(), m_caption);
+}
+
+namespace {
+// One line of text in a font without lines through or under it, with no character that a
+// fresh layout would treat apart (tabs, line breaks, "&") and no right-to-left or complex
+// script.
+bool plainLine(const QString &caption, const QFont &font)
+{
+    if (font.underline() || font.strikeOut() || font.overline()) return false;
+    return std::none_of(caption.begin(), caption.end(), [](QChar ch) {
+        return ch == u'\n' || ch == u'\r' || ch == u'\t' || ch == u'&' || ch.unicode() >= 0x0590;
+    });
+}
+} // namespace
+
+// Left-aligned at the top like drawText. The holder clips every control to its rectangle, as
+// drawText clips a caption larger than the label.
+bool Label::drawLaidOut(QPainter &painter, const QRect &bounds) const
+{
+    const QFont f = font();
+    if (m_laidOutCaption != m_caption || m_laidOutFont != f) {
+        m_laidOutCaption = m_caption;
+        m_laidOutFont = f;
+        m_laidOutPlain = plainLine(m_caption, f);
+        m_laidOut = QStaticText();
+        if (m_laidOutPlain) {
+            m_laidOut.setText(m_caption);
+            m_laidOut.setTextFormat(Qt::PlainText);
+        }
+    }
+    if (!m_laidOutPlain) return false;
+    painter.drawStaticText(bounds.topLeft(), m_laidOut);
+    return true;
 }
 
 void Label::applyFont()

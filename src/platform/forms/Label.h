@@ -2,6 +2,8 @@
 
 #include "platform/forms/Control.h"
 
+#include <QStaticText>
+
 namespace forms {
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
@@ -54,6 +56,13 @@ private:
     };
     Measured m_measured;
     bool m_hasMeasured = false;
+    // The caption laid out for drawing while caption and font stay the same, for captions that
+    // it draws exactly as a fresh layout would: laying text out costs more than drawing it.
+    bool drawLaidOut(QPainter &painter, const QRect &bounds) const;
+    mutable QString m_laidOutCaption;
+    mutable QFont m_laidOutFont;
+    mutable QStaticText m_laidOut;
+    mutable bool m_laidOutPlain = false;
 };
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include "platform/forms/EventDispatch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/PictureBox.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -108,6 +109,50 @@ void LightLayer::controlGone(Control *control)
     if (control != m_hovered) return;
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(this, &leave);
+}
+
+void LightLayer::markDirty(const QRect &pixels)
+{
+    if (m_holds > 0)
+        m_held += pixels;
+    else
+        update(pixels);
+}
+
+LightLayer::Hold::Hold(Holder &holder) : m_layer(LightLayer::find(holder.holderWidget()))
+{
+    if (m_layer) ++m_layer->m_holds;
+}
+
+LightLayer::Hold::~Hold()
+{
+    if (m_layer && --m_layer->m_holds == 0) m_layer->releaseHeld();
+}
+
+void LightLayer::releaseHeld()
+{
+    QRegion area = std::exchange(m_held, QRegion());
+    if (area.isEmpty() || !isVisible()) return;
+    // Many small areas are repainted as the one area around them: cheaper to clip to.
+    if (area.rectCount() > 16) area = area.boundingRect();
+    update(area - coveredByOpaqueControls(area));
+}
+
+// A picture box paints every pixel of its area, or of its mask where it has one, and the
+// windowed controls all lie above the layer.
+QRegion LightLayer::coveredByOpaqueControls(const QRegion &area) const
+{
+    QRegion covered;
+    for (QObject *child : parentWidget()->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w == this || !w->isVisible() || !area.intersects(w->geometry())) continue;
+        const Control *c = controlOf(w);
+        if (!c || c->widget() != w || !qobject_cast<const PictureBox *>(c)) continue;
+        const QRegion mask = w->mask();
+        covered += mask.isEmpty() ? QRegion(w->geometry())
+                                  : mask.translated(w->pos()).intersected(w->geometry());
+    }
+    return covered;
 }
 
 void LightLayer::showPointerOf(Control *control)

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -37,6 +38,24 @@ public:
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
     // it (its tip goes).
     void controlGone(Control *control);
+    // An area to repaint; while the layer's repaints are held, it joins the held area.
+    void markDirty(const QRect &pixels);
+
+    // Holds the repaints of a holder's lightweight controls while many of them change, such as
+    // lines drawn across the whole holder: the areas are joined and marked once when the hold
+    // ends, without the parts that opaque windowed controls above the layer cover. (Marked one
+    // by one, thin areas across the holder cut every control above them into many small areas
+    // to repaint, and those controls are all repainted.)
+    class Hold {
+    public:
+        explicit Hold(Holder &holder);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        QPointer<LightLayer> m_layer;
+    };
 
 protected:
     bool event(QEvent *event) override;
@@ -60,6 +79,8 @@ private:
     void deliver(const DropTarget &target, QDropEvent *event, QEvent::Type type);
     void leaveDropTarget();
     void showPointerOf(Control *control);
+    void releaseHeld();
+    QRegion coveredByOpaqueControls(const QRegion &area) const;
 
     Holder *m_holder;
     std::vector<Control *> m_controls;
@@ -68,6 +89,8 @@ private:
     QPointer<Control> m_pointerOf;
     QPointer<Control> m_hovered;
     DropTarget m_drop; // during a drag from another program
+    int m_holds = 0;
+    QRegion m_held;
 };
 
 } // namespace forms

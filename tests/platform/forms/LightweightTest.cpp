@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Twips.h"
@@ -11,8 +12,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
@@ -270,3 +275,109 @@ TEST_F(LightweightTest, DropsGoToTheLabelUnderThePointerOrToTheHolder)
 }
 
 } // namespace
+
+namespace {
+// Whether the window on the screen shows what it draws afresh: no change was left unpainted.
+bool screenShowsItsDrawing(QWidget *window)
+{
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown == window->grab().toImage().convertToFormat(shown.format());
+}
+} // namespace
+
+// Lines drawn across the form while its repaints are held: shown on the screen once the hold
+// ends, and the picture box lying over them (a plain one covers all its area, a masked one only
+// its mask) is not repainted for them.
+TEST_F(LightweightTest, HeldRepaintsReachTheScreenAndSpareTheOpaqueBoxAbove)
+{
+    Shape across{form, QStringLiteral("shpAcross")};
+    Shape down{form, QStringLiteral("shpDown")};
+    across.setVisible(false);
+    down.setVisible(false);
+    across.Move(0, 750, 6000, 15); // y 50: through the box's lower half
+    down.Move(2100, 0, 15, 4500);  // x 140: through the middle of the box
+    label.Move(0, 0, 600, 900);    // the whole inside of the box
+    label.setCaption(QStringLiteral("x"));
+    struct Case {
+        const char *name;
+        QRegion boxMask;
+    } cases[] = {
+        {"a plain box", QRegion()},
+        {"a box masked to its upper half", QRegion(0, 0, 40, 30)},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        box.widget()->setMask(k.boxMask);
+        QApplication::processEvents();
+        for (bool shown : {true, false}) {
+            label.paints = 0;
+            {
+                LightLayer::Hold held(form);
+                across.setVisible(shown);
+                down.setVisible(shown);
+                caption.Move(caption.Left() + 15, caption.Top());
+            }
+            QApplication::processEvents();
+            if (k.boxMask.isEmpty()) {
+                EXPECT_EQ(label.paints, 0) << "lines shown: " << shown;
+            }
+            EXPECT_TRUE(screenShowsItsDrawing(form.widget())) << "lines shown: " << shown;
+        }
+    }
+}
+
+namespace {
+// A label drawn as its holder draws it, on white.
+QImage drawnLabel(const Label &label)
+{
+    QImage image(label.pixelRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    label.paintLightweight(painter);
+    return image;
+}
+
+// The same caption laid out afresh by the painter.
+QImage freshlyLaidOut(const Label &label, int flags)
+{
+    QImage image(label.pixelRect().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(label.font());
+    painter.drawText(image.rect(), flags, label.Caption());
+    return image;
+}
+} // namespace
+
+// A caption is laid out once and drawn from that layout while caption and font stay; it looks
+// exactly as if laid out at each paint, also after a change of caption or font.
+TEST_F(LightweightTest, ALabelLooksTheSameDrawnFromItsKeptLayout)
+{
+    caption.setBackStyle(vbTransparent);
+    caption.setForeColor(0);
+    caption.Move(600, 600, 2250, 300); // 150 x 20 pixels
+    struct Case {
+        const char *caption;
+        bool bold;
+        double size;
+    } cases[] = {
+        {"report 0412 draft.pdf", false, 8.25},
+        {"report 0412 draft.pdf", true, 10}, // only the font changed
+        {"Ärger über Öl, naïve café", true, 8.25},
+        {"budget & plan", false, 10},
+        {"a caption much too long to fit into the one hundred and fifty pixels", false, 8.25},
+        {"two\nlines", false, 8.25},
+        {"tab\there", true, 12},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.caption);
+        caption.setFontBold(k.bold);
+        caption.setFontSize(k.size);
+        caption.setCaption(QString::fromUtf8(k.caption));
+        const QImage first = drawnLabel(caption);
+        EXPECT_TRUE(first == freshlyLaidOut(caption, Qt::AlignTop | Qt::AlignLeft));
+        EXPECT_TRUE(drawnLabel(caption) == first); // drawn again from the kept layout
+    }
+}

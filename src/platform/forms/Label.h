@@ -54,6 +54,7 @@ private:
     };
     Measured m_measured;
     bool m_hasMeasured = false;
+    double m_measuredWidth = 0, m_measuredHeight = 0; // twips
 };
 
 } // namespace forms

@@ -164,6 +164,29 @@ TEST_F(FormsTest, LoadCopiesTheLowestElementsLookAndStartsHidden)
     EXPECT_EQ(index, 3);
 }
 
+// A loaded copy of an autosized label has the size its text takes, whatever width the model was
+// given since it measured, and goes on fitting its own captions.
+TEST_F(FormsTest, LoadOfAnAutoSizedLabelTakesTheSizeOfItsText)
+{
+    for (const bool widthSetSince : {false, true}) {
+        SCOPED_TRACE(widthSetSince ? "model widened since" : "model as measured");
+        ControlArray<Label> lbl(form, QStringLiteral("lbl"));
+        Label &model = lbl[0];
+        model.setAutoSize(true);
+        model.setCaption(QStringLiteral("A caption to measure"));
+        const double fitWidth = model.Width(), fitHeight = model.Height();
+        ASSERT_GT(fitWidth, 0);
+        if (widthSetSince) model.setWidth(fitWidth * 3);
+
+        Label &copy = lbl.Load(1);
+        EXPECT_EQ(copy.Width(), fitWidth);
+        EXPECT_EQ(copy.Height(), fitHeight);
+        copy.setCaption(QStringLiteral("A"));
+        EXPECT_GT(copy.Width(), 0);
+        EXPECT_LT(copy.Width(), fitWidth);
+    }
+}
+
 TEST_F(FormsTest, LoadCopiesTheOwnPropertiesOfEachKindOfControl)
 {
     ControlArray<Shape> shapes(form, QStringLiteral("shp"));

@@ -168,13 +168,16 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     r.LinkPath = target.isEmpty() ? Path : target;
 
     forms::Label &label = Link[n];
-    label.setFontSize(m_state.LinkFontSize);
     r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
-    label.setFontName(m_state.LinkFontName);
-    label.setEnabled(true);
-    label.setCaption(caption ? *caption : GetFileName(Path));
-    label.setForeColor(holderForeColor(Container));
-    label.setFontBold(false);
+    {
+        const forms::MeasureOnce measure(label);
+        label.setFontSize(m_state.LinkFontSize);
+        label.setFontName(m_state.LinkFontName);
+        label.setEnabled(true);
+        label.setCaption(caption ? *caption : GetFileName(Path));
+        label.setForeColor(holderForeColor(Container));
+        label.setFontBold(false);
+    }
     label.setVisible(shown);
     PicIcon[ic].setVisible(shown);
     label.ZOrder(0);
@@ -199,7 +202,6 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
         return;
     }
     forms::Label &label = Link[n];
-    label.setFontBold(false);
     LinkInfo &r = newRecord(n);
     r.LinkType = 1;
     r.IconIndex = static_cast<qint16>(ic);
@@ -207,11 +209,14 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     r.Bold = false;
     r.Tags.clear();
     r.LinkPath = sPath;
-
-    label.setFontName(m_state.LinkFontName);
-    label.setFontSize(m_state.LinkFontSize);
-    label.setEnabled(true);
-    label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
+    {
+        const forms::MeasureOnce measure(label);
+        label.setFontBold(false);
+        label.setFontName(m_state.LinkFontName);
+        label.setFontSize(m_state.LinkFontSize);
+        label.setEnabled(true);
+        label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
+    }
     label.Move(m_state.LastClickX, m_state.LastClickY);
     label.ZOrder(0);
     label.setForeColor(holderForeColor(container));

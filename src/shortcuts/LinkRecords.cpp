@@ -91,6 +91,7 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
     const int k = m_state.LinkCount - 1;
     forms::Label &label = Link[k];
     LinkInfo &rec = LinkList[k];
+    const forms::MeasureOnce measure(label);
 
     app::attempt([&] {
         if (r.size && fitsInteger(*r.size)) label.setFontSize(*r.size);

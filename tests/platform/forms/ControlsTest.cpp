@@ -187,6 +187,30 @@ TEST_F(FormsTest, LoadOfAnAutoSizedLabelTakesTheSizeOfItsText)
     }
 }
 
+// Measured once for several changes, a label ends with the size they add up to, still
+// autosized.
+TEST_F(FormsTest, ALabelMeasuredOnceFitsWhatItsChangesAddUpTo)
+{
+    Label direct(form, QStringLiteral("lblDirect")), held(form, QStringLiteral("lblHeld"));
+    const auto change = [](Label &l) {
+        l.setCaption(QStringLiteral("Some caption"));
+        l.setFontSize(14);
+        l.setFontBold(true);
+    };
+    direct.setAutoSize(true);
+    held.setAutoSize(true);
+    change(direct);
+    {
+        const MeasureOnce once(held);
+        change(held);
+    }
+    EXPECT_TRUE(held.AutoSize());
+    EXPECT_EQ(held.Width(), direct.Width());
+    EXPECT_EQ(held.Height(), direct.Height());
+    held.setCaption(QStringLiteral("Some"));
+    EXPECT_LT(held.Width(), direct.Width());
+}
+
 TEST_F(FormsTest, LoadCopiesTheOwnPropertiesOfEachKindOfControl)
 {
     ControlArray<Shape> shapes(form, QStringLiteral("shp"));

@@ -195,7 +195,9 @@ bool Containers::addFolderEntries(FolderListingJob &job)
         const bool isFile = job.next < job.filesCount;
         QString path = job.entries[job.next++];
         const int before = m_state.LinkCount;
-        links.AddLink(path, inner);
+        // Shown once stacked: thousands of labels piled on one spot would cost every repaint
+        // of the container meanwhile.
+        links.addListedLink(path, inner);
         // A shortcut that could not be made leaves nothing to place.
         if (m_state.LinkCount > before) {
             const int j = m_state.LinkCount - 1;
@@ -203,9 +205,6 @@ bool Containers::addFolderEntries(FolderListingJob &job)
             if (isFile) label.setCaption(captionWithoutLaunchExtension(label.Caption()));
             label.Move(isFile ? 600 : 400, 400);
             links.MoveLinkIcon(inner, j);
-            // Shown once stacked: thousands of labels piled on one spot would cost every
-            // repaint of the container meanwhile.
-            showListedLink(j, false);
             job.added.append(j);
         }
         if (clock.elapsed() >= ListingBatchMs) break;

@@ -129,14 +129,20 @@ void Shortcuts::AddLink(QString &Path, forms::Holder &Container)
 }
 
 // The path is taken byte for byte: "dup.txt " and "dup.txt" are two files.
-void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles)
+void Shortcuts::addListedLink(QString &Path, forms::Holder &Container)
+{
+    addLink(Path, Container, true, nullptr, false);
+}
+
+void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
+                        const QString *caption, bool shown)
 {
     QString target;
     const ShortcutFileKind kind = shortcutFileKind(Path);
     if (resolveShortcutFiles && m_main.mnuExtractURL.Checked && kind != ShortcutFileKind::None) {
         target = GetShortcutTarget(Path);
         if (kind == ShortcutFileKind::InternetShortcut) {
-            AddURL(target, GetFileName(Path), Container);
+            addURL(target, GetFileName(Path), Container, shown);
             return;
         }
     }
@@ -158,21 +164,30 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     r.LinkPath = target.isEmpty() ? Path : target;
 
     forms::Label &label = Link[n];
-    label.setFontSize(m_state.LinkFontSize);
     r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
-    label.setFontName(m_state.LinkFontName);
-    label.setEnabled(true);
-    label.setCaption(GetFileName(Path));
-    label.setForeColor(holderForeColor(Container));
-    label.setFontBold(false);
-    label.setVisible(true);
-    PicIcon[ic].setVisible(true);
+    {
+        const forms::MeasureOnce measure(label);
+        label.setFontSize(m_state.LinkFontSize);
+        label.setFontName(m_state.LinkFontName);
+        label.setEnabled(true);
+        label.setCaption(caption ? *caption : GetFileName(Path));
+        label.setForeColor(holderForeColor(Container));
+        label.setFontBold(false);
+    }
+    label.setVisible(shown);
+    PicIcon[ic].setVisible(shown);
     label.ZOrder(0);
     m_state.LinkCount = n + 1;
     m_state.IconCount = ic + 1;
 }
 
 void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder &container)
+{
+    addURL(sPath, strCaption, container, true);
+}
+
+void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder &container,
+                       bool shown)
 {
     sPath = storage::trimBlanks(sPath);
     const int n = m_state.LinkCount;
@@ -183,7 +198,6 @@ void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder 
         return;
     }
     forms::Label &label = Link[n];
-    label.setFontBold(false);
     LinkInfo &r = newRecord(n);
     r.LinkType = 1;
     r.IconIndex = static_cast<qint16>(ic);
@@ -191,17 +205,20 @@ void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder 
     r.Bold = false;
     r.Tags.clear();
     r.LinkPath = sPath;
-
-    label.setFontName(m_state.LinkFontName);
-    label.setFontSize(m_state.LinkFontSize);
-    label.setEnabled(true);
-    label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
+    {
+        const forms::MeasureOnce measure(label);
+        label.setFontBold(false);
+        label.setFontName(m_state.LinkFontName);
+        label.setFontSize(m_state.LinkFontSize);
+        label.setEnabled(true);
+        label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
+    }
     label.Move(m_state.LastClickX, m_state.LastClickY);
     label.ZOrder(0);
     label.setForeColor(holderForeColor(container));
-    label.setVisible(true);
+    label.setVisible(shown);
     app::attempt([&] { MoveLinkIcon(container, n); });
-    PicIcon[ic].setVisible(true);
+    PicIcon[ic].setVisible(shown);
     m_state.LinkCount = n + 1;
     m_state.IconCount = ic + 1;
 }

@@ -78,18 +78,20 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
     if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) return;
     const int before = m_state.LinkCount;
     QString path = r.path;
+    // Made with the saved label, so that its text is measured once.
     if (*r.linkType == 1) {
-        AddURL(path, QString(), container);
+        AddURL(path, r.label, container);
     } else {
         // A saved target is recreated as saved: resolving a shortcut file again could turn a
         // file shortcut whose .url cannot be read now into an empty web shortcut, which the next
         // save would drop.
-        addLink(path, container, false);
+        addLink(path, container, false, &r.label);
     }
     if (m_state.LinkCount == before) return;
     const int k = m_state.LinkCount - 1;
     forms::Label &label = Link[k];
     LinkInfo &rec = LinkList[k];
+    const forms::MeasureOnce measure(label);
 
     app::attempt([&] {
         if (r.size && fitsInteger(*r.size)) label.setFontSize(*r.size);

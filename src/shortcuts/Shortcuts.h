@@ -159,6 +159,8 @@ public:
     // --- record and creation
     void AddLink(QString &Path, forms::Holder &Container);
     void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
+    // As AddLink, but the shortcut is left hidden: a folder listing shows it once it is placed.
+    void addListedLink(QString &Path, forms::Holder &Container);
     void ClearLink(int Index);
     void RefreshLinks();
     void mnuAddFileLink_Click();
@@ -280,7 +282,10 @@ private:
     // The inner area of the container whose band is drawn, or nullptr.
     forms::PictureBox *bandSurface() const;
     void wireEvents();
-    void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles);
+    // caption: the label's text when not the file's name (a saved label: measured once).
+    void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
+                 const QString *caption = nullptr, bool shown = true);
+    void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown);
     void addLinkAtLastClick(QString &Path);
     LinkInfo &newRecord(int n);
     void placeNewLabel(int n, int ic, forms::Holder &container);

@@ -81,8 +81,10 @@ void Label::fitToText()
     } else {
         size = fm.size(0, m_caption) + QSize(2, 2) * frame;
     }
-    setAutoSizedWidth(pixelsToTwipsX(size.width()));
-    setAutoSizedHeight(pixelsToTwipsY(size.height()));
+    m_measuredWidth = pixelsToTwipsX(size.width());
+    m_measuredHeight = pixelsToTwipsY(size.height());
+    setAutoSizedWidth(m_measuredWidth);
+    setAutoSizedHeight(m_measuredHeight);
     applyGeometry();
 }
 
@@ -153,6 +155,16 @@ void Label::copyLookFrom(const Control &other)
         m_autoSize = o->m_autoSize;
         m_wordWrap = o->m_wordWrap;
         m_borderStyle = o->m_borderStyle;
+        // While the model keeps the size it measured, that measurement holds for the copy: the
+        // same text in the same font is not measured again.
+        if (o->m_hasMeasured && o->Width() == o->m_measuredWidth &&
+            o->Height() == o->m_measuredHeight) {
+            m_caption = o->m_caption;
+            m_measured = o->m_measured;
+            m_hasMeasured = true;
+            m_measuredWidth = o->m_measuredWidth;
+            m_measuredHeight = o->m_measuredHeight;
+        }
         Control::copyLookFrom(other);
         setCaption(o->m_caption);
         return;

@@ -63,6 +63,27 @@ private:
     mutable QFont m_laidOutFont;
     mutable QStaticText m_laidOut;
     mutable bool m_laidOutPlain = false;
+    double m_measuredWidth = 0, m_measuredHeight = 0; // twips
+};
+
+// While it lives, an autosized label is not measured at each change of its font or caption but
+// once, when it ends, for what they add up to. Nothing may read the label's size meanwhile.
+class MeasureOnce {
+public:
+    explicit MeasureOnce(Label &label) : m_label(label), m_autoSize(label.AutoSize())
+    {
+        if (m_autoSize) label.setAutoSize(false);
+    }
+    ~MeasureOnce()
+    {
+        if (m_autoSize) m_label.setAutoSize(true);
+    }
+    MeasureOnce(const MeasureOnce &) = delete;
+    MeasureOnce &operator=(const MeasureOnce &) = delete;
+
+private:
+    Label &m_label;
+    bool m_autoSize;
 };
 
 } // namespace forms

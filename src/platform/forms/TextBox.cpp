@@ -45,6 +45,7 @@ class TextEditor : public QPlainTextEdit {
 public:
     explicit TextEditor(TextBox *box) : m_box(box) {}
     TextBox *m_box;
+    bool m_boxBuilt = false; // the box is shown while its base part is made
 
 protected:
     // A one-line box leaves Enter to its window, whose Default button takes it.
@@ -58,6 +59,12 @@ protected:
             }
         }
         return QPlainTextEdit::event(e);
+    }
+
+    void showEvent(QShowEvent *e) override
+    {
+        QPlainTextEdit::showEvent(e);
+        if (m_box && m_boxBuilt) m_box->shown();
     }
 
     void keyPressEvent(QKeyEvent *e) override
@@ -175,6 +182,7 @@ TextBox::TextBox(Holder &holder, const QString &name) : Control(holder, new Text
     m_tidyTimer.setSingleShot(true);
     m_tidyTimer.setInterval(0);
     connect(&m_tidyTimer, &QTimer::timeout, this, &TextBox::tidyEdits);
+    static_cast<TextEditor *>(e)->m_boxBuilt = true;
 }
 
 QPlainTextEdit *TextBox::editor() const
@@ -225,12 +233,28 @@ void TextBox::setText(const QString &text)
         editor()->setPlainText(QString());
         m_pending = document;
         m_shown = 0;
-        loadStep();
-        editor()->setTextCursor(QTextCursor(editor()->document()));
+        // A box that does not show lays nothing out yet: a hidden note among hundreds would
+        // cost its layout at every start.
+        m_waitsForShow = !document.isEmpty() && !editor()->isVisible();
+        if (!m_waitsForShow) startShowing();
     }
     // The new text is known: no need to read it back.
     m_lastText = document;
     if (events.Change) runGuarded("text box change", events.Change);
+}
+
+void TextBox::startShowing()
+{
+    loadStep();
+    editor()->setTextCursor(QTextCursor(editor()->document()));
+}
+
+void TextBox::shown()
+{
+    if (!m_waitsForShow || !editor()) return;
+    m_waitsForShow = false;
+    const QScopedValueRollback quiet(m_quiet, true);
+    startShowing();
 }
 
 void TextBox::loadStep()
@@ -264,6 +288,9 @@ void TextBox::finishLoading()
     m_pending.clear();
     m_shown = 0;
     editor()->document()->setUndoRedoEnabled(true);
+    // Nothing was shown yet: the cursor goes to the start, as after a text shown at once.
+    if (m_waitsForShow) editor()->setTextCursor(QTextCursor(editor()->document()));
+    m_waitsForShow = false;
 }
 
 void TextBox::noteEdit(int position, int, int added)

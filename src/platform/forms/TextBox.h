@@ -11,8 +11,9 @@ namespace forms {
 // A text box. Text, SelStart and SelLength count a line break as two characters (CR LF), as
 // behaviour code expects. Change is raised whenever the text changes, by the user or by code.
 // A long text set by code shows a step at a time on the event loop, each step well within a
-// frame; Text() is the whole text at once, and whatever needs the rest (the user's first key,
-// a selection set by code) finishes the showing first.
+// frame, and a text set while the box is hidden waits until it shows; Text() is the whole text
+// at once, and whatever needs the rest (the user's first key, a selection set by code) finishes
+// the showing first.
 class TextBox : public Control {
     Q_OBJECT
 public:
@@ -52,6 +53,9 @@ private:
     // The text with "\n" line breaks, what is still to be shown included.
     QString documentText() const;
     void documentTextInto(QString &out) const;
+    void startShowing();
+    // The editor shows: a text set while it was hidden begins to show.
+    void shown();
     void loadStep();
     void noteEdit(int position, int removed, int added);
     void tidyEdits();
@@ -68,6 +72,7 @@ private:
     // The text set last, and how much of it shows.
     QString m_pending;
     qsizetype m_shown = 0;
+    bool m_waitsForShow = false; // set while hidden: nothing of it is in the document yet
     QTimer m_loadTimer;
     // What the user changed since the last tidying of the breaks between pieces.
     int m_editFrom = -1, m_editTo = -1;

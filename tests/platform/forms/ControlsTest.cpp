@@ -164,6 +164,53 @@ TEST_F(FormsTest, LoadCopiesTheLowestElementsLookAndStartsHidden)
     EXPECT_EQ(index, 3);
 }
 
+// A loaded copy of an autosized label has the size its text takes, whatever width the model was
+// given since it measured, and goes on fitting its own captions.
+TEST_F(FormsTest, LoadOfAnAutoSizedLabelTakesTheSizeOfItsText)
+{
+    for (const bool widthSetSince : {false, true}) {
+        SCOPED_TRACE(widthSetSince ? "model widened since" : "model as measured");
+        ControlArray<Label> lbl(form, QStringLiteral("lbl"));
+        Label &model = lbl[0];
+        model.setAutoSize(true);
+        model.setCaption(QStringLiteral("A caption to measure"));
+        const double fitWidth = model.Width(), fitHeight = model.Height();
+        ASSERT_GT(fitWidth, 0);
+        if (widthSetSince) model.setWidth(fitWidth * 3);
+
+        Label &copy = lbl.Load(1);
+        EXPECT_EQ(copy.Width(), fitWidth);
+        EXPECT_EQ(copy.Height(), fitHeight);
+        copy.setCaption(QStringLiteral("A"));
+        EXPECT_GT(copy.Width(), 0);
+        EXPECT_LT(copy.Width(), fitWidth);
+    }
+}
+
+// Measured once for several changes, a label ends with the size they add up to, still
+// autosized.
+TEST_F(FormsTest, ALabelMeasuredOnceFitsWhatItsChangesAddUpTo)
+{
+    Label direct(form, QStringLiteral("lblDirect")), held(form, QStringLiteral("lblHeld"));
+    const auto change = [](Label &l) {
+        l.setCaption(QStringLiteral("Some caption"));
+        l.setFontSize(14);
+        l.setFontBold(true);
+    };
+    direct.setAutoSize(true);
+    held.setAutoSize(true);
+    change(direct);
+    {
+        const MeasureOnce once(held);
+        change(held);
+    }
+    EXPECT_TRUE(held.AutoSize());
+    EXPECT_EQ(held.Width(), direct.Width());
+    EXPECT_EQ(held.Height(), direct.Height());
+    held.setCaption(QStringLiteral("Some"));
+    EXPECT_LT(held.Width(), direct.Width());
+}
+
 TEST_F(FormsTest, LoadCopiesTheOwnPropertiesOfEachKindOfControl)
 {
     ControlArray<Shape> shapes(form, QStringLiteral("shp"));

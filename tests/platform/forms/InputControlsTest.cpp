@@ -16,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -216,6 +217,40 @@ TEST_F(InputControlsTest, TextBoxTextReadsBackAsSet)
     QTest::keyClicks(txt.widget(), "x");
     EXPECT_EQ(txt.Text(), QString::fromUtf8("xa\u00a0b\u2028c\r\nd\r\ne"));
     EXPECT_EQ(changes, 4);
+}
+
+// A text set while the box does not show (its window not shown yet, or the box hidden) reads
+// back at once and shows, from its start, once the box shows.
+TEST_F(InputControlsTest, TextBoxTextSetWhileHiddenShowsWhenTheBoxShows)
+{
+    for (const bool windowShownFirst : {false, true}) {
+        SCOPED_TRACE(windowShownFirst ? "box hidden on a shown window" : "window not shown yet");
+        Form window{QStringLiteral("frmHidden")};
+        window.Move(0, 0, 6000, 4500);
+        TextBox txt(window, QStringLiteral("txtNote"));
+        txt.setMultiLine(true);
+        txt.Move(0, 0, 3000, 1500);
+        if (windowShownFirst) {
+            window.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
+            txt.setVisible(false);
+        }
+        int changes = 0;
+        txt.events.Change = [&] { ++changes; };
+        txt.setText("first\r\nnote");
+        txt.setText("second\r\nnote");
+        EXPECT_EQ(txt.Text(), "second\r\nnote");
+        EXPECT_EQ(changes, 2);
+
+        txt.setVisible(true);
+        window.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
+        EXPECT_EQ(qobject_cast<QPlainTextEdit *>(txt.widget())->toPlainText(), "second\nnote");
+        EXPECT_EQ(txt.SelStart(), 0);
+        QTest::keyClicks(txt.widget(), "x");
+        EXPECT_EQ(txt.Text(), "xsecond\r\nnote");
+        EXPECT_EQ(changes, 3);
+    }
 }
 
 TEST_F(InputControlsTest, TextBoxTypingHonoursMaxLengthLockedAndSingleLine)

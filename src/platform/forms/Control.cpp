@@ -50,11 +50,15 @@ Control *controlOf(const QWidget *widget)
     return nullptr;
 }
 
-static bool holdsWindowedControl(const QWidget *holder)
+// Whether a shown windowed control of the holder covers part of the area.
+static bool windowedControlOver(const QWidget *holder, const QRect &area)
 {
-    if (!holder) return false;
-    for (const QObject *o : holder->children())
-        if (o->isWidgetType() && o->property(kControlProperty).isValid()) return true;
+    if (!holder || area.isEmpty()) return false;
+    for (const QObject *o : holder->children()) {
+        if (!o->isWidgetType() || !o->property(kControlProperty).isValid()) continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (!w->isHidden() && w->geometry().intersects(area)) return true;
+    }
     return false;
 }
 
@@ -429,10 +433,11 @@ bool Control::setContainer(Holder &holder)
 void Control::ZOrder(int position)
 {
     m_stackStamp = position == 0 ? ++s_lastStamp : -++s_lastStamp;
-    // Brought to the front, a picture box drawn by its holder must lie over the holder's windowed
-    // controls as well: it takes a widget of its own.
+    // Brought to the front over a windowed control of its holder, a picture box drawn by the
+    // holder takes a widget of its own to lie over it. (A container's buttons, brought to the
+    // front beside its note, need none.)
     if (m_lightweight && position == 0 && windowedKind() && m_layer &&
-        holdsWindowedControl(m_layer->parentWidget()))
+        windowedControlOver(m_layer->parentWidget(), m_pixels))
         widget();
     if (m_lightweight) {
         if (LightLayer *l = layer()) {

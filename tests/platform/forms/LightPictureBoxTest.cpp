@@ -170,7 +170,7 @@ TEST_F(LightPictureBoxTest, GainingAControlOrBeingAskedForItsWidgetMakesItWindow
          },
          false},
         // Over the lightweight controls is not enough: it must lie over the windowed ones too.
-        {"brought to the front",
+        {"brought to the front over windowed boxes",
          [](PictureBox &box) -> std::unique_ptr<Control> {
              box.ZOrder(0);
              return nullptr;
@@ -179,11 +179,14 @@ TEST_F(LightPictureBoxTest, GainingAControlOrBeingAskedForItsWidgetMakesItWindow
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // Windowed boxes made before and after it, lying under it.
         PictureBox below(form, QStringLiteral("picBelow"));
         below.widget();
         auto box = std::make_unique<PictureBox>(form, QStringLiteral("picBox"));
         PictureBox above(form, QStringLiteral("picAbove"));
         above.widget();
+        below.Move(1200, 1200, 600, 600);
+        above.Move(1200, 1200, 600, 600);
         box->Move(1500, 1500, 600, 450);
         box->setBackColor(Green);
         box->setAutoRedraw(true);
@@ -214,6 +217,14 @@ TEST_F(LightPictureBoxTest, GainingAControlOrBeingAskedForItsWidgetMakesItWindow
         inside.reset();
         box.reset();
     }
+    // Brought to the front beside a windowed control, it needs no widget.
+    PictureBox windowed(form, QStringLiteral("picWindowed"));
+    windowed.widget();
+    windowed.Move(0, 0, 600, 600);
+    PictureBox apart(form, QStringLiteral("picApart"));
+    apart.Move(4500, 3000, 300, 300);
+    apart.ZOrder(0);
+    EXPECT_TRUE(apart.isLightweight());
 }
 
 TEST_F(LightPictureBoxTest, APressGivesTheFocusToABoxThatHandlesIt)

@@ -219,8 +219,69 @@ QWidget *Control::surface() const
     return m_lightweight ? m_layer.data() : m_widget.data();
 }
 
+namespace {
+// Works out the pending sizes before a window paints, so that the areas they change are
+// painted in the same frame.
+class SizeSettler : public QObject {
+public:
+    static SizeSettler &instance()
+    {
+        static auto *settler = new SizeSettler; // lives as long as the program
+        return *settler;
+    }
+    void add(Control *control, QWidget *window)
+    {
+        m_pending.emplace_back(control);
+        if (!window) return;
+        if (!m_windows.contains(window)) {
+            window->installEventFilter(this);
+            m_windows.removeAll(nullptr);
+            m_windows.append(window);
+        }
+        // The window repaints soon even when nothing was marked yet (a label still empty).
+        if (!m_asked.contains(window)) {
+            m_asked.append(window);
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                        Qt::LowEventPriority);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest) return false;
+        m_asked.removeAll(watched);
+        m_asked.removeAll(nullptr);
+        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
+        for (const QPointer<Control> &c : pending)
+            if (c) runGuarded("size", [&] { c->settleSize(); });
+        return false;
+    }
+
+private:
+    std::vector<QPointer<Control>> m_pending;
+    QList<QPointer<QWidget>> m_windows;
+    QList<QPointer<QWidget>> m_asked; // sent a repaint since the last settling
+};
+} // namespace
+
+void Control::sizePending()
+{
+    if (!m_lightweight || !m_layer) return measureSize();
+    if (m_sizePending) return;
+    m_sizePending = true;
+    SizeSettler::instance().add(this, m_layer->window());
+}
+
+void Control::settlePendingSize()
+{
+    m_sizePending = false;
+    measureSize();
+}
+
 QRect Control::pixelRect() const
 {
+    settleSize();
     if (!m_lightweight) return m_widget ? m_widget->geometry() : QRect();
     return m_pixels;
 }
@@ -312,37 +373,44 @@ void Control::applyGeometry()
 
 void Control::setLeft(double v)
 {
+    settleSize();
     m_left = v;
     applyGeometry();
 }
 void Control::setTop(double v)
 {
+    settleSize();
     m_top = v;
     applyGeometry();
 }
 void Control::setWidth(double v)
 {
+    settleSize();
     m_width = v;
     applyGeometry();
 }
 void Control::setHeight(double v)
 {
+    settleSize();
     m_height = v;
     applyGeometry();
 }
 void Control::Move(double left)
 {
+    settleSize();
     m_left = left;
     applyGeometry();
 }
 void Control::Move(double left, double top)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     applyGeometry();
 }
 void Control::Move(double left, double top, double width)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     m_width = width;
@@ -350,6 +418,7 @@ void Control::Move(double left, double top, double width)
 }
 void Control::Move(double left, double top, double width, double height)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     m_width = width;
@@ -648,10 +717,11 @@ void Control::copyLookFrom(const Control &other)
     const bool keepHolder = s_loadKeepHolder > 0;
     s_loadKeepHolder = 0;
     if (!keepHolder && other.m_holder && other.m_holder != m_holder) setContainer(*other.m_holder);
+    settleSize();
     m_left = other.m_left;
     m_top = other.m_top;
-    m_width = other.m_width;
-    m_height = other.m_height;
+    m_width = other.Width();
+    m_height = other.Height();
     m_backColor = other.m_backColor;
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;

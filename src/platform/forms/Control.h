@@ -125,8 +125,21 @@ public:
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    double Width() const { return m_width; }
-    double Height() const { return m_height; }
+    double Width() const
+    {
+        settleSize();
+        return m_width;
+    }
+    double Height() const
+    {
+        settleSize();
+        return m_height;
+    }
+    // Works out a size that follows the content and was left to be worked out when needed.
+    void settleSize() const
+    {
+        if (m_sizePending) const_cast<Control *>(this)->settlePendingSize();
+    }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
@@ -250,6 +263,10 @@ protected:
     // A child that receives the mouse instead of the control's widget (a scroll area's
     // viewport); its positions are reported in the control's coordinates.
     void addInputWidget(QWidget *child);
+    // The size follows the content (an auto-sized label) and is worked out when it is next read
+    // or painted: a caption set several times in a row is measured once.
+    void sizePending();
+    virtual void measureSize() {}
     // Repaints part of a lightweight control (its own pixels) on its holder.
     void updateLook(const QRect &part);
     // A lightweight control that can be windowed makes its widget here (unparented); it is
@@ -258,6 +275,7 @@ protected:
 
 private:
     void becomeWindowed(QWidget *widget);
+    void settlePendingSize();
     void placeInStack();
     LightLayer *layer() const;
     void joinLayer(Holder &holder);
@@ -282,6 +300,7 @@ private:
     bool m_oleDrop = false;
     bool m_nativeInput = false;
     bool m_makingWidget = false;
+    bool m_sizePending = false;
     // Orders the controls of one holder as Qt stacks windowed widgets: later is higher; sent
     // to the back, negative. A lightweight control that becomes windowed takes its place by it.
     qint64 m_stackStamp = 0;

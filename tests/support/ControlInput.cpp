@@ -33,7 +33,7 @@ static QWidget *receiverOf(forms::Control &control)
 static QPoint pixelsOf(forms::Control &control, double x, double y)
 {
     const QPoint p(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y));
-    return control.isLightweight() ? p + control.pixelRect().topLeft() : p;
+    return control.isLightweight() ? p + control.pixelRect().topLeft() + control.clientOrigin() : p;
 }
 
 void press(forms::Control &control, double x, double y, Qt::MouseButton button,

@@ -25,6 +25,7 @@ const char *const kControlProperty = "forms.control";
 }
 
 int Control::s_loadHidden = 0;
+qint64 Control::s_lastStamp = 0;
 int Control::s_loadKeepHolder = 0;
 
 Control::LoadScope::LoadScope(bool keepHolder) : m_keepHolder(keepHolder)
@@ -47,6 +48,18 @@ Control *controlOf(const QWidget *widget)
         if (w->isWindow()) break;
     }
     return nullptr;
+}
+
+// Whether a shown windowed control of the holder covers part of the area.
+static bool windowedControlOver(const QWidget *holder, const QRect &area)
+{
+    if (!holder || area.isEmpty()) return false;
+    for (const QObject *o : holder->children()) {
+        if (!o->isWidgetType() || !o->property(kControlProperty).isValid()) continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (!w->isHidden() && w->geometry().intersects(area)) return true;
+    }
+    return false;
 }
 
 Control *controlAt(const QWidget *widget, const QPoint &pixels, const Control *skip)
@@ -98,7 +111,7 @@ Qt::CursorShape cursorShapeFor(int pointer)
 }
 
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
-    : m_widget(widget), m_holder(&holder), m_name(name)
+    : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
 {
     widget->setParent(holder.holderWidget());
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
@@ -118,7 +131,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
 }
 
 Control::Control(Holder &holder, const QString &name)
-    : m_holder(&holder), m_name(name), m_lightweight(true)
+    : m_holder(&holder), m_name(name), m_lightweight(true), m_stackStamp(++s_lastStamp)
 {
     if (QWidget *w = holder.holderWidget()) m_font = w->font();
     if (s_loadHidden > 0) {
@@ -140,13 +153,135 @@ LightLayer *Control::layer() const
     return static_cast<LightLayer *>(m_layer.data());
 }
 
+QWidget *Control::widget() const
+{
+    if (m_lightweight && !m_makingWidget) {
+        auto *self = const_cast<Control *>(this);
+        self->m_makingWidget = true;
+        QWidget *made = self->makeWidget();
+        self->m_makingWidget = false;
+        if (made) self->becomeWindowed(made);
+    }
+    return m_widget;
+}
+
+// The widget takes over everything the holder showed and routed for the control.
+void Control::becomeWindowed(QWidget *widget)
+{
+    if (LightLayer *old = layer()) {
+        old->remove(this);
+        if (m_visible) old->update(m_pixels);
+    }
+    m_layer = nullptr;
+    m_lightweight = false;
+    m_widget = widget;
+    QWidget *parent = m_holder ? m_holder->holderWidget() : nullptr;
+    widget->setParent(parent);
+    widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_Hover, false);
+    widget->setGeometry(m_pixels);
+    if (m_font != widget->font()) widget->setFont(m_font);
+    applyColors();
+    if (!m_toolTip.isEmpty()) setToolTipText(m_toolTip);
+    if (m_cursor) widget->setCursor(*m_cursor);
+    widget->setAcceptDrops(m_oleDrop);
+    widget->setEnabled(m_enabled);
+    if (parent) placeInStack();
+    widget->setVisible(m_visible);
+}
+
+// Above the windowed siblings stacked before it, below those stacked after it.
+void Control::placeInStack()
+{
+    for (QObject *o : m_widget->parentWidget()->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == m_widget) continue;
+        const QVariant v = w->property(kControlProperty);
+        const auto *c = v.isValid() ? static_cast<const Control *>(v.value<void *>()) : nullptr;
+        if (c && c->m_stackStamp > m_stackStamp) {
+            m_widget->stackUnder(w);
+            return;
+        }
+    }
+    m_widget->raise();
+}
+
+bool Control::handlesFocus() const
+{
+    if (events.takesFocus) return events.takesFocus();
+    return events.GotFocus || events.LostFocus || events.KeyDown || events.KeyUp || events.KeyPress;
+}
+
 QWidget *Control::surface() const
 {
     return m_lightweight ? m_layer.data() : m_widget.data();
 }
 
+namespace {
+// Works out the pending sizes before a window paints, so that the areas they change are
+// painted in the same frame.
+class SizeSettler : public QObject {
+public:
+    static SizeSettler &instance()
+    {
+        static auto *settler = new SizeSettler; // lives as long as the program
+        return *settler;
+    }
+    void add(Control *control, QWidget *window)
+    {
+        m_pending.emplace_back(control);
+        if (!window) return;
+        if (!m_windows.contains(window)) {
+            window->installEventFilter(this);
+            m_windows.removeAll(nullptr);
+            m_windows.append(window);
+        }
+        // The window repaints soon even when nothing was marked yet (a label still empty).
+        if (!m_asked.contains(window)) {
+            m_asked.append(window);
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                        Qt::LowEventPriority);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest) return false;
+        m_asked.removeAll(watched);
+        m_asked.removeAll(nullptr);
+        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
+        for (const QPointer<Control> &c : pending)
+            if (c) runGuarded("size", [&] { c->settleSize(); });
+        return false;
+    }
+
+private:
+    std::vector<QPointer<Control>> m_pending;
+    QList<QPointer<QWidget>> m_windows;
+    QList<QPointer<QWidget>> m_asked; // sent a repaint since the last settling
+};
+} // namespace
+
+void Control::sizePending()
+{
+    if (!m_lightweight || !m_layer) return measureSize();
+    if (m_sizePending) return;
+    m_sizePending = true;
+    SizeSettler::instance().add(this, m_layer->window());
+}
+
+void Control::settlePendingSize()
+{
+    m_sizePending = false;
+    measureSize();
+}
+
 QRect Control::pixelRect() const
 {
+    settleSize();
     if (!m_lightweight) return m_widget ? m_widget->geometry() : QRect();
     return m_pixels;
 }
@@ -154,7 +289,8 @@ QRect Control::pixelRect() const
 QPoint Control::mapFromGlobal(const QPoint &globalPixels) const
 {
     if (m_lightweight)
-        return m_layer ? m_layer->mapFromGlobal(globalPixels) - m_pixels.topLeft() : QPoint();
+        return m_layer ? m_layer->mapFromGlobal(globalPixels) - m_pixels.topLeft() - clientOrigin()
+                       : QPoint();
     QWidget *client = clientWidget();
     return client ? client->mapFromGlobal(globalPixels) : QPoint();
 }
@@ -162,7 +298,8 @@ QPoint Control::mapFromGlobal(const QPoint &globalPixels) const
 QPoint Control::mapToGlobal(const QPoint &clientPixels) const
 {
     if (m_lightweight)
-        return m_layer ? m_layer->mapToGlobal(clientPixels + m_pixels.topLeft()) : QPoint();
+        return m_layer ? m_layer->mapToGlobal(clientPixels + m_pixels.topLeft() + clientOrigin())
+                       : QPoint();
     QWidget *client = clientWidget();
     return client ? client->mapToGlobal(clientPixels) : QPoint();
 }
@@ -174,6 +311,12 @@ void Control::updateLook()
     } else if (m_widget) {
         m_widget->update();
     }
+}
+
+void Control::updateLook(const QRect &part)
+{
+    if (m_lightweight && m_visible && m_layer)
+        m_layer->update(part.translated(m_pixels.topLeft()).intersected(m_pixels));
 }
 
 void Control::paintLightweight(QPainter &) const {}
@@ -230,37 +373,44 @@ void Control::applyGeometry()
 
 void Control::setLeft(double v)
 {
+    settleSize();
     m_left = v;
     applyGeometry();
 }
 void Control::setTop(double v)
 {
+    settleSize();
     m_top = v;
     applyGeometry();
 }
 void Control::setWidth(double v)
 {
+    settleSize();
     m_width = v;
     applyGeometry();
 }
 void Control::setHeight(double v)
 {
+    settleSize();
     m_height = v;
     applyGeometry();
 }
 void Control::Move(double left)
 {
+    settleSize();
     m_left = left;
     applyGeometry();
 }
 void Control::Move(double left, double top)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     applyGeometry();
 }
 void Control::Move(double left, double top, double width)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     m_width = width;
@@ -268,6 +418,7 @@ void Control::Move(double left, double top, double width)
 }
 void Control::Move(double left, double top, double width, double height)
 {
+    settleSize();
     m_left = left;
     m_top = top;
     m_width = width;
@@ -332,6 +483,7 @@ bool Control::setContainer(Holder &holder)
             if (m_visible) old->markDirty(m_pixels);
         }
         m_holder = &holder;
+        m_stackStamp = ++s_lastStamp;
         joinLayer(holder);
         m_pixels = QRect();
         applyGeometry();
@@ -340,6 +492,7 @@ bool Control::setContainer(Holder &holder)
     if (!m_widget || !target || isInside(target)) return false;
     const bool hidden = m_widget->isHidden();
     m_holder = &holder;
+    m_stackStamp = ++s_lastStamp;
     m_widget->setParent(target);
     applyGeometry();
     m_widget->setVisible(!hidden);
@@ -348,6 +501,13 @@ bool Control::setContainer(Holder &holder)
 
 void Control::ZOrder(int position)
 {
+    m_stackStamp = position == 0 ? ++s_lastStamp : -++s_lastStamp;
+    // Brought to the front over a windowed control of its holder, a picture box drawn by the
+    // holder takes a widget of its own to lie over it. (A container's buttons, brought to the
+    // front beside its note, need none.)
+    if (m_lightweight && position == 0 && windowedKind() && m_layer &&
+        windowedControlOver(m_layer->parentWidget(), m_pixels))
+        widget();
     if (m_lightweight) {
         if (LightLayer *l = layer()) {
             position == 0 ? l->toFront(this) : l->toBack(this);
@@ -390,7 +550,7 @@ int Control::stackIndex() const
         if (o == m_widget) return index;
         const auto *w = qobject_cast<const QWidget *>(o);
         const Control *c = w ? controlOf(w) : nullptr;
-        if (c && c->widget() == w) ++index;
+        if (c && c->ownWidget() == w) ++index;
     }
     return -1;
 }
@@ -536,7 +696,8 @@ void Control::Refresh()
 
 void Control::SetFocus()
 {
-    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+    // A picture box drawn by its holder takes the focus with a widget of its own.
+    if (QWidget *w = widget()) w->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::Drag(int action)
@@ -556,10 +717,11 @@ void Control::copyLookFrom(const Control &other)
     const bool keepHolder = s_loadKeepHolder > 0;
     s_loadKeepHolder = 0;
     if (!keepHolder && other.m_holder && other.m_holder != m_holder) setContainer(*other.m_holder);
+    settleSize();
     m_left = other.m_left;
     m_top = other.m_top;
-    m_width = other.m_width;
-    m_height = other.m_height;
+    m_width = other.Width();
+    m_height = other.Height();
     m_backColor = other.m_backColor;
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;

@@ -86,6 +86,9 @@ struct ControlEvents : InputEvents {
     // Whether a drop here reaches a handler; unset: whether DragDrop has one. An element of a
     // control array asks its array.
     std::function<bool()> takesDrops;
+    // Whether focus and keys reach a handler; unset: whether GotFocus, LostFocus or a key event
+    // has one. An element of a control array asks its array.
+    std::function<bool()> takesFocus;
 };
 
 // Base of every control: exact twip geometry, its own Visible flag, re-parenting, colours,
@@ -98,8 +101,11 @@ public:
     Control(Holder &holder, const QString &name);
     ~Control() override;
 
-    // The control's own widget; none for a lightweight control.
-    QWidget *widget() const { return m_widget; }
+    // The control's own widget. A lightweight control that can be windowed (a picture box) is
+    // given one now; the others have none.
+    QWidget *widget() const;
+    // The own widget as it is, without making one.
+    QWidget *ownWidget() const { return m_widget; }
     // The inner area that event coordinates are measured from (inside a border).
     virtual QWidget *clientWidget() const { return widget(); }
     bool isLightweight() const { return m_lightweight; }
@@ -108,6 +114,8 @@ public:
     QWidget *surface() const;
     // The control's pixel rectangle in its holder's inner area.
     QRect pixelRect() const;
+    // Where the inner area (event coordinates) starts in pixelRect (inside a border).
+    virtual QPoint clientOrigin() const { return {}; }
     // Pixels of the control's inner area from and to the screen.
     QPoint mapFromGlobal(const QPoint &globalPixels) const;
     QPoint mapToGlobal(const QPoint &clientPixels) const;
@@ -117,8 +125,21 @@ public:
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    double Width() const { return m_width; }
-    double Height() const { return m_height; }
+    double Width() const
+    {
+        settleSize();
+        return m_width;
+    }
+    double Height() const
+    {
+        settleSize();
+        return m_height;
+    }
+    // Works out a size that follows the content and was left to be worked out when needed.
+    void settleSize() const
+    {
+        if (m_sizePending) const_cast<Control *>(this)->settlePendingSize();
+    }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
@@ -183,6 +204,13 @@ public:
     // Whether a lightweight control takes the mouse (labels, images) or lets it through to
     // what lies below (shapes, lines).
     virtual bool takesMouse() const { return true; }
+    // A control of a kind the run-time gives a window (a picture box) that its holder draws
+    // while it may: drawn over the lightweight kinds, as its window would be.
+    virtual bool windowedKind() const { return false; }
+    // Whether a press on the control gives it the keyboard focus, as a picture box's does.
+    virtual bool focusOnClick() const { return false; }
+    // Whether the control handles focus or keys, so that it needs a widget to have the focus.
+    bool handlesFocus() const;
 
     void Refresh();
     void SetFocus();
@@ -235,8 +263,20 @@ protected:
     // A child that receives the mouse instead of the control's widget (a scroll area's
     // viewport); its positions are reported in the control's coordinates.
     void addInputWidget(QWidget *child);
+    // The size follows the content (an auto-sized label) and is worked out when it is next read
+    // or painted: a caption set several times in a row is measured once.
+    void sizePending();
+    virtual void measureSize() {}
+    // Repaints part of a lightweight control (its own pixels) on its holder.
+    void updateLook(const QRect &part);
+    // A lightweight control that can be windowed makes its widget here (unparented); it is
+    // asked once, when the control gains a child or code asks for its widget.
+    virtual QWidget *makeWidget() { return nullptr; }
 
 private:
+    void becomeWindowed(QWidget *widget);
+    void settlePendingSize();
+    void placeInStack();
     LightLayer *layer() const;
     void joinLayer(Holder &holder);
     void setCursorTo(const QCursor *cursor);
@@ -259,6 +299,12 @@ private:
     bool m_enabled = true;
     bool m_oleDrop = false;
     bool m_nativeInput = false;
+    bool m_makingWidget = false;
+    bool m_sizePending = false;
+    // Orders the controls of one holder as Qt stacks windowed widgets: later is higher; sent
+    // to the back, negative. A lightweight control that becomes windowed takes its place by it.
+    qint64 m_stackStamp = 0;
+    static qint64 s_lastStamp;
     QList<QObject *> m_inputWidgets;
     static int s_loadHidden;
     static int s_loadKeepHolder;

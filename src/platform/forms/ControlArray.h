@@ -158,6 +158,7 @@ private:
             if (DragDrop) DragDrop(i, src, x, y);
         };
         e.takesDrops = [this] { return static_cast<bool>(DragDrop); };
+        e.takesFocus = [this] { return GotFocus || LostFocus || KeyDown || KeyUp || KeyPress; };
         e.OLEDragOver = [this, i](OleData &d, int &ef, int b, int s, double x, double y, int st) {
             if (OLEDragOver) OLEDragOver(i, d, ef, b, s, x, y, st);
         };

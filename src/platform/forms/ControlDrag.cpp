@@ -35,7 +35,7 @@ Control *ControlDrag::targetAt(const QPoint &globalPixels) const
 {
     QWidget *w = QApplication::widgetAt(globalPixels);
     // The dragged control and everything it holds are transparent to the search: look below.
-    QWidget *carried = m_source ? m_source->widget() : nullptr;
+    QWidget *carried = m_source ? m_source->ownWidget() : nullptr;
     if (w && carried && (w == carried || carried->isAncestorOf(w))) {
         const bool wasTransparent = carried->testAttribute(Qt::WA_TransparentForMouseEvents);
         carried->setAttribute(Qt::WA_TransparentForMouseEvents, true);

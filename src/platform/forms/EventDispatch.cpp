@@ -33,7 +33,7 @@ private:
     QPointF twips(QPointF p) const
     {
         if (t.area.isValid())
-            p -= t.area.topLeft();
+            p -= t.area.topLeft() + t.origin;
         else if (m_watched != t.client && t.client)
             p = t.client->mapFromGlobal(m_watched->mapToGlobal(p));
         return {p.x() * tx, p.y() * ty};

@@ -42,8 +42,9 @@ struct EventTarget {
     bool oleDrop = false;
     Control *control = nullptr;
     // A lightweight control's place in the widget that had the event; positions are measured
-    // from its corner and a click must end inside it.
+    // from its corner (plus origin, inside a border) and a click must end inside it.
     QRect area;
+    QPoint origin;
 };
 
 // Turns a Qt input event into the handler call; true when the event ends there. Handlers run

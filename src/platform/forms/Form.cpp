@@ -427,7 +427,7 @@ std::vector<Control *> Form::Controls() const
     if (!m_widget) return controls;
     for (QWidget *w : m_widget->findChildren<QWidget *>()) {
         Control *c = controlOf(w);
-        if (c && c->widget() == w) controls.push_back(c);
+        if (c && c->ownWidget() == w) controls.push_back(c);
         if (const LightLayer *layer = dynamic_cast<const LightLayer *>(w))
             controls.insert(controls.end(), layer->controls().begin(), layer->controls().end());
     }

@@ -15,7 +15,7 @@ void Label::setCaption(const QString &caption)
     // The same caption again: nothing to show or size (a wrapped label may have a new width).
     if (caption == m_caption && !m_wordWrap) return;
     m_caption = caption;
-    if (m_autoSize) fitToText();
+    if (m_autoSize) sizePending();
     updateLook();
 }
 
@@ -34,20 +34,20 @@ void Label::setBackStyle(int style)
 void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on) fitToText();
+    if (on) sizePending();
 }
 
 void Label::setWordWrap(bool on)
 {
     m_wordWrap = on;
-    if (m_autoSize) fitToText();
+    if (m_autoSize) sizePending();
     updateLook();
 }
 
 void Label::setBorderStyle(int style)
 {
     m_borderStyle = style;
-    if (m_autoSize) fitToText();
+    if (m_autoSize) sizePending();
     updateLook();
 }
 
@@ -144,7 +144,7 @@ void Label::applyFont()
 {
     Control::applyFont();
     // The size follows the font.
-    if (m_autoSize) fitToText();
+    if (m_autoSize) sizePending();
 }
 
 void Label::copyLookFrom(const Control &other)

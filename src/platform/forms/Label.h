@@ -35,6 +35,7 @@ public:
 
 protected:
     void applyFont() override;
+    void measureSize() override { fitToText(); }
 
 private:
     int frameWidth() const { return m_borderStyle == 1 ? 1 : 0; }

@@ -33,8 +33,14 @@ bool isMouse(QEvent::Type type)
 
 EventTarget targetOf(Control *control, QWidget *layer)
 {
-    return {control->events,     layer, nullptr, false, control->OLEDropAllowed(), control,
-            control->pixelRect()};
+    return {control->events,
+            layer,
+            nullptr,
+            false,
+            control->OLEDropAllowed(),
+            control,
+            control->pixelRect(),
+            control->clientOrigin()};
 }
 } // namespace
 
@@ -63,9 +69,20 @@ LightLayer *LightLayer::of(Holder &holder)
     return new LightLayer(holder, widget);
 }
 
+// Where the windowed kinds begin: they lie last.
+static std::vector<Control *>::iterator windowedKinds(std::vector<Control *> &controls)
+{
+    return std::find_if(controls.rbegin(), controls.rend(),
+                        [](const Control *c) { return !c->windowedKind(); })
+        .base();
+}
+
 void LightLayer::add(Control *control)
 {
-    m_controls.push_back(control);
+    if (control->windowedKind())
+        m_controls.push_back(control);
+    else
+        m_controls.insert(windowedKinds(m_controls), control);
 }
 
 void LightLayer::remove(Control *control)
@@ -77,13 +94,19 @@ void LightLayer::remove(Control *control)
 void LightLayer::toFront(Control *control)
 {
     std::erase(m_controls, control);
-    m_controls.push_back(control);
+    if (control->windowedKind())
+        m_controls.push_back(control);
+    else
+        m_controls.insert(windowedKinds(m_controls), control);
 }
 
 void LightLayer::toBack(Control *control)
 {
     std::erase(m_controls, control);
-    m_controls.insert(m_controls.begin(), control);
+    if (control->windowedKind())
+        m_controls.insert(windowedKinds(m_controls), control);
+    else
+        m_controls.insert(m_controls.begin(), control);
 }
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
@@ -172,13 +195,19 @@ void LightLayer::paintEvent(QPaintEvent *event)
     const QRegion &dirty = event->region();
     const QRect bounds = dirty.boundingRect();
     const bool oneRect = dirty.rectCount() <= 1;
-    for (Control *c : m_controls) {
+    // By index: a picture box's Paint handler may give it a widget, taking it off this layer.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        Control *c = m_controls[i];
         const QRect r = c->pixelRect();
         if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
         if (!oneRect && !dirty.intersects(r)) continue;
         painter.save();
         painter.translate(r.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), r.size()));
+        const QRect own(QPoint(0, 0), r.size());
+        if (oneRect)
+            painter.setClipRect(bounds.translated(-r.topLeft()).intersected(own));
+        else
+            painter.setClipRegion(dirty.translated(-r.topLeft()).intersected(own));
         c->paintLightweight(painter);
         painter.restore();
     }
@@ -249,6 +278,10 @@ bool LightLayer::mouse(QMouseEvent *event)
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         m_captured = control;
         m_holderPressed = !control;
+        // A control that takes the focus on a press and handles it gets a widget to hold it;
+        // this press and its release still come here.
+        if (control && control->focusOnClick() && control->handlesFocus())
+            if (QWidget *own = control->widget()) own->setFocus(Qt::MouseFocusReason);
     }
     showPointerOf(control);
     if (!control) return false;

@@ -24,7 +24,7 @@ public:
     static LightLayer *of(Holder &holder);
     static LightLayer *find(const QWidget *holder);
 
-    // Back to front.
+    // Back to front: the lightweight kinds, then the windowed kinds drawn here.
     const std::vector<Control *> &controls() const { return m_controls; }
     void add(Control *control);
     void remove(Control *control);

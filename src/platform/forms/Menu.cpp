@@ -187,9 +187,14 @@ void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
 
 void PopupMenu(MenuItem &menu, Holder &where, double x, double y)
 {
+    const QPoint at(twipsToPixelsX(x), twipsToPixelsY(y));
+    // A holder drawn by its own holder stays so: it is only a place here.
+    Control *control = where.asControl();
+    if (control && control->isLightweight())
+        return popupMenus().popupAt(menu, control->mapToGlobal(at));
     QWidget *area = where.holderWidget();
     if (!area) return;
-    popupMenus().popupAt(menu, area->mapToGlobal(QPoint(twipsToPixelsX(x), twipsToPixelsY(y))));
+    popupMenus().popupAt(menu, area->mapToGlobal(at));
 }
 
 } // namespace forms

@@ -49,29 +49,69 @@ private:
 void PictureFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_box) m_box->paintBorder(painter);
+    if (m_box) m_box->paintBorder(painter, rect(), palette());
 }
 
-PictureBox::PictureBox(Holder &holder, const QString &name)
-    : ContainerControl(holder, new PictureFrame(this), name)
+PictureBox::PictureBox(Holder &holder, const QString &name) : ContainerControl(holder, name)
 {
-    // A click on a picture box takes the keyboard from a text box, as in the forms run-time:
-    // keys typed after a click on the workspace are the workspace's, not a note's.
-    widget()->setFocusPolicy(Qt::ClickFocus);
-    m_client = new PictureSurface(this, widget());
-    m_client->show();
-    addInputWidget(m_client);
     resetDrawing();
 }
 
 PictureBox::~PictureBox()
 {
-    if (auto *frame = static_cast<PictureFrame *>(widget())) frame->m_box = nullptr;
+    if (auto *frame = static_cast<PictureFrame *>(ownWidget())) frame->m_box = nullptr;
+}
+
+QWidget *PictureBox::makeWidget()
+{
+    auto *frame = new PictureFrame(this);
+    // A click on a picture box takes the keyboard from a text box, as in the forms run-time:
+    // keys typed after a click on the workspace are the workspace's, not a note's. (Drawn by
+    // its holder, the box hands that to the holder's widget.)
+    frame->setFocusPolicy(Qt::ClickFocus);
+    m_client = new PictureSurface(this, frame);
+    const int b = border();
+    const QSize inner = innerPixels();
+    m_client->setGeometry(b, b, inner.width(), inner.height());
+    m_client->show();
+    addInputWidget(m_client);
+    return frame;
 }
 
 QWidget *PictureBox::clientWidget() const
 {
+    widget();
     return m_client;
+}
+
+void PictureBox::updateInner(const QRect &pixels)
+{
+    if (m_client)
+        m_client->update(pixels);
+    else
+        updateLook(pixels.translated(clientOrigin()));
+}
+
+void PictureBox::updateInner()
+{
+    if (m_client)
+        m_client->update();
+    else
+        updateLook();
+}
+
+void PictureBox::paintLightweight(QPainter &painter) const
+{
+    // Painting restores the persistent drawing and raises Paint, as the windowed surface does.
+    auto *self = const_cast<PictureBox *>(this);
+    const QRect own(QPoint(0, 0), pixelRect().size());
+    const QRegion area = painter.hasClipping() ? painter.clipRegion() : QRegion(own);
+    const QWidget *on = surface();
+    paintBorder(painter, own, on ? on->palette() : QPalette());
+    const QPoint origin = clientOrigin();
+    painter.translate(origin);
+    painter.setClipRect(QRect(QPoint(0, 0), innerPixels()), Qt::IntersectClip);
+    self->paintSurface(painter, area.translated(-origin) & QRect(QPoint(0, 0), innerPixels()));
 }
 
 QSize PictureBox::innerPixels() const
@@ -109,16 +149,15 @@ void PictureBox::resetDrawing()
     m_image = QImage();
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
-    if (m_client) m_client->update();
+    updateInner();
 }
 
 void PictureBox::applyGeometry()
 {
     // The drawing is sized before Resize is raised, so that the handler can draw on it.
-    if (!m_client) return Control::applyGeometry();
     const int b = border();
     const QSize inner = innerPixels();
-    m_client->setGeometry(b, b, inner.width(), inner.height());
+    if (m_client) m_client->setGeometry(b, b, inner.width(), inner.height());
     // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
     if (!m_image.isNull() && m_image.size() != inner.expandedTo(QSize(1, 1))) {
         ++m_drawingVersion;
@@ -132,7 +171,10 @@ void PictureBox::applyGeometry()
         }
     }
     Control::applyGeometry();
-    widget()->update();
+    if (QWidget *own = ownWidget())
+        own->update();
+    else
+        updateLook();
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -150,7 +192,7 @@ void PictureBox::setAutoRedraw(bool on)
         ++m_drawingVersion;
         m_screen = QImage();
         m_drawnOnScreen = QRegion();
-        if (m_client) m_client->update();
+        updateInner();
     }
 }
 
@@ -169,7 +211,7 @@ void PictureBox::setBackColor(WinColor color)
 void PictureBox::applyColors()
 {
     Control::applyColors();
-    widget()->update();
+    if (QWidget *own = ownWidget()) own->update();
 }
 
 void PictureBox::Cls()
@@ -184,7 +226,7 @@ void PictureBox::Cls()
     ++m_drawingVersion;
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
-    if (m_client) m_client->update();
+    updateInner();
 }
 
 const QImage &PictureBox::drawing() const
@@ -207,9 +249,8 @@ QImage &PictureBox::target()
 
 void PictureBox::drawn(const QRect &pixels)
 {
-    if (!m_client) return;
     if (!m_autoRedraw) m_drawnOnScreen += pixels;
-    if (!m_painting) m_client->update(pixels);
+    if (!m_painting) updateInner(pixels);
 }
 
 void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
@@ -241,12 +282,10 @@ void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
     }
 }
 
-void PictureBox::paintBorder(QPainter &painter)
+void PictureBox::paintBorder(QPainter &painter, const QRect &r, const QPalette &palette) const
 {
     if (m_borderStyle != vbFixedSingle) return;
-    const QRect r = widget()->rect();
     if (r.width() < 1 || r.height() < 1) return;
-    const QPalette palette = widget()->palette();
     painter.setPen(palette.color(QPalette::Dark));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -30,6 +30,9 @@ class PictureSurface;
 // With AutoRedraw the drawing persists; without it, drawings lie on the screen only and a
 // repaint of an area (something moved over it, Refresh) restores the persistent drawing
 // there and raises Paint.
+// While it holds no controls the box is lightweight, drawn by its holder (a shortcut's icon
+// costs no widget); it becomes windowed, keeping its state, when it gains a control, when
+// code asks for its widget, or when a press gives it the focus and it handles focus or keys.
 class PictureBox : public ContainerControl {
     Q_OBJECT
 public:
@@ -81,10 +84,15 @@ public:
 
     void copyLookFrom(const Control &other) override;
     void applyGeometry() override;
+    QPoint clientOrigin() const override { return {border(), border()}; }
+    bool windowedKind() const override { return true; }
+    bool focusOnClick() const override { return true; }
+    void paintLightweight(QPainter &painter) const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyColors() override;
+    QWidget *makeWidget() override;
 
 private:
     friend class PictureFrame;
@@ -96,8 +104,11 @@ private:
     QImage &target();
     const QImage &drawing() const;
     void drawn(const QRect &pixels);
+    // Repaints part of the inner area, or all of it.
+    void updateInner(const QRect &pixels);
+    void updateInner();
     void paintSurface(QPainter &painter, const QRegion &region);
-    void paintBorder(QPainter &painter);
+    void paintBorder(QPainter &painter, const QRect &rect, const QPalette &palette) const;
     void plot(QImage &image, int x, int y, QRgb rgb);
 
     QPointer<PictureSurface> m_client;

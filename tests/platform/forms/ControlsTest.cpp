@@ -260,7 +260,10 @@ TEST_F(FormsTest, ARubberBandLetsThePointerThroughToWhatLiesBelow)
     band.ZOrder(0);
     band.setBorderColor(RGB(255, 0, 0));
     EXPECT_EQ(band.BorderColor(), RGB(255, 0, 0));
-    EXPECT_EQ(controlOf(form.widget()->childAt(QPoint(50, 50))), &below);
+    // The box is drawn by the form: the mouse reaches it through the widget that lies there.
+    QWidget *there = form.widget()->childAt(QPoint(50, 50));
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(controlAt(there, there->mapFrom(form.widget(), QPoint(50, 50))), &below);
 }
 
 } // namespace

@@ -40,6 +40,20 @@ public:
     mutable int paints = 0;
 };
 
+// A label that counts how often its text is measured.
+class MeasuredLabel : public Label {
+public:
+    using Label::Label;
+    int measures = 0;
+
+protected:
+    void measureSize() override
+    {
+        ++measures;
+        Label::measureSize();
+    }
+};
+
 // A form with an icon (image) under a caption (label), a shape over both, and a windowed
 // picture box lying over the caption's right end. Pixels: 15 twips each.
 class LightweightTest : public ::testing::Test {
@@ -243,6 +257,30 @@ TEST_F(LightweightTest, ALabelIsMeasuredOncePerChangeOfTextOrFont)
     EXPECT_EQ(caption.Width(), 10);
     caption.setCaption(QStringLiteral("Notes and more"));
     EXPECT_GT(caption.Width(), width);
+}
+
+// Captions set one after another, as loading does, are measured once: when the label is next
+// painted or its size is read.
+TEST_F(LightweightTest, CaptionsSetInARowAreMeasuredOnceBeforeThePaint)
+{
+    MeasuredLabel name(form, QStringLiteral("lblName"));
+    name.setAutoSize(true);
+    name.setCaption(QStringLiteral("Container"));
+    name.setFontBold(true);
+    name.setCaption(QStringLiteral("A much longer container name"));
+    EXPECT_EQ(name.measures, 0);
+    QApplication::processEvents(); // the form paints
+    EXPECT_EQ(name.measures, 1);
+    const double painted = name.Width();
+    name.setCaption(QStringLiteral("Short"));
+    EXPECT_LT(name.Width(), painted); // read at once: measured at once
+    EXPECT_EQ(name.measures, 2);
+    // Moved while a new size waits, the label keeps the place it is given.
+    name.setCaption(QStringLiteral("Short again"));
+    name.Move(300, 600);
+    EXPECT_EQ(name.Left(), 300);
+    EXPECT_GT(name.Width(), 0);
+    EXPECT_EQ(name.pixelRect().topLeft(), QPoint(20, 40));
 }
 
 // Drops from other programs reach the label under the pointer when it takes them, and the

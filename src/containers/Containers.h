@@ -78,6 +78,31 @@ public:
     // Container g hidden, or shown again, by the tag filter: its record and its frame.
     void setHiddenByTag(int g, bool hidden);
 
+    // --- what other subsystems do to container g's controls
+    // The body's top-left corner to (x, y) in its holder.
+    void placeContainer(int g, double x, double y);
+    // The body moves into holder (another container's inner area or the workspace surface).
+    void moveContainerInto(int g, forms::Holder &holder);
+    // The inner area, as the holder that other subsystems place their controls and drops in.
+    forms::Holder &innerArea(int g);
+    // The body flashes in colour, then takes its own colour back.
+    void flashBody(int g, qint32 colour);
+    void restoreBodyColor(int g);
+    // The body's pointer back to the default one.
+    void resetBodyPointer(int g);
+    // Text dropped on container g: it joins the end of the note, which opens.
+    void appendToNote(int g, const QString &text);
+    // Every title plain, hidden containers' too, without recolouring a body.
+    void clearTitleMarks();
+    // The controls, for reading.
+    const forms::ControlArray<forms::PictureBox> &bodies() const { return Group; }
+    const forms::ControlArray<forms::PictureBox> &innerAreas() const { return grpBorder; }
+    const forms::ControlArray<forms::Label> &titles() const { return lblName; }
+    const forms::ControlArray<forms::TextBox> &notes() const { return txtNote; }
+    const forms::ControlArray<forms::PictureBox> &shrinkButtons() const { return picShrink; }
+    const forms::ControlArray<forms::PictureBox> &shrunkFaces() const { return ShrinkIcon; }
+    const forms::ControlArray<forms::PictureBox> &foldButtons() const { return chkFold; }
+
     // --- the alignment grid: lines in the holder of the dragged container
     forms::ControlArray<forms::Shape> VerS, HorS;
     forms::Shape VerSIndic, HorSIndic;

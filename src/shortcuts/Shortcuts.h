@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 class Workspace;
@@ -66,6 +67,50 @@ public:
     void forgetAllTargets();
     // Link j's label and icon shown or hidden together.
     void setLinkShown(int j, bool shown);
+
+    // --- what other subsystems do to shortcut j's controls (its label Link(j) and icon box)
+    // The label's top-left corner to (x, y) in its holder; the icon stays where it is.
+    void placeLink(int j, double x, double y);
+    // The label to (x, y), then its icon beside it.
+    void placeLinkWithIcon(int j, double x, double y);
+    // Listed shortcuts: in front, at (x, y), selected.
+    void stackListedLink(int j, double x, double y);
+    // The label moves into holder (a container's inner area or the workspace surface).
+    void moveLinkInto(int j, forms::Holder &holder);
+    // The label in front of everything else in its holder.
+    void raiseLink(int j);
+    void setLinkCaption(int j, const QString &caption);
+    // Link j's label selected or not (SetSelection on the workspace's label).
+    void selectLink(int j, bool sel);
+    // The caption colour of an unselected label that has no colour of its own.
+    void setUnselectedTextColor(int j, qint32 color);
+    // The pointer over the label: the drag picture (single-click launching without keys) or the
+    // arrow; set only when it changes.
+    void showLinkPointer(int j, bool dragPicture, const QPixmap &picture);
+    // The hovered label: underlined, with the click picture as its custom pointer and tip as its
+    // tooltip; each set only when it changes.
+    void showLinkHovered(int j, const QPixmap &clickPicture, const QString &tip);
+    // A press on icon box i starts the control drag of its label j, showing the drag picture.
+    void startIconDrag(int j, const QPixmap &picture);
+    // A drag leaving the label's container: the label is carried by the control drag and,
+    // until dropped, waits at its place at the press.
+    void carryLinkFromPressPlace(int j);
+    // Icon box i (an icon index) shown or hidden on its own, as a drag marks a trade partner.
+    void setIconShown(int i, bool shown);
+    // Hands the files of label j, or of icon box i, to a drag out of the program.
+    void dragFilesOutOfLink(int j, const QStringList &paths, int allowedEffects);
+    void dragFilesOutOfIcon(int i, const QStringList &paths, int allowedEffects);
+    // The tag marker beside a hovered icon goes.
+    void hideTagButton();
+    // The mini toolbar's strip goes; the selection stays (HideLinkToolbar does more).
+    void hideToolbarStrip();
+    // The rubber band inside a container goes.
+    void hideContainerBand();
+    bool tagFilterShown() const;
+    bool toolbarStripShown() const;
+    // The controls, for reading: the labels, the icon boxes by icon index.
+    const forms::ControlArray<forms::Label> &linkLabels() const { return Link; }
+    const forms::ControlArray<forms::PictureBox> &linkIcons() const { return PicIcon; }
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
     // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.
@@ -91,6 +136,8 @@ public:
     int GetSelectionTopmost() const;     // 0 with nothing selected
     // Links is the Link array of the workspace or of a detached window.
     void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
+    // The same on the workspace's labels.
+    void RemoveUnderlines(int CurrentLinkIndex) { RemoveUnderlines(CurrentLinkIndex, Link); }
     // The press on a shortcut: the selection, the item menu, and what a drag needs.
     void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void mnuSelectAll_Click();
@@ -119,7 +166,7 @@ public:
     void QuickSortShortcutNames(int l, int r, bool Ascending);
     void QuickSortTop(int l, int r);
     // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
-    void StackSelectedLinks(forms::Control &ctl, bool Sort);
+    void StackSelectedLinks(const forms::Control &ctl, bool Sort);
     // Where the shortcuts Items go, in that order, when stacked below ctl, a shortcut label,
     // in columns columnStep apart.
     QList<QPointF> stackPlaces(const forms::Control &ctl, const QList<int> &Items,

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+struct ShortcutsTestAccess;
+
 namespace app {
 class Workspace;
 class frmMain;
@@ -48,12 +50,20 @@ public:
     // picBack or in a container's inner area grpBorder(i)
     forms::ControlArray<forms::Label> Link;
     forms::ControlArray<forms::PictureBox> PicIcon;
+    // The controls are declared in the order they are made, which is their stacking order.
+private:
     // The rubber band inside a container.
     forms::Shape SelectedRectGroup;
     // The mini toolbar: a white strip of style buttons above the topmost selected shortcut.
     forms::PictureBox PicLinkToolbar;
     forms::ControlArray<forms::PictureBox> picMiniToolbar;
     forms::PictureBox PicLinkColor; // the colour swatch
+
+public:
+    const forms::Shape &containerBand() const { return SelectedRectGroup; }
+    const forms::PictureBox &toolbarStrip() const { return PicLinkToolbar; }
+    const forms::ControlArray<forms::PictureBox> &toolbarButtons() const { return picMiniToolbar; }
+    const forms::PictureBox &colorSwatch() const { return PicLinkColor; }
 
     // The records: other subsystems read them through links() and change them only through
     // the operations named for it.
@@ -252,9 +262,15 @@ public:
     qint32 ownTextColor(int Index) const;
 
     // --- tags: the marker beside a hovered icon, the Tags menus and the tag filter
+private:
     forms::Label ImgLinkGroup;        // the marker "*"
     forms::PictureBox FrameLinkGroup; // the filter's frame, shown while a filter is on
     forms::Label LblLinkGroup;        // its caption, "  Tag: <tag>  "
+
+public:
+    const forms::Label &tagButton() const { return ImgLinkGroup; }
+    const forms::PictureBox &tagFilterFrame() const { return FrameLinkGroup; }
+    const forms::Label &tagFilterCaption() const { return LblLinkGroup; }
     void ShowLinkTagButton(int Index);
     void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
     void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
@@ -285,9 +301,16 @@ public:
     // --- the quick-search panel, centred on the workspace surface
     forms::PictureBox PicJumpToLink;    // the rim
     forms::PictureBox PicJumpToLinkTop; // the face, in PicJumpToLink
-    forms::PictureBox PicJumpToIcon;    // the found item's large icon
+
+private:
+    forms::PictureBox PicJumpToIcon; // the found item's large icon
     forms::Label lblJumpToLink, lblJunpToItemHelp, lblGo, lblClosePicJumpTo;
+
+public:
     forms::ComboBox cboSearch;
+    const forms::Label &jumpFoundCaption() const { return lblJumpToLink; }
+    const forms::Label &jumpHelp() const { return lblJunpToItemHelp; }
+    const forms::Label &jumpGo() const { return lblGo; }
     void ShowJumpToLink(const QString &Text);
     void SetJumpPanelColors();
     void HideJumpToLink();
@@ -315,6 +338,9 @@ public:
     int containerOf(int Index) const;
 
 private:
+    // Tests set a control's state up directly.
+    friend struct ::ShortcutsTestAccess;
+
     void buildTemplate();
     void buildToolbar();
     void zoomLinks(int step);

@@ -266,7 +266,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
     const int pressed = addFile("/etc/hosts", nullptr, 1000, 900);
     for (const auto &t : table) {
         s().UnselectAllLinks(true);
-        s().PicLinkToolbar.setVisible(false);
+        s().hideToolbarStrip();
         main->ImgLock.setVisible(false);
         fakes.popupMenus.popups.clear();
         main->mnuDblClick.Checked = t.mode == Double;
@@ -283,7 +283,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         if (popup == "mnuLink") {
             EXPECT_EQ(fakes.popupMenus.popups.back().defaultItem, "mnuLinkEdit") << t.what;
         }
-        EXPECT_EQ(s().PicLinkToolbar.Visible(), t.toolbar) << t.what;
+        EXPECT_EQ(s().toolbarStrip().Visible(), t.toolbar) << t.what;
         EXPECT_EQ(main->ImgLock.Visible(), t.lockSign) << t.what;
         EXPECT_EQ(state.CurrentLink, pressed) << t.what;
         EXPECT_EQ(s().PressedLink, pressed) << t.what;
@@ -339,8 +339,8 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     main->mnuSelectAll.Click();
     EXPECT_TRUE(c().chkFold[k].Visible()) << "unfolded";
     EXPECT_EQ(listed(), QList<int>({hidden, inside})) << "hidden shortcuts too, in index order";
-    EXPECT_TRUE(s().PicLinkToolbar.Visible());
-    EXPECT_EQ(s().PicLinkToolbar.Container(), &c().grpBorder[k]);
+    EXPECT_TRUE(s().toolbarStrip().Visible());
+    EXPECT_EQ(s().toolbarStrip().Container(), &c().grpBorder[k]);
 
     // A press on a shortcut leaves the last press on the background as it was.
     s().UnselectAllLinks(true);
@@ -349,7 +349,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     s().UnselectAllLinks(true);
     main->mnuSelectAll.Click();
     EXPECT_EQ(listed(), QList<int>({outside}));
-    EXPECT_EQ(s().PicLinkToolbar.Container(), &main->picBack);
+    EXPECT_EQ(s().toolbarStrip().Container(), &main->picBack);
 }
 
 TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
@@ -395,7 +395,7 @@ TEST_F(Selection, UnselectAllClearsShortcutsContainersAndTheToolbar)
     EXPECT_FALSE(s().GetSelection(link(b))) << "hidden ones too";
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(c().lblName[j].FontBold());
-    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+    EXPECT_FALSE(s().toolbarStrip().Visible());
 }
 
 TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
@@ -412,7 +412,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     EXPECT_FALSE(s().GetSelection(link(a)));
     EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
     EXPECT_TRUE(s().GetSelection(link(hidden))) << "hidden ones too";
-    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+    EXPECT_FALSE(s().toolbarStrip().Visible());
 
     c().Group[gone].setVisible(false);
     c().SelectGroup(j);

@@ -28,6 +28,8 @@ namespace ui {
 class OutlineBand;
 }
 
+struct ContainersTestAccess;
+
 namespace app {
 class Workspace;
 class frmMain;
@@ -63,11 +65,18 @@ public:
     forms::ControlArray<forms::PictureBox> grpBorder;
     forms::ControlArray<forms::TextBox> txtNote;
     forms::ControlArray<forms::PictureBox> ShrinkIcon;
+    // The controls are declared in the order they are made, which is their stacking order.
+private:
     forms::ControlArray<forms::PictureBox> chkFold, chkUnfold, picShrink, picPin, picPinNote;
     forms::ControlArray<forms::PictureBox> picCopy2, picCopy1;
+
+public:
     forms::ControlArray<forms::Label> lblName;
+
+private:
     forms::ControlArray<forms::TextBox> groupName;
 
+public:
     // The records: other subsystems read them through records() and change them only through
     // the operations named for it.
     QList<ContainerInfo> ContainerList;
@@ -102,10 +111,24 @@ public:
     const forms::ControlArray<forms::PictureBox> &shrinkButtons() const { return picShrink; }
     const forms::ControlArray<forms::PictureBox> &shrunkFaces() const { return ShrinkIcon; }
     const forms::ControlArray<forms::PictureBox> &foldButtons() const { return chkFold; }
+    const forms::ControlArray<forms::PictureBox> &unfoldButtons() const { return chkUnfold; }
+    const forms::ControlArray<forms::PictureBox> &pinButtons() const { return picPin; }
+    const forms::ControlArray<forms::PictureBox> &notePinButtons() const { return picPinNote; }
+    // "Turn ON Folder Link" and "Turn OFF Folder Link".
+    const forms::ControlArray<forms::PictureBox> &folderLinkOnButtons() const { return picCopy1; }
+    const forms::ControlArray<forms::PictureBox> &folderLinkOffButtons() const { return picCopy2; }
+    const forms::ControlArray<forms::TextBox> &renameBoxes() const { return groupName; }
+    const forms::ControlArray<forms::Shape> &gridColumns() const { return VerS; }
+    const forms::ControlArray<forms::Shape> &gridRows() const { return HorS; }
+    const forms::Shape &gridColumnMarker() const { return VerSIndic; }
+    const forms::Shape &gridRowMarker() const { return HorSIndic; }
 
     // --- the alignment grid: lines in the holder of the dragged container
+private:
     forms::ControlArray<forms::Shape> VerS, HorS;
     forms::Shape VerSIndic, HorSIndic;
+
+public:
     int VerSCount = 0, HorSCount = 0;
 
     // --- state of the automatic fold, expand and shrink
@@ -332,6 +355,9 @@ public:
     bool onWorkspace(int Index) const;
 
 private:
+    // Tests set a control's state up directly.
+    friend struct ::ContainersTestAccess;
+
     void buildTemplate();
     void placeNewContainer(int n);
     void wireEvents();

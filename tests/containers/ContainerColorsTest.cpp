@@ -48,7 +48,7 @@ protected:
     std::pair<qint32, qint32> colorsOf(int k)
     {
         EXPECT_EQ(c().lblName[k].ForeColor(), c().grpBorder[k].ForeColor()) << k;
-        EXPECT_EQ(c().chkFold[k].BackColor(), c().grpBorder[k].BackColor()) << k;
+        EXPECT_EQ(c().foldButtons()[k].BackColor(), c().grpBorder[k].BackColor()) << k;
         return {c().grpBorder[k].BackColor(), c().grpBorder[k].ForeColor()};
     }
 };

@@ -337,7 +337,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     state.CurrentContainer = k;
     c().chkFold_MouseDown(k, 1, 0, 1, 1); // folded: the command opens it
     main->mnuSelectAll.Click();
-    EXPECT_TRUE(c().chkFold[k].Visible()) << "unfolded";
+    EXPECT_TRUE(c().foldButtons()[k].Visible()) << "unfolded";
     EXPECT_EQ(listed(), QList<int>({hidden, inside})) << "hidden shortcuts too, in index order";
     EXPECT_TRUE(s().toolbarStrip().Visible());
     EXPECT_EQ(s().toolbarStrip().Container(), &c().grpBorder[k]);

@@ -1,5 +1,6 @@
-#include "platform/forms/OleDrag.h"
 #include "shortcuts/Shortcuts.h"
+
+#include "platform/forms/OleDrag.h"
 
 namespace shortcuts {
 

@@ -43,6 +43,11 @@ void Containers::appendToNote(int g, const QString &text)
     picPinNote_MouseDown(g, 1, 0, 1, 1);
 }
 
+void Containers::matchFaceToInnerArea(int g)
+{
+    ShrinkIcon[g].setBackColor(grpBorder[g].BackColor());
+}
+
 void Containers::clearTitleMarks()
 {
     for (int i = 0; i <= lblName.UBound(); ++i)

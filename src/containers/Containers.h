@@ -64,9 +64,9 @@ public:
     forms::ControlArray<forms::PictureBox> Group;
     forms::ControlArray<forms::PictureBox> grpBorder;
     forms::ControlArray<forms::TextBox> txtNote;
-    forms::ControlArray<forms::PictureBox> ShrinkIcon;
     // The controls are declared in the order they are made, which is their stacking order.
 private:
+    forms::ControlArray<forms::PictureBox> ShrinkIcon;
     forms::ControlArray<forms::PictureBox> chkFold, chkUnfold, picShrink, picPin, picPinNote;
     forms::ControlArray<forms::PictureBox> picCopy2, picCopy1;
 
@@ -103,6 +103,8 @@ public:
     void appendToNote(int g, const QString &text);
     // Every title plain, hidden containers' too, without recolouring a body.
     void clearTitleMarks();
+    // The shrunk face of container g takes its inner area's colour.
+    void matchFaceToInnerArea(int g);
     // The controls, for reading.
     const forms::ControlArray<forms::PictureBox> &bodies() const { return Group; }
     const forms::ControlArray<forms::PictureBox> &innerAreas() const { return grpBorder; }

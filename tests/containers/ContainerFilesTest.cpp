@@ -110,7 +110,7 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
     EXPECT_TRUE(c.unfoldButtons()[0].Visible());
     EXPECT_EQ(c.Group[0].Height(), 350);
     EXPECT_EQ(c.ContainerList[0].OldHeight, 3000);
-    EXPECT_TRUE(c.ShrinkIcon[1].Visible());
+    EXPECT_TRUE(c.shrunkFaces()[1].Visible());
     EXPECT_EQ(c.Group[1].Width(), 700);
     EXPECT_EQ(c.ContainerList[1].OldWidth, 3600);
     EXPECT_TRUE(c.txtNote[2].Visible());

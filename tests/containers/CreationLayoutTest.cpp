@@ -47,7 +47,7 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_TRUE(c().foldButtons()[n].Visible());
     EXPECT_FALSE(c().unfoldButtons()[n].Visible());
     EXPECT_FALSE(c().txtNote[n].Visible());
-    EXPECT_FALSE(c().ShrinkIcon[n].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[n].Visible());
     EXPECT_TRUE(c().folderLinkOnButtons()[n].Visible());
     EXPECT_TRUE(c().notePinButtons()[n].Visible());
 
@@ -65,7 +65,7 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_EQ(c().lblName[n].ForeColor(), 0xFFFFFF);
     EXPECT_EQ(g.BackColor(), 0x512F28);
     EXPECT_EQ(c().foldButtons()[n].BackColor(), 0x290700);
-    EXPECT_EQ(c().ShrinkIcon[n].BackColor(), 0x290700);
+    EXPECT_EQ(c().shrunkFaces()[n].BackColor(), 0x290700);
 
     // The layout of a 3000 x 3000 container.
     EXPECT_EQ(c().lblName[n].Left(), 600);
@@ -80,7 +80,7 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_EQ(c().txtNote[n].Height(), 2530);
     EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
     EXPECT_EQ(c().lblName[n].Top(), 40);
-    EXPECT_EQ(c().ShrinkIcon[n].Width(), 64 * 15);
+    EXPECT_EQ(c().shrunkFaces()[n].Width(), 64 * 15);
 }
 
 TEST_F(ContainerTest, HiddenButtonOptionsLeaveTheirButtonsOffNewContainers)

@@ -99,7 +99,7 @@ TEST_F(Folding, FoldAllTogglesEveryOpenOrFoldedContainerAndSavesOnce)
     for (int i : open)
         EXPECT_TRUE(folded(i)) << i;
     EXPECT_FALSE(folded(wasFolded));
-    EXPECT_TRUE(c().ShrinkIcon[shrunk].Visible());
+    EXPECT_TRUE(c().shrunkFaces()[shrunk].Visible());
     EXPECT_EQ(c().Group[shrunk].Height(), 950);
     EXPECT_EQ(tempSaves, 1);
     EXPECT_TRUE(fakes.sound.played.filter("fold").isEmpty());

@@ -203,7 +203,7 @@ TEST_F(Moving, HoveringATitleBuildsBothTooltips)
     const QString help = "Right Click: Show Menu\r\nDouble Click: Select Icon | Fold/Unfold\r\n"
                          "Drag: Change Location (Ctrl+Z: Undo)";
     EXPECT_EQ(c().lblName[n].ToolTipText(), "Ctrl Click: Toggle Selection\r\n" + help);
-    EXPECT_EQ(c().ShrinkIcon[n].ToolTipText(), "Work\r\n" + help);
+    EXPECT_EQ(c().shrunkFaces()[n].ToolTipText(), "Work\r\n" + help);
 }
 
 TEST_F(Moving, ARealMouseDragOfATitle)

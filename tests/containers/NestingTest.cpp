@@ -254,7 +254,7 @@ TEST_F(Nesting, RevealOpensAFoldedOrShrunkContainerAndFoldsTheOneOpenedBefore)
     EXPECT_EQ(ws.containers().AutoUnfolded, other);
     c().RevealContainer(shrunk);
     EXPECT_EQ(c().Group[other].Height(), 350);
-    EXPECT_FALSE(c().ShrinkIcon[shrunk].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[shrunk].Visible());
     EXPECT_EQ(state.ExpandedContainer, shrunk);
 }
 

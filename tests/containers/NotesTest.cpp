@@ -171,7 +171,7 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
         EXPECT_EQ(note(n).Text(), c_.note) << c_.file;
         EXPECT_EQ(c().lblName[n].Caption(), c_.file);
         EXPECT_TRUE(open(n));
-        EXPECT_FALSE(c().ShrinkIcon[n].Visible());
+        EXPECT_FALSE(c().shrunkFaces()[n].Visible());
         EXPECT_FALSE(main->NoteHasFocus);
     }
     EXPECT_TRUE(fakes.msgBox.calls().empty());

@@ -5,7 +5,7 @@ namespace {
 
 class Shrinking : public ContainerTest {
 protected:
-    bool shrunk(int i) { return c().ShrinkIcon[i].Visible() && !c().lblName[i].Visible(); }
+    bool shrunk(int i) { return c().shrunkFaces()[i].Visible() && !c().lblName[i].Visible(); }
     void press(int i) { c().picShrink_MouseDown(i, 1, 0, 1, 1); }
 };
 
@@ -16,7 +16,7 @@ TEST_F(Shrinking, TheFaceSurvivesARepaint)
     main->Show();
     const int n = add(1000, 2000);
     press(n);
-    QWidget *face = c().ShrinkIcon[n].widget();
+    QWidget *face = c().shrunkFaces()[n].widget();
     const QImage drawn = face->grab().toImage();
     face->repaint();
     EXPECT_EQ(face->grab().toImage(), drawn);

@@ -357,11 +357,11 @@ TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
     const int k = add(3000, 2000);
     const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
-    ASSERT_TRUE(c().ShrinkIcon[k].Visible());
+    ASSERT_TRUE(c().shrunkFaces()[k].Visible());
     c().LastClickOnBackground = false;
     state.CurrentContainer = k;
     main->mnuSelectAll.Click();
-    EXPECT_FALSE(c().ShrinkIcon[k].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[k].Visible());
     EXPECT_EQ(state.ExpandedContainer, -1);
     EXPECT_EQ(listed(), QList<int>({inside}));
 }

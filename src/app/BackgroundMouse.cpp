@@ -54,10 +54,10 @@ void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
     c.ShrinkBackContainer();
     Form_MouseMove(Button, Shift, X, Y);
     if (Button != forms::vbLeftButton) {
-        links.RemoveUnderlines(-1, links.Link);
+        links.RemoveUnderlines(-1);
         return;
     }
-    if (links.FrameLinkGroup.Visible()) return; // no band while the tag filter is shown
+    if (links.tagFilterShown()) return; // no band while the tag filter is shown
     if (Shift != kShiftAlone && Shift != kCtrlAlone) links.UnselectAllLinks(true);
     if (!SelectRect.Visible()) {
         SelectRect.setBorderColor(picBack.ForeColor());
@@ -94,10 +94,10 @@ void frmMain::picBack_MouseUp(int Button, int Shift, double X, double Y)
     links.EndLinksAsText(picBack);
     const QRectF band = rectOf(SelectRect);
     if (links.SelectLinksInBand(band, picBack, s == kCtrlAlone)) links.ShowLinkToolbar(picBack);
-    for (int i = 0; i <= c.Group.UBound(); ++i) {
-        if (!c.exists(i) || !c.Group[i].Visible() || !c.onWorkspace(i)) continue;
-        if (!shortcuts::bodyInsideBand(rectOf(c.Group[i]), band)) continue;
-        if (s == kCtrlAlone && c.lblName[i].FontBold())
+    for (int i = 0; i <= c.bodies().UBound(); ++i) {
+        if (!c.exists(i) || !c.bodies()[i].Visible() || !c.onWorkspace(i)) continue;
+        if (!shortcuts::bodyInsideBand(rectOf(c.bodies()[i]), band)) continue;
+        if (s == kCtrlAlone && c.titles()[i].FontBold())
             c.UnselectGroup(i);
         else
             c.SelectGroup(i);

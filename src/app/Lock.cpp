@@ -69,7 +69,7 @@ void frmMain::PlayLockSound()
     sys::services().sound->play(QStringLiteral("lock.wav"));
 }
 
-void frmMain::ShowLockedWarning(forms::Control &Ctl, bool Flash)
+void frmMain::ShowLockedWarning(const forms::Control &Ctl, bool Flash)
 {
     forms::Holder *holder = Ctl.Container();
     if (holder) ImgLock.setContainer(*holder);
@@ -93,8 +93,7 @@ void frmMain::flashGroup(int Index)
     // A second warning within the flash would otherwise leave the first container red.
     if (TimerRestoreOldColor.Enabled() && FlashContainer != Index) restoreFlashedGroup();
     FlashContainer = Index;
-    containers::Containers &c = m_ws.containers();
-    if (c.exists(Index)) c.Group[Index].setBackColor(kFlashRed);
+    m_ws.containers().flashBody(Index, kFlashRed);
     // Each flash lasts its full time, also when one was already running.
     TimerRestoreOldColor.setEnabled(false);
     TimerRestoreOldColor.setEnabled(true);
@@ -102,10 +101,7 @@ void frmMain::flashGroup(int Index)
 
 void frmMain::restoreFlashedGroup()
 {
-    containers::Containers &c = m_ws.containers();
-    if (c.exists(FlashContainer))
-        c.Group[FlashContainer].setBackColor(
-            containers::Lighten(c.grpBorder[FlashContainer].BackColor()));
+    m_ws.containers().restoreBodyColor(FlashContainer);
 }
 
 void frmMain::TimeLock_Timer()

@@ -207,7 +207,7 @@ void frmMain::Form_Load()
     // otherwise.
     containers::Containers &templateOwner = m_ws.containers();
     const forms::PictureBox &templateBorder = templateOwner.grpBorder[0];
-    templateOwner.ShrinkIcon[0].setBackColor(templateBorder.BackColor());
+    templateOwner.matchFaceToInnerArea(0);
     m_state.ContainerFor = templateBorder.BackColor();
     m_state.ContainerLabel = templateBorder.ForeColor();
 

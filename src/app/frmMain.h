@@ -156,7 +156,7 @@ public:
     void LockWorkspace();
     void UnlockWorkspace();
     void BrieflyUnlock();
-    void ShowLockedWarning(forms::Control &Ctl, bool Flash);
+    void ShowLockedWarning(const forms::Control &Ctl, bool Flash);
     // Container Index turns red until TimerRestoreOldColor gives it its colour back.
     void flashGroup(int Index);
     void PlayLockSound();

@@ -56,9 +56,9 @@ void Containers::FillContainerItemsMenu(int Index)
     // One item per visible shortcut with a caption lying in grpBorder(Index), in index order.
     const shortcuts::Shortcuts &links = m_ws.shortcuts();
     int n = 0;
-    for (int j = 0; j <= links.Link.UBound(); ++j) {
+    for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j)) continue;
-        const forms::Label &label = links.Link[j];
+        const forms::Label &label = links.linkLabels()[j];
         if (!label.Visible() || label.Caption().isEmpty() || label.Container() != &grpBorder[Index])
             continue;
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
@@ -82,7 +82,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     LastClickOnBackground = false;
     SuspendAutoShrink();
     if (Button == 2) {
-        m_ws.shortcuts().SelectedRectGroup.setVisible(false);
+        m_ws.shortcuts().hideContainerBand();
         lblName_MouseDown(Index, Button, Shift, X, Y);
     }
 }

@@ -28,6 +28,8 @@ namespace ui {
 class OutlineBand;
 }
 
+struct ContainersTestAccess;
+
 namespace app {
 class Workspace;
 class frmMain;
@@ -62,12 +64,19 @@ public:
     forms::ControlArray<forms::PictureBox> Group;
     forms::ControlArray<forms::PictureBox> grpBorder;
     forms::ControlArray<forms::TextBox> txtNote;
+    // The controls are declared in the order they are made, which is their stacking order.
+private:
     forms::ControlArray<forms::PictureBox> ShrinkIcon;
     forms::ControlArray<forms::PictureBox> chkFold, chkUnfold, picShrink, picPin, picPinNote;
     forms::ControlArray<forms::PictureBox> picCopy2, picCopy1;
+
+public:
     forms::ControlArray<forms::Label> lblName;
+
+private:
     forms::ControlArray<forms::TextBox> groupName;
 
+public:
     // The records: other subsystems read them through records() and change them only through
     // the operations named for it.
     QList<ContainerInfo> ContainerList;
@@ -78,9 +87,50 @@ public:
     // Container g hidden, or shown again, by the tag filter: its record and its frame.
     void setHiddenByTag(int g, bool hidden);
 
+    // --- what other subsystems do to container g's controls
+    // The body's top-left corner to (x, y) in its holder.
+    void placeContainer(int g, double x, double y);
+    // The body moves into holder (another container's inner area or the workspace surface).
+    void moveContainerInto(int g, forms::Holder &holder);
+    // The inner area, as the holder that other subsystems place their controls and drops in.
+    forms::Holder &innerArea(int g);
+    // The body flashes in colour, then takes its own colour back.
+    void flashBody(int g, qint32 colour);
+    void restoreBodyColor(int g);
+    // The body's pointer back to the default one.
+    void resetBodyPointer(int g);
+    // Text dropped on container g: it joins the end of the note, which opens.
+    void appendToNote(int g, const QString &text);
+    // Every title plain, hidden containers' too, without recolouring a body.
+    void clearTitleMarks();
+    // The shrunk face of container g takes its inner area's colour.
+    void matchFaceToInnerArea(int g);
+    // The controls, for reading.
+    const forms::ControlArray<forms::PictureBox> &bodies() const { return Group; }
+    const forms::ControlArray<forms::PictureBox> &innerAreas() const { return grpBorder; }
+    const forms::ControlArray<forms::Label> &titles() const { return lblName; }
+    const forms::ControlArray<forms::TextBox> &notes() const { return txtNote; }
+    const forms::ControlArray<forms::PictureBox> &shrinkButtons() const { return picShrink; }
+    const forms::ControlArray<forms::PictureBox> &shrunkFaces() const { return ShrinkIcon; }
+    const forms::ControlArray<forms::PictureBox> &foldButtons() const { return chkFold; }
+    const forms::ControlArray<forms::PictureBox> &unfoldButtons() const { return chkUnfold; }
+    const forms::ControlArray<forms::PictureBox> &pinButtons() const { return picPin; }
+    const forms::ControlArray<forms::PictureBox> &notePinButtons() const { return picPinNote; }
+    // "Turn ON Folder Link" and "Turn OFF Folder Link".
+    const forms::ControlArray<forms::PictureBox> &folderLinkOnButtons() const { return picCopy1; }
+    const forms::ControlArray<forms::PictureBox> &folderLinkOffButtons() const { return picCopy2; }
+    const forms::ControlArray<forms::TextBox> &renameBoxes() const { return groupName; }
+    const forms::ControlArray<forms::Shape> &gridColumns() const { return VerS; }
+    const forms::ControlArray<forms::Shape> &gridRows() const { return HorS; }
+    const forms::Shape &gridColumnMarker() const { return VerSIndic; }
+    const forms::Shape &gridRowMarker() const { return HorSIndic; }
+
     // --- the alignment grid: lines in the holder of the dragged container
+private:
     forms::ControlArray<forms::Shape> VerS, HorS;
     forms::Shape VerSIndic, HorSIndic;
+
+public:
     int VerSCount = 0, HorSCount = 0;
 
     // --- state of the automatic fold, expand and shrink
@@ -314,6 +364,9 @@ public:
     void unwirePeers();
 
 private:
+    // Tests set a control's state up directly.
+    friend struct ::ContainersTestAccess;
+
     void buildTemplate();
     void placeNewContainer(int n);
     void wireEvents();

@@ -21,8 +21,9 @@ void Containers::DeleteContainer(int Index)
     r.HiddenByTag = false;
     if (r.IsRSS) m_ws.feeds().feedContainerDeleted(Index);
     shortcuts::Shortcuts &links = m_ws.shortcuts();
-    for (int j = 0; j <= links.Link.UBound(); ++j)
-        if (links.exists(j) && links.Link[j].Container() == &grpBorder[Index]) links.ClearLink(j);
+    for (int j = 0; j <= links.linkLabels().UBound(); ++j)
+        if (links.exists(j) && links.linkLabels()[j].Container() == &grpBorder[Index])
+            links.ClearLink(j);
 
     // A nested container hidden with its parent would still be written, and come back on the
     // workspace at the next start: it goes with its parent, shown or not.
@@ -35,8 +36,7 @@ void Containers::mnuLinkDelete_Click()
     if (!MenuForContainer) {
         // On a shortcut: it joins the selection, and the selection is deleted.
         shortcuts::Shortcuts &links = m_ws.shortcuts();
-        if (links.exists(m_state.CurrentLink))
-            links.SetSelection(links.Link[m_state.CurrentLink], true);
+        if (links.exists(m_state.CurrentLink)) links.selectLink(m_state.CurrentLink, true);
         links.mnuDeleteSelected_Click();
         return;
     }

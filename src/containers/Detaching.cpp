@@ -107,9 +107,10 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     } else if (!r.IsRSS) {
         shortcuts::Shortcuts &s = m_ws.shortcuts();
         int n = 0;
-        for (int j = 0; j <= s.Link.UBound(); ++j) {
-            if (!s.Link.exists(j) || j >= s.links().size()) continue;
-            forms::Label &from = s.Link[j];
+        const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+        for (int j = 0; j <= labels.UBound(); ++j) {
+            if (!labels.exists(j) || j >= s.links().size()) continue;
+            const forms::Label &from = labels[j];
             if (!from.Visible() || from.Caption().isEmpty() ||
                 from.Container() != &grpBorder[Index])
                 continue;
@@ -124,8 +125,8 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             label.setForeColor(own == -1 ? grpBorder[Index].ForeColor() : own);
             label.Move(from.Left(), from.Top(), from.Width(), from.Height());
             const int k = s.links()[j].IconIndex;
-            if (s.PicIcon.exists(k)) {
-                const forms::PictureBox &box = s.PicIcon[k];
+            if (s.linkIcons().exists(k)) {
+                const forms::PictureBox &box = s.linkIcons()[k];
                 icon.Move(box.Left(), box.Top(), box.Width(), box.Height());
                 icon.setBackColor(box.BackColor());
                 icon.PaintPicture(box.Image(), 0, 0, icon.ScaleWidth(), icon.ScaleHeight());

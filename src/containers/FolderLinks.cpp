@@ -122,7 +122,7 @@ bool Containers::addFolderListingBatch()
         job.filesCount = listed.files.size();
         // The folder is read: every shortcut of the container goes, hand-made ones too.
         const shortcuts::Shortcuts &links = m_ws.shortcuts();
-        for (int j = 0; j <= links.Link.UBound(); ++j)
+        for (int j = 0; j <= links.linkLabels().UBound(); ++j)
             if (links.exists(j) && links.containerOf(j) == job.container) job.cleared << j;
         job.step = FolderListingJob::Step::Clearing;
         job.next = 0;
@@ -143,7 +143,7 @@ bool Containers::addFolderListingBatch()
             forms::PictureBox &inner = grpBorder[job.container];
             m_listings.erase(m_listings.begin());
             shortcuts::Shortcuts &links = m_ws.shortcuts();
-            if (!links.PicLinkToolbar.Visible()) links.ShowLinkToolbar(inner);
+            if (!links.toolbarStripShown()) links.ShowLinkToolbar(inner);
             return true;
         }
         break;
@@ -201,9 +201,10 @@ bool Containers::addFolderEntries(FolderListingJob &job)
         // A shortcut that could not be made leaves nothing to place.
         if (m_state.LinkCount > before) {
             const int j = m_state.LinkCount - 1;
-            forms::Label &label = links.Link[j];
-            if (isFile) label.setCaption(captionWithoutLaunchExtension(label.Caption()));
-            label.Move(isFile ? 600 : 400, 400);
+            if (isFile)
+                links.setLinkCaption(
+                    j, captionWithoutLaunchExtension(links.linkLabels()[j].Caption()));
+            links.placeLink(j, isFile ? 600 : 400, 400);
             links.MoveLinkIcon(inner, j);
             job.added.append(j);
         }
@@ -224,7 +225,7 @@ bool Containers::beginPlacing(FolderListingJob &job)
     double widest = 0;
     for (int j : job.added) {
         if (!listedLinkStillHere(job, j)) continue;
-        widest = std::max(widest, double(roundLong(links.Link[j].Width())));
+        widest = std::max(widest, double(roundLong(links.linkLabels()[j].Width())));
         if (first < 0)
             first = j;
         else
@@ -234,9 +235,9 @@ bool Containers::beginPlacing(FolderListingJob &job)
     // Only the new shortcuts end up selected, in the order they were made.
     links.UnselectAllLinks(true);
     showListedLink(first, true);
-    links.SetSelection(links.Link[first], true);
+    links.selectLink(first, true);
     links.MoveLinkIcon(grpBorder[job.container], first);
-    job.places = links.stackPlaces(links.Link[first], job.stacked, widest + 500);
+    job.places = links.stackPlaces(links.linkLabels()[first], job.stacked, widest + 500);
     return true;
 }
 
@@ -255,9 +256,7 @@ bool Containers::placeListedLinks(FolderListingJob &job)
         if (!listedLinkStillHere(job, j)) continue;
         // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs one
         // repaint of its label and icon when it is shown.
-        links.Link[j].ZOrder(0);
-        links.Link[j].Move(job.places[n].x(), job.places[n].y());
-        links.SetSelection(links.Link[j], true);
+        links.stackListedLink(j, job.places[n].x(), job.places[n].y());
         links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
         showListedLink(j, true);
         ++shown;
@@ -361,7 +360,7 @@ void Containers::mnuRefreshOnExpand_Click()
 void Containers::RemoveMovedFolderLinks(int ContainerIndex)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
-    for (int i = 0; i <= links.Link.UBound(); ++i) {
+    for (int i = 0; i <= links.linkLabels().UBound(); ++i) {
         if (!links.exists(i) || links.containerOf(i) != ContainerIndex) continue;
         app::attempt([&] {
             const QString &path = links.links()[i].LinkPath;

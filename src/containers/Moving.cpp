@@ -126,11 +126,11 @@ void Containers::updateTitleTooltips(int Index)
 {
     QStringList captions;
     if (!ContainerList[Index].IsRSS) {
-        const shortcuts::Shortcuts &links = m_ws.shortcuts();
-        for (int j = 0; j <= links.Link.UBound(); ++j)
-            if (links.exists(j) && links.Link[j].Visible() &&
-                links.Link[j].Container() == &grpBorder[Index])
-                captions << links.Link[j].Caption();
+        const forms::ControlArray<forms::Label> &labels = m_ws.shortcuts().linkLabels();
+        for (int j = 0; j <= labels.UBound(); ++j)
+            if (m_ws.shortcuts().exists(j) && labels[j].Visible() &&
+                labels[j].Container() == &grpBorder[Index])
+                captions << labels[j].Caption();
     }
     const QString list = ContainerList[Index].IsRSS
                              ? headlineListTip(m_ws.feeds().headlineTitles(Index))

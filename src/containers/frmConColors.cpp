@@ -172,12 +172,12 @@ void frmConColors::ApplyContainerColors(int Index)
     }
 
     shortcuts::Shortcuts &links = m_ws.shortcuts();
-    for (int j = 0; j <= links.Link.UBound(); ++j) {
+    for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j) || links.containerOf(j) != Index || links.links()[j].Color != -1)
             continue;
         // A selected label keeps its reversed drawing; unselecting it draws it in the
         // container's new text colour.
-        if (!links.GetSelection(links.Link[j])) links.Link[j].setForeColor(text);
+        links.setUnselectedTextColor(j, text);
     }
 }
 

@@ -53,7 +53,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         return;
     }
     m_main.picBack.setAutoRedraw(true);
-    forms::PictureBox &inner = c.grpBorder[Index];
+    const forms::PictureBox &inner = c.innerAreas()[Index];
     const bool container = Source->Name() == u"Group";
     const bool ownArea = container && Source->isInside(inner.widget());
     if (ownArea) {
@@ -61,23 +61,23 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         // stays in its holder: it is placed at the drop point, measured from its own inner
         // area and brought into its holder's coordinates.
         const int own = Source->Index();
-        const QPointF shift = c.surfacePosition(inner) - c.surfacePosition(c.grpBorder[own]);
+        const QPointF shift = c.surfacePosition(inner) - c.surfacePosition(c.innerAreas()[own]);
         X = Source->Left() + X + shift.x() - 700;
         Y = Source->Top() + Y + shift.y() - 100;
     } else {
-        Source->setContainer(inner);
+        putDraggedInto(*Source, c.innerArea(Index));
     }
     if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     m_state.CurrentContainer = Index;
-    Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
+    moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
         // A shortcut let go near an edge keeps its icon and caption in sight.
-        KeepInsideContainer(*Source);
-        PlaceDroppedLink(inner, *Source);
+        keepLabelInside(Source->Index());
+        PlaceDroppedLink(c.innerArea(Index), *Source);
     } else if (container && !ownArea && (Source->Left() < 0 || Source->Top() < 0)) {
         // Let go over the title row: its own title stays in sight, and its corner inside, where
         // a later drag would otherwise take it out again at once.
-        Source->Move(std::max(0.0, Source->Left()), std::max(0.0, Source->Top()));
+        moveDragged(*Source, std::max(0.0, Source->Left()), std::max(0.0, Source->Top()));
     }
     c.HideGrid();
 }
@@ -87,15 +87,49 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     if (!Source) return;
     containers::Containers &c = m_ws.containers();
     m_main.picBack.setAutoRedraw(true);
-    Source->setContainer(m_main.picBack);
+    putDraggedInto(*Source, m_main.picBack);
     if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
-    Source->Move(X - c.DragAnchorX, Y - c.DragAnchorY);
+    moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
         ShowLinkIcons();
-        KeepInsideContainer(*Source);
+        keepLabelInside(Source->Index());
         PlaceDroppedLink(m_main.picBack, *Source);
     }
     c.HideGrid();
+}
+
+namespace {
+template <class T>
+bool isElementOf(const forms::ControlArray<T> &array, const forms::Control &control)
+{
+    return array.exists(control.Index()) && &array[control.Index()] == &control;
+}
+} // namespace
+
+// Shortcuts and containers are moved by their owners; any other control dragged here (a
+// picture's frame) moves itself.
+void DragDrop::moveDragged(forms::Control &Source, double x, double y)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    containers::Containers &c = m_ws.containers();
+    if (isElementOf(s.linkLabels(), Source))
+        s.placeLink(Source.Index(), x, y);
+    else if (isElementOf(c.bodies(), Source))
+        c.placeContainer(Source.Index(), x, y);
+    else
+        Source.Move(x, y);
+}
+
+void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    containers::Containers &c = m_ws.containers();
+    if (isElementOf(s.linkLabels(), Source))
+        s.moveLinkInto(Source.Index(), holder);
+    else if (isElementOf(c.bodies(), Source))
+        c.moveContainerInto(Source.Index(), holder);
+    else
+        Source.setContainer(holder);
 }
 
 void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y)
@@ -119,7 +153,7 @@ void DragDrop::PlaceDroppedLink(forms::Holder &Container, forms::Control &Source
     DraggedLink = -1;
     if (!s.exists(i)) return;
     s.MoveLinkIcon(Container, i);
-    s.SetSelection(s.Link[i], s.GetSelection(s.Link[i]));
+    s.selectLink(i, s.GetSelection(s.linkLabels()[i]));
     s.StackSelectedLinks(Source, true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -69,9 +70,13 @@ public:
     void UndoContainerMove();
 
     // --- snapping and keeping items inside their holder
-    // X is ctl's Left as the caller read it; Y is not used.
-    void SnapAlignControl(forms::Control &ctl, double X, double Y);
+    // X is ctl's Left as the caller read it; Y is not used. A container or shortcut is moved
+    // by its owner.
+    void SnapAlignControl(const forms::Control &ctl, double X, double Y);
+    // The caller's own control (a container, a picture's frame) back inside its holder.
     void KeepInsideContainer(forms::Control &ctl);
+    // Shortcut j's label back inside its holder, moved by the shortcuts.
+    void keepLabelInside(int j);
 
     // --- control drags and drops (X, Y in twips of the target)
     void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y, int State);
@@ -121,6 +126,11 @@ private:
     void buildMarkers();
     void snapLinkToNeighbour(double X);
     double linkIconLead(int Index) const;
+    // Where ctl goes to lie inside its holder: its top-left corner.
+    QPointF placeInside(const forms::Control &ctl) const;
+    // The dragged control moves to (x, y), or into holder, through its owner.
+    void moveDragged(forms::Control &Source, double x, double y);
+    void putDraggedInto(forms::Control &Source, forms::Holder &holder);
     // The hover look of a label: its underline, pointer and tooltip.
     void showHoverFeedback(int Index, int Button, int Shift);
     void dragStep(int Index, int Shift, double X, double Y);

@@ -22,10 +22,11 @@ QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
     QStringList paths;
     if (!s.exists(j)) return paths;
     paths << resolvedTarget(j);
-    const forms::Holder *holder = s.Link[j].Container();
-    for (int i = 0; i <= s.Link.UBound(); ++i) {
-        if (!s.exists(i) || i == j || s.Link[i].Container() != holder) continue;
-        if (holder == &m_main.picBack || !s.GetSelection(s.Link[i])) continue;
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    const forms::Holder *holder = labels[j].Container();
+    for (int i = 0; i <= labels.UBound(); ++i) {
+        if (!s.exists(i) || i == j || labels[i].Container() != holder) continue;
+        if (holder == &m_main.picBack || !s.GetSelection(labels[i])) continue;
         if (byLabel && s.links()[i].LinkPath == s.links()[j].LinkPath) continue;
         paths << resolvedTarget(i);
     }
@@ -73,16 +74,16 @@ void DragDrop::dragLinkOut(int Index)
     int allowed = 0;
     const QStringList paths = Link_OLEStartDrag(Index, allowed);
     forms::ControlDrag::instance().cancel();
-    forms::OLEDragFiles(s.Link[Index], paths, allowed);
+    s.dragFilesOutOfLink(Index, paths, allowed);
 }
 
 void DragDrop::dragIconOut(int Index)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (!s.PicIcon.exists(Index)) return;
+    if (!s.linkIcons().exists(Index)) return;
     int allowed = 0;
     const QStringList paths = PicIcon_OLEStartDrag(Index, allowed);
-    forms::OLEDragFiles(s.PicIcon[Index], paths, allowed);
+    s.dragFilesOutOfIcon(Index, paths, allowed);
 }
 
 } // namespace dragdrop

@@ -39,7 +39,7 @@ void DragDrop::mnuCopy_Click()
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     const int current = m_state.CurrentLink;
-    if (s.exists(current)) s.SetSelection(s.Link[current], true);
+    if (s.exists(current)) s.selectLink(current, true);
     QStringList paths;
     const shortcuts::LinkSelection &selected = s.SelectedLinks;
     for (int p = selected.Count(); p >= 1; --p) {

@@ -31,21 +31,11 @@ QString sizeText(const QString &path)
 void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    forms::Label &label = s.Link[Index];
-    s.RemoveUnderlines(Index, s.Link);
-    s.ImgLinkGroup.setVisible(false);
-    if (!m_main.mnuDblClick.Checked && Shift == 0) {
-        if (label.MousePointer() != forms::vbCustom) {
-            label.setMouseIcon(m_main.PicDrag.Picture());
-            label.setMousePointer(forms::vbCustom);
-        }
-    } else if (label.MousePointer() != forms::vbDefault) {
-        label.setMousePointer(forms::vbDefault);
-    }
+    s.RemoveUnderlines(Index);
+    s.hideTagButton();
+    s.showLinkPointer(Index, !m_main.mnuDblClick.Checked && Shift == 0, m_main.PicDrag.Picture());
     if (Button == 1) return;
 
-    const QPixmap click = m_main.PicClick.Picture();
-    if (label.MouseIcon().cacheKey() != click.cacheKey()) label.setMouseIcon(click);
     const shortcuts::LinkInfo &r = s.links()[Index];
     QString path = r.LinkPath;
     QString size;
@@ -53,9 +43,7 @@ void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
         if (path.startsWith(QLatin1Char('@'))) path = s.ResolveAppDrivePath(path);
         size = sizeText(path);
     }
-    const QString tip = hoverTooltip(r.LinkType, path, size);
-    if (label.ToolTipText() != tip) label.setToolTipText(tip);
-    if (!label.FontUnderline()) label.setFontUnderline(true);
+    s.showLinkHovered(Index, m_main.PicClick.Picture(), hoverTooltip(r.LinkType, path, size));
 }
 
 } // namespace dragdrop

@@ -29,7 +29,8 @@ Box boxOf(const forms::Control &c)
 bool DragDrop::sameContainer(int a, int b) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    return s.Link.exists(a) && s.Link.exists(b) && s.Link[a].Container() == s.Link[b].Container();
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    return labels.exists(a) && labels.exists(b) && labels[a].Container() == labels[b].Container();
 }
 
 qint32 DragDrop::foreColorOf(forms::Holder *holder) const
@@ -53,9 +54,9 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     containers::Containers &c = m_ws.containers();
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     if (X == c.DragAnchorX && Y == c.DragAnchorY) return;
-    forms::Label &label = s.Link[Index];
+    const forms::Label &label = s.linkLabels()[Index];
 
-    s.ImgLinkGroup.setVisible(false);
+    s.hideTagButton();
     DraggedLink = Index;
     s.HideLinkToolbar(true);
     s.PressedLink = -1;
@@ -63,7 +64,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
         m_main.ShowLockedWarning(label, true);
         return;
     }
-    if (s.FrameLinkGroup.Visible()) return; // nothing moves while the tag filter is shown
+    if (s.tagFilterShown()) return; // nothing moves while the tag filter is shown
 
     const bool ctrl = ctrlAlone(Shift);
     if (ctrl) {
@@ -79,7 +80,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
             ShapeIconFiller.setVisible(false);
         } else {
             LinkLine.setBorderColor(foreColorOf(label.Container()));
-            const forms::Label &partner = s.Link[marked];
+            const forms::Label &partner = s.linkLabels()[marked];
             const LineEnds line = tradeLine(boxOf(ShapeMovingIcon), boxOf(ShapeIconFiller),
                                             partner.Left() + partner.Width() / 2);
             LinkLine.setX1(line.x1);
@@ -91,7 +92,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
         }
     }
 
-    label.Move(label.Left() + (X - c.DragAnchorX), label.Top() + (Y - c.DragAnchorY));
+    s.placeLink(Index, label.Left() + (X - c.DragAnchorX), label.Top() + (Y - c.DragAnchorY));
     forms::Holder *holder = label.Container();
     if (ctrl) {
         MoveSelectedLinks(Index, X, Y, false);
@@ -101,15 +102,14 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
         // wallpaper behind it and is drawn again.
         s.MoveLinkIcon(*holder, Index, shortcuts::Shortcuts::IconRedraw::WhenChanged);
     }
-    label.ZOrder(0);
-    s.SetSelection(label, true);
+    s.raiseLink(Index);
+    s.selectLink(Index, true);
     // A Ctrl drag never leaves the container.
     if (ctrl || !leavesContainer(Index)) return;
 
     // From here the drag carries the label to another container or the background; until it
     // is dropped the label waits at its place at the press.
-    label.Drag(1);
-    label.Move(s.DragStartLeft, s.DragStartTop);
+    s.carryLinkFromPressPlace(Index);
     ShapeMove.setVisible(false);
     if (holder) s.MoveLinkIcon(*holder, Index);
 }
@@ -119,27 +119,29 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 int DragDrop::markTradePartner(int Index)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (!s.PicIcon.exists(Index)) return -1;
-    const forms::Label &label = s.Link[Index];
-    const forms::PictureBox &own = s.PicIcon[Index];
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
+    if (!icons.exists(Index)) return -1;
+    const forms::Label &label = labels[Index];
+    const forms::PictureBox &own = icons[Index];
     const DraggedStrip strip{own.Left(), own.Top(), own.Height(), label.Left() + label.Width()};
     const int ownIcon = s.links()[Index].IconIndex;
     int marked = -1;
-    const int boxes = s.PicIcon.UBound() + 1;
+    const int boxes = icons.UBound() + 1;
     for (int i = 0; i < boxes; ++i) {
-        if (!s.PicIcon.exists(i) || !s.Link.exists(i)) continue;
-        forms::PictureBox &box = s.PicIcon[i];
+        if (!icons.exists(i) || !labels.exists(i)) continue;
+        const forms::PictureBox &box = icons[i];
         const bool filled = i < s.links().size() && !s.links()[i].LinkPath.isEmpty();
         const bool hit = i != ownIcon && coversForTrade(strip, {box.Left(), box.Top(), box.Height(),
-                                                                s.Link[i].Left()});
+                                                                labels[i].Left()});
         if (hit) {
             if (filled && sameContainer(i, Index)) {
                 ShapeIconFiller.Move(box.Left(), box.Top(), box.Width(), box.Height());
-                box.setVisible(false);
+                s.setIconShown(i, false);
                 marked = i;
             }
         } else if (filled && !box.Visible()) {
-            box.setVisible(true);
+            s.setIconShown(i, true);
         }
     }
     return marked;
@@ -152,13 +154,13 @@ bool DragDrop::leavesContainer(int Index) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     const containers::Containers &c = m_ws.containers();
-    const forms::Label &label = s.Link[Index];
+    const forms::Label &label = s.linkLabels()[Index];
     const double left = label.Left(), top = label.Top();
     forms::Holder *holder = label.Container();
     if (holder == &m_main.picBack) {
         // After a step the pointer lies at the press point of the label again.
         const QPointF points[] = {{left, top}, {left + c.DragAnchorX, top + c.DragAnchorY}};
-        for (int k = 0; k <= c.Group.UBound(); ++k) {
+        for (int k = 0; k <= c.bodies().UBound(); ++k) {
             if (!c.exists(k)) continue;
             const QRectF area = c.shownArea(k);
             if (area.isEmpty()) continue;
@@ -178,7 +180,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     if (Button != 1 || !s.exists(Index)) return;
-    forms::Label &label = s.Link[Index];
+    const forms::Label &label = s.linkLabels()[Index];
     const bool ctrl = ctrlAlone(Shift);
     for (forms::Control *marker :
          std::initializer_list<forms::Control *>{&ShapeMove, &ShapeMovingIcon, &LinkLine})
@@ -191,12 +193,12 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
             DraggedLink = -1;
             return;
         }
-        if (s.FrameLinkGroup.Visible()) {
+        if (s.tagFilterShown()) {
             DraggedLink = -1;
             return;
         }
         ShowLinkIcons();
-        KeepInsideContainer(label);
+        keepLabelInside(Index);
         if (!ctrl) {
             SnapAlignControl(label, label.Left(), label.Top());
             if (s.SelectedLinks.Count() > 1) s.StackSelectedLinks(label, true);
@@ -223,19 +225,18 @@ void DragDrop::DropLinksAtMarker()
     DraggedLink = -1;
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     if (!ShapeIconFiller.Visible() || !s.exists(dragged)) return;
-    for (int i = 0; i <= s.Link.UBound(); ++i) {
-        if (i == dragged || !s.exists(i) || !s.Link[i].Visible() || !sameContainer(i, dragged))
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
+    for (int i = 0; i <= labels.UBound(); ++i) {
+        if (i == dragged || !s.exists(i) || !labels[i].Visible() || !sameContainer(i, dragged))
             continue;
         const int icon = s.links()[i].IconIndex;
-        if (!s.PicIcon.exists(icon) || s.PicIcon[icon].Left() != ShapeIconFiller.Left() ||
-            s.PicIcon[icon].Top() != ShapeIconFiller.Top())
+        if (!icons.exists(icon) || icons[icon].Left() != ShapeIconFiller.Left() ||
+            icons[icon].Top() != ShapeIconFiller.Top())
             continue;
-        forms::Label &mine = s.Link[dragged];
-        forms::Label &theirs = s.Link[i];
-        mine.Move(theirs.Left(), theirs.Top());
-        if (forms::Holder *holder = mine.Container()) s.MoveLinkIcon(*holder, dragged);
-        theirs.Move(s.DragStartLeft, s.DragStartTop);
-        if (forms::Holder *holder = theirs.Container()) s.MoveLinkIcon(*holder, i);
+        const forms::Label &theirs = labels[i];
+        s.placeLinkWithIcon(dragged, theirs.Left(), theirs.Top());
+        s.placeLinkWithIcon(i, s.DragStartLeft, s.DragStartTop);
         if (sys::Sound *sound = sys::services().sound)
             sound->play(QStringLiteral("container_mouseup.wav"));
         return;
@@ -244,12 +245,12 @@ void DragDrop::DropLinksAtMarker()
 
 void DragDrop::ShowLinkIcons()
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    forms::ControlArray<forms::PictureBox> &icons = m_ws.shortcuts().PicIcon;
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
     const int boxes = icons.UBound() + 1;
     for (int i = 0; i < boxes && i < s.links().size(); ++i)
         if (icons.exists(i) && !s.links()[i].LinkPath.isEmpty() && !icons[i].Visible())
-            icons[i].setVisible(true);
+            s.setIconShown(i, true);
 }
 
 void DragDrop::HideDragMarkers()
@@ -265,19 +266,19 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
-    if (!s.PicIcon.exists(Index)) return;
-    forms::PictureBox &box = s.PicIcon[Index];
+    if (!s.linkIcons().exists(Index)) return;
+    const forms::PictureBox &box = s.linkIcons()[Index];
     if (m_main.mnuLock.Checked) {
         m_main.ShowLockedWarning(box, true);
         return;
     }
-    if (s.FrameLinkGroup.Visible()) return;
-    s.PicLinkToolbar.setVisible(false);
+    if (s.tagFilterShown()) return;
+    s.hideToolbarStrip();
     int owner = -1;
     for (int j = 0; j < s.links().size() && owner < 0; ++j)
         if (s.links()[j].IconIndex == Index && s.exists(j)) owner = j;
     if (owner < 0) return;
-    s.ImgLinkGroup.setVisible(false);
+    s.hideTagButton();
     const int k = s.containerOf(owner);
     if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty()) {
         // Its file leaves the program: the drag of the files out starts at the press.
@@ -285,14 +286,12 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
         dragIconOut(Index);
         return;
     }
-    forms::Label &label = s.Link[owner];
+    const forms::Label &label = s.linkLabels()[owner];
     // The drop places the label at the pointer less the grab point: the point pressed in the
     // icon, measured from the label, so that the icon lands under the pointer.
     c.DragAnchorX = roundLong(X + box.Left() - label.Left());
     c.DragAnchorY = roundLong(Y + box.Top() - label.Top());
-    label.setMouseIcon(m_main.PicDrag.Picture());
-    label.setMousePointer(forms::vbCustom);
-    label.Drag(1);
+    s.startIconDrag(owner, m_main.PicDrag.Picture());
 }
 
 } // namespace dragdrop

@@ -12,17 +12,18 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     const containers::Containers &c = m_ws.containers();
-    if (!s.Link.exists(Index)) return;
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    if (!labels.exists(Index)) return;
     const double dx = X - c.DragAnchorX, dy = Y - c.DragAnchorY;
-    for (int i = 0; i <= s.Link.UBound(); ++i) {
+    for (int i = 0; i <= labels.UBound(); ++i) {
         if (i == Index || !s.exists(i)) continue;
-        forms::Label &label = s.Link[i];
+        const forms::Label &label = labels[i];
         if (!label.Visible() || !s.GetSelection(label) || !sameContainer(i, Index)) continue;
         if (Final) {
-            KeepInsideContainer(label);
+            keepLabelInside(i);
             if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, i);
         } else {
-            label.Move(label.Left() + dx, label.Top() + dy);
+            s.placeLink(i, label.Left() + dx, label.Top() + dy);
             s.AlignLinkIcon(i);
         }
     }
@@ -34,9 +35,10 @@ int DragDrop::GetContainerLinkFontSize(int Container, int ExcludedLink) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     if (Container >= 0) {
-        for (int i = s.Link.UBound(); i >= 0; --i) {
-            if (i == ExcludedLink || !s.Link.exists(i) || s.containerOf(i) != Container) continue;
-            return containers::roundLong(s.Link[i].FontSize());
+        const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+        for (int i = labels.UBound(); i >= 0; --i) {
+            if (i == ExcludedLink || !labels.exists(i) || s.containerOf(i) != Container) continue;
+            return containers::roundLong(labels[i].FontSize());
         }
     }
     return m_state.LinkFontSize;

@@ -10,7 +10,6 @@
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
-#include "storage/ValueForms.h"
 #include "ui/core/FileText.h"
 
 #include <QFileInfo>
@@ -31,9 +30,10 @@ void showError(const QString &text)
 bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    for (int i = 0; i <= s.Link.UBound(); ++i) {
-        if (!s.Link.exists(i) || i >= s.links().size()) continue;
-        const forms::Label &label = s.Link[i];
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
+    for (int i = 0; i <= labels.UBound(); ++i) {
+        if (!labels.exists(i) || i >= s.links().size()) continue;
+        const forms::Label &label = labels[i];
         if (label.Container() != &Container || !label.Visible()) continue;
         if (s.links()[i].LinkType == 2 && s.links()[i].LinkPath == Path) return true;
     }
@@ -48,11 +48,10 @@ int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, doub
     s.AddLink(target, Container);
     if (m_state.LinkCount != before + 1) return -1; // no shortcut was made
     const int n = m_state.LinkCount - 1;
-    forms::Label &label = s.Link[n];
-    label.setCaption(droppedCaption(label.Caption()));
-    label.Move(X, Y);
+    s.setLinkCaption(n, droppedCaption(s.linkLabels()[n].Caption()));
+    s.placeLink(n, X, Y);
     s.MoveLinkIcon(Container, n);
-    s.SetSelection(label, true);
+    s.selectLink(n, true);
     return n;
 }
 
@@ -72,10 +71,10 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
     if (c.records()[Index].CopyPath.isEmpty()) return;
     const bool move = (Shift & 7) == KeyCtrl;
     Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;
-    lblPath.setContainer(c.grpBorder[Index]);
+    lblPath.setContainer(c.innerArea(Index));
     lblPath.setCaption((move ? QStringLiteral("Move to ") : QStringLiteral("Copy to ")) +
-                       c.lblName[Index].Caption());
-    lblPath.setForeColor(c.lblName[Index].ForeColor());
+                       c.titles()[Index].Caption());
+    lblPath.setForeColor(c.titles()[Index].ForeColor());
     lblPath.Move(X + 330, Y + 60);
     lblPath.ZOrder(0);
     lblPath.setVisible(true);
@@ -90,7 +89,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int
     m_state.CurrentContainer = Index;
     bool allAdded = true;
     app::attempt([&] { m_main.BrieflyUnlock(); });
-    forms::PictureBox &inner = c.grpBorder[Index];
+    forms::Holder &inner = c.innerArea(Index);
 
     if (offersFiles(Data)) {
         const QStringList paths = Data.Files();
@@ -119,13 +118,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     } else if (offersText(Data)) {
-        app::attempt([&] {
-            forms::TextBox &note = c.txtNote[Index];
-            QString text = storage::TrimLineBreaks(note.Text());
-            if (!text.isEmpty()) text += QStringLiteral("\r\n\r\n");
-            note.setText(text + Data.GetText());
-            c.picPinNote_MouseDown(Index, 1, 0, 1, 1);
-        });
+        app::attempt([&] { c.appendToNote(Index, Data.GetText()); });
     }
     app::attempt([&] { m_main.SaveDesktop(true, false); });
     lblPath.setVisible(false);
@@ -136,7 +129,7 @@ bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
     const int j = m_state.CurrentLink;
-    if (!s.exists(j) || s.Link[j].Container() != &inner) return false;
+    if (!s.exists(j) || s.linkLabels()[j].Container() != &inner) return false;
     const QString &stored = s.links()[j].LinkPath;
     return firstPath == stored || firstPath == s.ResolveAppDrivePath(stored);
 }

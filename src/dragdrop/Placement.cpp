@@ -12,13 +12,14 @@
 
 namespace dragdrop {
 
-void DragDrop::SnapAlignControl(forms::Control &ctl, double X, double)
+void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 {
     if (!m_main.mnuAlign.Checked) return;
     if (ctl.Name() == u"Group") {
-        const containers::Containers &c = m_ws.containers();
-        if (const auto left = snapToGrid(ctl.Left(), c.gridLineLefts())) ctl.setLeft(*left);
-        if (const auto top = snapToGrid(ctl.Top(), c.gridLineTops())) ctl.setTop(*top);
+        containers::Containers &c = m_ws.containers();
+        const double left = snapToGrid(ctl.Left(), c.gridLineLefts()).value_or(ctl.Left());
+        const double top = snapToGrid(ctl.Top(), c.gridLineTops()).value_or(ctl.Top());
+        if (left != ctl.Left() || top != ctl.Top()) c.placeContainer(ctl.Index(), left, top);
     } else if (ctl.Name() == u"Link") {
         snapLinkToNeighbour(X);
     }
@@ -29,30 +30,31 @@ void DragDrop::SnapAlignControl(forms::Control &ctl, double X, double)
 void DragDrop::snapLinkToNeighbour(double X)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const int current = m_state.CurrentLink;
-    if (!s.Link.exists(current)) return;
-    forms::Label &moved = s.Link[current];
+    if (!labels.exists(current)) return;
+    const forms::Label &moved = labels[current];
     std::vector<double> lefts;
-    for (int i = 0; i <= s.Link.UBound(); ++i)
-        if (i != current && s.Link.exists(i) && s.Link[i].Visible() &&
-            s.Link[i].Container() == moved.Container())
-            lefts.push_back(s.Link[i].Left());
-    if (const auto left = snapToNeighbour(X, lefts)) moved.setLeft(*left);
+    for (int i = 0; i <= labels.UBound(); ++i)
+        if (i != current && labels.exists(i) && labels[i].Visible() &&
+            labels[i].Container() == moved.Container())
+            lefts.push_back(labels[i].Left());
+    if (const auto left = snapToNeighbour(X, lefts)) s.placeLink(current, *left, moved.Top());
 }
 
 // How far a shortcut's icon box reaches left of its label: the box and the gap.
 double DragDrop::linkIconLead(int Index) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (!s.exists(Index) || !s.PicIcon.exists(s.links()[Index].IconIndex)) return 0;
-    return s.PicIcon[s.links()[Index].IconIndex].Width() + shortcuts::IconGap;
+    if (!s.exists(Index) || !s.linkIcons().exists(s.links()[Index].IconIndex)) return 0;
+    return s.linkIcons()[s.links()[Index].IconIndex].Width() + shortcuts::IconGap;
 }
 
-void DragDrop::KeepInsideContainer(forms::Control &ctl)
+QPointF DragDrop::placeInside(const forms::Control &ctl) const
 {
     forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (!around) return;
+    if (!around) return {ctl.Left(), ctl.Top()};
     // A shortcut on the workspace never goes under the move grip.
     const double topWhenAbove = ctl.Name() == u"Link" && holder == &m_main.picBack
                                     ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height()
@@ -62,8 +64,26 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     const Place p = ctl.Name() == u"Link"
                         ? keepLinkInside(box, lead, around->Width(), around->Height(), topWhenAbove)
                         : keepInside(box, around->Width(), around->Height(), topWhenAbove);
+    return {p.left, p.top};
+}
+
+void DragDrop::keepLabelInside(int j)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    if (!s.linkLabels().exists(j)) return;
+    const forms::Label &label = s.linkLabels()[j];
+    const QPointF p = placeInside(label);
+    if (p.x() != label.Left() || p.y() != label.Top()) s.placeLink(j, p.x(), p.y());
+}
+
+void DragDrop::KeepInsideContainer(forms::Control &ctl)
+{
+    forms::Holder *holder = ctl.Container();
+    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    if (!around) return;
+    const QPointF p = placeInside(ctl);
     const Place dropped{ctl.Left(), ctl.Top()};
-    if (p.left != ctl.Left() || p.top != ctl.Top()) ctl.Move(p.left, p.top);
+    if (p.x() != ctl.Left() || p.y() != ctl.Top()) ctl.Move(p.x(), p.y());
     // A container dropped well beyond the workspace opens in a window of its own, placed on
     // the screen from where its holder lies there.
     if (ctl.Name() != u"Group" || m_state.Loading || !m_main.mnuDragToDetach.Checked) return;

@@ -17,8 +17,8 @@ void DragDrop::UndoContainerMove()
     const std::optional<UndoMoveEntry> entry = UndoMoves.pop();
     if (!entry) return;
     containers::Containers &c = m_ws.containers();
-    if (!c.exists(entry->Index) || !c.Group[entry->Index].Visible()) return;
-    c.Group[entry->Index].Move(entry->Left, entry->Top);
+    if (!c.exists(entry->Index) || !c.bodies()[entry->Index].Visible()) return;
+    c.placeContainer(entry->Index, entry->Left, entry->Top);
 }
 
 } // namespace dragdrop

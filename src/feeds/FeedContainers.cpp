@@ -40,13 +40,13 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         c.NewGroup(groupContainer);
         const int n = m_state.ContainerCount - 1;
         c.makeFeedContainer(n, sURL, k);
-        UserControl1 &list = m_lists.Load(k, c.grpBorder[n]);
-        forms::Label &age = m_ages.Load(k, c.grpBorder[n]);
+        UserControl1 &list = m_lists.Load(k, c.innerArea(n));
+        forms::Label &age = m_ages.Load(k, c.innerArea(n));
         list.setGroupIndex(n);
         list.setFontName(m_state.LinkFontName);
         list.setVisible(true);
         if (!m_state.Loading) list.SetFocus();
-        list.setFeedBackColor(c.txtNote[0].BackColor());
+        list.setFeedBackColor(c.notes()[0].BackColor());
         age.setForeColor(m_state.ContainerLabel);
         age.setVisible(true);
         age.ZOrder(0);
@@ -74,15 +74,15 @@ void Feeds::ShowRSSRefresh()
     const int F = m_focusedRSSGroup;
     containers::Containers &c = m_ws.containers();
     if (!c.exists(F)) return;
-    forms::Holder *inner = &c.grpBorder[F];
+    forms::Holder *inner = &c.innerArea(F);
     if (lblRSSRefresh.Container() == inner) {
         if (!lblRSSRefresh.Visible()) lblRSSRefresh.setVisible(true);
     } else {
         lblRSSRefresh.setCaption(glyph::Refresh);
-        lblRSSRefresh.setForeColor(c.lblName[F].ForeColor());
+        lblRSSRefresh.setForeColor(c.titles()[F].ForeColor());
         lblRSSRefresh.setContainer(*inner);
     }
-    lblRSSRefresh.Move(300, c.picShrink[F].Top());
+    lblRSSRefresh.Move(300, c.shrinkButtons()[F].Top());
 }
 
 void Feeds::hideRefreshButton()
@@ -102,9 +102,9 @@ void Feeds::layoutFeedContainer(int Index)
     UserControl1 *list = listOfContainer(Index);
     if (!list) return;
     const containers::Containers &c = m_ws.containers();
-    const double BW = c.grpBorder[Index].Width(), BH = c.grpBorder[Index].Height();
+    const double BW = c.innerAreas()[Index].Width(), BH = c.innerAreas()[Index].Height();
     list->Move(list->Left(), list->Top(), BW - 160, BH - 630);
-    placeLastUpdate(Index, c.picShrink[Index].Top() == TitleRowTop);
+    placeLastUpdate(Index, c.shrinkButtons()[Index].Top() == TitleRowTop);
     list->RSS_Resize();
     // Laying out puts the canvas at the top left; it shows the bars' positions again.
     list->showAtScrollValues();
@@ -114,7 +114,7 @@ void Feeds::placeLastUpdate(int Index, bool titleAtTop)
 {
     const int k = feedSlot(Index);
     if (!m_ages.exists(k)) return;
-    const double BH = m_ws.containers().grpBorder[Index].Height();
+    const double BH = m_ws.containers().innerAreas()[Index].Height();
     m_ages[k].Move(100, titleAtTop ? BH - 250 : 60);
 }
 
@@ -128,7 +128,7 @@ void Feeds::feedContainerUnfolded(int Index)
 {
     const int k = feedSlot(Index);
     if (!m_ages.exists(k)) return;
-    placeLastUpdate(Index, m_ws.containers().picShrink[Index].Top() == TitleRowTop);
+    placeLastUpdate(Index, m_ws.containers().shrinkButtons()[Index].Top() == TitleRowTop);
     m_ages[k].setVisible(true);
     hideRefreshButton();
 }

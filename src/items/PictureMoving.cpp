@@ -58,9 +58,9 @@ bool Pictures::leavesHolder(int Index) const
     if (!inContainer(frame)) {
         // Each container is compared with its own Left and Top, as the surface's are.
         const containers::Containers &c = m_ws.containers();
-        for (int k = 0; k <= c.Group.UBound(); ++k) {
-            if (!c.Group.exists(k)) continue;
-            const forms::PictureBox &g = c.Group[k];
+        for (int k = 0; k <= c.bodies().UBound(); ++k) {
+            if (!c.bodies().exists(k)) continue;
+            const forms::PictureBox &g = c.bodies()[k];
             if (g.Visible() && g.Left() < left && left < g.Left() + g.Width() && g.Top() < top &&
                 top < g.Top() + g.Height())
                 return true;

@@ -118,7 +118,7 @@ QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int
     return stackLayout(frame, items);
 }
 
-void Shortcuts::StackSelectedLinks(forms::Control &ctl, bool Sort)
+void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
 {
     if (ctl.Name() != u"Link") return;
     forms::Holder *holder = ctl.Container();

@@ -271,9 +271,8 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
 {
     containers::Containers &c = m_ws.containers();
     const int k = m_state.LastClickContainer;
-    const bool inContainer = c.exists(k) && c.Group[k].Visible() && !c.records()[k].IsRSS;
-    forms::Holder &holder =
-        inContainer ? static_cast<forms::Holder &>(c.grpBorder[k]) : m_main.picBack;
+    const bool inContainer = c.exists(k) && c.bodies()[k].Visible() && !c.records()[k].IsRSS;
+    forms::Holder &holder = inContainer ? c.innerArea(k) : m_main.picBack;
     AddLink(Path, holder);
     const int n = m_state.LinkCount - 1;
     if (exists(n)) {

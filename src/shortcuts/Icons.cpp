@@ -50,7 +50,7 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     qint32 colour = 0;
     const int container = containerOf(Index);
     app::attempt([&] {
-        if (container >= 0) colour = m_ws.containers().grpBorder[container].BackColor();
+        if (container >= 0) colour = m_ws.containers().innerAreas()[container].BackColor();
     });
     if (box.Container() != &Ctl) box.setContainer(Ctl);
     // The drag frame travels in the icon box last laid out. Hidden, it waits where it is:

@@ -148,7 +148,7 @@ void Shortcuts::JumpToItem(QString Term)
             containers::Containers &c = m_ws.containers();
             for (int g = 0; g < m_state.ContainerCount && g < c.records().size(); ++g) {
                 if (!c.exists(g) || !c.records()[g].IsRSS ||
-                    c.lblName[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
+                    c.titles()[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
                     continue;
                 m_ws.feeds().setFocusedRSSGroup(g);
                 lblJunpToItemHelp.setVisible(false);
@@ -157,7 +157,8 @@ void Shortcuts::JumpToItem(QString Term)
                 MainModule::DrawShellIcon(
                     QDir(forms::App().Path()).filePath(QStringLiteral("rss.ico")), PicJumpToIcon,
                     true, stock);
-                lblJumpToLink.setCaption(QStringLiteral("RSS: ") + c.lblName[g].Caption().left(14));
+                lblJumpToLink.setCaption(QStringLiteral("RSS: ") +
+                                         c.titles()[g].Caption().left(14));
                 c.RevealContainer(g);
                 HideJumpToLink();
                 break;

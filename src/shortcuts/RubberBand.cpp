@@ -43,8 +43,9 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     if (Button != 1) {
         RemoveUnderlines(-1, Link);
     } else {
-        forms::PictureBox &inner = c.grpBorder[Index];
-        if (SelectedRectGroup.Container() != &inner) SelectedRectGroup.setContainer(inner);
+        const forms::PictureBox &inner = c.innerAreas()[Index];
+        if (SelectedRectGroup.Container() != &inner)
+            SelectedRectGroup.setContainer(c.innerArea(Index));
         if (FrameLinkGroup.Visible()) return; // no band while the tag filter is shown
         if (!SelectedRectGroup.Visible()) {
             if (Shift != ShiftAlone && Shift != CtrlAlone) UnselectAllLinks(true);
@@ -52,14 +53,14 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
             SelectedRectGroup.Move(X, Y, 1, 1);
             SelectedRectGroup.setVisible(true);
             SelectedRectGroup.ZOrder(0);
-            PaintLinksAsText(inner);
+            if (forms::PictureBox *surface = bandSurface()) PaintLinksAsText(*surface);
         }
         const QRectF band =
             growBand(rectOf(SelectedRectGroup), QPointF(m_state.LastClickX, m_state.LastClickY),
                      QPointF(X, Y));
         SelectedRectGroup.Move(band.left(), band.top(), band.width(), band.height());
     }
-    c.Group[Index].setMousePointer(forms::vbDefault);
+    c.resetBodyPointer(Index);
 }
 
 void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y)
@@ -76,7 +77,7 @@ void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, do
     if (surface) EndLinksAsText(*surface);
     const QRectF band = rectOf(SelectedRectGroup);
     const bool found = surface && SelectLinksInBand(band, *surface, s == CtrlAlone);
-    if (found) ShowLinkToolbar(c.grpBorder[Index]);
+    if (found) ShowLinkToolbar(c.innerArea(Index));
     SelectedRectGroup.setVisible(false);
 }
 

@@ -217,25 +217,25 @@ void Shortcuts::mnuSelectAll_Click()
     }
     const int k = m_state.CurrentContainer;
     if (c.exists(k)) {
-        if (c.ShrinkIcon[k].Visible()) {
+        if (c.shrunkFaces()[k].Visible()) {
             c.picShrink_MouseDown(k, 1, 0, 1, 1);
             m_state.ExpandedContainer = -1; // it stays open
         } else {
             if (m_state.ExpandedContainer == k) m_state.ExpandedContainer = -1;
-            if (!c.chkFold[k].Visible()) c.chkUnfold_MouseDown(k, 1, 0, 1, 1);
+            if (!c.foldButtons()[k].Visible()) c.chkUnfold_MouseDown(k, 1, 0, 1, 1);
         }
     }
-    if (!c.grpBorder.exists(k)) return;
+    if (!c.innerAreas().exists(k)) return;
     for (int i = 0; i <= Link.UBound(); ++i)
         if (Link.exists(i) && containerOf(i) == k) SetSelection(Link[i], true);
-    ShowLinkToolbar(c.grpBorder[k]);
+    ShowLinkToolbar(c.innerArea(k));
 }
 
 void Shortcuts::mnuConSelectAll_Click()
 {
     containers::Containers &c = m_ws.containers();
     const int k = m_state.CurrentContainer;
-    if (c.txtNote.exists(k) && c.txtNote[k].Visible()) return;
+    if (c.notes().exists(k) && c.notes()[k].Visible()) return;
     mnuSelectAll_Click();
 }
 
@@ -244,18 +244,16 @@ void Shortcuts::mnuUnselectAll_Click()
     HideLinkToolbar(true);
     for (int i = 0; i <= Link.UBound(); ++i)
         if (Link.exists(i)) SetSelection(Link[i], false);
-    containers::Containers &c = m_ws.containers();
-    for (int i = 0; i <= c.lblName.UBound(); ++i)
-        if (c.lblName.exists(i)) c.lblName[i].setFontBold(false);
+    m_ws.containers().clearTitleMarks();
 }
 
 void Shortcuts::mnuLinkSelect_Click()
 {
     containers::Containers &c = m_ws.containers();
     if (c.MenuForContainer) {
-        for (int i = 0; i <= c.Group.UBound(); ++i) {
-            if (!c.exists(i) || !c.Group[i].Visible()) continue;
-            if (c.lblName[i].FontBold())
+        for (int i = 0; i <= c.bodies().UBound(); ++i) {
+            if (!c.exists(i) || !c.bodies()[i].Visible()) continue;
+            if (c.titles()[i].FontBold())
                 c.UnselectGroup(i);
             else
                 c.SelectGroup(i);

@@ -14,6 +14,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+
+struct ShortcutsTestAccess;
 
 namespace app {
 class Workspace;
@@ -47,12 +50,20 @@ public:
     // picBack or in a container's inner area grpBorder(i)
     forms::ControlArray<forms::Label> Link;
     forms::ControlArray<forms::PictureBox> PicIcon;
+    // The controls are declared in the order they are made, which is their stacking order.
+private:
     // The rubber band inside a container.
     forms::Shape SelectedRectGroup;
     // The mini toolbar: a white strip of style buttons above the topmost selected shortcut.
     forms::PictureBox PicLinkToolbar;
     forms::ControlArray<forms::PictureBox> picMiniToolbar;
     forms::PictureBox PicLinkColor; // the colour swatch
+
+public:
+    const forms::Shape &containerBand() const { return SelectedRectGroup; }
+    const forms::PictureBox &toolbarStrip() const { return PicLinkToolbar; }
+    const forms::ControlArray<forms::PictureBox> &toolbarButtons() const { return picMiniToolbar; }
+    const forms::PictureBox &colorSwatch() const { return PicLinkColor; }
 
     // The records: other subsystems read them through links() and change them only through
     // the operations named for it.
@@ -66,6 +77,50 @@ public:
     void forgetAllTargets();
     // Link j's label and icon shown or hidden together.
     void setLinkShown(int j, bool shown);
+
+    // --- what other subsystems do to shortcut j's controls (its label Link(j) and icon box)
+    // The label's top-left corner to (x, y) in its holder; the icon stays where it is.
+    void placeLink(int j, double x, double y);
+    // The label to (x, y), then its icon beside it.
+    void placeLinkWithIcon(int j, double x, double y);
+    // Listed shortcuts: in front, at (x, y), selected.
+    void stackListedLink(int j, double x, double y);
+    // The label moves into holder (a container's inner area or the workspace surface).
+    void moveLinkInto(int j, forms::Holder &holder);
+    // The label in front of everything else in its holder.
+    void raiseLink(int j);
+    void setLinkCaption(int j, const QString &caption);
+    // Link j's label selected or not (SetSelection on the workspace's label).
+    void selectLink(int j, bool sel);
+    // The caption colour of an unselected label that has no colour of its own.
+    void setUnselectedTextColor(int j, qint32 color);
+    // The pointer over the label: the drag picture (single-click launching without keys) or the
+    // arrow; set only when it changes.
+    void showLinkPointer(int j, bool dragPicture, const QPixmap &picture);
+    // The hovered label: underlined, with the click picture as its custom pointer and tip as its
+    // tooltip; each set only when it changes.
+    void showLinkHovered(int j, const QPixmap &clickPicture, const QString &tip);
+    // A press on icon box i starts the control drag of its label j, showing the drag picture.
+    void startIconDrag(int j, const QPixmap &picture);
+    // A drag leaving the label's container: the label is carried by the control drag and,
+    // until dropped, waits at its place at the press.
+    void carryLinkFromPressPlace(int j);
+    // Icon box i (an icon index) shown or hidden on its own, as a drag marks a trade partner.
+    void setIconShown(int i, bool shown);
+    // Hands the files of label j, or of icon box i, to a drag out of the program.
+    void dragFilesOutOfLink(int j, const QStringList &paths, int allowedEffects);
+    void dragFilesOutOfIcon(int i, const QStringList &paths, int allowedEffects);
+    // The tag marker beside a hovered icon goes.
+    void hideTagButton();
+    // The mini toolbar's strip goes; the selection stays (HideLinkToolbar does more).
+    void hideToolbarStrip();
+    // The rubber band inside a container goes.
+    void hideContainerBand();
+    bool tagFilterShown() const;
+    bool toolbarStripShown() const;
+    // The controls, for reading: the labels, the icon boxes by icon index.
+    const forms::ControlArray<forms::Label> &linkLabels() const { return Link; }
+    const forms::ControlArray<forms::PictureBox> &linkIcons() const { return PicIcon; }
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
     // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.
@@ -91,6 +146,8 @@ public:
     int GetSelectionTopmost() const;     // 0 with nothing selected
     // Links is the Link array of the workspace or of a detached window.
     void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
+    // The same on the workspace's labels.
+    void RemoveUnderlines(int CurrentLinkIndex) { RemoveUnderlines(CurrentLinkIndex, Link); }
     // The press on a shortcut: the selection, the item menu, and what a drag needs.
     void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void mnuSelectAll_Click();
@@ -119,7 +176,7 @@ public:
     void QuickSortShortcutNames(int l, int r, bool Ascending);
     void QuickSortTop(int l, int r);
     // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
-    void StackSelectedLinks(forms::Control &ctl, bool Sort);
+    void StackSelectedLinks(const forms::Control &ctl, bool Sort);
     // Where the shortcuts Items go, in that order, when stacked below ctl, a shortcut label,
     // in columns columnStep apart.
     QList<QPointF> stackPlaces(const forms::Control &ctl, const QList<int> &Items,
@@ -207,9 +264,15 @@ public:
     qint32 ownTextColor(int Index) const;
 
     // --- tags: the marker beside a hovered icon, the Tags menus and the tag filter
+private:
     forms::Label ImgLinkGroup;        // the marker "*"
     forms::PictureBox FrameLinkGroup; // the filter's frame, shown while a filter is on
     forms::Label LblLinkGroup;        // its caption, "  Tag: <tag>  "
+
+public:
+    const forms::Label &tagButton() const { return ImgLinkGroup; }
+    const forms::PictureBox &tagFilterFrame() const { return FrameLinkGroup; }
+    const forms::Label &tagFilterCaption() const { return LblLinkGroup; }
     void ShowLinkTagButton(int Index);
     void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
     void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
@@ -240,9 +303,16 @@ public:
     // --- the quick-search panel, centred on the workspace surface
     forms::PictureBox PicJumpToLink;    // the rim
     forms::PictureBox PicJumpToLinkTop; // the face, in PicJumpToLink
-    forms::PictureBox PicJumpToIcon;    // the found item's large icon
+
+private:
+    forms::PictureBox PicJumpToIcon; // the found item's large icon
     forms::Label lblJumpToLink, lblJunpToItemHelp, lblGo, lblClosePicJumpTo;
+
+public:
     forms::ComboBox cboSearch;
+    const forms::Label &jumpFoundCaption() const { return lblJumpToLink; }
+    const forms::Label &jumpHelp() const { return lblJunpToItemHelp; }
+    const forms::Label &jumpGo() const { return lblGo; }
     void ShowJumpToLink(const QString &Text);
     void SetJumpPanelColors();
     void HideJumpToLink();
@@ -273,6 +343,9 @@ public:
     void unwirePeers();
 
 private:
+    // Tests set a control's state up directly.
+    friend struct ::ShortcutsTestAccess;
+
     void buildTemplate();
     void buildToolbar();
     void zoomLinks(int step);

@@ -183,19 +183,20 @@ void Shortcuts::FilterByTag(const QString &Tag)
     containers::Containers &c = m_ws.containers();
     bool currentSeen = false;
     int lastVisible = 0;
-    for (int g = 0; g <= c.Group.UBound(); ++g) {
-        if (!c.Group.exists(g)) continue;
+    const forms::ControlArray<forms::PictureBox> &bodies = c.bodies();
+    for (int g = 0; g <= bodies.UBound(); ++g) {
+        if (!bodies.exists(g)) continue;
         bool holdsOne = false;
         for (int i = 0; i < loaded; ++i) {
             if (!Link.exists(i) || !Link[i].Visible()) continue;
             if (i == m_state.CurrentLink) currentSeen = true;
             lastVisible = i;
-            if (Link[i].Container() == &c.grpBorder[g]) {
+            if (Link[i].Container() == &c.innerAreas()[g]) {
                 holdsOne = true;
                 break;
             }
         }
-        if (c.Group[g].Visible() && !holdsOne) c.setHiddenByTag(g, true);
+        if (bodies[g].Visible() && !holdsOne) c.setHiddenByTag(g, true);
     }
 
     // The frame stands above the topmost visible shortcut of the anchor's container.
@@ -228,7 +229,7 @@ void Shortcuts::UnhideAllTags()
         if (PicIcon.exists(LinkList[i].IconIndex)) PicIcon[LinkList[i].IconIndex].setVisible(true);
     }
     containers::Containers &c = m_ws.containers();
-    for (int g = 0; g <= c.Group.UBound() && g < c.records().size(); ++g) {
+    for (int g = 0; g <= c.bodies().UBound() && g < c.records().size(); ++g) {
         if (!c.exists(g) || !c.records()[g].HiddenByTag) continue;
         c.setHiddenByTag(g, false);
     }

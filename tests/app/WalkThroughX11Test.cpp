@@ -34,7 +34,7 @@ using testing_support::xdotool;
 
 // The screen pixel at (x, y) twips inside a control's inner area; a lightweight control has
 // no window of its own and is measured in its holder.
-QPoint screenAt(forms::Control &c, double x, double y)
+QPoint screenAt(const forms::Control &c, double x, double y)
 {
     if (c.widget())
         return c.clientWidget()->mapToGlobal(
@@ -188,7 +188,7 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     EXPECT_EQ(c.parentContainer(made.note), made.box);
     EXPECT_EQ(c.Group[made.note].Left(), made.noteLeft);
     EXPECT_EQ(c.Group[made.note].Top(), made.noteTop);
-    EXPECT_TRUE(c.chkUnfold[made.box].Visible()) << "still folded";
+    EXPECT_TRUE(c.unfoldButtons()[made.box].Visible()) << "still folded";
     EXPECT_EQ(lines(c.txtNote[made.note].Text()), lines(made.noteText));
 
     const shortcuts::Shortcuts &s = ws.shortcuts();
@@ -206,8 +206,8 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
 
     // Unfolded by its button, the parent shows the nested note with its text; Win+S hides and
     // shows the workspace again.
-    ASSERT_TRUE(clickAt(screenAt(c.chkUnfold[made.box], 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return c.chkFold[made.box].Visible(); }, 3000));
+    ASSERT_TRUE(clickAt(screenAt(c.unfoldButtons()[made.box], 60, 60)));
+    EXPECT_TRUE(waitFor([&] { return c.foldButtons()[made.box].Visible(); }, 3000));
     EXPECT_TRUE(c.txtNote[made.note].widget()->isVisible());
     EXPECT_EQ(lines(c.txtNote[made.note].Text()), "Buy milk\n  and bread");
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
@@ -266,7 +266,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(type("Shrink me"));
     ASSERT_TRUE(key("Return"));
-    ASSERT_TRUE(clickAt(screenAt(c.picShrink[made.shrunk], 60, 60)));
+    ASSERT_TRUE(clickAt(screenAt(c.shrinkButtons()[made.shrunk], 60, 60)));
     EXPECT_TRUE(waitFor([&] { return !c.lblName[made.shrunk].Visible(); }, 3000));
 
     // A third container, its note opened by its note button and typed into.
@@ -278,7 +278,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(type("Jots"));
     ASSERT_TRUE(key("Return"));
     ASSERT_TRUE(waitFor([&] { return c.lblName[made.note].Caption() == "Jots"; }, 3000));
-    ASSERT_TRUE(clickAt(screenAt(c.picPinNote[made.note], 60, 60)));
+    ASSERT_TRUE(clickAt(screenAt(c.notePinButtons()[made.note], 60, 60)));
     ASSERT_TRUE(waitFor([&] { return c.txtNote[made.note].Visible(); }, 3000));
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(type("Buy milk"));
@@ -301,8 +301,8 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
         << "holder " << c.parentContainer(made.note);
 
     // The parent folded by its fold button, hiding the nested one with it.
-    ASSERT_TRUE(clickAt(screenAt(c.chkFold[made.box], 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return c.chkUnfold[made.box].Visible(); }, 3000));
+    ASSERT_TRUE(clickAt(screenAt(c.foldButtons()[made.box], 60, 60)));
+    EXPECT_TRUE(waitFor([&] { return c.unfoldButtons()[made.box].Visible(); }, 3000));
     EXPECT_TRUE(c.Group[made.note].widget()->visibleRegion().isEmpty());
 
     // A picture where the background was clicked.

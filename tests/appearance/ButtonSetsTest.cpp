@@ -34,7 +34,7 @@ TEST_F(ButtonSets, AFirstStartInstallsTheDefaultSetAndLoadsIt)
                              "noteshow.gif", "notehide.gif", "fold.gif", "unfold.gif"})
         EXPECT_TRUE(dataFileExists(defaultSet() + file)) << file;
     const QImage fold(QDir(dataPath()).filePath(defaultSet() + "fold.gif"));
-    EXPECT_EQ(c().chkFold[0].Picture().toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(c().foldButtons()[0].Picture().toImage().convertToFormat(QImage::Format_ARGB32),
               fold.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(main->ImgLock.Picture().cacheKey(), main->PicLockToolbar.Picture().cacheKey());
 }
@@ -47,20 +47,20 @@ TEST_F(ButtonSets, PicturesLoadOneByOneIntoEverySlot)
     c().chkFold_MouseDown(a2, 1, 0, 1, 1);
     c().Group[a1].setVisible(false);
     writeSet("Mine", "Fold.GIF", Qt::red);
-    const qint64 unfoldBefore = c().chkUnfold[a2].Picture().cacheKey();
+    const qint64 unfoldBefore = c().unfoldButtons()[a2].Picture().cacheKey();
     const qint64 lockBefore = main->PicLockToolbar.Picture().cacheKey();
 
     a().InitButtons("MINE"); // looked up ignoring case
     for (int i : {a1, a2})
-        EXPECT_EQ(c().chkFold[i].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0)) << i;
-    EXPECT_EQ(c().chkUnfold[a2].Picture().cacheKey(), unfoldBefore);
+        EXPECT_EQ(c().foldButtons()[i].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0)) << i;
+    EXPECT_EQ(c().unfoldButtons()[a2].Picture().cacheKey(), unfoldBefore);
     EXPECT_EQ(main->PicLockToolbar.Picture().cacheKey(), lockBefore);
 
     a().InitButtons("No such set");
-    EXPECT_EQ(c().chkFold[a2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(c().foldButtons()[a2].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
     // A container made later shows the current set.
     const int a3 = add(9000, 200);
-    EXPECT_EQ(c().chkFold[a3].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(c().foldButtons()[a3].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
 }
 
 // Only the lock picture: the lock button and the lock sign change, nothing else.
@@ -69,12 +69,12 @@ TEST_F(ButtonSets, ASetWithOnlyTheLockChangesTheLockAndItsSign)
     add();
     writeSet("Locks", "lock.gif", Qt::green);
     const qint64 dockBefore = main->PicDock.Picture().cacheKey();
-    const qint64 foldBefore = c().chkFold[0].Picture().cacheKey();
+    const qint64 foldBefore = c().foldButtons()[0].Picture().cacheKey();
     a().InitButtons("Locks");
     EXPECT_EQ(main->PicLockToolbar.Picture().toImage().pixel(3, 3), qRgb(0, 255, 0));
     EXPECT_EQ(main->ImgLock.Picture().cacheKey(), main->PicLockToolbar.Picture().cacheKey());
     EXPECT_EQ(main->PicDock.Picture().cacheKey(), dockBefore);
-    EXPECT_EQ(c().chkFold[0].Picture().cacheKey(), foldBefore);
+    EXPECT_EQ(c().foldButtons()[0].Picture().cacheKey(), foldBefore);
 }
 
 // A set's name never leads out of the button sets' folder.
@@ -85,10 +85,10 @@ TEST_F(ButtonSets, ASetNameThatLeavesTheFolderLoadsNothing)
     QDir().mkpath(QDir(dataPath()).filePath("Outside"));
     QFile::copy(QDir(dataPath()).filePath("Skin/Buttons/Mine/fold.gif"),
                 QDir(dataPath()).filePath("Outside/fold.gif"));
-    const qint64 before = c().chkFold[0].Picture().cacheKey();
+    const qint64 before = c().foldButtons()[0].Picture().cacheKey();
     for (const char *name : {"../../Outside", "Mine/..", "..", "."}) {
         a().InitButtons(name);
-        EXPECT_EQ(c().chkFold[0].Picture().cacheKey(), before) << name;
+        EXPECT_EQ(c().foldButtons()[0].Picture().cacheKey(), before) << name;
     }
 }
 

@@ -212,10 +212,12 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
             EXPECT_EQ(c().grpBorder[i].BackColor(), back);
             EXPECT_EQ(c().grpBorder[i].ForeColor(), text);
             EXPECT_EQ(c().lblName[i].ForeColor(), text);
-            for (auto *button : {&c().chkFold, &c().chkUnfold, &c().picShrink, &c().picPin,
-                                 &c().picPinNote, &c().picCopy1, &c().picCopy2, &c().ShrinkIcon})
+            for (auto *button :
+                 {&c().foldButtons(), &c().unfoldButtons(), &c().shrinkButtons(), &c().pinButtons(),
+                  &c().notePinButtons(), &c().folderLinkOnButtons(), &c().folderLinkOffButtons(),
+                  &c().shrunkFaces()})
                 EXPECT_EQ((*button)[i].BackColor(), back) << (*button)[i].Name().toStdString();
-            EXPECT_EQ(c().groupName[i].BackColor(), back);
+            EXPECT_EQ(c().renameBoxes()[i].BackColor(), back);
             EXPECT_EQ(c().Group[i].BackColor(), c().Lighten(back));
             // notes always
             EXPECT_EQ(c().txtNote[i].BackColor(), Olive);
@@ -521,7 +523,7 @@ TEST_F(DisplayProperties, TheChosenButtonSetIsAppliedAndLoaded)
         f.OKButton_Click();
     });
     EXPECT_EQ(state.ButtonSet, "MINE");
-    EXPECT_EQ(c().chkFold[k].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(c().foldButtons()[k].Picture().toImage().pixel(3, 3), qRgb(255, 0, 0));
 }
 
 // Each settings button pops its workspace menu up right under it, at its left edge.

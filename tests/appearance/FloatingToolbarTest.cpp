@@ -185,7 +185,7 @@ TEST_F(FloatingToolbar, CtrlNWhileItHasTheKeysLeavesNoRenameOpen)
     QTest::keyClick(t.widget(), Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(state.ContainerCount, before + 1);
     const int n = before;
-    EXPECT_FALSE(c().groupName[n].Visible());
+    EXPECT_FALSE(c().renameBoxes()[n].Visible());
     EXPECT_EQ(c().lblName[n].Caption(), "Note");
     EXPECT_TRUE(c().txtNote[n].Visible());
 }

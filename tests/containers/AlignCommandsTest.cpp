@@ -97,7 +97,7 @@ TEST_F(AlignCommands, MatchSizeOverOpenFoldedAndShrunkContainers)
 {
     run(&containers::Containers::mnuSetContainerSize_Click);
     EXPECT_EQ(frame(open), QRectF(6000, 3000, 4000, 2500));
-    EXPECT_EQ(c().chkFold[open].Left(), 4000 - 390);
+    EXPECT_EQ(c().foldButtons()[open].Left(), 4000 - 390);
     // The folded one rests folded at the new width and opens at the chosen height.
     EXPECT_EQ(frame(folded), QRectF(11000, 500, 4000, 350));
     EXPECT_TRUE(c().isFolded(folded));

@@ -48,7 +48,7 @@ protected:
     std::pair<qint32, qint32> colorsOf(int k)
     {
         EXPECT_EQ(c().lblName[k].ForeColor(), c().grpBorder[k].ForeColor()) << k;
-        EXPECT_EQ(c().chkFold[k].BackColor(), c().grpBorder[k].BackColor()) << k;
+        EXPECT_EQ(c().foldButtons()[k].BackColor(), c().grpBorder[k].BackColor()) << k;
         return {c().grpBorder[k].BackColor(), c().grpBorder[k].ForeColor()};
     }
 };
@@ -203,6 +203,23 @@ TEST_F(ContainerColors, ShortcutsWithTheirOwnColourKeepIt)
     EXPECT_EQ(s.Link[0].ForeColor(), Yellow);
     EXPECT_EQ(s.Link[1].ForeColor(), Green);
     EXPECT_EQ(s.Link[2].ForeColor(), White);
+}
+
+// A selected shortcut keeps its reversed drawing; unselecting it draws it in the new colour.
+TEST_F(ContainerColors, ASelectedShortcutKeepsItsReversedDrawing)
+{
+    shortcuts::Shortcuts &s = ws.shortcuts();
+    QString a = "/etc/hosts";
+    s.AddLink(a, c().grpBorder[0]);
+    s.selectLink(0, true);
+    const qint32 reversed = s.Link[0].ForeColor();
+    open(0, [](frmConColors &f) {
+        f.picFore.setBackColor(Yellow);
+        f.OKButton_Click();
+    });
+    EXPECT_EQ(s.Link[0].ForeColor(), reversed);
+    s.selectLink(0, false);
+    EXPECT_EQ(s.Link[0].ForeColor(), Yellow);
 }
 
 } // namespace

@@ -107,15 +107,15 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
     Restarted again(dataPath());
     auto &c = again.c();
     ASSERT_EQ(again.state.ContainerCount, 3);
-    EXPECT_TRUE(c.chkUnfold[0].Visible());
+    EXPECT_TRUE(c.unfoldButtons()[0].Visible());
     EXPECT_EQ(c.Group[0].Height(), 350);
     EXPECT_EQ(c.ContainerList[0].OldHeight, 3000);
-    EXPECT_TRUE(c.ShrinkIcon[1].Visible());
+    EXPECT_TRUE(c.shrunkFaces()[1].Visible());
     EXPECT_EQ(c.Group[1].Width(), 700);
     EXPECT_EQ(c.ContainerList[1].OldWidth, 3600);
     EXPECT_TRUE(c.txtNote[2].Visible());
-    EXPECT_TRUE(c.picPin[2].Visible());
-    EXPECT_FALSE(c.picPinNote[2].Visible());
+    EXPECT_TRUE(c.pinButtons()[2].Visible());
+    EXPECT_FALSE(c.notePinButtons()[2].Visible());
     EXPECT_EQ(c.txtNote[2].Text(), "first line\r\nsecond line\r\n");
     EXPECT_EQ(c.Group[2].BackColor(), 0x3A5C7E);
     EXPECT_EQ(c.Group[2].Left(), 8000);
@@ -178,12 +178,12 @@ TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)
     Restarted w(dataPath());
     auto &c = w.c();
     ASSERT_EQ(w.state.ContainerCount, 1);
-    EXPECT_EQ(c.picShrink[0].Top(), 2700);
+    EXPECT_EQ(c.shrinkButtons()[0].Top(), 2700);
     EXPECT_TRUE(c.ContainerList[0].Flipped);
     EXPECT_EQ(c.ContainerList[0].OldTop, 1000 + 3000 - 350);
     c.chkFold_MouseDown(0, 1, 0, 1, 1);
     EXPECT_EQ(c.Group[0].Top(), 3650);
-    EXPECT_EQ(c.picShrink[0].Top(), 30);
+    EXPECT_EQ(c.shrinkButtons()[0].Top(), 30);
 }
 
 TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIcon)

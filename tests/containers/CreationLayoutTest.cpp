@@ -31,9 +31,9 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     const int n = state.ContainerCount - 1;
     ASSERT_EQ(n, 0);
     // The rename box is open over the new title.
-    EXPECT_TRUE(c().groupName[n].Visible());
-    EXPECT_EQ(c().groupName[n].Text(), "Container");
-    EXPECT_EQ(c().groupName[n].Top(), 50);
+    EXPECT_TRUE(c().renameBoxes()[n].Visible());
+    EXPECT_EQ(c().renameBoxes()[n].Text(), "Container");
+    EXPECT_EQ(c().renameBoxes()[n].Top(), 50);
     EXPECT_EQ(state.CurrentContainer, 0);
     EXPECT_TRUE(c().MenuForContainer);
 
@@ -44,12 +44,12 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_EQ(g.Width(), 3000);
     EXPECT_EQ(g.Height(), 3000);
     EXPECT_EQ(c().lblName[n].Caption(), "Container");
-    EXPECT_TRUE(c().chkFold[n].Visible());
-    EXPECT_FALSE(c().chkUnfold[n].Visible());
+    EXPECT_TRUE(c().foldButtons()[n].Visible());
+    EXPECT_FALSE(c().unfoldButtons()[n].Visible());
     EXPECT_FALSE(c().txtNote[n].Visible());
-    EXPECT_FALSE(c().ShrinkIcon[n].Visible());
-    EXPECT_TRUE(c().picCopy1[n].Visible());
-    EXPECT_TRUE(c().picPinNote[n].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[n].Visible());
+    EXPECT_TRUE(c().folderLinkOnButtons()[n].Visible());
+    EXPECT_TRUE(c().notePinButtons()[n].Visible());
 
     const ContainerInfo &r = c().ContainerList[n];
     EXPECT_EQ(r.OldLeft, 600);
@@ -64,23 +64,23 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_EQ(c().grpBorder[n].ForeColor(), 0xFFFFFF);
     EXPECT_EQ(c().lblName[n].ForeColor(), 0xFFFFFF);
     EXPECT_EQ(g.BackColor(), 0x512F28);
-    EXPECT_EQ(c().chkFold[n].BackColor(), 0x290700);
-    EXPECT_EQ(c().ShrinkIcon[n].BackColor(), 0x290700);
+    EXPECT_EQ(c().foldButtons()[n].BackColor(), 0x290700);
+    EXPECT_EQ(c().shrunkFaces()[n].BackColor(), 0x290700);
 
     // The layout of a 3000 x 3000 container.
     EXPECT_EQ(c().lblName[n].Left(), 600);
     EXPECT_EQ(c().lblName[n].Width(), 1620);
-    EXPECT_EQ(c().groupName[n].Width(), 1620);
-    EXPECT_EQ(c().chkFold[n].Left(), 2610);
-    EXPECT_EQ(c().chkUnfold[n].Left(), 2610);
-    EXPECT_EQ(c().picPinNote[n].Left(), 2400);
+    EXPECT_EQ(c().renameBoxes()[n].Width(), 1620);
+    EXPECT_EQ(c().foldButtons()[n].Left(), 2610);
+    EXPECT_EQ(c().unfoldButtons()[n].Left(), 2610);
+    EXPECT_EQ(c().notePinButtons()[n].Left(), 2400);
     EXPECT_EQ(c().grpBorder[n].Width(), 2970);
     EXPECT_EQ(c().grpBorder[n].Height(), 2970);
     EXPECT_EQ(c().txtNote[n].Width(), 2810);
     EXPECT_EQ(c().txtNote[n].Height(), 2530);
-    EXPECT_EQ(c().picShrink[n].Top(), 30);
+    EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
     EXPECT_EQ(c().lblName[n].Top(), 40);
-    EXPECT_EQ(c().ShrinkIcon[n].Width(), 64 * 15);
+    EXPECT_EQ(c().shrunkFaces()[n].Width(), 64 * 15);
 }
 
 TEST_F(ContainerTest, HiddenButtonOptionsLeaveTheirButtonsOffNewContainers)
@@ -93,8 +93,8 @@ TEST_F(ContainerTest, HiddenButtonOptionsLeaveTheirButtonsOffNewContainers)
         main->mnuHideFolderLink.Checked = k.hideFolderLink;
         main->mnuHideNote.Checked = k.hideNote;
         const int n = add();
-        EXPECT_EQ(c().picCopy1[n].Visible(), !k.hideFolderLink) << n;
-        EXPECT_EQ(c().picPinNote[n].Visible(), !k.hideNote) << n;
+        EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), !k.hideFolderLink) << n;
+        EXPECT_EQ(c().notePinButtons()[n].Visible(), !k.hideNote) << n;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ContainerTest, ANewContainerCopiesTheTemplateButNotItsSelection)
     EXPECT_EQ(c().lblName[n].Caption(), "Container");
     EXPECT_EQ(c().lblName[n].FontName(), c().lblName[0].FontName());
     EXPECT_EQ(c().lblName[n].ToolTipText(), "Drag: Change Location (Ctrl+Z: Undo)");
-    EXPECT_EQ(c().chkFold[n].ToolTipText(), "Fold");
+    EXPECT_EQ(c().foldButtons()[n].ToolTipText(), "Fold");
 }
 
 TEST_F(ContainerTest, StoreGroupGeometryKeepsTheRestPositionOfAPushedContainer)
@@ -146,14 +146,15 @@ TEST_F(ContainerTest, TheTitleRowMovesToTheBottomAndBack)
 {
     const int n = add();
     c().PositionContainerTitle(true, n);
-    for (forms::Control *ctl : std::initializer_list<forms::Control *>{
-             &c().chkFold[n], &c().picShrink[n], &c().picPin[n], &c().picPinNote[n],
-             &c().picCopy1[n], &c().picCopy2[n], &c().groupName[n], &c().lblName[n]})
+    for (const forms::Control *ctl : std::initializer_list<const forms::Control *>{
+             &c().foldButtons()[n], &c().shrinkButtons()[n], &c().pinButtons()[n],
+             &c().notePinButtons()[n], &c().folderLinkOnButtons()[n],
+             &c().folderLinkOffButtons()[n], &c().renameBoxes()[n], &c().lblName[n]})
         EXPECT_EQ(ctl->Top(), 2700) << ctl->Name().toStdString();
     EXPECT_EQ(c().txtNote[n].Top(), 100);
-    EXPECT_EQ(c().chkUnfold[n].Top(), 30);
+    EXPECT_EQ(c().unfoldButtons()[n].Top(), 30);
     c().PositionContainerTitle(false, n);
-    EXPECT_EQ(c().picShrink[n].Top(), 30);
+    EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
     EXPECT_EQ(c().lblName[n].Top(), 40);
     EXPECT_EQ(c().txtNote[n].Top(), 340);
 }
@@ -165,8 +166,8 @@ TEST_F(ContainerTest, AContainerNarrowerThanItsTitleRowGetsNoNegativeSizes)
         c().Group[n].setWidth(w);
         c().Group[n].setHeight(w);
         c().SetObjectRelativeSize(n);
-        for (forms::Control *ctl : std::initializer_list<forms::Control *>{
-                 &c().lblName[n], &c().groupName[n], &c().grpBorder[n], &c().txtNote[n]}) {
+        for (const forms::Control *ctl : std::initializer_list<const forms::Control *>{
+                 &c().lblName[n], &c().renameBoxes()[n], &c().grpBorder[n], &c().txtNote[n]}) {
             EXPECT_GE(ctl->Width(), 0) << ctl->Name().toStdString() << " at " << w;
             EXPECT_GE(ctl->Height(), 0) << ctl->Name().toStdString() << " at " << w;
         }

@@ -273,10 +273,10 @@ TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
         EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
         EXPECT_EQ(c().ContainerList[n].CopyPath, k.links ? docs : QString());
         EXPECT_EQ(c().lblName[n].Caption(), k.links ? "Docs" : "Container");
-        EXPECT_EQ(c().picCopy2[n].Visible(), k.links);
-        EXPECT_EQ(c().picCopy1[n].Visible(), !k.links);
+        EXPECT_EQ(c().folderLinkOffButtons()[n].Visible(), k.links);
+        EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), !k.links);
         if (k.links) {
-            EXPECT_EQ(c().picCopy2[n].ToolTipText(), "Folder Link: " + docs);
+            EXPECT_EQ(c().folderLinkOffButtons()[n].ToolTipText(), "Folder Link: " + docs);
         }
         EXPECT_TRUE(shownIn(n).isEmpty());
         EXPECT_FALSE(c().folderListingRunning());
@@ -312,8 +312,8 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
             EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern");
         }
         EXPECT_EQ(c().ContainerList[n].CopyPath.isEmpty(), k.unlinked);
-        EXPECT_EQ(c().picCopy2[n].Visible(), !k.unlinked);
-        EXPECT_EQ(c().picCopy1[n].Visible(), k.unlinked && !k.hidden);
+        EXPECT_EQ(c().folderLinkOffButtons()[n].Visible(), !k.unlinked);
+        EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), k.unlinked && !k.hidden);
         EXPECT_EQ(captionsIn(n), QStringList({"a.txt"}));
         EXPECT_EQ(c().lblName[n].Caption(), "Mine");
     }
@@ -327,16 +327,16 @@ TEST_F(FolderLinks, HidingTheButtonsLeavesTheLinkedButtonsShown)
     const int saves = tempSaves;
     c().mnuHideFolderLink_Click();
     EXPECT_TRUE(main->mnuHideFolderLink.Checked);
-    EXPECT_FALSE(c().picCopy1[plain].Visible());
-    EXPECT_FALSE(c().picCopy2[plain].Visible());
-    EXPECT_TRUE(c().picCopy2[linkedOne].Visible());
-    EXPECT_FALSE(c().picCopy1[linkedOne].Visible());
+    EXPECT_FALSE(c().folderLinkOnButtons()[plain].Visible());
+    EXPECT_FALSE(c().folderLinkOffButtons()[plain].Visible());
+    EXPECT_TRUE(c().folderLinkOffButtons()[linkedOne].Visible());
+    EXPECT_FALSE(c().folderLinkOnButtons()[linkedOne].Visible());
     EXPECT_EQ(tempSaves, saves + 1);
 
     c().mnuHideFolderLink_Click();
-    EXPECT_TRUE(c().picCopy1[plain].Visible());
-    EXPECT_TRUE(c().picCopy2[linkedOne].Visible());
-    EXPECT_FALSE(c().picCopy1[linkedOne].Visible());
+    EXPECT_TRUE(c().folderLinkOnButtons()[plain].Visible());
+    EXPECT_TRUE(c().folderLinkOffButtons()[linkedOne].Visible());
+    EXPECT_FALSE(c().folderLinkOnButtons()[linkedOne].Visible());
 }
 
 // "Refresh on Expand & Unfold": the check mark is the container's; unfolding and expanding
@@ -441,9 +441,9 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
             SCOPED_TRACE(k);
             const QString folder = k == 0 ? kept : away;
             EXPECT_EQ(c.ContainerList[k].CopyPath, folder);
-            EXPECT_TRUE(c.picCopy2[k].Visible());
-            EXPECT_FALSE(c.picCopy1[k].Visible());
-            EXPECT_EQ(c.picCopy2[k].ToolTipText(), "Folder Link: " + folder);
+            EXPECT_TRUE(c.folderLinkOffButtons()[k].Visible());
+            EXPECT_FALSE(c.folderLinkOnButtons()[k].Visible());
+            EXPECT_EQ(c.folderLinkOffButtons()[k].ToolTipText(), "Folder Link: " + folder);
             EXPECT_EQ(s.containerOf(k), k);
             EXPECT_EQ(s.LinkList[k].LinkPath, "/etc/hosts");
         }

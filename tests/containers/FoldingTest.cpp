@@ -10,7 +10,10 @@ namespace {
 
 class Folding : public ContainerTest {
 protected:
-    bool folded(int i) { return c().chkUnfold[i].Visible() && !c().chkFold[i].Visible(); }
+    bool folded(int i)
+    {
+        return c().unfoldButtons()[i].Visible() && !c().foldButtons()[i].Visible();
+    }
 };
 
 TEST_F(Folding, FoldKeepsTheTitleBarAndUnfoldRestoresTheHeight)
@@ -55,12 +58,12 @@ TEST_F(Folding, AContainerWithoutRoomBelowOpensUpward)
         SCOPED_TRACE(k.top);
         EXPECT_EQ(c().ContainerList[n].Flipped, k.flipped);
         EXPECT_EQ(c().Group[n].Top(), k.openTop);
-        EXPECT_EQ(c().picShrink[n].Top(), k.titleTop);
+        EXPECT_EQ(c().shrinkButtons()[n].Top(), k.titleTop);
         EXPECT_EQ(c().ContainerList[n].OldTop, k.top);
         // Folded again it goes back to where its title bar was, title row at the top.
         c().chkFold_MouseDown(n, 1, 0, 1, 1);
         EXPECT_EQ(c().Group[n].Top(), k.top);
-        EXPECT_EQ(c().picShrink[n].Top(), 30);
+        EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
         EXPECT_EQ(c().lblName[n].Top(), 40);
     }
 }
@@ -69,12 +72,12 @@ TEST_F(Folding, TheButtonsFoldOnThePressAndSoundOnTheRelease)
 {
     const int n = add();
     main->Show();
-    controlinput::press(c().chkFold[n], 50, 50);
+    controlinput::press(c().foldButtons()[n], 50, 50);
     EXPECT_TRUE(folded(n));
     EXPECT_TRUE(fakes.sound.played.isEmpty());
-    controlinput::release(c().chkFold[n], 50, 50);
+    controlinput::release(c().foldButtons()[n], 50, 50);
     EXPECT_EQ(fakes.sound.played, QStringList{"fold.wav"});
-    controlinput::click(c().chkUnfold[n], 50, 50);
+    controlinput::click(c().unfoldButtons()[n], 50, 50);
     EXPECT_FALSE(folded(n));
     EXPECT_EQ(fakes.sound.played, (QStringList{"fold.wav", "unfold.wav"}));
     // Calls from code and other buttons play nothing.
@@ -98,7 +101,7 @@ TEST_F(Folding, FoldAllTogglesEveryOpenOrFoldedContainerAndSavesOnce)
     for (int i : open)
         EXPECT_TRUE(folded(i)) << i;
     EXPECT_FALSE(folded(wasFolded));
-    EXPECT_TRUE(c().ShrinkIcon[shrunk].Visible());
+    EXPECT_TRUE(c().shrunkFaces()[shrunk].Visible());
     EXPECT_EQ(c().Group[shrunk].Height(), 950);
     EXPECT_EQ(tempSaves, 1);
     EXPECT_TRUE(fakes.sound.played.filter("fold").isEmpty());

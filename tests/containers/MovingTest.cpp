@@ -39,17 +39,17 @@ TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
     c().lblName_MouseMove(n, 1, 0, 1334, 667);
     EXPECT_EQ(at(n), QPointF(1834, 767));
     // The grid is shown across the workspace, the indicators on the lines before the corner.
-    EXPECT_TRUE(c().HorS[0].Visible());
+    EXPECT_TRUE(c().gridRows()[0].Visible());
     EXPECT_EQ(c().VerSCount, 81);
     EXPECT_EQ(c().HorSCount, 61);
-    EXPECT_EQ(c().VerSIndic.Left(), 1750);
-    EXPECT_EQ(c().HorSIndic.Top(), 750);
-    EXPECT_EQ(c().VerSIndic.Height(), 15000);
+    EXPECT_EQ(c().gridColumnMarker().Left(), 1750);
+    EXPECT_EQ(c().gridRowMarker().Top(), 750);
+    EXPECT_EQ(c().gridColumnMarker().Height(), 15000);
     c().lblName_MouseUp(n, 1, 0, 100, 100);
     EXPECT_EQ(at(n), QPointF(1770, 770));
-    EXPECT_FALSE(c().HorS[0].Visible());
-    EXPECT_FALSE(c().VerS[5].Visible());
-    EXPECT_FALSE(c().VerSIndic.Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(c().gridColumns()[5].Visible());
+    EXPECT_FALSE(c().gridColumnMarker().Visible());
     EXPECT_EQ(c().VerSCount, 0);
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
@@ -62,8 +62,8 @@ TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)
     const int n = add(600, 200);
     drag(n, 1234, 567);
     EXPECT_EQ(at(n), QPointF(1834, 767));
-    EXPECT_FALSE(c().HorS[0].Visible());
-    EXPECT_FALSE(c().VerSIndic.Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(c().gridColumnMarker().Visible());
 }
 
 TEST_F(Moving, AnEdgeOnALineKeepsItsPlaceAndTheIndicatorStays)
@@ -72,8 +72,8 @@ TEST_F(Moving, AnEdgeOnALineKeepsItsPlaceAndTheIndicatorStays)
     c().lblName_MouseDown(n, 1, 0, 100, 100);
     c().lblName_MouseMove(n, 1, 0, 100 + 1234, 100 + 567); // 1834, 767
     c().lblName_MouseMove(n, 1, 0, 100 + 166, 100 + 233);  // 2000, 1000: both on lines
-    EXPECT_EQ(c().VerSIndic.Left(), 1750);
-    EXPECT_EQ(c().HorSIndic.Top(), 750);
+    EXPECT_EQ(c().gridColumnMarker().Left(), 1750);
+    EXPECT_EQ(c().gridRowMarker().Top(), 750);
     c().lblName_MouseUp(n, 1, 0, 100, 100);
     EXPECT_EQ(at(n), QPointF(2000, 1000));
 }
@@ -118,7 +118,7 @@ TEST_F(Moving, ACtrlDragMovesEverySelectedContainerWithoutSnapping)
     // b took the same step, then was kept inside at the release: 19734 > 20000 - 700.
     EXPECT_EQ(at(b), QPointF(20000 - 3000 - 100, 5567));
     EXPECT_EQ(at(other), QPointF(4000, 8000));
-    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
 
     // A plain drag (Ctrl+Shift too) unselects them all and moves the dragged one alone.
     drag(a, 100, 100, Ctrl | Shift);
@@ -137,7 +137,7 @@ TEST_F(Moving, ALockedContainerFlashesAndStays)
     EXPECT_EQ(at(n), QPointF(600, 200));
     EXPECT_TRUE(main->ImgLock.Visible());
     EXPECT_EQ(c().Group[n].BackColor(), 255);
-    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
 }
 
 TEST_F(Moving, NoDragWithin100msOfADoubleClick)
@@ -159,11 +159,11 @@ TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
     ASSERT_TRUE(c().ContainerList[n].Flipped);
-    ASSERT_NE(c().chkFold[n].Top(), 30);
+    ASSERT_NE(c().foldButtons()[n].Top(), 30);
     main->mnuAlign.Checked = false;
     c().lblName_MouseDown(n, 1, 0, 100, 100);
     c().lblName_MouseMove(n, 1, 0, 150, 100);
-    EXPECT_EQ(c().chkFold[n].Top(), 30);
+    EXPECT_EQ(c().foldButtons()[n].Top(), 30);
     EXPECT_FALSE(c().ContainerList[n].Flipped);
     EXPECT_FALSE(c().ContainerList[n].MovedLeft);
 }
@@ -209,7 +209,7 @@ TEST_F(Moving, HoveringATitleBuildsBothTooltips)
     const QString help = "Right Click: Show Menu\r\nDouble Click: Select Icon | Fold/Unfold\r\n"
                          "Drag: Change Location (Ctrl+Z: Undo)";
     EXPECT_EQ(c().lblName[n].ToolTipText(), "Ctrl Click: Toggle Selection\r\n" + help);
-    EXPECT_EQ(c().ShrinkIcon[n].ToolTipText(), "Work\r\n" + help);
+    EXPECT_EQ(c().shrunkFaces()[n].ToolTipText(), "Work\r\n" + help);
 }
 
 TEST_F(Moving, ARealMouseDragOfATitle)
@@ -220,13 +220,13 @@ TEST_F(Moving, ARealMouseDragOfATitle)
     controlinput::press(title, 150, 90);
     controlinput::move(title, 150 + 1500, 90 + 750, Qt::LeftButton);
     EXPECT_EQ(at(n), QPointF(2100, 950));
-    EXPECT_TRUE(c().HorS[0].Visible());
+    EXPECT_TRUE(c().gridRows()[0].Visible());
     // The title moved with the body: the pointer is over the same point of it again.
     controlinput::move(title, 150 + 300, 90, Qt::LeftButton);
     EXPECT_EQ(at(n), QPointF(2400, 950));
     controlinput::release(title, 150, 90);
     EXPECT_EQ(at(n), QPointF(2270, 770));
-    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
 }
@@ -322,25 +322,25 @@ TEST_F(Moving, TheGridFillsItsHolderAndTakesItsTextColour)
     c().grpBorder[n].setForeColor(0x00FF00);
     c().ShowGrid(250, 250, c().grpBorder[n]);
     EXPECT_EQ(c().VerSCount, 13);
-    EXPECT_EQ(c().VerS[0].Left(), 250);
-    EXPECT_EQ(c().VerS[12].Left(), 3250);
+    EXPECT_EQ(c().gridColumns()[0].Left(), 250);
+    EXPECT_EQ(c().gridColumns()[12].Left(), 3250);
     EXPECT_EQ(c().HorSCount, 13); // 2970 / 250 = 11.88: 12 after the first
-    EXPECT_EQ(c().HorS[12].Top(), 3250);
-    EXPECT_EQ(c().VerS[12].Height(), 2970);
-    EXPECT_EQ(c().VerS[7].Container(), &c().grpBorder[n]);
-    EXPECT_EQ(c().VerS[7].BorderColor(), 0x00FF00);
-    EXPECT_EQ(c().HorSIndic.BorderColor(), 0x00FF00);
+    EXPECT_EQ(c().gridRows()[12].Top(), 3250);
+    EXPECT_EQ(c().gridColumns()[12].Height(), 2970);
+    EXPECT_EQ(c().gridColumns()[7].Container(), &c().grpBorder[n]);
+    EXPECT_EQ(c().gridColumns()[7].BorderColor(), 0x00FF00);
+    EXPECT_EQ(c().gridRowMarker().BorderColor(), 0x00FF00);
     c().HideGrid();
     EXPECT_EQ(c().VerSCount, 0);
-    for (int k = 0; k <= c().VerS.UBound(); ++k)
-        EXPECT_FALSE(c().VerS[k].Visible()) << k;
+    for (int k = 0; k <= c().gridColumns().UBound(); ++k)
+        EXPECT_FALSE(c().gridColumns()[k].Visible()) << k;
 
     // The next grid, on the workspace, shows its own lines there.
     c().ShowGrid(250, 250, main->picBack);
     EXPECT_EQ(c().VerSCount, 81);
-    EXPECT_EQ(c().VerS[7].Container(), &main->picBack);
-    EXPECT_TRUE(c().VerS[80].Visible());
-    EXPECT_EQ(c().VerS[7].Height(), 15000);
+    EXPECT_EQ(c().gridColumns()[7].Container(), &main->picBack);
+    EXPECT_TRUE(c().gridColumns()[80].Visible());
+    EXPECT_EQ(c().gridColumns()[7].Height(), 15000);
 }
 
 } // namespace

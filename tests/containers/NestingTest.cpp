@@ -57,12 +57,12 @@ TEST_F(Nesting, AContainerDraggedIntoAnotherIsNestedWhereItIsDropped)
     EXPECT_FALSE(forms::ControlDrag::instance().active()); // corner at 4000, 700: not inside yet
     c().lblName_MouseMove(b, 1, 0, 100 - 3000, 100);       // 1000, 700: inside a
     EXPECT_TRUE(dragging(b));
-    EXPECT_TRUE(c().HorS[0].Visible());
+    EXPECT_TRUE(c().gridRows()[0].Visible());
     dropOnContainer(a, b, 1500, 1200);
     EXPECT_EQ(holder(b), a);
     EXPECT_EQ(at(b), QPointF(1400, 1100));
     EXPECT_EQ(state.CurrentContainer, a);
-    EXPECT_FALSE(c().HorS[0].Visible());
+    EXPECT_FALSE(c().gridRows()[0].Visible());
 
     // Dragged until its corner leaves the parent's inner area, it goes back to the workspace.
     dragTitle(b, -1500, 0);
@@ -254,7 +254,7 @@ TEST_F(Nesting, RevealOpensAFoldedOrShrunkContainerAndFoldsTheOneOpenedBefore)
     EXPECT_EQ(ws.containers().AutoUnfolded, other);
     c().RevealContainer(shrunk);
     EXPECT_EQ(c().Group[other].Height(), 350);
-    EXPECT_FALSE(c().ShrinkIcon[shrunk].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[shrunk].Visible());
     EXPECT_EQ(state.ExpandedContainer, shrunk);
 }
 

@@ -16,7 +16,7 @@ namespace {
 class Notes : public ContainerTest {
 protected:
     forms::TextBox &note(int i) { return c().txtNote[i]; }
-    bool open(int i) { return note(i).Visible() && c().picPin[i].Visible(); }
+    bool open(int i) { return note(i).Visible() && c().pinButtons()[i].Visible(); }
     void showActive()
     {
         main->Show();
@@ -43,12 +43,12 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     ASSERT_EQ(n, 0);
     EXPECT_EQ(c().lblName[n].Caption(), "Note");
     EXPECT_TRUE(open(n));
-    EXPECT_FALSE(c().picPinNote[n].Visible());
+    EXPECT_FALSE(c().notePinButtons()[n].Visible());
     QWidget *typing = QApplication::focusWidget();
     ASSERT_TRUE(typing == note(n).widget() || note(n).widget()->isAncestorOf(typing));
     EXPECT_TRUE(main->NoteHasFocus);
     EXPECT_EQ(state.CurrentContainer, n);
-    EXPECT_FALSE(c().groupName[n].Visible()) << "the rename ended when the note took the keys";
+    EXPECT_FALSE(c().renameBoxes()[n].Visible()) << "the rename ended when the note took the keys";
 
     QTest::keyClicks(typing, "hello");
     QTest::keyClick(typing, Qt::Key_Return);
@@ -80,18 +80,18 @@ TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
     const int n = add(1000, 1000);
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     ASSERT_TRUE(c().isFolded(n));
-    controlinput::click(c().picPinNote[n], 50, 50);
+    controlinput::click(c().notePinButtons()[n], 50, 50);
     EXPECT_FALSE(c().isFolded(n)) << "the container unfolds first";
     EXPECT_EQ(c().Group[n].Height(), 3000);
     EXPECT_TRUE(open(n));
-    EXPECT_FALSE(c().picPinNote[n].Visible());
+    EXPECT_FALSE(c().notePinButtons()[n].Visible());
 
-    controlinput::click(c().picPin[n], 50, 50, Qt::RightButton);
+    controlinput::click(c().pinButtons()[n], 50, 50, Qt::RightButton);
     EXPECT_TRUE(open(n)) << "the right button does not close it";
-    controlinput::click(c().picPin[n], 50, 50);
+    controlinput::click(c().pinButtons()[n], 50, 50);
     EXPECT_FALSE(note(n).Visible());
-    EXPECT_FALSE(c().picPin[n].Visible());
-    EXPECT_TRUE(c().picPinNote[n].Visible());
+    EXPECT_FALSE(c().pinButtons()[n].Visible());
+    EXPECT_TRUE(c().notePinButtons()[n].Visible());
 
     // A shrunk container cannot open: its note stays closed.
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
@@ -109,8 +109,8 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     countingStore.log.clear();
     main->mnuHideNote.Click();
     EXPECT_TRUE(main->mnuHideNote.Checked);
-    EXPECT_FALSE(c().picPinNote[b].Visible());
-    EXPECT_TRUE(c().picPin[shown].Visible());
+    EXPECT_FALSE(c().notePinButtons()[b].Visible());
+    EXPECT_TRUE(c().pinButtons()[shown].Visible());
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
 
     fakes.msgBox.answer(sys::vbNo);
@@ -127,12 +127,12 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     fakes.msgBox.answer(sys::vbYes);
     c().picPin_MouseDown(a, 1, 0, 1, 1);
     EXPECT_FALSE(note(a).Visible());
-    EXPECT_FALSE(c().picPinNote[a].Visible());
+    EXPECT_FALSE(c().notePinButtons()[a].Visible());
 
     main->mnuHideNote.Click();
-    EXPECT_TRUE(c().picPinNote[a].Visible());
-    EXPECT_TRUE(c().picPinNote[b].Visible());
-    EXPECT_FALSE(c().picPinNote[shown].Visible());
+    EXPECT_TRUE(c().notePinButtons()[a].Visible());
+    EXPECT_TRUE(c().notePinButtons()[b].Visible());
+    EXPECT_FALSE(c().notePinButtons()[shown].Visible());
     c().picPin_MouseDown(shown, 1, 0, 1, 1);
     EXPECT_EQ(fakes.msgBox.calls().size(), 2u) << "without the option nothing is asked";
 }
@@ -171,7 +171,7 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
         EXPECT_EQ(note(n).Text(), c_.note) << c_.file;
         EXPECT_EQ(c().lblName[n].Caption(), c_.file);
         EXPECT_TRUE(open(n));
-        EXPECT_FALSE(c().ShrinkIcon[n].Visible());
+        EXPECT_FALSE(c().shrunkFaces()[n].Visible());
         EXPECT_FALSE(main->NoteHasFocus);
     }
     EXPECT_TRUE(fakes.msgBox.calls().empty());

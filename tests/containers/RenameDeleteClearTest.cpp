@@ -1,3 +1,4 @@
+#include "support/ControlsAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -25,12 +26,12 @@ protected:
 TEST_F(RenameDeleteClear, TheTitleFollowsEveryKeystrokeAndAnEmptyNameIsKept)
 {
     const int n = add();
-    c().groupName[n].setText("Inb");
+    ContainersTestAccess::renameBox(c(), n).setText("Inb");
     EXPECT_EQ(c().lblName[n].Caption(), "Inb");
-    c().groupName[n].setText("");
+    ContainersTestAccess::renameBox(c(), n).setText("");
     EXPECT_EQ(c().lblName[n].Caption(), "");
     c().groupName_LostFocus(n);
-    EXPECT_FALSE(c().groupName[n].Visible());
+    EXPECT_FALSE(c().renameBoxes()[n].Visible());
     ASSERT_EQ(countingStore.log, QStringList({"temp"}));
     main->SaveDesktop(true, false);
     EXPECT_EQ(c().collectContainers()[0].name, "");
@@ -46,15 +47,15 @@ TEST_F(RenameDeleteClear, RenameExpandsAShrunkContainerAndOpensOverATitleRowAtTh
     c().lblName_MouseDown(n, 2, 0, 1, 1); // the face's menu is the title's
     main->mnuLinkEdit.Click();
     EXPECT_FALSE(c().isShrunk(n));
-    EXPECT_TRUE(c().groupName[n].Visible());
-    EXPECT_EQ(c().groupName[n].Text(), "Tools");
-    EXPECT_EQ(c().groupName[n].ForeColor(), 0x00FF00);
-    EXPECT_EQ(c().groupName[n].Top(), 50);
+    EXPECT_TRUE(c().renameBoxes()[n].Visible());
+    EXPECT_EQ(c().renameBoxes()[n].Text(), "Tools");
+    EXPECT_EQ(c().renameBoxes()[n].ForeColor(), 0x00FF00);
+    EXPECT_EQ(c().renameBoxes()[n].Top(), 50);
 
     c().groupName_LostFocus(n);
     c().PositionContainerTitle(true, n);
     main->mnuLinkEdit.Click();
-    EXPECT_EQ(c().groupName[n].Top(), 3000 - 300);
+    EXPECT_EQ(c().renameBoxes()[n].Top(), 3000 - 300);
 }
 
 // With the window active the box really has the keyboard: the workspace leaves the keys to it,
@@ -65,16 +66,16 @@ TEST_F(RenameDeleteClear, EnterHidesTheBoxAndTheLossOfFocusSavesOnce)
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
     const int n = add();
-    ASSERT_TRUE(c().groupName[n].widget()->hasFocus());
+    ASSERT_TRUE(c().renameBoxes()[n].widget()->hasFocus());
     EXPECT_TRUE(main->NoteHasFocus);
-    EXPECT_EQ(c().groupName[n].SelLength(), 9);
-    QTest::keyClicks(c().groupName[n].widget(), "Mail");
+    EXPECT_EQ(c().renameBoxes()[n].SelLength(), 9);
+    QTest::keyClicks(c().renameBoxes()[n].widget(), "Mail");
     EXPECT_EQ(c().lblName[n].Caption(), "Mail");
-    QTest::keyClick(c().groupName[n].widget(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(main->mnuLock.Checked) << "the workspace's keys wait";
     EXPECT_TRUE(countingStore.log.isEmpty());
-    QTest::keyClick(c().groupName[n].widget(), Qt::Key_Return);
-    EXPECT_FALSE(c().groupName[n].Visible());
+    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_Return);
+    EXPECT_FALSE(c().renameBoxes()[n].Visible());
     EXPECT_FALSE(main->NoteHasFocus);
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
 }
@@ -87,8 +88,8 @@ TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
     const int n = add();
-    QTest::keyClicks(c().groupName[n].widget(), "Links & Tools");
-    QTest::keyClick(c().groupName[n].widget(), Qt::Key_Return);
+    QTest::keyClicks(c().renameBoxes()[n].widget(), "Links & Tools");
+    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_Return);
     const auto shown = [](const forms::Label &label) { return label.Caption(); };
     EXPECT_EQ(shown(c().lblName[n]), "Links & Tools");
 

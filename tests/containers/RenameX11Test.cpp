@@ -83,14 +83,14 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         const int n = make(600, top);
         top += 3300;
         if (top > 7000) top = 600;
-        ASSERT_TRUE(waitFor([&] { return c.groupName[n].widget()->hasFocus(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return c.renameBoxes()[n].widget()->hasFocus(); }, 3000));
         ASSERT_TRUE(typeKeys(k.name));
         ASSERT_TRUE(waitFor([&] { return c.lblName[n].Caption() == k.name; }, 3000))
             << c.lblName[n].Caption().toStdString();
 
         const int saves = store.tempSaves;
         ASSERT_TRUE(clickSeen(k.where()));
-        EXPECT_TRUE(waitFor([&] { return !c.groupName[n].Visible(); }, 3000));
+        EXPECT_TRUE(waitFor([&] { return !c.renameBoxes()[n].Visible(); }, 3000));
         EXPECT_TRUE(waitFor([&] { return store.tempSaves > saves; }, 3000)) << "not saved";
         bool named = false;
         for (const auto &saved : store.lastContainers)

@@ -67,7 +67,7 @@ TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
 
     EXPECT_FALSE(c().ResizeActive);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 4500, 3000));
-    EXPECT_EQ(c().chkFold[n].Left(), 4500 - 390);
+    EXPECT_EQ(c().foldButtons()[n].Left(), 4500 - 390);
     EXPECT_EQ(c().grpBorder[n].Width(), 4470);
     EXPECT_EQ(c().ContainerList[n].OldWidth, 4500);
     EXPECT_EQ(c().ContainerList[n].OldHeight, 3000);
@@ -80,7 +80,7 @@ TEST_F(Resizing, ATitleRowAtTheBottomComesBackToTheTop)
     c().PositionContainerTitle(true, n);
     resize(1500, 2980, 0, 20);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3300));
-    EXPECT_EQ(c().picShrink[n].Top(), 30);
+    EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
 }
 
 TEST_F(Resizing, TheHolderClampsTheFrame)

@@ -5,7 +5,7 @@ namespace {
 
 class Shrinking : public ContainerTest {
 protected:
-    bool shrunk(int i) { return c().ShrinkIcon[i].Visible() && !c().lblName[i].Visible(); }
+    bool shrunk(int i) { return c().shrunkFaces()[i].Visible() && !c().lblName[i].Visible(); }
     void press(int i) { c().picShrink_MouseDown(i, 1, 0, 1, 1); }
 };
 
@@ -16,7 +16,7 @@ TEST_F(Shrinking, TheFaceSurvivesARepaint)
     main->Show();
     const int n = add(1000, 2000);
     press(n);
-    QWidget *face = c().ShrinkIcon[n].widget();
+    QWidget *face = c().shrunkFaces()[n].widget();
     const QImage drawn = face->grab().toImage();
     face->repaint();
     EXPECT_EQ(face->grab().toImage(), drawn);
@@ -30,8 +30,8 @@ TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
     c().SetObjectRelativeSize(n);
     press(n);
     EXPECT_TRUE(shrunk(n));
-    EXPECT_FALSE(c().chkFold[n].Visible());
-    EXPECT_FALSE(c().chkUnfold[n].Visible());
+    EXPECT_FALSE(c().foldButtons()[n].Visible());
+    EXPECT_FALSE(c().unfoldButtons()[n].Visible());
     EXPECT_EQ(c().Group[n].Width(), 700);
     EXPECT_EQ(c().Group[n].Height(), 950);
     EXPECT_EQ(c().grpBorder[n].Width(), 670);
@@ -41,7 +41,7 @@ TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
     EXPECT_EQ(c().JustShrunkContainer, n);
     press(n);
     EXPECT_FALSE(shrunk(n));
-    EXPECT_TRUE(c().chkFold[n].Visible());
+    EXPECT_TRUE(c().foldButtons()[n].Visible());
     EXPECT_EQ(c().Group[n].Width(), 4000);
     EXPECT_EQ(c().Group[n].Height(), 3500);
     EXPECT_EQ(c().grpBorder[n].Width(), 3970);
@@ -97,10 +97,10 @@ TEST_F(Shrinking, AFoldedContainerComesBackOpenAtFullHeight)
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     press(n);
     EXPECT_TRUE(shrunk(n));
-    EXPECT_FALSE(c().chkUnfold[n].Visible());
+    EXPECT_FALSE(c().unfoldButtons()[n].Visible());
     press(n);
     EXPECT_EQ(c().Group[n].Height(), 3000);
-    EXPECT_TRUE(c().chkFold[n].Visible());
+    EXPECT_TRUE(c().foldButtons()[n].Visible());
 }
 
 TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
@@ -188,7 +188,7 @@ TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
     main->mnuShrinkAll.Click();
     EXPECT_TRUE(shrunk(open));
     EXPECT_FALSE(shrunk(folded));
-    EXPECT_TRUE(c().chkUnfold[folded].Visible());
+    EXPECT_TRUE(c().unfoldButtons()[folded].Visible());
     EXPECT_FALSE(shrunk(hidden));
     EXPECT_EQ(tempSaves, 1);
     // The toolbar button does the same: open ones shrink, tiles expand.

@@ -99,7 +99,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         const QPoint shift(forms::twipsToPixelsX(2400 - 5400), forms::twipsToPixelsY(300));
         glide(press, press + shift);
         ASSERT_TRUE(waitFor(controlDragging, 3000)) << "no nesting drag began";
-        EXPECT_TRUE(c().HorS[0].Visible());
+        EXPECT_TRUE(c().gridRows()[0].Visible());
 
         QPoint release = press + shift;
         switch (k.where) {
@@ -120,7 +120,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
         EXPECT_TRUE(waitFor([&] { return c().parentContainer(dragged) == target; }, 3000))
             << "holder " << c().parentContainer(dragged);
-        EXPECT_FALSE(c().HorS[0].Visible()) << "the grid stays";
+        EXPECT_FALSE(c().gridRows()[0].Visible()) << "the grid stays";
         EXPECT_TRUE(c().Group[dragged].Visible());
         EXPECT_GE(c().Group[dragged].Left(), 0);
         EXPECT_GE(c().Group[dragged].Top(), 0);

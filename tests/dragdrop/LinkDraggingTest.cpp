@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragTest.h"
+#include "support/ControlsAccess.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
     main->mnuDblClick.Checked = false;
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
-    ws.shortcuts().FrameLinkGroup.setVisible(true);
+    ShortcutsTestAccess::tagFilterFrame(ws.shortcuts()).setVisible(true);
     press(a);
     moveBy(a, 500, 500);
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));

@@ -47,7 +47,7 @@ protected:
     QString face(int n) { return c().ContainerList[n].Icon; }
     QColor facePixel(int n, int x, int y)
     {
-        return c().ShrinkIcon[n].Image().toImage().pixelColor(x, y);
+        return c().shrunkFaces()[n].Image().toImage().pixelColor(x, y);
     }
 };
 

@@ -218,7 +218,7 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
     pointBelowTheLines();
     EXPECT_TRUE(f().lblRSSRefresh.Visible());
     EXPECT_EQ(f().lblRSSRefresh.Left(), 300);
-    EXPECT_EQ(f().lblRSSRefresh.Top(), c().picShrink[feed].Top());
+    EXPECT_EQ(f().lblRSSRefresh.Top(), c().shrinkButtons()[feed].Top());
 
     controlinput::click(l(), 600, l().picBack().height - 100, Qt::RightButton);
     EXPECT_TRUE(c().SuspendAutoExpand);

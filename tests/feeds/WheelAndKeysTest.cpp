@@ -1,4 +1,5 @@
 #include "feeds/FeedTest.h"
+#include "support/ControlsAccess.h"
 
 #include "app/MdlHook.h"
 #include "feeds/core/LastUpdateText.h"
@@ -189,10 +190,10 @@ TEST_F(WheelAndKeys, TheShrinkButtonLosingTheFocusShowsTheFeedsAge)
 {
     forms::Label &age = f().lblRSSLastUpdate(slotOf(feed));
     age.setCaption(QStringLiteral("Old text"));
-    c().picShrink[feed].events.LostFocus();
+    ContainersTestAccess::shrinkButton(c(), feed).events.LostFocus();
     EXPECT_EQ(age.Caption(), "Last Update: [not available]");
     reader(feed).setLastUpdate(feeds::lastUpdateText(fakes.clock.current.addSecs(-180)));
-    c().picShrink[feed].events.LostFocus();
+    ContainersTestAccess::shrinkButton(c(), feed).events.LostFocus();
     EXPECT_EQ(age.Caption(), "Last Update 3 minutes ago");
 }
 

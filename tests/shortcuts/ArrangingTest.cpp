@@ -111,7 +111,7 @@ TEST_F(Arranging, ALargeIconMakesTheGapBelowItAsTallAsTheIcon)
     EXPECT_EQ(link(anchor).Top(), 500) << "the anchor never moves";
     EXPECT_FALSE(s().GetSelection(link(anchor))) << "nor does it need to be selected";
     EXPECT_EQ(tempSaves, 1);
-    EXPECT_TRUE(s().PicLinkToolbar.Visible());
+    EXPECT_TRUE(s().toolbarStrip().Visible());
 }
 
 TEST_F(Arranging, StackingByTopKeepsTheTopToBottomOrder)

@@ -33,7 +33,7 @@ TEST_F(InContainers, TheBackgroundBandSelectsTheShortcutsOnTheSurfaceAndCtrlTogg
     EXPECT_TRUE(selected(b));
     EXPECT_FALSE(selected(outside));
     EXPECT_FALSE(selected(inBox));
-    EXPECT_TRUE(s().PicLinkToolbar.Visible());
+    EXPECT_TRUE(s().toolbarStrip().Visible());
     EXPECT_TRUE(s().Link[a].Visible()) << "the captions printed under the band are labels again";
 
     band({2200, 2800}, {6000, 6000}, Ctrl); // around b only

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/ControlsAccess.h"
 
 class MiniToolbar : public ShortcutTest {
 protected:
@@ -8,7 +9,7 @@ protected:
         c().grpBorder[k].setWidth(3000);
     }
     forms::Label &link(int i) { return s().Link[i]; }
-    forms::PictureBox &strip() { return s().PicLinkToolbar; }
+    const forms::PictureBox &strip() { return s().toolbarStrip(); }
     forms::PictureBox &inner() { return c().grpBorder[k]; }
     int k = 0;
 };
@@ -31,13 +32,13 @@ TEST_F(MiniToolbar, ItSitsAboveTheTopmostSelectedShortcut)
         s().SetSelection(link(lower), true);
         s().SetSelection(link(top), true);
         state.ContainerLabel = 0x00AA00;
-        s().PicLinkColor.setBackColor(0);
+        ShortcutsTestAccess::colorSwatch(s()).setBackColor(0);
         s().ShowLinkToolbar(inner());
         EXPECT_TRUE(strip().Visible()) << t.what;
         EXPECT_EQ(strip().Container(), &inner()) << t.what;
         EXPECT_EQ(strip().Left(), t.stripLeft) << t.what;
         EXPECT_EQ(strip().Top(), t.stripTop) << t.what;
-        EXPECT_EQ(s().PicLinkColor.BackColor(), 0x00AA00) << "the swatch starts afresh";
+        EXPECT_EQ(s().colorSwatch().BackColor(), 0x00AA00) << "the swatch starts afresh";
     }
     s().UnselectAllLinks(true);
     EXPECT_FALSE(strip().Visible());
@@ -72,13 +73,13 @@ TEST_F(MiniToolbar, DraggingByAButtonMovesTheStripAndTheReleaseStillRunsIt)
     const double left = strip().Left(), top = strip().Top();
 
     s().picMiniToolbar_MouseDown(0, 1, 0, 100, 100);
-    EXPECT_EQ(s().picMiniToolbar[0].BorderStyle(), forms::vbFixedSingle) << "drawn pressed";
+    EXPECT_EQ(s().toolbarButtons()[0].BorderStyle(), forms::vbFixedSingle) << "drawn pressed";
     s().picMiniToolbar_MouseMove(0, 1, 0, 400, 250);
     s().picMiniToolbar_MouseMove(0, 1, 0, 120, 90); // the button has moved with the strip
     EXPECT_EQ(strip().Left(), left + 300 + 20);
     EXPECT_EQ(strip().Top(), top + 150 - 10);
     s().picMiniToolbar_MouseUp(0, 1, 0, 120, 90);
-    EXPECT_EQ(s().picMiniToolbar[0].BorderStyle(), forms::vbBSNone);
+    EXPECT_EQ(s().toolbarButtons()[0].BorderStyle(), forms::vbBSNone);
     EXPECT_EQ(link(i).FontSize(), 12) << "zoomed in";
 
     // The right button does not drag; its release runs the command all the same.

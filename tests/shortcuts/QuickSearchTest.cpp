@@ -55,7 +55,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
     EXPECT_EQ(s().PicJumpToLinkTop.BackColor(), 0x402010);
     EXPECT_EQ(s().cboSearch.BackColor(), 0xEEDDCC);
     EXPECT_EQ(s().cboSearch.ForeColor(), 0x402010);
-    EXPECT_EQ(s().lblGo.ForeColor(), 0xEEDDCC);
+    EXPECT_EQ(s().jumpGo().ForeColor(), 0xEEDDCC);
 
     s().ShowJumpToLink("X");
     EXPECT_EQ(s().cboSearch.Text(), "n") << "an open panel is not reset";
@@ -92,8 +92,8 @@ TEST_F(QuickSearch, TheSearchFindsPrefixesFirstThenAnyPart)
         EXPECT_EQ(s().PressedLink, t.found) << t.typed;
         EXPECT_TRUE(selected(t.found)) << t.typed;
         EXPECT_FALSE(selected(0)) << t.typed;
-        EXPECT_EQ(s().lblJumpToLink.Caption(), Captions[t.found]) << t.typed;
-        EXPECT_TRUE(s().lblJunpToItemHelp.Visible());
+        EXPECT_EQ(s().jumpFoundCaption().Caption(), Captions[t.found]) << t.typed;
+        EXPECT_TRUE(s().jumpHelp().Visible());
     }
 
     s().Link[3].setVisible(false); // hidden by the tag filter
@@ -107,7 +107,7 @@ TEST_F(QuickSearch, ALongCaptionShowsItsFirst19Characters)
 {
     s().Link[5].setCaption("Files of the big shared project");
     type("files");
-    EXPECT_EQ(s().lblJumpToLink.Caption(), "Files of the big sh");
+    EXPECT_EQ(s().jumpFoundCaption().Caption(), "Files of the big sh");
 }
 
 // An RSS container whose title equals the text is revealed and the panel closes; a shortcut
@@ -129,8 +129,8 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
 
     c().lblName[feed].setCaption("International News Today");
     type("international news today");
-    EXPECT_EQ(s().lblJumpToLink.Caption(), "RSS: International ");
-    EXPECT_FALSE(s().lblJunpToItemHelp.Visible());
+    EXPECT_EQ(s().jumpFoundCaption().Caption(), "RSS: International ");
+    EXPECT_FALSE(s().jumpHelp().Visible());
 }
 
 // First the captions that begin with the first character, then the others that hold the

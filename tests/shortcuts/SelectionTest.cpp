@@ -266,7 +266,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
     const int pressed = addFile("/etc/hosts", nullptr, 1000, 900);
     for (const auto &t : table) {
         s().UnselectAllLinks(true);
-        s().PicLinkToolbar.setVisible(false);
+        s().hideToolbarStrip();
         main->ImgLock.setVisible(false);
         fakes.popupMenus.popups.clear();
         main->mnuDblClick.Checked = t.mode == Double;
@@ -283,7 +283,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         if (popup == "mnuLink") {
             EXPECT_EQ(fakes.popupMenus.popups.back().defaultItem, "mnuLinkEdit") << t.what;
         }
-        EXPECT_EQ(s().PicLinkToolbar.Visible(), t.toolbar) << t.what;
+        EXPECT_EQ(s().toolbarStrip().Visible(), t.toolbar) << t.what;
         EXPECT_EQ(main->ImgLock.Visible(), t.lockSign) << t.what;
         EXPECT_EQ(state.CurrentLink, pressed) << t.what;
         EXPECT_EQ(s().PressedLink, pressed) << t.what;
@@ -337,10 +337,10 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     state.CurrentContainer = k;
     c().chkFold_MouseDown(k, 1, 0, 1, 1); // folded: the command opens it
     main->mnuSelectAll.Click();
-    EXPECT_TRUE(c().chkFold[k].Visible()) << "unfolded";
+    EXPECT_TRUE(c().foldButtons()[k].Visible()) << "unfolded";
     EXPECT_EQ(listed(), QList<int>({hidden, inside})) << "hidden shortcuts too, in index order";
-    EXPECT_TRUE(s().PicLinkToolbar.Visible());
-    EXPECT_EQ(s().PicLinkToolbar.Container(), &c().grpBorder[k]);
+    EXPECT_TRUE(s().toolbarStrip().Visible());
+    EXPECT_EQ(s().toolbarStrip().Container(), &c().grpBorder[k]);
 
     // A press on a shortcut leaves the last press on the background as it was.
     s().UnselectAllLinks(true);
@@ -349,7 +349,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     s().UnselectAllLinks(true);
     main->mnuSelectAll.Click();
     EXPECT_EQ(listed(), QList<int>({outside}));
-    EXPECT_EQ(s().PicLinkToolbar.Container(), &main->picBack);
+    EXPECT_EQ(s().toolbarStrip().Container(), &main->picBack);
 }
 
 TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
@@ -357,11 +357,11 @@ TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
     const int k = add(3000, 2000);
     const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
-    ASSERT_TRUE(c().ShrinkIcon[k].Visible());
+    ASSERT_TRUE(c().shrunkFaces()[k].Visible());
     c().LastClickOnBackground = false;
     state.CurrentContainer = k;
     main->mnuSelectAll.Click();
-    EXPECT_FALSE(c().ShrinkIcon[k].Visible());
+    EXPECT_FALSE(c().shrunkFaces()[k].Visible());
     EXPECT_EQ(state.ExpandedContainer, -1);
     EXPECT_EQ(listed(), QList<int>({inside}));
 }
@@ -395,7 +395,7 @@ TEST_F(Selection, UnselectAllClearsShortcutsContainersAndTheToolbar)
     EXPECT_FALSE(s().GetSelection(link(b))) << "hidden ones too";
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(c().lblName[j].FontBold());
-    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+    EXPECT_FALSE(s().toolbarStrip().Visible());
 }
 
 TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
@@ -412,7 +412,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     EXPECT_FALSE(s().GetSelection(link(a)));
     EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
     EXPECT_TRUE(s().GetSelection(link(hidden))) << "hidden ones too";
-    EXPECT_FALSE(s().PicLinkToolbar.Visible());
+    EXPECT_FALSE(s().toolbarStrip().Visible());
 
     c().Group[gone].setVisible(false);
     c().SelectGroup(j);

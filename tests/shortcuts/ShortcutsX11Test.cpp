@@ -169,8 +169,8 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
                 if (d.dialog == Properties) {
                     ASSERT_TRUE(key("F2"));
                 } else {
-                    ASSERT_TRUE(waitFor([&] { return s().PicLinkToolbar.Visible(); }, 3000));
-                    ASSERT_TRUE(clickSeen(centreOf(s().picMiniToolbar[2])));
+                    ASSERT_TRUE(waitFor([&] { return s().toolbarStrip().Visible(); }, 3000));
+                    ASSERT_TRUE(clickSeen(centreOf(s().toolbarButtons()[2])));
                 }
             }
             EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, 9000)) << "no dialog came up";

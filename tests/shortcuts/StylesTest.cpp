@@ -196,7 +196,7 @@ TEST_F(Styles, SetSizeAnswers)
         EXPECT_EQ(fakes.inputBox.defaults, QStringList{"10"}) << t.what;
         EXPECT_EQ(link(i).FontSize(), t.size) << t.what;
         EXPECT_EQ(link(other).FontSize(), t.size == 10 ? 12 : t.size) << t.what;
-        EXPECT_EQ(s().picMiniToolbar[2].BorderStyle(), forms::vbBSNone) << t.what;
+        EXPECT_EQ(s().toolbarButtons()[2].BorderStyle(), forms::vbBSNone) << t.what;
         EXPECT_TRUE(main->TimerHide.Enabled()) << t.what;
     }
 }
@@ -224,7 +224,7 @@ TEST_F(Styles, TheColourDialogColoursTheSelection)
     main->mnuChooseColor.Click();
     EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>{0x112233})
         << "the topmost selected shortcut's own colour";
-    EXPECT_EQ(s().PicLinkColor.BackColor(), 0x3366CC);
+    EXPECT_EQ(s().colorSwatch().BackColor(), 0x3366CC);
     for (int i : {a, b}) {
         EXPECT_EQ(link(i).ForeColor(), 0x3366CC) << i;
         EXPECT_EQ(rec(i).Color, 0x3366CC) << i;
@@ -240,7 +240,7 @@ TEST_F(Styles, TheColourDialogColoursTheSelection)
     s().UnselectAllLinks(true);
     fakes.dialogs.color = 0x00FF00;
     main->mnuChooseColor.Click();
-    EXPECT_EQ(s().PicLinkColor.BackColor(), 0x00FF00) << "the swatch shows it";
+    EXPECT_EQ(s().colorSwatch().BackColor(), 0x00FF00) << "the swatch shows it";
     EXPECT_EQ(rec(a).Color, 0x3366CC) << "nothing selected, nothing coloured";
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
@@ -279,11 +279,11 @@ TEST_F(Styles, TheSwatchOpensTheColourMenuAndDragsTheStrip)
     const int i = sized(10, 2000);
     select({i});
     s().ShowLinkToolbar(main->picBack);
-    const double left = s().PicLinkToolbar.Left(), top = s().PicLinkToolbar.Top();
+    const double left = s().toolbarStrip().Left(), top = s().toolbarStrip().Top();
     s().PicLinkColor_MouseDown(1, 0, 40, 40);
     s().PicLinkColor_MouseMove(1, 0, 140, 90);
-    EXPECT_EQ(s().PicLinkToolbar.Left(), left + 100);
-    EXPECT_EQ(s().PicLinkToolbar.Top(), top + 50);
+    EXPECT_EQ(s().toolbarStrip().Left(), left + 100);
+    EXPECT_EQ(s().toolbarStrip().Top(), top + 50);
     s().PicLinkColor_MouseUp(2, 0, 140, 90);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuChangeColor");

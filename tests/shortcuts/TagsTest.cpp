@@ -62,7 +62,7 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
     for (const auto &t : table) {
         const int i = tagged(t.tags, c().grpBorder[k], 900, 600);
         s().PicIcon_MouseMove(i, 0, 0, 10, 10);
-        const forms::Label &marker = s().ImgLinkGroup;
+        const forms::Label &marker = s().tagButton();
         EXPECT_TRUE(marker.Visible()) << t.what;
         EXPECT_EQ(marker.Container(), &c().grpBorder[k]) << t.what;
         EXPECT_EQ(marker.BackStyle() == forms::vbOpaque, t.opaque) << t.what;
@@ -78,7 +78,7 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
     // Back on the workspace surface when an icon there is hovered.
     const int onSurface = tagged("x", main->picBack);
     s().PicIcon_MouseMove(onSurface, 0, 0, 1, 1);
-    EXPECT_EQ(s().ImgLinkGroup.Container(), &main->picBack);
+    EXPECT_EQ(s().tagButton().Container(), &main->picBack);
 }
 
 TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
@@ -86,13 +86,13 @@ TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
     const int i = tagged("Work", main->picBack);
     main->mnuShowShortcutTags.Checked = false;
     s().PicIcon_MouseMove(i, 0, 0, 1, 1);
-    EXPECT_FALSE(s().ImgLinkGroup.Visible());
+    EXPECT_FALSE(s().tagButton().Visible());
     EXPECT_EQ(s().HoveredIcon, i) << "the hovered icon is still noted";
 
     main->mnuShowShortcutTags.Checked = true;
     s().FilterByTag("Work");
     s().PicIcon_MouseMove(i, 0, 0, 1, 1);
-    EXPECT_FALSE(s().ImgLinkGroup.Visible());
+    EXPECT_FALSE(s().tagButton().Visible());
 
     // The option is a menu check mark, saved at once.
     main->mnuShowShortcutTags.Click();
@@ -105,7 +105,7 @@ TEST_F(Tags, TheMarkersTooltipListsTheTags)
     const int i = tagged(" Work,Mail ", main->picBack);
     s().PicIcon_MouseMove(i, 0, 0, 1, 1);
     s().ImgLinkGroup_MouseMove(0, 0, 1, 1);
-    EXPECT_EQ(s().ImgLinkGroup.ToolTipText(),
+    EXPECT_EQ(s().tagButton().ToolTipText(),
               "Tags:  Work,Mail \r\n\r\nLeft Click: Select\r\nRight Click: Edit Tags");
 }
 
@@ -126,9 +126,9 @@ TEST_F(Tags, TheMarkersClicks)
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuTags");
     EXPECT_EQ(shown, QStringList({"Work", "Mail", "Work"})) << "duplicates stay";
     EXPECT_EQ(main->mnuSubItem.Count(), 1) << "the extra items live only while it is open";
-    EXPECT_TRUE(s().FrameLinkGroup.Visible()) << "choosing a tag filters by it";
-    EXPECT_EQ(s().LblLinkGroup.Caption(), "  Tag: Mail  ");
-    EXPECT_FALSE(s().ImgLinkGroup.Visible());
+    EXPECT_TRUE(s().tagFilterFrame().Visible()) << "choosing a tag filters by it";
+    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: Mail  ");
+    EXPECT_FALSE(s().tagButton().Visible());
     EXPECT_TRUE(main->TimerHide.Enabled());
     s().UnhideAllTags();
 
@@ -164,7 +164,7 @@ TEST_F(Tags, TheTagsMenuListsEveryTagOnceOrTheirAbsence)
     EXPECT_EQ(main->mnuTagsItem.Count(), 1);
     EXPECT_EQ(main->mnuTagsItem[0].Caption, "[No Tags]");
     main->mnuTagsItem[0].Click();
-    EXPECT_FALSE(s().FrameLinkGroup.Visible()) << "[No Tags] filters nothing";
+    EXPECT_FALSE(s().tagFilterFrame().Visible()) << "[No Tags] filters nothing";
     EXPECT_TRUE(s().Link[first].Visible());
 }
 
@@ -214,15 +214,15 @@ TEST_F(TagFilter, AFilterHidesOtherShortcutsAndTheContainersItEmpties)
 
     // The frame names the tag above the anchor, in its container's colours swapped.
     const forms::Label &anchor = s().Link[kept[1]];
-    const forms::PictureBox &frame = s().FrameLinkGroup;
+    const forms::PictureBox &frame = s().tagFilterFrame();
     EXPECT_TRUE(frame.Visible());
-    EXPECT_EQ(s().LblLinkGroup.Caption(), "  Tag: Work  ");
+    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: Work  ");
     EXPECT_EQ(frame.Container(), &c().grpBorder[work]);
     EXPECT_EQ(frame.Left(), anchor.Left());
     EXPECT_EQ(frame.Top(), anchor.Top() - 330);
-    EXPECT_EQ(frame.Width(), s().LblLinkGroup.Width());
+    EXPECT_EQ(frame.Width(), s().tagFilterCaption().Width());
     EXPECT_EQ(frame.BackColor(), 0x040506);
-    EXPECT_EQ(s().LblLinkGroup.ForeColor(), 0x010203);
+    EXPECT_EQ(s().tagFilterCaption().ForeColor(), 0x010203);
 
     // A click on the frame (left button only) ends the filter.
     s().LblLinkGroup_MouseUp(forms::vbRightButton, 0, 1, 1);
@@ -254,11 +254,11 @@ TEST_F(TagFilter, TheMenusFilterAndShowAll)
     EXPECT_TRUE(s().Link[kept[2]].Visible());
     EXPECT_FALSE(s().Link[dropped[0]].Visible()) << "play's shortcut is hidden by x";
     EXPECT_FALSE(c().Group[play].Visible());
-    EXPECT_EQ(s().LblLinkGroup.Caption(), "  Tag: x  ");
+    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: x  ");
     main->mnuUnhideTags.Click();
     EXPECT_TRUE(c().Group[play].Visible());
     EXPECT_TRUE(s().Link[kept[0]].Visible());
-    EXPECT_FALSE(s().FrameLinkGroup.Visible());
+    EXPECT_FALSE(s().tagFilterFrame().Visible());
 }
 
 // A save while a filter is on writes every container as it is and leaves the screen alone.

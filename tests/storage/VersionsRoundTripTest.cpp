@@ -88,7 +88,7 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     const Version &v = GetParam();
     const containers::Containers &c = ws.containers();
     ASSERT_EQ(ws.state().ContainerCount, 14);
-    EXPECT_TRUE(c.chkUnfold[0].Visible()) << "folded";
+    EXPECT_TRUE(c.unfoldButtons()[0].Visible()) << "folded";
     EXPECT_FALSE(c.lblName[1].Visible()) << "shrunk";
     EXPECT_TRUE(c.ContainerList[3].Flipped);
     EXPECT_EQ(c.ContainerList[4].CopyPath, dataPath() + "/linked");
@@ -97,14 +97,14 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     EXPECT_NE(c.detachedWindow(6), nullptr);
     EXPECT_EQ(c.parentContainer(8), 7);
     EXPECT_EQ(c.parentContainer(9), 8);
-    EXPECT_TRUE(c.chkUnfold[9].Visible()) << "folded two deep";
+    EXPECT_TRUE(c.unfoldButtons()[9].Visible()) << "folded two deep";
     EXPECT_TRUE(c.ContainerList[10].IsRSS);
     EXPECT_FALSE(c.lblName[10].Visible()) << "a shrunk feed";
     EXPECT_NE(c.detachedWindow(11), nullptr) << "detached while folded";
     EXPECT_EQ(c.parentContainer(12), 7);
     EXPECT_FALSE(c.lblName[12].Visible()) << "shrunk inside its parent";
     EXPECT_TRUE(c.ContainerList[11].NoteOn) << "detached with its note shown";
-    EXPECT_TRUE(c.chkUnfold[13].Visible()) << "folded after it had opened upward";
+    EXPECT_TRUE(c.unfoldButtons()[13].Visible()) << "folded after it had opened upward";
     EXPECT_EQ(c.txtNote[2].Text(),
               QString("first line\r\n   blank-led line\r\n[END Note]\r\nsecond\u00a0line\u2028"
                       "after a line separator\u2029after a paragraph separator\r\n"));

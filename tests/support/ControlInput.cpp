@@ -25,46 +25,46 @@ void sendMouse(QWidget *widget, int type, const QPoint &pixels, Qt::MouseButton 
 
 // The widget that gets the control's mouse, and the point there. A lightweight control gets
 // it through the widget its holder draws it on.
-static QWidget *receiverOf(forms::Control &control)
+static QWidget *receiverOf(const forms::Control &control)
 {
     return control.isLightweight() ? control.surface() : control.clientWidget();
 }
 
-static QPoint pixelsOf(forms::Control &control, double x, double y)
+static QPoint pixelsOf(const forms::Control &control, double x, double y)
 {
     const QPoint p(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y));
     return control.isLightweight() ? p + control.pixelRect().topLeft() + control.clientOrigin() : p;
 }
 
-void press(forms::Control &control, double x, double y, Qt::MouseButton button,
+void press(const forms::Control &control, double x, double y, Qt::MouseButton button,
            Qt::KeyboardModifiers modifiers)
 {
     sendMouse(receiverOf(control), QEvent::MouseButtonPress, pixelsOf(control, x, y), button,
               button, modifiers);
 }
 
-void move(forms::Control &control, double x, double y, Qt::MouseButtons buttons,
+void move(const forms::Control &control, double x, double y, Qt::MouseButtons buttons,
           Qt::KeyboardModifiers modifiers)
 {
     sendMouse(receiverOf(control), QEvent::MouseMove, pixelsOf(control, x, y), Qt::NoButton,
               buttons, modifiers);
 }
 
-void release(forms::Control &control, double x, double y, Qt::MouseButton button,
+void release(const forms::Control &control, double x, double y, Qt::MouseButton button,
              Qt::KeyboardModifiers modifiers)
 {
     sendMouse(receiverOf(control), QEvent::MouseButtonRelease, pixelsOf(control, x, y), button,
               Qt::NoButton, modifiers);
 }
 
-void click(forms::Control &control, double x, double y, Qt::MouseButton button,
+void click(const forms::Control &control, double x, double y, Qt::MouseButton button,
            Qt::KeyboardModifiers modifiers)
 {
     press(control, x, y, button, modifiers);
     release(control, x, y, button, modifiers);
 }
 
-void doubleClick(forms::Control &control, double x, double y)
+void doubleClick(const forms::Control &control, double x, double y)
 {
     click(control, x, y);
     sendMouse(receiverOf(control), QEvent::MouseButtonDblClick, pixelsOf(control, x, y),

@@ -13,16 +13,20 @@ class Control;
 // that lies there (a child control, a viewport), as the window system would.
 namespace controlinput {
 
-void press(forms::Control &control, double x, double y, Qt::MouseButton button = Qt::LeftButton,
+void press(const forms::Control &control, double x, double y,
+           Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void move(forms::Control &control, double x, double y, Qt::MouseButtons buttons = Qt::NoButton,
+void move(const forms::Control &control, double x, double y,
+          Qt::MouseButtons buttons = Qt::NoButton,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void release(forms::Control &control, double x, double y, Qt::MouseButton button = Qt::LeftButton,
+void release(const forms::Control &control, double x, double y,
+             Qt::MouseButton button = Qt::LeftButton,
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void click(forms::Control &control, double x, double y, Qt::MouseButton button = Qt::LeftButton,
+void click(const forms::Control &control, double x, double y,
+           Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Press, release, the second press as a double click, release.
-void doubleClick(forms::Control &control, double x, double y);
+void doubleClick(const forms::Control &control, double x, double y);
 
 // The same at a pixel position of any widget.
 void sendMouse(QWidget *widget, int type, const QPoint &pixels, Qt::MouseButton button,

@@ -165,7 +165,7 @@ void BM_FirstStepFrame(benchmark::State &state)
         mouse.press();
         bench_support::Frames::settle();
         frames.frame(state, [&] { mouse.move(stepX(k)); });
-        if (!c.HorS[0].Visible()) state.SkipWithError("the grid did not appear");
+        if (!c.gridRows()[0].Visible()) state.SkipWithError("the grid did not appear");
         mouse.release();
         bench_support::Frames::settle();
         k += 40;
@@ -186,7 +186,7 @@ void BM_LaterStepFrame(benchmark::State &state)
     int k = 1;
     for (auto _ : state)
         frames.frame(state, [&] { mouse.move(stepX(k++)); });
-    if (!c.HorS[0].Visible()) state.SkipWithError("the grid is not shown");
+    if (!c.gridRows()[0].Visible()) state.SkipWithError("the grid is not shown");
     mouse.release();
     frames.report(state);
 }

@@ -130,7 +130,7 @@ TEST_F(Folding, AClickOnTheFramesFoldOrShrinkButtonActsOnEveryContainer)
     const Case cases[] = {
         {main->PicFoldUnfoldAllToolbar, [this](int i) { return folded(i); }},
         {main->PicShrinkExpandAllToolbar,
-         [this](int i) { return c().ShrinkIcon[i].Visible() && !c().lblName[i].Visible(); }},
+         [this](int i) { return c().shrunkFaces()[i].Visible() && !c().lblName[i].Visible(); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(qPrintable(k.button.Name()));

@@ -271,13 +271,13 @@ TEST_F(Moving, TheGridComesAndGoesOnTheScreenAroundTheContainersUnderIt)
     controlinput::press(title, 150, 90);
     controlinput::move(title, 150 + 30, 90, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(c().HorS[0].Visible());
+    ASSERT_TRUE(c().gridRows()[0].Visible());
     EXPECT_EQ(underPaints.paints, 0);
     EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
     underPaints.paints = 0; // the fresh drawing painted it
     controlinput::release(title, 150, 90);
     QApplication::processEvents();
-    ASSERT_FALSE(c().HorS[0].Visible());
+    ASSERT_FALSE(c().gridRows()[0].Visible());
     EXPECT_EQ(underPaints.paints, 0);
     EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
 }

@@ -132,10 +132,7 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
     case forms::vk::Escape:
         // The search text first, then the panel, then the workspace.
         if (searching) {
-            if (!s.cboSearch.Text().isEmpty())
-                s.cboSearch.setText(QString());
-            else
-                s.HideJumpToLink();
+            s.EscapeJumpToLink();
         } else if (m_ws.dragDrop().DraggedLink == -1) {
             HideToDockedEdge();
         }
@@ -156,8 +153,7 @@ void frmMain::Form_KeyDown(int &KeyCode, int Shift)
     const bool letterOrDigit =
         (KeyCode >= 'A' && KeyCode <= 'Z') || (KeyCode >= '0' && KeyCode <= '9');
     if (letterOrDigit && M != (kCtrl | kAlt) && !searching) {
-        s.cboSearch.Clear();
-        s.ShowJumpToLink(QString(QChar(KeyCode)));
+        s.StartJumpToLink(QString(QChar(KeyCode)));
     }
 }
 

@@ -214,7 +214,6 @@ void frmMain::Form_Load()
     m_state.ExpandedContainer = -1;
     m_state.DockingColor = 0xFF0000;
     DockWhere = 3;
-    ShrinkDisabled = false;
     mnuLock.Checked = false;
     m_ws.containers().forgetAutoUnfolded();
     m_ws.dragDrop().forgetDraggedLink();

@@ -67,7 +67,6 @@ public:
     // --- fields ---
     int DockWhere = 3;
     bool NoSave = false;
-    bool ShrinkDisabled = false;
     bool ShowTimerArmed = false;
     bool ShowAtOnce = false;
     QPoint ArmPoint;

@@ -226,6 +226,8 @@ public:
     void TimerDontShrink_Timer();
     void TimerSuspendAutoExpand_Timer();
     void TimerDblClickLabelDelay_Timer();
+    // Set while a drag over a shrunk container holds off shrinking (TimerDontShrink ends it).
+    bool ShrinkDisabled = false;
 
     // --- notes: txtNote(i) is shown while container i's note is open
     // The note box of a container with an open note takes the keyboard focus.

@@ -72,7 +72,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         return;
     }
 
-    if (m_main.ShrinkDisabled) return;
+    if (ShrinkDisabled) return;
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     m_ws.shortcuts().HideLinkToolbar(false);
     JustShrunkContainer = Index;
@@ -133,7 +133,7 @@ void Containers::ExpandShrunkOnDragOver(int Index)
 {
     if (!exists(Index) || txtNote[Index].Visible()) return;
     ShrinkBackContainer();
-    m_main.ShrinkDisabled = true;
+    ShrinkDisabled = true;
     picShrink_MouseDown(Index, 1, 0, 1, 1);
     // Registered after the expand, which forgets the expanded container unless the
     // click-to-expand option is on: the drag moving on must close it again.
@@ -242,7 +242,7 @@ void Containers::TimerSuspendShrink_Timer()
 
 void Containers::TimerDontShrink_Timer()
 {
-    m_main.ShrinkDisabled = false;
+    ShrinkDisabled = false;
     TimerDontShrink.setEnabled(false);
 }
 

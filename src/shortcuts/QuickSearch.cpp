@@ -115,6 +115,20 @@ void Shortcuts::SetJumpPanelColors()
     cboSearch.setForeColor(face);
 }
 
+void Shortcuts::StartJumpToLink(const QString &Text)
+{
+    cboSearch.Clear();
+    ShowJumpToLink(Text);
+}
+
+void Shortcuts::EscapeJumpToLink()
+{
+    if (!cboSearch.Text().isEmpty())
+        cboSearch.setText(QString());
+    else
+        HideJumpToLink();
+}
+
 void Shortcuts::HideJumpToLink()
 {
     if (!PicJumpToLink.Visible()) return;

@@ -316,6 +316,10 @@ public:
     void ShowJumpToLink(const QString &Text);
     void SetJumpPanelColors();
     void HideJumpToLink();
+    // A typed character opens the panel on a fresh list, searching for it.
+    void StartJumpToLink(const QString &Text);
+    // Esc while the panel is open: clears the search text, or closes the panel when empty.
+    void EscapeJumpToLink();
     // Term is taken as a copy: the box's text stays as typed.
     void JumpToItem(QString Term);
     void FillSearchList();

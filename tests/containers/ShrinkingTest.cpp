@@ -171,11 +171,11 @@ TEST_F(Shrinking, ADragOverATileOpensItAndHoldsOffShrinkingBriefly)
     press(n);
     c().ExpandShrunkOnDragOver(n);
     EXPECT_FALSE(shrunk(n));
-    EXPECT_TRUE(main->ShrinkDisabled);
+    EXPECT_TRUE(c().ShrinkDisabled);
     press(n); // no shrinking at all meanwhile
     EXPECT_FALSE(shrunk(n));
     c().TimerDontShrink.onTimer();
-    EXPECT_FALSE(main->ShrinkDisabled);
+    EXPECT_FALSE(c().ShrinkDisabled);
     c().ShrinkBackContainer();
     EXPECT_TRUE(shrunk(n));
 }

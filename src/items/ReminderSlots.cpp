@@ -36,6 +36,10 @@ void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QStr
     };
     centred(AlarmTime, 20);
     centred(AlarmDate, 250);
+    // The printed face is all a reminder ever shows: it becomes the face's picture (shared, not
+    // copied), and the hidden image, never shown again, lets its decoded copy go.
+    face.setPicture(face.Image());
+    m_imgPicture[Index].setPicture(QPixmap());
 }
 
 void Pictures::ClearReminderTimes()

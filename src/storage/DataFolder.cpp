@@ -6,6 +6,7 @@
 #include "storage/TextLines.h"
 #include "storage/ValueForms.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -439,19 +440,24 @@ bool DataFolder::hasRecoveryFile()
     return source.bytes || !m_fs.isDir(pathOf(source.name));
 }
 
-// The settings file's bytes as they are now; nothing when there is none (or it cannot be read).
-std::optional<QByteArray> DataFolder::settingsBytesNow()
+QByteArray DataFolder::digestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+}
+
+QByteArray DataFolder::settingsPairingNow()
 {
     const auto known = m_known.constFind(names::Settings);
-    if (known != m_known.constEnd() && known->stamp && m_fs.stamp(settingsFile()) == known->stamp)
-        return known->bytes;
-    return readName(names::Settings).bytes;
+    if (known != m_known.constEnd() && known->stamp && !known->pairing.isEmpty() &&
+        m_fs.stamp(settingsFile()) == known->stamp)
+        return known->pairing;
+    return pairingOf(readName(names::Settings).bytes);
 }
 
 bool DataFolder::keptSetPairsWithSettings()
 {
     const ReadResult pairs = readName(names::PairsWith);
-    return pairs.bytes && *pairs.bytes == pairingOf(settingsBytesNow());
+    return pairs.bytes && *pairs.bytes == settingsPairingNow();
 }
 
 // The steps that clear the kept set: its files back in place of the visible ones (the answer
@@ -573,7 +579,8 @@ bool DataFolder::loadSettings(SettingsData &s)
     } else {
         const bool onDisk = m_view.source(names::Settings).name == names::Settings;
         m_known.insert(names::Settings,
-                       {*read.bytes, onDisk ? std::optional(read.stamp) : std::nullopt});
+                       {digestOf(*read.bytes), onDisk ? std::optional(read.stamp) : std::nullopt,
+                        std::nullopt, pairingOf(*read.bytes)});
     }
     if (s.wallpaperLine && !s.wallpaperLine->isEmpty()) {
         const QString path = trimBlanks(*s.wallpaperLine);
@@ -650,7 +657,8 @@ ContainerSet DataFolder::loadContainers()
             note(name, flawText(name, *flaw));
         } else {
             const bool onDisk = m_view.source(source).name == name;
-            m_known.insert(name, {*file.bytes, onDisk ? std::optional(file.stamp) : std::nullopt});
+            m_known.insert(
+                name, {digestOf(*file.bytes), onDisk ? std::optional(file.stamp) : std::nullopt});
         }
         if (!header) {
             // What a file without its header holds becomes a container of its own on the

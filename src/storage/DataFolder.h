@@ -118,13 +118,16 @@ public:
 
 private:
     enum class Flaw { Unreadable, Damaged, TooLarge, Utf16, NotLoaded };
-    // What the run last read or wrote under a name, and the file it saw then.
+    // What the run last read or wrote under a name, and the file it saw then. The bytes
+    // themselves are not kept: equal digests are taken for equal bytes.
     struct Known {
-        QByteArray bytes;
+        QByteArray digest;
         std::optional<FileStamp> stamp; // none: rewrite at the next save
         // What a container file's bytes were written from: the same data again needs no
         // writing out to be compared.
         std::optional<ContainerFileData> data;
+        // The settings file's: the line a kept set records when it belongs to these bytes.
+        QByteArray pairing;
     };
     // The journal this instance appends to between saves.
     struct OpenJournal {
@@ -159,7 +162,9 @@ private:
     void note(const QString &name, const QString &text);
     QString flawText(const QString &name, Flaw flaw, const QString &cause = {});
     QString setAsideName(const QString &name, Flaw flaw);
-    std::optional<QByteArray> settingsBytesNow();
+    // The pairing line of the settings file as it is now.
+    QByteArray settingsPairingNow();
+    static QByteArray digestOf(const QByteArray &bytes);
     Journal keptSetRemoved(bool putBack);
     bool keptSetPairsWithSettings();
 

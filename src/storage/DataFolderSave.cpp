@@ -37,7 +37,8 @@ struct DataFolder::Plan {
     QByteArray settings;
     struct File {
         QString name;
-        QByteArray bytes;
+        QByteArray bytes; // written out only when the file is to be written
+        QByteArray digest;
         bool changed = true;
         ContainerFileData data;
     };
@@ -131,7 +132,7 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
     if (keeping && !recovery) {
         // saveDesktop removed a kept set left without its recovery file.
         p.before.append({JournalStep::MakeDir, names::Kept});
-        p.before.append({JournalStep::Write, names::PairsWith, {}, pairingOf(settingsBytesNow())});
+        p.before.append({JournalStep::Write, names::PairsWith, {}, settingsPairingNow()});
     } else if (keeping) {
         for (const QString &name : m_fs.entries(pathOf(names::Kept)).value_or(QStringList())) {
             if (const auto n = names::fileNumber(name))
@@ -161,11 +162,19 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
         const QString name = numbered(names::Set, numberOf[k]);
         const auto known = m_known.constFind(name);
         const bool sameData = known != m_known.constEnd() && known->data == c;
-        Plan::File file{name, sameData ? known->bytes : writeContainerFile(c), true, c};
+        Plan::File file{name, {}, {}, true, c};
+        if (sameData) {
+            file.digest = known->digest;
+        } else {
+            file.bytes = writeContainerFile(c);
+            file.digest = digestOf(file.bytes);
+        }
         file.changed = known == m_known.constEnd() || !known->stamp ||
-                       p.setAside.contains(file.name) || known->bytes != file.bytes ||
+                       p.setAside.contains(file.name) || known->digest != file.digest ||
                        m_fs.stamp(pathOf(file.name)) != known->stamp;
         if (file.changed) {
+            // The same data as last time, but the file is not what the run left there.
+            if (sameData) file.bytes = writeContainerFile(c);
             p.dataBytes += file.bytes.size();
             keepFinalVersion(numberOf[k], p.before);
         }
@@ -218,11 +227,12 @@ void DataFolder::remember(const Plan &p)
         m_known.remove(name);
     for (const Plan::File &file : p.containers) {
         if (file.changed)
-            m_known.insert(file.name, {file.bytes, stampOf(file.name), file.data});
+            m_known.insert(file.name, {file.digest, stampOf(file.name), file.data});
         else
             m_known[file.name].data = file.data;
     }
-    m_known.insert(p.target, {p.settings, stampOf(p.target)});
+    m_known.insert(p.target, {digestOf(p.settings), stampOf(p.target), std::nullopt,
+                              p.target == names::Settings ? pairingOf(p.settings) : QByteArray()});
     if (p.target == names::Settings) m_known.remove(names::Recovery);
 }
 

@@ -46,6 +46,39 @@ TEST_F(Reminders, AReminderShowsItsFaceWithTimeAndDate)
     EXPECT_EQ(drawn.pixel(40, 48), plain.pixel(40, 48));
 }
 
+// A face is painted from the one printed copy of its image: the hidden image keeps none, the
+// screen shows the printed lines wherever the face is dragged, and two faces of the same image
+// never show each other's lines.
+TEST_F(Reminders, AFaceShowsItsPrintedImageFromItsOneCopy)
+{
+    const int p = addReminder(3000, 2000, "Call", "09:45 AM", "Dec-14-2026", 1);
+    const int q = addReminder(6000, 2000, "Other", "11:20 PM", "Jan-3-2027", 1);
+    ASSERT_GE(q, 0);
+    EXPECT_TRUE(image(p).Picture().isNull());
+    EXPECT_TRUE(image(q).Picture().isNull());
+
+    const QImage plain =
+        QImage(pics().PictureList[p].PicPath).convertToFormat(QImage::Format_RGB32);
+    const auto shown = [&](int slot) {
+        return face(slot).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage printed = face(p).Image().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(printed.size(), plain.size());
+    EXPECT_NE(printed.copy(0, 0, plain.width(), 30), plain.copy(0, 0, plain.width(), 30))
+        << "the lines are printed";
+    EXPECT_EQ(printed.copy(0, 40, plain.width(), 20), plain.copy(0, 40, plain.width(), 20));
+    EXPECT_EQ(shown(p), printed);
+    EXPECT_EQ(face(p).Picture().toImage().convertToFormat(QImage::Format_RGB32), printed)
+        << "the face's own picture holds the lines: no unprinted copy is kept beside it";
+    EXPECT_NE(shown(q).copy(0, 0, plain.width(), 30), printed.copy(0, 0, plain.width(), 30));
+
+    controlinput::press(input(face(p)), 300, 300);
+    controlinput::move(input(face(p)), 900, 600, Qt::LeftButton);
+    controlinput::release(input(face(p)), 900, 600);
+    EXPECT_EQ(at(face(p)), QPointF(3600, 2300));
+    EXPECT_EQ(shown(p), printed);
+}
+
 TEST_F(Reminders, WhatAddReminderRefuses)
 {
     EXPECT_EQ(addReminder(0, 0, "   ", "09:45 AM", "Dec-14-2026"), 0);

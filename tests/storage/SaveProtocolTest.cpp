@@ -484,6 +484,14 @@ TEST(SaveProtocol, IncrementalSaveMatrix)
     const auto savedA = [](DataFolder &f, const Workspaces &w) {
         ASSERT_TRUE(f.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
     };
+    // A saved by an earlier run; this run knows the files only from reading them.
+    const auto loadedA = [](DataFolder &f, const Workspaces &w) {
+        {
+            DataFolder earlier(f.dataPath());
+            ASSERT_TRUE(earlier.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
+        }
+        startRun(f);
+    };
     const auto saving = [](QList<ContainerFileData> Workspaces::*set) {
         return [set](DataFolder &f, const Workspaces &w) {
             return f.saveDesktop(SaveMode::Temporary, w.a, w.*set);
@@ -523,6 +531,18 @@ TEST(SaveProtocol, IncrementalSaveMatrix)
          4},
         {"one container moved, first after the final save",
          savedA,
+         saving(&Workspaces::caMoved),
+         asking(&Workspaces::caMoved),
+         {rec, u"Containers/1.con"_s},
+         4},
+        {"nothing changed since the files were read",
+         loadedA,
+         saving(&Workspaces::ca),
+         asking(&Workspaces::ca),
+         {rec},
+         2},
+        {"one container moved since the files were read",
+         loadedA,
          saving(&Workspaces::caMoved),
          asking(&Workspaces::caMoved),
          {rec, u"Containers/1.con"_s},

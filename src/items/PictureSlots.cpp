@@ -117,6 +117,8 @@ bool Pictures::AddPicture(QString sPath, bool Reminder)
 
     forms::PictureBox &face = p == 0 ? m_picTemp[0] : m_picTemp.Load(p, m_main.picBack);
     face.setContainer(m_main.picBack);
+    // A locked picture or a reminder lies over the containers it covers.
+    face.makeWindowed();
     face.setPicture(QPixmap());
     face.ZOrder(0);
     face.setVisible(false);

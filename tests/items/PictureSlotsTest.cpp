@@ -1,6 +1,7 @@
 #include "items/PictureTest.h"
 
 #include "dragdrop/DragDrop.h"
+#include "platform/forms/Twips.h"
 #include "storage/Records.h"
 #include "support/ControlInput.h"
 
@@ -149,6 +150,22 @@ TEST_F(PictureSlots, LockAndUnlockRoundTrip)
 }
 
 // The reader locks every locked record although nothing resets the menu's mark between them.
+// A locked picture and a reminder lie over a container they cover, as their frames do.
+TEST_F(PictureSlots, ALockedPictureLiesOverTheContainerItCovers)
+{
+    const int k = container(4000, 4000);
+    const int p = addPicture(3000, 3000);
+    lock(p);
+    ASSERT_TRUE(face(p).Visible());
+    main->widget()->show();
+    QWidget *surface = main->picBack.clientWidget();
+    const QPoint inBoth(int(5000 / forms::twipsPerPixelX()), int(5000 / forms::twipsPerPixelY()));
+    QWidget *top = surface->childAt(inBoth);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(forms::controlAt(top, top->mapFrom(surface, inBoth)), &face(p))
+        << "container " << k << " lies over the picture";
+}
+
 TEST_F(PictureSlots, ThreeLockedRecordsLoadLocked)
 {
     state.Loading = true;

@@ -40,6 +40,9 @@ public:
     ~PictureBox() override;
 
     QWidget *clientWidget() const override;
+    // Gives the box its own widget now, for a box that must lie over its holder's windowed
+    // controls by its place in the z-order, as a window does, not below them all.
+    void makeWindowed() { widget(); }
 
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);

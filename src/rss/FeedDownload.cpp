@@ -131,7 +131,8 @@ void FeedDownload::settle(bool failed)
         m_response.status = 0;
         m_response.body.clear();
     }
-    if (!reply->isFinished()) reply->abort();
+    // A reply that reported an error has ended already; aborting it would report a second.
+    if (!reply->isFinished() && reply->error() == QNetworkReply::NoError) reply->abort();
     // This may run inside one of the reply's own signals: the reply and its manager go, and
     // the answer is told, once control is back in the event loop.
     QMetaObject::invokeMethod(

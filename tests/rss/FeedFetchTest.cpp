@@ -25,6 +25,21 @@ using testhttp::TestHttpServer;
 // A fetch test never waits long: every reader gets a short deadline.
 constexpr auto TestDeadline = 5s;
 
+// Counts the warnings Qt's network code gives when a reply is told of its end twice.
+struct DoubleEndWarnings {
+    DoubleEndWarnings() : previous(qInstallMessageHandler(&DoubleEndWarnings::handle))
+    {
+        count = 0;
+    }
+    ~DoubleEndWarnings() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (message.contains(QLatin1String("must only be called once"))) ++count;
+    }
+    static inline int count = 0;
+    QtMessageHandler previous;
+};
+
 void prepare(clsReader &r, const QString &url)
 {
     r.setOnlineCheck([] { return true; });
@@ -80,7 +95,9 @@ TEST_P(FetchTest, FetchesAndParsesOnlyCompleteAnswersWithStatus200)
     r.setDeadline(c.deadline);
     QElapsedTimer timer;
     timer.start();
+    DoubleEndWarnings warnings;
     r.GetFeed();
+    EXPECT_EQ(DoubleEndWarnings::count, 0) << "a failed reply was aborted after its error";
 
     EXPECT_EQ(r.Count(), c.count);
     EXPECT_EQ(!r.FeedXML().isEmpty(), c.keepsBody);

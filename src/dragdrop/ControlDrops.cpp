@@ -15,12 +15,6 @@ bool isLink(const forms::Control *Source)
 {
     return Source && Source->Name() == u"Link";
 }
-
-// A picture's frame, whose painted copy shares its holder.
-bool isFrame(const forms::Control *Source)
-{
-    return Source && Source->Name() == u"picPlaceholder";
-}
 } // namespace
 
 // Whatever is dragged over a container, the markers of a trade inside the old one go.
@@ -67,7 +61,6 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     } else {
         putDraggedInto(*Source, c.innerArea(Index));
     }
-    if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     m_state.CurrentContainer = Index;
     moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
@@ -88,7 +81,6 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_main.picBack.setAutoRedraw(true);
     putDraggedInto(*Source, m_main.picBack);
-    if (isFrame(Source)) m_ws.pictures().FollowFrame(Source->Index());
     moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
     if (isLink(Source)) {
         ShowLinkIcons();
@@ -106,16 +98,19 @@ bool isElementOf(const forms::ControlArray<T> &array, const forms::Control &cont
 }
 } // namespace
 
-// Shortcuts and containers are moved by their owners; any other control dragged here (a
-// picture's frame) moves itself.
+// Shortcuts, containers and pictures are moved by their owners; any other control dragged
+// here moves itself.
 void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
+    items::Pictures &p = m_ws.pictures();
     if (isElementOf(s.linkLabels(), Source))
         s.placeLink(Source.Index(), x, y);
     else if (isElementOf(c.bodies(), Source))
         c.placeContainer(Source.Index(), x, y);
+    else if (isElementOf(p.picPlaceholder, Source))
+        p.placeFrame(Source.Index(), x, y);
     else
         Source.Move(x, y);
 }
@@ -128,6 +123,8 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
         s.moveLinkInto(Source.Index(), holder);
     else if (isElementOf(c.bodies(), Source))
         c.moveContainerInto(Source.Index(), holder);
+    else if (isElementOf(m_ws.pictures().picPlaceholder, Source))
+        m_ws.pictures().moveFrameInto(Source.Index(), holder);
     else
         Source.setContainer(holder);
 }

@@ -195,4 +195,16 @@ void Pictures::FollowFrame(int Index)
         m_picTemp[Index].setContainer(*holder);
 }
 
+void Pictures::moveFrameInto(int Index, forms::Holder &holder)
+{
+    if (!exists(Index)) return;
+    m_picPlaceholder[Index].setContainer(holder);
+    FollowFrame(Index);
+}
+
+void Pictures::placeFrame(int Index, double X, double Y)
+{
+    if (exists(Index)) m_picPlaceholder[Index].Move(X, Y);
+}
+
 } // namespace items

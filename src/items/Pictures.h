@@ -66,6 +66,9 @@ public:
     void MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final);
     // A frame dropped into another holder takes its painted copy along.
     void FollowFrame(int Index);
+    // A dropped frame: put into holder (its painted copy with it), or moved in its holder.
+    void moveFrameInto(int Index, forms::Holder &holder);
+    void placeFrame(int Index, double X, double Y);
 
     // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set
     void TogglePictureLock();

@@ -230,9 +230,11 @@ BENCHMARK(BM_DownFillsTheList)->Unit(benchmark::kMillisecond);
 
 // Whole frames: a keystroke and its repaint. A digit is typed and taken back in turn, each
 // time finding another shortcut ("found"), or a letter no caption holds ("nothing found").
-void keystrokeFrames(benchmark::State &state, const QString &opened, int qtKey, const QString &text)
+// `w` is the program's search or the plain-Qt one.
+template <class Search>
+void keystrokeFrames(benchmark::State &state, Search &w, const QString &opened, int qtKey,
+                     const QString &text)
 {
-    SearchWorkspace &w = workspace();
     w.open(opened);
     bench_support::Frames::settle();
     bench_support::Frames frames;
@@ -251,12 +253,13 @@ void keystrokeFrames(benchmark::State &state, const QString &opened, int qtKey, 
 
 void BM_KeystrokeFoundFrame(benchmark::State &state)
 {
-    keystrokeFrames(state, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
+    keystrokeFrames(state, workspace(), QStringLiteral("summary 4"), Qt::Key_9,
+                    QStringLiteral("9"));
     if (workspace().ws.shortcuts().JumpMatch() < 0) state.SkipWithError("nothing was found");
 }
 void BM_KeystrokeNothingFoundFrame(benchmark::State &state)
 {
-    keystrokeFrames(state, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
+    keystrokeFrames(state, workspace(), QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
     if (workspace().ws.shortcuts().JumpMatch() >= 0) state.SkipWithError("something was found");
 }
 
@@ -358,33 +361,15 @@ public:
     QLineEdit *box = nullptr;
 };
 
-void plainKeystrokeFrames(benchmark::State &state, const QString &opened, int qtKey,
-                          const QString &text)
-{
-    PlainSearch w;
-    w.open(opened);
-    bench_support::Frames::settle();
-    bench_support::Frames frames;
-    bool back = false;
-    for (auto _ : state) {
-        frames.frame(state, [&] {
-            if (back)
-                w.key(Qt::Key_Backspace, QString());
-            else
-                w.key(qtKey, text);
-        });
-        back = !back;
-    }
-    frames.report(state);
-}
-
 void BM_PlainKeystrokeFoundFrame(benchmark::State &state)
 {
-    plainKeystrokeFrames(state, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
+    PlainSearch w;
+    keystrokeFrames(state, w, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
 }
 void BM_PlainKeystrokeNothingFoundFrame(benchmark::State &state)
 {
-    plainKeystrokeFrames(state, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
+    PlainSearch w;
+    keystrokeFrames(state, w, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
 }
 
 BENCHMARK(BM_KeystrokeFoundFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);

@@ -59,14 +59,7 @@ DetachedRSS::DetachedRSS(Feeds &feeds, containers::frmContainer &window)
 
     // Both buttons sit at the left of the title row, in front of the title.
     lblRSSRefresh.Move(120, 30);
-    lblRSSRefresh.setBackStyle(forms::vbTransparent);
-    lblRSSRefresh.setFontBold(true);
-    lblRSSRefresh.setFontSize(11.25);
-    lblRSSRefresh.setAutoSize(true);
-    lblRSSRefresh.setCaption(glyph::Refresh);
-    lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
-    lblRSSRefresh.setPointerShape(Qt::PointingHandCursor);
-    lblRSSRefresh.setVisible(false);
+    styleRefreshLabel(lblRSSRefresh);
 
     lblSetUpdateTime.Move(420, 15);
     lblSetUpdateTime.setBackStyle(forms::vbTransparent);

@@ -24,6 +24,18 @@ void styleAgeLabel(forms::Label &label)
     label.setToolTipText(QStringLiteral("Last Update"));
 }
 
+void styleRefreshLabel(forms::Label &label)
+{
+    label.setVisible(false);
+    label.setBackStyle(forms::vbTransparent);
+    label.setFontBold(true);
+    label.setFontSize(11.25);
+    label.setAutoSize(true);
+    label.setCaption(glyph::Refresh);
+    label.setToolTipText(QStringLiteral("Refresh"));
+    label.setPointerShape(Qt::PointingHandCursor);
+}
+
 Feeds::Feeds(app::Workspace &ws)
     : lblRSSRefresh(ws.main().picBack, QStringLiteral("lblRSSRefresh")),
       PicFeedTip(ws.main().picBack, QStringLiteral("PicFeedTip")),
@@ -35,15 +47,8 @@ Feeds::Feeds(app::Workspace &ws)
                                    }),
       m_ages(ws.main().picBack, QStringLiteral("lblRSSLastUpdate"))
 {
-    lblRSSRefresh.setVisible(false);
-    lblRSSRefresh.setBackStyle(forms::vbTransparent);
-    lblRSSRefresh.setFontBold(true);
-    lblRSSRefresh.setFontSize(11.25);
-    lblRSSRefresh.setAutoSize(true);
-    lblRSSRefresh.setCaption(glyph::Refresh);
-    lblRSSRefresh.setToolTipText(QStringLiteral("Refresh"));
     lblRSSRefresh.setMousePointer(forms::vbArrow);
-    lblRSSRefresh.setPointerShape(Qt::PointingHandCursor);
+    styleRefreshLabel(lblRSSRefresh);
 
     UserControl1 &first = m_lists[0];
     first.setVisible(false);

@@ -43,6 +43,8 @@ namespace feeds {
 // A feed's "Last Update" label as it starts, on the workspace and in a detached window: small,
 // transparent, sized to its text and hidden.
 void styleAgeLabel(forms::Label &label);
+// A feed's refresh button as it starts: the bold refresh glyph, a hand pointer, hidden.
+void styleRefreshLabel(forms::Label &label);
 
 // The RSS reader's windows and state: one feed slot per RSS container (its reader, its
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one

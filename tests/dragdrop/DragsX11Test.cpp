@@ -1,13 +1,10 @@
-#include "dragdrop/LinkDragTest.h"
+#include "dragdrop/LinkDragX11.h"
 
 #include "platform/forms/Twips.h"
-#include "support/Openbox.h"
 #include "support/WaitFor.h"
 #include "support/XdoTool.h"
 
-#include <QGuiApplication>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
@@ -15,53 +12,7 @@ using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
 
-// The workspace on an X server under openbox, driven by the pointer as a user drives it.
-class DragsX11 : public LinkDragTest {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
-        ASSERT_TRUE(pointerTo({1270, 1010}));
-        main->TimerHide.setEnabled(false);
-        main->Move(0, 0, 15000, 10500);
-        main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
-    }
-    void TearDown() override
-    {
-        xdotool({"mouseup", "1"});
-        QTest::qWait(50);
-    }
-
-    // Screen pixels of a point of a control, in twips of its inner area.
-    static QPoint screenAt(forms::Control &ctl, double x, double y)
-    {
-        return ctl.mapToGlobal(QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
-    }
-    static QPoint centreOf(forms::Control &ctl)
-    {
-        const QRect r = ctl.pixelRect(); // a label has no widget of its own
-        return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
-    }
-    // Moves the pointer in a few steps, each seen by the program before the next.
-    static void glide(QPoint from, QPoint to, int steps = 6)
-    {
-        for (int i = 1; i <= steps; ++i) {
-            pointerTo(from + (to - from) * i / steps);
-            QTest::qWait(40);
-        }
-    }
-    int newContainer(double x, double y)
-    {
-        const int k = add(x, y);
-        c().groupName_LostFocus(k); // its name typed
-        return k;
-    }
-    static bool controlDragging() { return forms::ControlDrag::instance().active(); }
-
-    testing_support::Openbox wm;
-};
+class DragsX11 : public LinkDragX11 {};
 
 // With [Capture] on, a container dragged by its title into another of the same size is nested
 // wherever the user lets go over the other: on its inner area, on its title, on one of its

@@ -1,15 +1,11 @@
-#include "dragdrop/LinkDragTest.h"
+#include "dragdrop/LinkDragX11.h"
 
-#include "platform/forms/Twips.h"
-#include "support/Openbox.h"
 #include "support/RealClick.h"
 #include "support/WaitFor.h"
 #include "support/XdoTool.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
@@ -19,54 +15,23 @@ using testing_support::xdotool;
 
 // A shortcut's caption and icon are drawn by the container that holds them; the pointer of
 // the X server reaches them through it.
-class ShortcutMouseX11 : public LinkDragTest {
+class ShortcutMouseX11 : public LinkDragX11 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
-        ASSERT_TRUE(pointerTo({1270, 1010}));
-        main->TimerHide.setEnabled(false);
         main->mnuAddNewToolbar.Checked = false; // no floating toolbar to take the focus
-        main->Move(0, 0, 15000, 10500);
-        main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
-    }
-    void TearDown() override
-    {
-        xdotool({"mouseup", "1"});
-        QTest::qWait(50);
-    }
-    static QPoint screenAt(forms::Control &ctl, double x, double y)
-    {
-        return ctl.mapToGlobal(QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
-    }
-    static QPoint centreOf(forms::Control &ctl)
-    {
-        const QRect r = ctl.pixelRect();
-        return ctl.mapToGlobal(QPoint((r.width() - 1) / 2, (r.height() - 1) / 2));
-    }
-    static void glide(QPoint from, QPoint to, int steps)
-    {
-        for (int i = 1; i <= steps; ++i) {
-            pointerTo(from + (to - from) * i / steps);
-            QTest::qWait(40);
-        }
+        LinkDragX11::SetUp();
     }
     int newContainer(double x, double y, const QString &name)
     {
-        const int k = add(x, y);
-        c().groupName_LostFocus(k); // its name typed
+        const int k = LinkDragX11::newContainer(x, y);
         c().lblName[k].setCaption(name);
         return k;
     }
-    static bool controlDragging() { return forms::ControlDrag::instance().active(); }
     bool workspaceActive()
     {
         return waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000);
     }
-
-    testing_support::Openbox wm;
 };
 
 // Pressed, carried over into another container and let go there, the caption lands in that

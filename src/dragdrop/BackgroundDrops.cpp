@@ -31,14 +31,7 @@ void DragDrop::picBack_OLEDragOver(forms::OleData &Data, int &Effect, int, int S
                                    double, int)
 {
     lblPath.setVisible(false);
-    if (offersText(Data)) {
-        Effect = forms::vbDropEffectCopy;
-        return;
-    }
-    if (!offersFiles(Data)) {
-        Effect = forms::vbDropEffectNone;
-        return;
-    }
+    if (!filesToDecide(Data, Effect)) return;
     app::attempt([&] { m_ws.containers().ShrinkBackContainer(); });
     if ((Shift & 7) == KeyShift &&
         shiftDropKind(Data.Files().first(), imageSuffixes()) != ShiftDropKind::Nothing)

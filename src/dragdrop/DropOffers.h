@@ -14,5 +14,19 @@ inline bool offersText(const forms::OleData &Data)
 {
     return !offersFiles(Data) && Data.GetFormat(forms::vbCFText);
 }
+// Over a drop target: text is taken as a copy and what offers neither files nor text not at
+// all. True when files are offered, whose effect the target decides.
+inline bool filesToDecide(const forms::OleData &Data, int &Effect)
+{
+    if (offersText(Data)) {
+        Effect = forms::vbDropEffectCopy;
+        return false;
+    }
+    if (!offersFiles(Data)) {
+        Effect = forms::vbDropEffectNone;
+        return false;
+    }
+    return true;
+}
 
 } // namespace dragdrop

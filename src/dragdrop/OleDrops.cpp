@@ -60,14 +60,7 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
 {
     containers::Containers &c = m_ws.containers();
     if (!c.exists(Index) || c.records()[Index].IsRSS) return;
-    if (offersText(Data)) {
-        Effect = forms::vbDropEffectCopy;
-        return;
-    }
-    if (!offersFiles(Data)) {
-        Effect = forms::vbDropEffectNone;
-        return;
-    }
+    if (!filesToDecide(Data, Effect)) return;
     if (c.records()[Index].CopyPath.isEmpty()) return;
     const bool move = (Shift & 7) == KeyCtrl;
     Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;

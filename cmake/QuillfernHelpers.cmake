@@ -17,16 +17,13 @@ endfunction()
 function(quillfern_add_test name)
   cmake_parse_arguments(T "CORE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  # Each test executable parses its common headers once (Qt's test module defines a
-  # per-target build folder, so one precompiled header cannot serve them all).
+  # All test executables share two precompiled headers (tests/support/pch).
   if(T_CORE)
     target_link_libraries(${name} PRIVATE quillfern_core quillfern_test_core_main GTest::gtest GTest::gmock ${T_LIBS})
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QStringList>
-      <QtCore/QByteArray>)
+    target_precompile_headers(${name} REUSE_FROM quillfern_test_pch_core)
   else()
     target_link_libraries(${name} PRIVATE quillfern_gui quillfern_test_support GTest::gtest GTest::gmock ${T_LIBS})
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src/GuiPrecompiled.h <gtest/gtest.h>
-      ${CMAKE_SOURCE_DIR}/tests/support/WorkspaceTest.h)
+    target_precompile_headers(${name} REUSE_FROM quillfern_test_pch_gui)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   add_test(NAME ${name} COMMAND ${name})

@@ -1,0 +1,1 @@
+// The precompiled headers' owner needs one source of its own; it compiles to nothing.

@@ -23,7 +23,9 @@ QRect spanning(int x1, int y1, int x2, int y2)
 // The outer widget: draws the border around the inner area.
 class PictureFrame : public QWidget {
 public:
-    explicit PictureFrame(PictureBox *box) : m_box(box) {}
+    // The border and the inner area between them cover every pixel: what lies beneath is
+    // not painted where a picture box covers it.
+    explicit PictureFrame(PictureBox *box) : m_box(box) { setAttribute(Qt::WA_OpaquePaintEvent); }
     PictureBox *m_box;
 
 protected:

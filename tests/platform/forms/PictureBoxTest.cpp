@@ -2,9 +2,11 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,23 @@ protected:
     void TearDown() override { overrideTwipsPerPixel(0); }
     Form form{QStringLiteral("frmPic")};
     PictureBox pic{form, QStringLiteral("pic")};
+};
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget *watched, int &count) : m_count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) ++m_count;
+        return false;
+    }
+
+private:
+    int &m_count;
 };
 
 QPixmap filled(int w, int h, const QColor &color)
@@ -259,6 +278,52 @@ TEST_F(PictureBoxTest, APausedHolderRepaintsOnceThePauseEnds)
         EXPECT_FALSE(surface->updatesEnabled()) << "the outer pause still holds";
     }
     EXPECT_TRUE(surface->updatesEnabled());
+}
+
+// A picture box shown over another covers it entirely: the control beneath is not painted
+// where it lies covered, and the box shows its own colours on every pixel, border and all.
+TEST(PictureBoxCover, WhatLiesBeneathAWindowedBoxIsNotRepainted)
+{
+    overrideTwipsPerPixel(15);
+    Form form{QStringLiteral("frmCover")};
+    form.Move(0, 0, 3000, 3000);
+    PictureBox under{form, QStringLiteral("picUnder")};
+    under.Move(300, 300, 600, 600); // pixels 20..60
+    under.setBackColor(kRed);
+    under.makeWindowed();
+    struct Case {
+        const char *name;
+        int borderStyle;
+    } cases[] = {{"no border", vbBSNone}, {"single border", vbFixedSingle}};
+    for (const Case &c : cases) {
+        PictureBox cover{form, QStringLiteral("picCover")};
+        cover.setBorderStyle(c.borderStyle);
+        cover.Move(150, 150, 900, 900); // pixels 10..70
+        cover.setBackColor(kBack);
+        cover.makeWindowed();
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+        QCoreApplication::processEvents();
+
+        int paintsBeneath = 0;
+        PaintCounter counter(under.widget(), paintsBeneath);
+        under.widget()->update();
+        cover.widget()->update();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paintsBeneath, 0) << c.name;
+
+        const QImage shown = form.widget()->grab().toImage();
+        const QColor inner = toQColor(kBack);
+        EXPECT_EQ(shown.pixelColor(40, 40), inner) << c.name;
+        // The ring just inside the cover's edge: its border, or its inner area without one.
+        const QColor ring = shown.pixelColor(10, 40);
+        EXPECT_NE(ring, toQColor(kRed)) << c.name;
+        if (c.borderStyle == vbBSNone) {
+            EXPECT_EQ(ring, inner) << c.name;
+        }
+        form.Hide();
+    }
+    overrideTwipsPerPixel(0);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void frmMain::ResizeForm(bool Startup)
         QPainterPath path;
         const QRect r = c->widget()->rect();
         path.addRoundedRect(QRectF(r), 5.5, 5.5);
-        c->widget()->setMask(QRegion(path.toFillPolygon().toPolygon()));
+        c->setShape(QRegion(path.toFillPolygon().toPolygon()));
     }
     picBack.Cls();
 }

@@ -6,7 +6,6 @@
 
 #include <QPainterPath>
 #include <QRegion>
-#include <QWidget>
 
 // A rim framed on the drawing would be wiped by the clear that follows at once, so nWidth
 // and nHeight leave no mark; only the region and the clear remain.
@@ -15,18 +14,14 @@ void MakeControlRound(forms::Control &obj, long lCorner, int WidthHeight, int nW
 {
     Q_UNUSED(nWidth);
     Q_UNUSED(nHeight);
-    QWidget *widget = obj.widget();
-    if (!widget) return;
     const int w = forms::twipsToPixelsX(obj.Width()) - WidthHeight;
     const int h = forms::twipsToPixelsY(obj.Height()) - WidthHeight;
     if (w < 1 || h < 1) {
-        // Nothing is left to show. An empty region would remove the mask instead, so the
-        // mask is a pixel outside the widget.
-        widget->setMask(QRegion(-1, -1, 1, 1));
+        obj.setShape(QRegion()); // nothing is left to show
     } else {
         QPainterPath path;
         path.addRoundedRect(QRectF(0, 0, w, h), lCorner / 2.0, lCorner / 2.0);
-        widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+        obj.setShape(QRegion(path.toFillPolygon().toPolygon()));
     }
     if (auto *box = qobject_cast<forms::PictureBox *>(&obj)) box->Cls();
 }

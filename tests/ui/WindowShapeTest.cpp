@@ -4,6 +4,7 @@
 #include "platform/forms/PictureBox.h"
 #include "support/WorkspaceFixture.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace {
@@ -52,6 +53,35 @@ TEST_F(WindowShape, ControlSmallerThanTheReductionShowsNothing)
     const QRegion mask = box.widget()->mask();
     EXPECT_FALSE(mask.isEmpty()) << "an empty mask would show the whole control";
     EXPECT_FALSE(mask.intersects(box.widget()->rect()));
+}
+
+// A folded container keeps its region for when it unfolds; meanwhile what lies beneath the
+// region's lower part shows and is painted.
+TEST_F(WindowShape, TheRegionStaysThroughAResizeAndCountsOnlyInsideTheControl)
+{
+    forms::Form form("frmShape");
+    form.Move(0, 0, 3000, 3000); // 200 x 200 pixels
+    forms::PictureBox under(form, "picUnder");
+    under.Move(0, 0, 3000, 3000);
+    under.setBackColor(0x0000FF);
+    under.makeWindowed();
+    forms::PictureBox box(form, "Group");
+    box.Move(750, 750, 1500, 1500); // 50..150
+    box.setBackColor(0xFF0000);
+    MakeControlRound(box, 12, 0, 3, 3);
+    form.Show();
+    struct Step {
+        double heightTwips;
+        QRect maskBounds;
+        QColor belowTheFold;
+    } steps[] = {{300, {0, 0, 100, 20}, Qt::red}, {1500, {0, 0, 100, 100}, Qt::blue}};
+    for (const Step &s : steps) {
+        box.setHeight(s.heightTwips);
+        EXPECT_EQ(box.widget()->mask().boundingRect(), s.maskBounds) << s.heightTwips;
+        const QImage shown = form.widget()->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(100, 60), QColor(Qt::blue)) << s.heightTwips;
+        EXPECT_EQ(shown.pixelColor(100, 120), s.belowTheFold) << s.heightTwips;
+    }
 }
 
 TEST_F(WindowShape, FormRegionIsRounded)

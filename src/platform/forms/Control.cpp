@@ -182,6 +182,7 @@ void Control::becomeWindowed(QWidget *widget)
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_Hover, false);
     widget->setGeometry(m_pixels);
+    applyShape();
     if (m_font != widget->font()) widget->setFont(m_font);
     applyColors();
     if (!m_toolTip.isEmpty()) setToolTipText(m_toolTip);
@@ -754,8 +755,27 @@ void Control::addInputWidget(QWidget *child)
     child->setMouseTracking(true);
 }
 
+void Control::setShape(const QRegion &shape)
+{
+    m_shape = shape;
+    m_shaped = true;
+    if (widget()) applyShape();
+}
+
+// Qt lets a mask reach past its widget, where it would hide what lies beneath from repaints:
+// the mask is the region's part inside the control.
+void Control::applyShape()
+{
+    if (!m_shaped || !m_widget) return;
+    const QRegion inside = m_shape & QRect(QPoint(0, 0), m_widget->size());
+    // An empty mask would show the whole control; a pixel far outside shows none of it.
+    const QRegion mask = inside.isEmpty() ? QRegion(-1000000, -1000000, 1, 1) : inside;
+    if (m_widget->mask() != mask) m_widget->setMask(mask);
+}
+
 bool Control::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_widget && event->type() == QEvent::Resize) applyShape();
     if (watched != m_widget) {
         // The inner widgets bring only the mouse; the rest arrives at the control's own widget.
         if (!m_inputWidgets.contains(watched)) return false;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -220,6 +221,11 @@ public:
     bool OLEDropAllowed() const { return m_oleDrop; }
     void setOLEDropMode(bool manual);
 
+    // The control's window region, in its own pixels: only what lies inside it shows (nothing
+    // for an empty one). Like a window's region it stays as the control is resized, and only its
+    // part inside the control counts.
+    void setShape(const QRegion &shape);
+
     // True when this control is holder or lies somewhere inside it.
     bool isInside(const QWidget *widget) const;
 
@@ -280,6 +286,7 @@ private:
     LightLayer *layer() const;
     void joinLayer(Holder &holder);
     void setCursorTo(const QCursor *cursor);
+    void applyShape();
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_layer; // the LightLayer a lightweight control is drawn on
     Holder *m_holder;
@@ -294,6 +301,8 @@ private:
     QPixmap *m_mouseIcon = nullptr;
     QCursor *m_cursor = nullptr;
     QRect m_pixels; // a lightweight control's place on its holder
+    QRegion m_shape;
+    bool m_shaped = false;
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;

@@ -17,7 +17,7 @@ endfunction()
 function(quillfern_add_test name)
   cmake_parse_arguments(T "CORE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  # All test executables share two precompiled headers (tests/support/pch).
+  # All test executables share two precompiled headers (made in tests/support/CMakeLists.txt).
   if(T_CORE)
     target_link_libraries(${name} PRIVATE quillfern_core quillfern_test_core_main GTest::gtest GTest::gmock ${T_LIBS})
     target_precompile_headers(${name} REUSE_FROM quillfern_test_pch_core)

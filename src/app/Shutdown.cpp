@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/DataFolder.h"
 #include "ui/MultiLineTooltips.h"
@@ -43,7 +44,7 @@ void frmMain::mnuExitApp_Click()
 
 void frmMain::mnuReload_Click()
 {
-    const QString restarter = QDir(forms::App().Path()).filePath(QStringLiteral("Reloader"));
+    const QString restarter = QDir(sys::programHelperFolder()).filePath(QStringLiteral("Reloader"));
     if (!QFileInfo(restarter).isExecutable()) {
         sys::MsgBox(QStringLiteral("Can't find: ") + restarter +
                         QStringLiteral(". Please reinstall the program."),

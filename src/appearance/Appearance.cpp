@@ -11,8 +11,8 @@
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
-#include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/Records.h"
@@ -129,7 +129,7 @@ void Appearance::installDefaultButtonSet()
     const QStringList setPath{QStringLiteral("Skin"), QStringLiteral("Buttons"),
                               QString::fromLatin1(DefaultButtonSet)};
     if (!findIgnoringCase(data, setPath).isEmpty()) return;
-    const QString from = findIgnoringCase(forms::App().Path(), setPath);
+    const QString from = findIgnoringCase(sys::programFilesFolder(), setPath);
     if (from.isEmpty()) return;
     const QString to = QDir(data).filePath(setPath.join(QLatin1Char('/')));
     if (!QDir().mkpath(to)) return;

@@ -5,7 +5,8 @@
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
-#include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
+#include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
@@ -124,7 +125,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
                 AddShrinkIcon(icon, n);
                 QFile::remove(favicon);
             } else {
-                icon = QDir(forms::App().Path()).filePath(QStringLiteral("rss.ico"));
+                icon = QDir(sys::programFilesFolder()).filePath(QStringLiteral("rss.ico"));
                 AddShrinkIcon(icon, n);
             }
         } else {

@@ -7,6 +7,7 @@
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
@@ -374,7 +375,7 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
 
 void Containers::AddDefaultShrinkIcon()
 {
-    QString path = QDir(forms::App().Path()).filePath(QStringLiteral("emptyicon.ico"));
+    QString path = QDir(sys::programFilesFolder()).filePath(QStringLiteral("emptyicon.ico"));
     AddShrinkIcon(path, m_state.ContainerCount - 1);
 }
 

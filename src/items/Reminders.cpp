@@ -8,6 +8,7 @@
 #include "items/frmReminder.h"
 #include "items/frmShowReminder.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/Records.h"
 #include "ui/TopmostRegistry.h"
@@ -24,7 +25,7 @@ Reminders::~Reminders() = default;
 
 QString Reminders::alarmImagePath(int option)
 {
-    return QDir(forms::App().Path()).filePath(QLatin1String(AlarmImages[option].file));
+    return QDir(sys::programFilesFolder()).filePath(QLatin1String(AlarmImages[option].file));
 }
 
 void Reminders::AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,

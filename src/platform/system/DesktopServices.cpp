@@ -1,4 +1,5 @@
 #include "platform/system/DesktopServices.h"
+#include "platform/system/ProgramLayout.h"
 
 #include "ui/core/RegularFile.h"
 
@@ -206,7 +207,7 @@ bool isWholeWavFile(const QString &path)
 
 void DesktopSound::play(const QString &bareName)
 {
-    const QString path = QDir(programFolder()).filePath(bareName);
+    const QString path = QDir(programFilesFolder()).filePath(bareName);
     QSoundEffect *&effect = m_effects[bareName];
     if (!effect) {
         // Qt's player waits forever for the rest of a cut-off file, and hangs the program

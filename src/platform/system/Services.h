@@ -197,8 +197,8 @@ private:
     Services m_saved;
 };
 
-// The folder of the files that live next to the program (icons, sounds): the executable's,
-// unless a test points it at another folder ("" restores).
+// The program's folder: the executable's, unless a test points it at another folder ("" restores).
+// Its own files (icons, sounds) lie there or, installed, where ProgramLayout.h finds them.
 QString programFolder();
 void setProgramFolder(const QString &path);
 

@@ -57,8 +57,8 @@ void Containers::mnuHideNote_Click()
     m_main.SaveDesktop(true, false);
 }
 
-// Wholly inside the workspace where it is large enough for that, else with its title row in
-// view; the same pulls as for a container let go outside.
+// Wholly inside the workspace where it is large enough for that, else from its top left corner
+// on.
 void Containers::keepNewNoteInView(int Index)
 {
     if (!exists(Index) || Group[Index].Container() != &m_main.picBack) return;

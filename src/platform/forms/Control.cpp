@@ -495,15 +495,21 @@ void Control::setTabStop(bool on)
     applyTabStop();
 }
 
+// A tab stop keeps the focus policy of its kind (a picture box is none); the policy is kept on
+// the widget the first time TabStop takes Tab out of it.
 void Control::applyTabStop()
 {
     if (!m_widget) return;
-    const int policy = m_widget->focusPolicy();
-    // Only a control that takes the focus at all is a tab stop.
-    const int wanted = !(policy & Qt::ClickFocus) ? policy
-                       : m_tabStop                ? policy | Qt::TabFocus
-                                                  : policy & ~Qt::TabFocus;
-    if (wanted != policy) m_widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(wanted));
+    const char *const kindPolicy = "forms.focusPolicy";
+    QVariant kept = m_widget->property(kindPolicy);
+    if (!kept.isValid()) {
+        if (m_tabStop) return;
+        kept = static_cast<int>(m_widget->focusPolicy());
+        m_widget->setProperty(kindPolicy, kept);
+    }
+    const int policy = kept.toInt();
+    m_widget->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(m_tabStop ? policy : policy & ~Qt::TabFocus));
 }
 
 bool Control::isInside(const QWidget *widget) const

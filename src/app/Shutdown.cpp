@@ -20,6 +20,9 @@ void frmMain::Form_Unload(int &cancel)
 {
     attempt([this] { RemoveTrayIcon(); });
     attempt([this] { SaveDesktop(false, true); });
+    // The exit save ends the run: a note that loses the focus as the windows close writes no
+    // recovery file after it, which would ask for a recovery at the next start.
+    NoSave = true;
     attempt([] { forms::DoEvents(); });
     // The controls loaded at run time go with their subsystems when the workspace ends.
     attempt([] {

@@ -371,6 +371,8 @@ private:
 
     void buildTemplate();
     void placeNewContainer(int n);
+    // A new note has the keys: the user must see where the typing goes.
+    void keepNewNoteInView(int Index);
     void wireEvents();
     // The timers, and the border's drags, which the shortcuts handle.
     void wireTimersAndBorderDrags();

@@ -125,8 +125,12 @@ void Containers::buildTemplate()
     rename.setFontSize(8.25);
     rename.setText(QStringLiteral("Container"));
     rename.setVisible(false);
+    // A note and a rename box have the keys only where the user or a command puts the caret:
+    // while one has them, the workspace's keys are off.
+    rename.setTabStop(false);
 
     forms::TextBox &note = txtNote[0];
+    note.setTabStop(false);
     note.setMultiLine(true);
     note.Move(80, 340, 2810, 2530);
     note.setFontName(QStringLiteral("Verdana"));
@@ -363,6 +367,7 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
 {
     if (!exists(Index)) return;
     if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+    keepNewNoteInView(Index);
     txtNote[Index].setText(Text);
     txtNote[Index].setVisible(true);
     txtNote[Index].ZOrder(0);

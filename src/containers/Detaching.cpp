@@ -144,7 +144,11 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     // Only (0, 0), the position of a window never dragged, leaves the place to the default;
     // a window against the left or top edge keeps its 0.
     if (X != 0 || Y != 0) w.Move(X, Y);
+    // Restored at the start, the window leaves the keys with the workspace.
+    const bool restoring = m_state.Loading;
+    if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.Show();
+    if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
     r.DetachedX = roundTwips(w.Left());

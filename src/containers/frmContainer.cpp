@@ -81,6 +81,7 @@ void frmContainer::buildControls()
     txtNote.Move(80, 360, 2800, 2500);
     txtNote.setMultiLine(true);
     txtNote.setLocked(true);
+    txtNote.setTabStop(false);
     txtNote.setVisible(false);
 
     // Each shortcut keeps the size and place it had in its container.

@@ -5,6 +5,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
 
+#include <QMetaObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -155,6 +156,7 @@ private:
     app::Workspace &m_ws;
     app::frmMain &m_main;
     app::AppState &m_state;
+    QMetaObject::Connection m_carryEnded;
 };
 
 } // namespace dragdrop

@@ -27,6 +27,7 @@ frmShowReminder::frmShowReminder(app::Workspace &ws)
     txtReminder.Move(120, 360, 2895, 1215);
     txtReminder.setMultiLine(true);
     txtReminder.setLocked(true);
+    txtReminder.setTabStop(false);
     txtReminder.setFontName(QStringLiteral("Verdana"));
     txtReminder.setFontSize(8.25);
     cmdEdit.Move(120, 1720, 735, 375);

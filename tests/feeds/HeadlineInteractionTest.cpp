@@ -191,6 +191,39 @@ TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)
     EXPECT_NE(c().detachedWindow(detached), nullptr);
 }
 
+// The new note has the keys, so it lies wholly in view, wherever the pointer last crossed the
+// workspace on its way to the headline: new items go there, but not out of sight.
+TEST_F(HeadlineInteraction, ANoteFromAHeadlineLiesWhollyInsideTheWorkspace)
+{
+    const forms::PictureBox &surface = main->picBack;
+    const struct {
+        const char *what;
+        double x, y;
+    } passed[] = {
+        {"near the bottom edge", 7000, surface.Height() - 600},
+        {"near the right edge", surface.Width() - 500, 7000},
+        {"in the bottom right corner", surface.Width() - 300, surface.Height() - 300},
+        {"in the open", 7000, 7000},
+    };
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNote.Click(); };
+    for (const auto &k : passed) {
+        SCOPED_TRACE(k.what);
+        controlinput::move(surface, k.x, k.y);
+        const double x = state.LastClickX, y = state.LastClickY; // the pixel the pointer was on
+        clickOn(2, Qt::RightButton);
+        const forms::PictureBox &body = c().Group[state.ContainerCount - 1];
+        ASSERT_TRUE(c().txtNote[state.ContainerCount - 1].Visible());
+        EXPECT_GE(body.Left(), 0);
+        EXPECT_GE(body.Top(), 0);
+        EXPECT_LE(body.Left() + body.Width(), surface.Width());
+        EXPECT_LE(body.Top() + body.Height(), surface.Height());
+        if (x + body.Width() <= surface.Width() && y + body.Height() <= surface.Height()) {
+            EXPECT_EQ(body.Left(), x) << "moved though it fitted";
+            EXPECT_EQ(body.Top(), y);
+        }
+    }
+}
+
 TEST_F(HeadlineInteraction, AnEmptyDescriptionMakesNoNote)
 {
     fill(feed, document({{"Bare", "  <br/>  ", "http://a.example/1"}}));

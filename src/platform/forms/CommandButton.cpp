@@ -2,13 +2,43 @@
 
 #include "platform/forms/Guard.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace forms {
 
+namespace {
+bool isEnter(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+// Enter presses the button that has the focus, before the window's Default button can take it.
+class PushButton : public QPushButton {
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && isEnter(static_cast<QKeyEvent *>(e))) {
+            e->accept();
+            return true;
+        }
+        return QPushButton::event(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (isEnter(e)) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+} // namespace
+
 CommandButton::CommandButton(Holder &holder, const QString &name)
-    : Control(holder, new QPushButton, name)
+    : Control(holder, new PushButton, name)
 {
     setNativeInput(true);
     button()->setAutoDefault(false);

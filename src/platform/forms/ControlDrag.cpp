@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <utility>
 
 namespace forms {
 
@@ -107,6 +108,7 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
         const QPointF p = localTwips(target, globalPixels);
         target->events.DragDrop(source, p.x(), p.y());
     }
+    emit ended(source);
 }
 
 void ControlDrag::cancel()
@@ -115,7 +117,8 @@ void ControlDrag::cancel()
     leaveTarget();
     if (m_grab) m_grab->releaseMouse();
     m_grab = nullptr;
-    m_source = nullptr;
+    Control *source = std::exchange(m_source, nullptr);
+    emit ended(source);
 }
 
 } // namespace forms

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
@@ -446,6 +447,18 @@ void Form::ZOrder(int position)
         m_widget->lower();
 }
 
+bool Form::paintsOwnArea(const QRegion &region) const
+{
+    QRegion own = region;
+    for (const QObject *o : m_widget->children()) {
+        if (!o->isWidgetType()) continue;
+        const auto *child = static_cast<const QWidget *>(o);
+        const Control *c = controlOf(child);
+        if (c && c->ownWidget() == child && !child->isHidden()) own -= child->geometry();
+    }
+    return !own.isEmpty();
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_widget) return false;
@@ -476,6 +489,10 @@ bool Form::windowEvent(QEvent *event, bool &handled)
         if (events.Resize) events.Resize();
         return true;
     }
+    case QEvent::Paint:
+        // Paint is the window's own: a control that repaints (a check box taking the focus) is
+        // a window of its own in the run-time and leaves the form's area as it is.
+        return !paintsOwnArea(static_cast<QPaintEvent *>(event)->region());
     case QEvent::WindowActivate:
         if (events.Activate) events.Activate();
         return true;

@@ -137,6 +137,8 @@ private:
     void takeGeometryFromWidget();
     // Moves, sizes, activation and closing; false for the events a control raises as well.
     bool windowEvent(QEvent *event, bool &handled);
+    // Whether a repaint reaches the form's own area, outside its windowed controls.
+    bool paintsOwnArea(const QRegion &region) const;
     QRect pixelGeometry() const;
 
     // When the program last placed the window: what the window manager reports shortly

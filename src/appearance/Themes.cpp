@@ -145,7 +145,8 @@ void frmProperties::cmdSaveColors_Click()
     sys::InputBox *input = sys::services().inputBox;
     if (data.isEmpty() || !input) return;
     for (;;) {
-        const QString name = input->ask(QStringLiteral("Name:"), QString());
+        const QString name =
+            input->ask(QStringLiteral("Name:"), QString(), QStringLiteral("Save Color Theme"));
         // An empty answer (Cancel too) ends here; so does a name that would leave the folder.
         if (name.isEmpty() || !isPlainSkinName(name)) return;
         const bool theme =

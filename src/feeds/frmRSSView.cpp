@@ -7,6 +7,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/forms/Guard.h"
 #include "rss/FeedLinks.h"
+#include "rss/HtmlText.h"
 #include "rss/clsReader.h"
 #include "ui/TopmostRegistry.h"
 
@@ -243,15 +244,17 @@ void frmRSSView::DisplayRSS()
     if (Loaded() && Visible()) Web.SetFocus();
 }
 
-// The title is the feed's text, escaped; the description is shown as the feed delivered it.
+// The title is shown as the list shows it, its markup taken out; the description is shown as
+// the feed delivered it.
 QString frmRSSView::pageHtml() const
 {
     const rss::clsReader *r = m_feeds.reader(FeedIndex);
     if (!r || CurIndex < 1 || CurIndex > r->Count()) return QString();
     const rss::clsHeadLine &h = r->NewsFeed().at(CurIndex - 1);
+    QString title = h.HeadLine();
     QString page = QStringLiteral("<b><font size='5' color='#C0C0C0'>") +
                    QString::number(CurIndex) + QLatin1Char('/') + QString::number(r->Count()) +
-                   QLatin1Char(' ') + h.HeadLine().toHtmlEscaped() +
+                   QLatin1Char(' ') + rss::StripHTMLTags(title).toHtmlEscaped() +
                    QStringLiteral("</font></b><hr><br>");
     if (!h.Description().trimmed().isEmpty())
         page += h.Description();
@@ -318,7 +321,8 @@ void frmRSSView::cmdOpen_Click()
     if (!keep) Hide();
     const rss::clsReader *r = m_feeds.reader(FeedIndex);
     if (r && CurIndex >= 1 && CurIndex <= r->Count())
-        m_feeds.openArticle(r->NewsFeed().at(CurIndex - 1).ArticleLink());
+        m_feeds.openArticle(
+            rss::feedLinkToOpen(r->NewsFeed().at(CurIndex - 1).ArticleLink(), r->FeedURL()));
     if (!keep) Unload();
 }
 

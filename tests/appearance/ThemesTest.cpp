@@ -1,11 +1,15 @@
 #include "PropertiesDialogTest.h"
 #include "containers/Containers.h"
+#include "support/WhenShown.h"
+#include "ui/FormInputBox.h"
+#include "ui/frmInput.h"
 
 #include "platform/forms/Globals.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 
 using appearance::frmProperties;
 
@@ -240,6 +244,25 @@ TEST_F(Themes, ButtonPreviewsShowTheChosenSet)
         EXPECT_EQ(pixel(f.PicButton[12]), qRgb(255, 0, 0)) << "Part has no rss.gif";
         f.cmdCancel_Click();
     });
+}
+
+// Save asks for the name in the program's own input box, titled for what it saves.
+TEST_F(Themes, SaveAsksForTheNameInABoxTitledSaveColorTheme)
+{
+    FormInputBox inputBox;
+    sys::ScopedServices realBox{{.inputBox = &inputBox}};
+    QString title, prompt;
+    open([&](frmProperties &f) {
+        const testing_support::WhenShown<frmInput> box([&](frmInput &in) {
+            title = in.widget()->windowTitle();
+            prompt = in.lblCaption.Caption();
+            QTest::mouseClick(in.cmdCancel.widget(), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.cmdSaveColors.widget(), Qt::LeftButton);
+        f.cmdCancel_Click();
+    });
+    EXPECT_EQ(title, "Save Color Theme");
+    EXPECT_EQ(prompt, "Name:");
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include "items/Pictures.h"
 #include "items/frmReminder.h"
-
-#include <QTimer>
+#include "support/WhenShown.h"
 
 namespace {
 
@@ -96,11 +95,9 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
 TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndSavesAnyway)
 {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto *f = static_cast<items::frmReminder *>(forms::findLoadedForm("frmReminder"))) {
-            shown = f->txtReminder.Text();
-            f->Unload();
-        }
+    const testing_support::WhenShown<items::frmReminder> editor([&](items::frmReminder &f) {
+        shown = f.txtReminder.Text();
+        f.Unload();
     });
     dropOnBack(*text("Pick up the parcel"), 1, 3300, 2200);
     EXPECT_EQ(shown, "Pick up the parcel");

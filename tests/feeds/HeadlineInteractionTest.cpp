@@ -152,6 +152,45 @@ TEST_F(HeadlineInteraction, OnlyWebAddressesFromTheFeedAreOpened)
               QStringList({"https://safe.example/a", "http://plain.example/b"}));
 }
 
+// A relative link opens at the feed's address. A link that still cannot be opened leaves the
+// line unread and the workspace where it was.
+TEST_F(HeadlineInteraction, ARelativeLinkOpensAtTheFeedsAddressAnUnopenableOneChangesNothing)
+{
+    main->mnuRSSOpenDirectly.Checked = true;
+    const struct {
+        const char *link;
+        const char *opened; // nullptr: nothing
+    } cases[] = {
+        {"/2026/ferry", "http://harbour.example/2026/ferry"},
+        {"ferry?id=7", "http://harbour.example/ferry?id=7"},
+        {"//mirror.example/ferry", "http://mirror.example/ferry"},
+        {"javascript:alert(1)", nullptr},
+        {"", nullptr},
+    };
+    std::vector<Item> items;
+    for (const auto &k : cases)
+        items.push_back({QStringLiteral("Story %1").arg(items.size()), QStringLiteral("d"),
+                         QString::fromLatin1(k.link)});
+    fill(feed, document(items));
+    const qint32 unread = l().ForeColor(0);
+    const double left = main->Left(), top = main->Top(), width = main->Width(),
+                 height = main->Height();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].link);
+        fakes.launcher.opened.clear();
+        clickOn(i);
+        const bool opens = cases[i].opened != nullptr;
+        EXPECT_EQ(fakes.launcher.opened,
+                  opens ? QStringList{QString::fromLatin1(cases[i].opened)} : QStringList());
+        EXPECT_EQ(l().ForeColor(i), opens ? 0xC0C0C0 : unread);
+        EXPECT_EQ(l().sOpenedHeadlines.contains(QStringLiteral("Story %1").arg(i)), opens);
+        if (!opens) {
+            EXPECT_EQ(QPointF(main->Left(), main->Top()), QPointF(left, top));
+        }
+        main->Move(left, top, width, height);
+    }
+}
+
 TEST_F(HeadlineInteraction, TheRightButtonOffersTheMenuOnlyForAFeedWithHeadlines)
 {
     clickOn(0, Qt::RightButton);
@@ -320,7 +359,7 @@ TEST_F(Viewer, ThePageShowsTheTitleAsTextAndLoadsNothing)
                          {"Quiet", "   ", "http://a.example/2"}}));
     clickOn(0);
     ASSERT_NE(f().viewer(), nullptr);
-    EXPECT_EQ(heading(), "1/2 <b>Bold</b> & co");
+    EXPECT_EQ(heading(), "1/2 Bold & co") << "the title's text, as the list shows it";
     EXPECT_TRUE(v().Web.toPlainText().contains("Body"));
     // A local file named by the feed is not read.
     EXPECT_FALSE(v().Web.browser()
@@ -365,6 +404,17 @@ TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
     EXPECT_EQ(f().RSSViewerOnTop, 0);
     EXPECT_EQ(f().RSSViewerX, 1500);
     EXPECT_EQ(f().RSSViewerW, 9000);
+}
+
+// The viewer's Open takes a relative link from the feed's address too.
+TEST_F(Viewer, OpenTakesARelativeLinkFromTheFeedsAddress)
+{
+    fill(feed, document({{"Ferry", "d", "ferry/7"}, {"Quay", "d", "http://a.example/2"}}));
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    fakes.launcher.opened.clear();
+    click(v().cmdOpen);
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/ferry/7"});
 }
 
 TEST_F(Viewer, TheMenuTakesTheFirstFeedWithMoreThanOneHeadline)

@@ -176,7 +176,7 @@ TEST_F(ReminderAlarm, OpenEditsTheReminderAgain)
     state.LastClickX = 0;
     int option = -1;
     QString text;
-    whenEditorShown([&](items::frmReminder &e) {
+    const EditorShown editor([&](items::frmReminder &e) {
         option = e.chosenOption();
         text = e.txtReminder.Text();
         e.OKButton_Click();

@@ -40,13 +40,14 @@ private:
 
 class FakeInputBox : public sys::InputBox {
 public:
-    QString ask(const QString &prompt, const QString &defaultText) override;
-    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                       const QString &title) override;
     void answer(const QString &text) { m_answers.push_back(text); }
     // The next box is cancelled.
     void cancel() { m_answers.push_back(std::nullopt); }
     QStringList prompts;
     QStringList defaults;
+    QStringList titles;
 
 private:
     std::deque<std::optional<QString>> m_answers;

@@ -117,16 +117,12 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
     return choices.size() > 1 ? vbCancel : vbOK;
 }
 
-QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
-{
-    return askOrCancel(prompt, defaultText).value_or(QString());
-}
-
 std::optional<QString> DesktopInputBox::askOrCancel(const QString &prompt,
-                                                    const QString &defaultText)
+                                                    const QString &defaultText,
+                                                    const QString &title)
 {
     QInputDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quillfern"));
+    dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillfern") : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     keepAboveOurWindows(dialog);

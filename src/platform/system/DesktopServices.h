@@ -23,8 +23,8 @@ public:
 
 class DesktopInputBox : public InputBox {
 public:
-    QString ask(const QString &prompt, const QString &defaultText) override;
-    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                       const QString &title) override;
 };
 
 class DesktopDialogs : public Dialogs {

@@ -51,12 +51,14 @@ public:
 class InputBox {
 public:
     virtual ~InputBox() = default;
+    // The answer, or nothing when cancelled: for callers that keep a value on Cancel. The box
+    // carries the caller's title, or the program's name when it is empty.
+    virtual std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                               const QString &title = QString()) = 0;
     // The answer, or "" when cancelled.
-    virtual QString ask(const QString &prompt, const QString &defaultText) = 0;
-    // The answer, or nothing when cancelled: for callers that keep a value on Cancel.
-    virtual std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText)
+    QString ask(const QString &prompt, const QString &defaultText, const QString &title = QString())
     {
-        return ask(prompt, defaultText);
+        return askOrCancel(prompt, defaultText, title).value_or(QString());
     }
 };
 

@@ -35,6 +35,21 @@ protected:
         files.sort();
         return files;
     }
+    // The fixture's files written into the data folder; their names.
+    QStringList copyFixture(const QString &fixture) const
+    {
+        const QStringList files = fixtureFiles(fixture);
+        for (const QString &file : files)
+            writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+        return files;
+    }
+    // The data folder holds the fixture's files byte for byte.
+    void expectFixtureFiles(const QString &fixture, const QStringList &files) const
+    {
+        for (const QString &file : files)
+            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
+                << qPrintable(file);
+    }
     QStringList containerFiles() const
     {
         QStringList files = QDir(QDir(dataPath()).filePath("Containers")).entryList(QDir::Files);
@@ -49,10 +64,8 @@ protected:
 TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
 {
     const QString fixture = testing_support::testDataPath("workspace/complete");
-    const QStringList files = fixtureFiles(fixture);
+    const QStringList files = copyFixture(fixture);
     ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files)
-        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
     QDir(dataPath()).mkpath("linked"); // the folder of the folder-link container
 
     for (int pass = 1; pass <= 2; ++pass) {
@@ -86,9 +99,7 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         main.NoSave = true;
         main.Unload();
 
-        for (const QString &file : files)
-            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
-                << qPrintable(file);
+        expectFixtureFiles(fixture, files);
         QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
         EXPECT_EQ(containerFiles(), expectedContainers);
     }
@@ -99,9 +110,7 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
 TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFiles)
 {
     const QString fixture = testing_support::testDataPath("workspace/complete");
-    const QStringList files = fixtureFiles(fixture);
-    for (const QString &file : files)
-        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+    const QStringList files = copyFixture(fixture);
     QDir(dataPath()).mkpath("linked");
 
     app::Workspace ws;
@@ -121,8 +130,7 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
     main.NoSave = true;
     main.Unload();
 
-    for (const QString &file : files)
-        EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file))) << qPrintable(file);
+    expectFixtureFiles(fixture, files);
     EXPECT_EQ(containerFiles(), files.filter(QRegularExpression("^Containers/")));
 }
 
@@ -132,10 +140,8 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
 TEST_F(RoundTrip, TilesNearTheBottomAndNestedContainersStayAsSavedThroughRestarts)
 {
     const QString fixture = testing_support::testDataPath("workspace/tiles-and-nesting");
-    const QStringList files = fixtureFiles(fixture);
+    const QStringList files = copyFixture(fixture);
     ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files)
-        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
 
     struct Expected {
         const char *name;
@@ -171,9 +177,7 @@ TEST_F(RoundTrip, TilesNearTheBottomAndNestedContainersStayAsSavedThroughRestart
         ASSERT_TRUE(main.SaveDesktop(false, false));
         main.NoSave = true;
         main.Unload();
-        for (const QString &file : files)
-            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
-                << qPrintable(file);
+        expectFixtureFiles(fixture, files);
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
 }
 
 // A reminder made at a restart where the workspace's edge cuts its face off shows its whole
-// face, time and date, once the window is larger.
+// face, time and date, once the window is larger: the face of one made in full sight.
 TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarger)
 {
     QTemporaryDir data;
@@ -115,13 +115,17 @@ TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarge
     ASSERT_TRUE(QFile::exists(image));
     QFile settings(QDir(data.path()).filePath("Quillfern.ini"));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QStringLiteral("[1.05]\r\n[WindowState]\r\n 0 \r\n[X]\r\n 1500 \r\n[Y]\r\n"
-                                  " 1500 \r\n[W]\r\n 10065 \r\n[H]\r\n 5265 \r\n[Reminder]\r\n"
-                                  "[PicX]\r\n 9500 \r\n[PicY]\r\n 1500 \r\n[Date]\r\nJan-5-2040\r\n"
-                                  "[Time]\r\n03:05 PM\r\n[Note]\r\nCall\r\n[END Note]\r\n"
-                                  "[PicPath]\r\n%1\r\nTEMP\r\nTEMP\r\nTEMP\r\nTEMP\r\n")
-                       .arg(image)
-                       .toUtf8());
+    settings.write(
+        QStringLiteral("[1.05]\r\n[WindowState]\r\n 0 \r\n[X]\r\n 1500 \r\n[Y]\r\n"
+                       " 1500 \r\n[W]\r\n 10065 \r\n[H]\r\n 5265 \r\n[Reminder]\r\n"
+                       "[PicX]\r\n 9500 \r\n[PicY]\r\n 1500 \r\n[Date]\r\nJan-5-2040\r\n"
+                       "[Time]\r\n03:05 PM\r\n[Note]\r\nCall\r\n[END Note]\r\n"
+                       "[PicPath]\r\n%1\r\nTEMP\r\nTEMP\r\nTEMP\r\nTEMP\r\n[Reminder]\r\n"
+                       "[PicX]\r\n 1500 \r\n[PicY]\r\n 1500 \r\n[Date]\r\nJan-5-2040\r\n"
+                       "[Time]\r\n03:05 PM\r\n[Note]\r\nCall\r\n[END Note]\r\n"
+                       "[PicPath]\r\n%1\r\nTEMP\r\nTEMP\r\nTEMP\r\nTEMP\r\n")
+            .arg(image)
+            .toUtf8());
     settings.close();
 
     app::Workspace ws;
@@ -133,13 +137,15 @@ TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarge
     main.NoSave = true;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     const items::Pictures &p = ws.pictures();
-    ASSERT_EQ(ws.state().PictureCount, 1);
+    ASSERT_EQ(ws.state().PictureCount, 2);
     const QWidget *face = p.picTemp[0].widget();
     ASSERT_GT(onScreen(face).right(), onScreen(main.picBack.widget()).right()) << "cut off";
+    const QImage inSight = p.picTemp[1].Image().toImage().convertToFormat(QImage::Format_RGB32);
 
     ASSERT_TRUE(maximizeByCaption(main));
     const QImage printed = p.picTemp[0].Image().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(waitFor([&] { return screenRect(onScreen(face)) == printed; }, 3000))
+    EXPECT_EQ(printed, inSight) << "the face was printed only where it showed";
+    EXPECT_TRUE(waitFor([&] { return screenRect(onScreen(face)) == inSight; }, 3000))
         << "the face on the screen is not the printed face";
     main.Unload();
 }

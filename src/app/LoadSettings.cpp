@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <algorithm>
 #include <exception>
 
 namespace app {
@@ -65,6 +66,11 @@ void frmMain::LoadSettings()
     if (haveSettings) {
         attempt([&] { applySettings(m_ws, s); });
         attempt([&] { m_ws.appearance().applySettings(s); });
+    } else {
+        attempt([&] { applyFirstStart(); });
+    }
+    attempt([&] { sizeSurfaceForSavedBounds(s, haveSettings); });
+    if (haveSettings) {
         // The items of the workspace: pictures, then reminders, then shortcuts.
         for (const storage::PictureRecord &picture : s.pictures)
             attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
@@ -72,8 +78,6 @@ void frmMain::LoadSettings()
             attempt([&] { m_ws.reminders().loadReminder(reminder); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
-    } else {
-        attempt([&] { applyFirstStart(); });
     }
 
     bool anyContainerFile = false;
@@ -145,6 +149,30 @@ void frmMain::applyFirstStart()
     CenterWindow();
     setTop(-100);
     m_ws.appearance().applyFirstStart();
+}
+
+// The items load before the window takes its saved bounds, and the surface follows the window
+// only once loading ends: it takes the size those bounds give it first, so that what is kept
+// inside it (a shrunk container) is kept inside the surface the user left, not the design size.
+void frmMain::sizeSurfaceForSavedBounds(const storage::SettingsData &s, bool haveSettings)
+{
+    double width = Width(), height = Height();
+    if (haveSettings && s.windowState) {
+        switch (*s.windowState) {
+        case 0:
+            width = s.w.value_or(width);
+            height = s.h.value_or(height);
+            break;
+        case 1:
+        case 2: // maximized: at most the screen
+            width = forms::Screen::Width();
+            height = forms::Screen::Height();
+            break;
+        default:
+            break;
+        }
+    }
+    picBack.Move(50, 50, std::max(0.0, width - 100), std::max(0.0, height - 100));
 }
 
 // The window bounds by the saved window state; nothing without one.

@@ -210,6 +210,7 @@ private:
     void wireSubsystems();
     void applyFirstStart();
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
+    void sizeSurfaceForSavedBounds(const storage::SettingsData &s, bool haveSettings);
     ui::WindowBounds bounds() const;
     void moveTo(const ui::WindowBounds &b);
     double screenWidth() const;

@@ -281,7 +281,8 @@ public:
     void groupName_KeyDown(int Index, int &KeyCode, int Shift);
     void groupName_LostFocus(int Index);
     void EndRename(int Index);
-    // Hides and blanks container Index and every container nested in it; neither asks nor saves.
+    // Hides and blanks container Index; the containers nested in it stay, hidden with it. Neither
+    // asks nor saves.
     void DeleteContainer(int Index);
     void mnuLinkDelete_Click();
     void ClearWorkspace();
@@ -378,6 +379,9 @@ private:
     void wireTimersAndBorderDrags();
     void roundCorners(int Index);
     void invertToolbarButton(forms::PictureBox &button);
+    // How high a push to fit may lift container Index in its parent: not over the title row of
+    // a parent whose row is at the top.
+    double lowestTopInParent(int Index) const;
     double parentWidth(int Index) const;
     double parentHeight(int Index) const;
     void playSound(const QString &name);

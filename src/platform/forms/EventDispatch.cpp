@@ -3,6 +3,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/LastPress.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -15,6 +16,20 @@
 #include <QWidget>
 
 namespace forms {
+
+namespace {
+QPoint s_lastPress;
+} // namespace
+
+QPoint lastPressOnScreen()
+{
+    return s_lastPress;
+}
+
+void noteLastPress(const QPoint &globalPixels)
+{
+    s_lastPress = globalPixels;
+}
 
 namespace {
 
@@ -59,6 +74,8 @@ bool Dispatch::mouse(QMouseEvent *event)
 {
     const QPointF p = twips(event->position());
     const int shift = shiftFrom(event->modifiers());
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        noteLastPress(event->globalPosition().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (e.MouseDown) e.MouseDown(mouseButtonFrom(event->button()), shift, p.x(), p.y());

@@ -2,6 +2,7 @@
 #include "platform/forms/LightLayer.h"
 
 #include "platform/forms/Guard.h"
+#include "platform/forms/LastPress.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/X11Desktop.h"
 
@@ -177,7 +178,7 @@ void Form::Move(double left, double top, double width, double height)
 class Form::ArmedSystemAction : public QObject {
 public:
     ArmedSystemAction(Form &form, bool move, Qt::Edges edges)
-        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(QCursor::pos())
+        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(lastPressOnScreen())
     {
         qApp->installEventFilter(this);
     }
@@ -196,8 +197,8 @@ protected:
             if (!e->buttons().testFlag(Qt::LeftButton)) {
                 end();
             } else if (e->globalPosition().toPoint() != m_pressedAt) {
-                QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr;
-                if (handle) m_move ? handle->startSystemMove() : handle->startSystemResize(m_edges);
+                if (QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr)
+                    handOver(*handle);
                 end();
             }
         }
@@ -205,6 +206,18 @@ protected:
     }
 
 private:
+    // The window manager takes over from the press: a pointer moving fast has gone on before
+    // this first move arrives, and a start from where it is now would lose that much.
+    void handOver(QWindow &handle)
+    {
+        const qreal ratio = handle.devicePixelRatio();
+        if (sys::x11::startMoveResize(
+                static_cast<quint32>(handle.winId()), qRound(m_pressedAt.x() * ratio),
+                qRound(m_pressedAt.y() * ratio), m_move ? Qt::Edges() : m_edges))
+            return;
+        m_move ? handle.startSystemMove() : handle.startSystemResize(m_edges);
+    }
+
     // Done: the form lets go of it, and it goes once the event that ended it is through.
     void end()
     {

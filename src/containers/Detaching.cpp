@@ -7,6 +7,7 @@
 #include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
 
@@ -142,8 +143,13 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     ui::SetOnTop(&w, true, true, false);
     w.GroupIndex = Index;
     // Only (0, 0), the position of a window never dragged, leaves the place to the default;
-    // a window against the left or top edge keeps its 0.
-    if (X != 0 || Y != 0) w.Move(X, Y);
+    // a window against the left or top edge keeps its 0. A place on screens that are gone
+    // comes back onto the present ones.
+    if (X != 0 || Y != 0) {
+        w.Move(X, Y);
+        const ui::ScreenList screens = ui::presentScreens();
+        w.KeepOnScreen(screens, screens);
+    }
     w.Show();
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
@@ -187,6 +193,12 @@ void Containers::AttachAllContainers()
         if (r.FoldedOnDetach) chkFold_MouseDown(i, 1, 0, 0, 0);
     }
     purgeUnloadedWindows();
+}
+
+void Containers::KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)
+{
+    for (const auto &w : m_windows)
+        if (w->Loaded()) w->KeepOnScreen(before, now);
 }
 
 void Containers::mnuAttachAll_Click()

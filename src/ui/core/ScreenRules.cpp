@@ -219,9 +219,11 @@ Placement keepReachable(const WindowBounds &w, const ScreenList &before, const S
         std::tie(edge, width) = dockedOn(w, before);
         if (!edge) std::tie(edge, width) = dockedOn(w, now);
         // Nothing tells how it lay before (a start-up, or it was out of reach already): a
-        // window wholly beyond a side of the desktop was docked there.
+        // window wholly beyond a side of the desktop was docked there, and one that sticks out
+        // over an outer edge of its screen docks at that edge as it would have when put away.
         if (!edge && !isReachable(w, before)) {
             edge = sideBeyond(w, now);
+            if (!edge) edge = edgeOfPlace(w, dockAreaOf(w, now));
             width = strip;
         }
     }

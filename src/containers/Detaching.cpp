@@ -144,11 +144,12 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     w.GroupIndex = Index;
     // Only (0, 0), the position of a window never dragged, leaves the place to the default;
     // a window against the left or top edge keeps its 0. A place on screens that are gone
-    // comes back onto the present ones.
+    // comes back onto the present ones; one partly on a screen opens there and docks when put
+    // away.
     if (X != 0 || Y != 0) {
         w.Move(X, Y);
         const ui::ScreenList screens = ui::presentScreens();
-        w.KeepOnScreen(screens, screens);
+        if (ui::coveredFraction(ui::boundsOf(w), screens) == 0) w.KeepOnScreen(screens, screens);
     }
     w.Show();
     // Where the window opened is its place until the user drags it: a window never dragged

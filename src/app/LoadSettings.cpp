@@ -13,6 +13,7 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
+#include "ui/Screens.h"
 #include "ui/core/DockingRules.h"
 
 #include <QFileInfo>
@@ -110,9 +111,14 @@ void frmMain::LoadSettings()
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
+    // Saved on screens that are gone, it comes back onto the present ones.
+    attempt([&] {
+        const ui::ScreenList screens = ui::presentScreens();
+        KeepOnScreen(screens, screens);
+    });
     // The window comes back at the edge it was saved at; Esc and the Dock menu follow it.
     attempt([&] {
-        if (const int edge = ui::edgeOfPlace(bounds(), screenWidth())) DockWhere = edge;
+        if (const int edge = ui::edgeOfPlace(bounds(), dockArea())) DockWhere = edge;
     });
     // A stretched wallpaper lays the shortcuts out when it is painted.
     attempt([&] {

@@ -16,6 +16,7 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/Records.h"
+#include "ui/Screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,16 @@ void Appearance::ShowFloatingToolbarAt(double X, double Y)
     if (std::lround(X) != m_main.BandAnchorX || std::lround(Y) != m_main.BandAnchorY) return;
     if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
     m_toolbar->ShowAt(X, Y);
+}
+
+void Appearance::KeepToolbarOnScreen(const ui::ScreenList &now)
+{
+    if (!m_toolbar || !m_toolbar->Loaded()) return;
+    frmToolbar &t = *m_toolbar;
+    const bool atPlace = t.Left() == t.ToolbarX && t.Top() == t.ToolbarY;
+    if (!ui::keepOnScreen(t, now) || !atPlace) return;
+    t.ToolbarX = t.Left();
+    t.ToolbarY = t.Top();
 }
 
 void Appearance::FadeOutFloatingToolbar()

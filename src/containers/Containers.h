@@ -10,6 +10,7 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QList>
 #include <QPoint>
@@ -323,6 +324,8 @@ public:
     void mnuDetachContainer_Click();
     void AttachAllContainers();
     void mnuAttachAll_Click();
+    // Brings every detached window back within reach after the screens changed.
+    void KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
     // The loaded window that shows container Index, or nullptr.
     frmContainer *detachedWindow(int Index) const;
     // Where the workspace surface's top-left corner lies on the screen, in twips.

@@ -5,6 +5,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QObject>
 #include <QString>
@@ -130,6 +131,11 @@ public:
     void mnuRSSViewer_Click();
     // The viewer while it is open; nullptr otherwise.
     frmRSSView *viewer();
+    // After the screens changed, an open viewer out of reach comes onto the nearest screen,
+    // and so does the place a closed one keeps for its next opening.
+    void KeepViewerOnScreen(const ui::ScreenList &now);
+    // The place kept for the viewer, on the screens `now`.
+    ui::WindowBounds viewerPlace(const ui::ScreenList &now) const;
 
     // --- the feed in focus
     int FocusedRSSGroup() const { return m_focusedRSSGroup; }

@@ -9,6 +9,7 @@
 #include "rss/FeedLinks.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QTextBrowser>
@@ -174,7 +175,9 @@ frmRSSView::frmRSSView(Feeds &feeds)
 void frmRSSView::Form_Load()
 {
     if (m_feeds.RSSViewerOnTop == 1) cmdOnTop_Click();
-    Move(m_feeds.RSSViewerX, m_feeds.RSSViewerY, m_feeds.RSSViewerW, m_feeds.RSSViewerH);
+    // Kept on screens that are gone, it opens on the present ones.
+    const ui::WindowBounds place = m_feeds.viewerPlace(ui::presentScreens());
+    Move(place.left, place.top, place.width, place.height);
     Web.setHtml(QString());
 }
 

@@ -8,9 +8,11 @@
 #include "items/frmReminder.h"
 #include "items/frmShowReminder.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/Records.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QDir>
@@ -132,12 +134,28 @@ void Reminders::fire(int Index)
     alert.setLayered(true, 0);
     alert.Show();
     alert.cmdSnooze.SetFocus();
-    alert.Move(forms::Screen::Width() - alert.Width() - 200,
-               forms::Screen::Height() - alert.Height() - 700);
+    placeAlert(alert, ui::presentScreens());
     m_main.FadeInReminder.setEnabled(true);
     ui::SetOnTop(&alert, true, false, false);
     m_alerts.push_back(std::move(owned));
     m_ws.pictures().RemovePicture(Index, true);
+}
+
+// At the bottom right of the screen the user is at: the one that holds the pointer.
+void Reminders::placeAlert(frmShowReminder &alert, const ui::ScreenList &screens)
+{
+    const double tx = forms::twipsPerPixelX(), ty = forms::twipsPerPixelY();
+    const QPoint pointer = sys::services().cursor->pos();
+    const ui::WindowBounds place =
+        ui::alertPlace(alert.Width(), alert.Height(), pointer.x() * tx, pointer.y() * ty, screens);
+    alert.Move(place.left, place.top);
+}
+
+void Reminders::KeepAlertsOnScreen(const ui::ScreenList &now)
+{
+    for (frmShowReminder *alert : openAlerts())
+        if (alert->Visible() && !ui::isReachable(ui::boundsOf(*alert), now))
+            placeAlert(*alert, now);
 }
 
 void Reminders::FadeInReminder_Timer()
@@ -171,11 +189,14 @@ void Reminders::runEditor(frmReminder &editor, forms::Form *owner)
 {
     if (!editor.Loaded()) return;
     forms::Form &host = owner ? *owner : m_main;
-    // Centred over its owner, and on the screen whatever the owner's place.
+    // Centred over its owner, and on the owner's screen whatever the owner's place.
     const double left = host.Left() + (host.Width() - editor.Width()) / 2;
     const double top = host.Top() + (host.Height() - editor.Height()) / 2;
-    editor.Move(std::clamp(left, 0.0, std::max(0.0, forms::Screen::Width() - editor.Width())),
-                std::clamp(top, 0.0, std::max(0.0, forms::Screen::Height() - editor.Height())));
+    const ui::ScreenList screens = ui::presentScreens();
+    const ui::WindowBounds centred{left, top, editor.Width(), editor.Height()};
+    const ui::WindowBounds place =
+        ui::withinScreen(centred, screens[std::max(0, ui::screenOf(ui::boundsOf(host), screens))]);
+    editor.Move(place.left, place.top);
     editor.Show(forms::vbModal, &host);
     if (editor.Loaded()) editor.Unload();
 }

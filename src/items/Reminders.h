@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/ScreenRules.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -55,6 +57,8 @@ public:
     void FadeInReminder_Timer();
     // The alert windows open now, oldest first.
     std::vector<frmShowReminder *> openAlerts() const;
+    // An alert out of reach after the screens changed goes where a new one would open.
+    void KeepAlertsOnScreen(const ui::ScreenList &now);
     int ReminderFadeLevel = 0;
 
     // --- the editor
@@ -75,6 +79,7 @@ public:
 
 private:
     void fire(int Index);
+    void placeAlert(frmShowReminder &alert, const ui::ScreenList &screens);
     void forgetClosedAlerts();
 
     std::vector<std::unique_ptr<frmShowReminder>> m_alerts;

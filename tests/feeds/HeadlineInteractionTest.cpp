@@ -417,6 +417,22 @@ TEST_F(Viewer, OpenTakesARelativeLinkFromTheFeedsAddress)
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/ferry/7"});
 }
 
+// A place kept on a screen that is gone (the screen is 19200 twips wide): the viewer opens on
+// the present screen at its kept size.
+TEST_F(Viewer, APlaceKeptBeyondThePresentScreenOpensOnIt)
+{
+    f().RSSViewerX = 25000;
+    f().RSSViewerY = 1000;
+    f().RSSViewerW = 8295;
+    f().RSSViewerH = 6000;
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    EXPECT_EQ(v().Left(), 19200 - 8295);
+    EXPECT_EQ(v().Top(), 1000);
+    EXPECT_EQ(v().Width(), 8295);
+    EXPECT_EQ(v().Height(), 6000);
+}
+
 TEST_F(Viewer, TheMenuTakesTheFirstFeedWithMoreThanOneHeadline)
 {
     fill(feed, numbered(1));

@@ -119,7 +119,13 @@ public:
 class FakeScreen : public sys::Screen {
 public:
     QSize sizePixels() override { return size; }
+    // One screen of `size` at the origin unless a test lays out several.
+    QList<QRect> geometries() override
+    {
+        return screens.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), size)} : screens;
+    }
     QSize size{1280, 1024};
+    QList<QRect> screens;
 };
 
 class FakeClipboard : public sys::Clipboard {

@@ -242,6 +242,16 @@ QSize DesktopScreen::sizePixels()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+QList<QRect> DesktopScreen::geometries()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary) return {QRect(QPoint(0, 0), sizePixels())};
+    QList<QRect> all{primary->geometry()};
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != primary) all.push_back(screen->geometry());
+    return all;
+}
+
 QString DesktopClipboard::text()
 {
     return QGuiApplication::clipboard()->text();

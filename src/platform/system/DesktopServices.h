@@ -76,6 +76,7 @@ private:
 class DesktopScreen : public Screen {
 public:
     QSize sizePixels() override;
+    QList<QRect> geometries() override;
 };
 
 class DesktopClipboard : public Clipboard {

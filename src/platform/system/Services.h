@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -114,6 +116,8 @@ class Screen {
 public:
     virtual ~Screen() = default;
     virtual QSize sizePixels() = 0; // the primary screen
+    // Every screen of the desktop in pixels of the whole desktop, the primary first.
+    virtual QList<QRect> geometries() = 0;
 };
 
 class Clipboard {

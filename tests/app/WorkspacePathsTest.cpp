@@ -92,7 +92,7 @@ TEST_P(WorkspacePaths, ChosenFromTheBackgroundMenuOrByKey)
     const WorkspacePathRow &row = GetParam();
     if (row.menuPath) {
         menuinput::Chooser menus({row.menuPath});
-        controlinput::click(main->picBack, 3000, 2000, Qt::RightButton);
+        menuinput::rightClick(main->picBack, 3000, 2000);
         ASSERT_EQ(menus.shown.size(), 1);
         EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
     } else {

@@ -118,7 +118,7 @@ TEST_P(ContainerMenu, ARightClickOnTheTitleAndAClickOnTheItem)
     const ContainerMenuRow &row = GetParam();
     if (row.before) row.before(*this);
     menuinput::Chooser menus({row.item});
-    controlinput::click(c().lblName[n], 300, 100, Qt::RightButton);
+    menuinput::rightClick(c().lblName[n], 300, 100);
     ASSERT_EQ(menus.shown.size(), 1);
     EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
     row.after(*this);
@@ -132,7 +132,7 @@ TEST_F(ContainerPaths, RenameFromTheMenuTakesTheTypedName)
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
     menuinput::Chooser menus({"Rename"});
-    controlinput::click(c().lblName[n], 300, 100, Qt::RightButton);
+    menuinput::rightClick(c().lblName[n], 300, 100);
     EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
     ASSERT_TRUE(c().renameBoxes()[n].Visible());
     QWidget *box = c().renameBoxes()[n].widget();
@@ -169,7 +169,7 @@ TEST_F(ContainerPaths, WorkspaceCommandsByMenuAndKey)
     for (const auto &t : table) {
         if (t.menuPath) {
             menuinput::Chooser menus({t.menuPath});
-            controlinput::click(main->picBack, 15000, 12000, Qt::RightButton);
+            menuinput::rightClick(main->picBack, 15000, 12000);
             EXPECT_TRUE(menus.missed.isEmpty())
                 << t.what << ": " << menus.shown.join(" / ").toStdString();
         } else {

@@ -1,5 +1,7 @@
 #include "support/MenuInput.h"
 
+#include "support/ControlInput.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -18,6 +20,9 @@ QString readCaption(const QString &text)
 }
 
 namespace {
+
+// A right button went down on a control and its release has not been delivered yet.
+bool releasePending = false;
 
 QStringList offered(const QMenu &menu)
 {
@@ -64,6 +69,15 @@ void choose(QMenu *menu, QStringList steps, QStringList *missed, const QString &
 }
 
 } // namespace
+
+void rightClick(const forms::Control &control, double x, double y)
+{
+    releasePending = true;
+    controlinput::press(control, x, y, Qt::RightButton);
+    if (!releasePending) return;
+    releasePending = false;
+    controlinput::release(control, x, y, Qt::RightButton);
+}
 
 Chooser::Chooser(QStringList choices) : m_choices(std::move(choices)), m_installed(*this) {}
 

@@ -7,6 +7,10 @@
 
 class QMenu;
 
+namespace forms {
+class Control;
+}
+
 // Popup menus as the user meets them: each is a real QMenu shown where the program pops it
 // up, and each item is chosen by a mouse click on it as drawn.
 namespace menuinput {
@@ -36,6 +40,10 @@ private:
     QStringList m_choices;
     forms::ScopedPopupMenus m_installed;
 };
+
+// A right click on a control at twips (x, y) as the window system delivers it when a menu opens
+// on the press: the release goes to the menu that showed, or to the control when none did.
+void rightClick(const forms::Control &control, double x, double y);
 
 // The caption of an action as the user reads it: no '&', no key text.
 QString readCaption(const QString &text);

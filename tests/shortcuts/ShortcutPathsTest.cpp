@@ -340,9 +340,7 @@ const WorkspaceRow workspaceRows[] = {
      [](auto &t) {
          EXPECT_TRUE(t.selected(t.state.LinkCount - 1));
          EXPECT_FALSE(t.selected(t.a) || t.selected(t.b) || t.selected(t.cc));
-     },
-     "the command selects the background's shortcuts, but they are unselected again once the "
-     "menu has closed; Ctrl+A, the same command, keeps them"},
+     }},
     {"UnselectAll",
      "Arrange > Unselect All",
      {},

@@ -100,6 +100,9 @@ void Chooser::show(forms::MenuItem &menu, forms::MenuItem *defaultItem, const QP
     shown << offered(popup).join(QLatin1Char('|'));
     const QString choice = m_choices.isEmpty() ? QString() : m_choices.takeFirst();
     QStringList steps = choice.split(QLatin1String(" > "), Qt::SkipEmptyParts);
+    // The release of the right press that opened the menu goes to the menu, which ignores it:
+    // the control under it never sees that release.
+    releasePending = false;
     QTimer::singleShot(0, &popup,
                        [&popup, steps, choice, this] { choose(&popup, steps, &missed, choice); });
     popup.exec(at);

@@ -5,6 +5,7 @@
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 #include "support/WaitFor.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QTest>
@@ -56,25 +57,6 @@ protected:
 
     int k = 0, a = 0, b = 0, cc = 0;
 };
-
-// Runs step once the named form is up in its modal loop; never leaves the test waiting there.
-void whenFormShows(const char *name, const std::function<void(forms::Form &)> &step)
-{
-    auto *poll = new QTimer;
-    auto *tries = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        forms::Form *f = forms::findLoadedForm(QString::fromLatin1(name));
-        const bool up = f && f->widget()->isVisible();
-        if (up) step(*f);
-        if (up || ++*tries > 250) {
-            if (!up && f) f->Unload();
-            poll->stop();
-            poll->deleteLater();
-            delete tries;
-        }
-    });
-    poll->start(20);
-}
 
 void typeInto(forms::TextBox &box, const QString &text)
 {
@@ -260,10 +242,7 @@ TEST_F(ShortcutPaths, PropertiesAndEditTagsAreFilledInByTypingAndOk)
         {"Edit tags...", "txtTags", "net,etc", [&] { return rec(b).Tags; }},
     };
     for (const auto &t : table) {
-        bool shown = false;
-        whenFormShows("frmEditLink", [&](forms::Form &f) {
-            auto &dialog = static_cast<frmEditLink &>(f);
-            shown = true;
+        const testing_support::WhenShown<frmEditLink> shown([&](frmEditLink &dialog) {
             forms::TextBox &box =
                 QString(t.boxName) == "txtLabel" ? dialog.txtLabel : dialog.txtTags;
             typeInto(box, t.typed);
@@ -271,7 +250,7 @@ TEST_F(ShortcutPaths, PropertiesAndEditTagsAreFilledInByTypingAndOk)
         });
         menuinput::Chooser menus({t.item});
         rightClick(b);
-        EXPECT_TRUE(shown) << t.item;
+        EXPECT_TRUE(shown.ran()) << t.item;
         EXPECT_TRUE(menus.missed.isEmpty()) << t.item;
         EXPECT_EQ(t.seen(), t.typed) << t.item;
     }

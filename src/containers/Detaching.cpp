@@ -145,6 +145,9 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     // a window against the left or top edge keeps its 0.
     if (X != 0 || Y != 0) w.Move(X, Y);
     w.Show();
+    // The window manager may slip a new window in below the active one (the workspace, in
+    // the same top layer): the window the user has just detached comes on top.
+    w.ZOrder(0);
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
     r.DetachedX = roundTwips(w.Left());

@@ -29,5 +29,12 @@ bool isActivatable(quint32 window);
 // a close button but nothing to minimise or maximise it with; openbox leaves those buttons to
 // the type alone. Takes effect when the window is next mapped.
 void setPaletteWindowType(quint32 window);
+// Marks a window the window manager may move but not close, minimise, maximise or resize, and
+// draws no frame around: a splash window in EWMH terms (the one type openbox also keeps its
+// close button from), with Motif hints asking for the same of other window managers. Takes
+// effect when the window is next mapped.
+void setMoveOnlyWindow(quint32 window);
+// Sends the requests queued so far (a property just changed) to the X server now.
+void flush();
 
 } // namespace sys::x11

@@ -156,6 +156,9 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.Show();
     if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // The window manager may slip a new window in below the active one (the workspace, in
+    // the same top layer): the window the user has just detached comes on top.
+    w.ZOrder(0);
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
     r.DetachedX = roundTwips(w.Left());

@@ -183,11 +183,10 @@ void frmRSSView::Form_Load()
 
 void frmRSSView::Form_Resize()
 {
-    const double W = Width(), H = Height();
-    if (W < MinimumSize || H < MinimumSize) {
-        Move(Left(), Top(), std::max(W, MinimumSize), std::max(H, MinimumSize));
-        return;
-    }
+    // The least size first: the row is laid out for the size the window ends up with, as no
+    // further resize comes for a window that is not shown yet.
+    const double W = std::max(Width(), MinimumSize), H = std::max(Height(), MinimumSize);
+    if (W != Width() || H != Height()) Move(Left(), Top(), W, H);
     Web.Move(Web.Left(), Web.Top(), W - 480, H - 1200);
     const double T = Web.Top() + Web.Height() + 150;
     cmdOnTop.Move(W - 650, T, cmdOnTop.Width(), cmdOnTop.Height());

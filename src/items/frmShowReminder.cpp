@@ -10,7 +10,8 @@
 namespace items {
 
 frmShowReminder::frmShowReminder(app::Workspace &ws)
-    : forms::Form(QStringLiteral("frmShowReminder"), forms::FormStyle{false, true, true}),
+    : forms::Form(QStringLiteral("frmShowReminder"),
+                  forms::FormStyle{false, true, true, false, true}),
       lblTitle(*this, QStringLiteral("lblTitle")),
       txtReminder(*this, QStringLiteral("txtReminder")), cmdEdit(*this, QStringLiteral("cmdEdit")),
       cmdSnooze(*this, QStringLiteral("cmdSnooze")), cmdOK(*this, QStringLiteral("cmdOK")),

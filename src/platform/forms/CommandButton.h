@@ -24,9 +24,16 @@ public:
     void setCancel(bool on);
 
     void copyLookFrom(const Control &other) override;
+    void applyGeometry() override;
+
+protected:
+    void applyFont() override;
 
 private:
     QPushButton *button() const;
+    // Shows the caption whole in the button: broken at its blanks, and in a smaller font
+    // only where a word alone is wider than the button.
+    void fitCaption();
     void press();
     void forEachSibling(const std::function<void(CommandButton &)> &f);
     QString m_caption;

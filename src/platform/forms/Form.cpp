@@ -41,8 +41,16 @@ namespace {
 // dialog's palette type goes on afterwards, before the window is mapped.
 void markFixedDialog(QWidget *widget, const FormStyle &style)
 {
-    if (!widget || !style.fixedDialog || style.borderless || !sys::x11::available()) return;
-    sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+    if (!widget || !sys::x11::available()) return;
+    if (style.noControlBox)
+        sys::x11::setMoveOnlyWindow(static_cast<quint32>(widget->winId()));
+    else if (style.fixedDialog && !style.borderless)
+        sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+}
+
+bool fixedSize(const FormStyle &style)
+{
+    return style.noControlBox || (style.fixedDialog && !style.borderless);
 }
 } // namespace
 
@@ -78,7 +86,7 @@ Form::~Form()
 void Form::applyFlags()
 {
     Qt::WindowFlags flags = m_style.toolWindow ? Qt::Tool : Qt::Window;
-    if (m_style.borderless) flags |= Qt::FramelessWindowHint;
+    if (m_style.borderless || m_style.noControlBox) flags |= Qt::FramelessWindowHint;
     // Only the buttons named here: the window manager offers no minimise or maximise.
     if (m_style.fixedDialog && !m_style.borderless)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -103,6 +111,8 @@ void Form::applyGeometry()
     if (!m_widget || m_windowState != vbNormal) return;
     const QRect wanted = pixelGeometry();
     m_applying = true;
+    // Equal least and greatest sizes: the window manager offers no resizing or maximising.
+    if (fixedSize(m_style)) m_widget->setFixedSize(wanted.size());
     m_widget->setGeometry(wanted);
     m_applying = false;
     m_requests.note();
@@ -296,12 +306,28 @@ void Form::Show(int mode, Form *owner)
     }
     Q_UNUSED(owner);
     markFixedDialog(m_widget, m_style);
+    // A modal dialog holds the windows that were there when it opened; a top-most window that
+    // comes while it is open (an alert) takes the user's clicks, as one of the dialog's own.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (m_style.alwaysOnTop && modal && modal != m_widget && !m_widget->isVisible()) {
+        m_widget->winId();
+        m_widget->windowHandle()->setTransientParent(modal->windowHandle());
+    }
     m_widget->show();
+    // The window manager gives the keyboard to the new windows it frames; this one it only
+    // moves, so it asks for it as they get it.
+    if (m_style.noControlBox) m_widget->activateWindow();
 }
 
 void Form::Hide()
 {
+    QWindow *handle = m_widget ? m_widget->windowHandle() : nullptr;
+    const QPointer<QWindow> dialog = handle ? handle->transientParent() : nullptr;
     if (m_widget) m_widget->hide();
+    // A window that came over a modal dialog hands the keyboard back to it.
+    if (dialog && dialog->isVisible() && QApplication::activeModalWidget() &&
+        QApplication::activeModalWidget()->windowHandle() == dialog)
+        dialog->requestActivate();
     if (m_modalLoop) m_modalLoop->quit();
 }
 
@@ -376,6 +402,9 @@ void Form::setLayered(bool layered, int alpha)
     m_layered = layered;
     m_alpha = std::clamp(alpha, 0, 255);
     m_widget->setWindowOpacity(layered ? m_alpha / 255.0 : 1.0);
+    // A fade's steps reach the screen as they are made, not queued up until the next pass
+    // of the event loop that happens to flush.
+    sys::x11::flush();
 }
 
 void Form::setRoundRegion(int cornerPixels, int reducePixels)
@@ -512,6 +541,11 @@ bool Form::windowEvent(QEvent *event, bool &handled)
     case QEvent::WindowDeactivate:
         if (events.Deactivate) events.Deactivate();
         return true;
+    case QEvent::MouseButtonPress:
+        // Without a frame of the window manager's, the window is moved by its background.
+        if (m_style.noControlBox && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            startSystemMove();
+        return false;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);
         if (Unload())

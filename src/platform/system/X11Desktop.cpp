@@ -213,4 +213,24 @@ bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges)
     return true;
 }
 
+void setMoveOnlyWindow(quint32 window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_SPLASH");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &type);
+    // flags (functions, decorations), functions (move), decorations (none), input mode, status
+    constexpr uint32_t kFunctions = 1, kDecorations = 2, kMove = 4;
+    const uint32_t hints[] = {kFunctions | kDecorations, kMove, 0, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+void flush()
+{
+    if (xcb_connection_t *c = connection()) xcb_flush(c);
+}
+
 } // namespace sys::x11

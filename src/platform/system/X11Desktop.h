@@ -35,5 +35,12 @@ void setPaletteWindowType(quint32 window);
 // button was pressed: the window manager follows the pointer from there, however far it has
 // gone since. False when no window manager takes such requests.
 bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges);
+// Marks a window the window manager may move but not close, minimise, maximise or resize, and
+// draws no frame around: a splash window in EWMH terms (the one type openbox also keeps its
+// close button from), with Motif hints asking for the same of other window managers. Takes
+// effect when the window is next mapped.
+void setMoveOnlyWindow(quint32 window);
+// Sends the requests queued so far (a property just changed) to the X server now.
+void flush();
 
 } // namespace sys::x11

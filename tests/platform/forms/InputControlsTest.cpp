@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -556,3 +558,52 @@ TEST_F(InputControlsTest, FilesDraggedOutArriveAsUrlsAndCompleteWithTheEffect)
 }
 
 } // namespace
+
+// A caption wider than its button is shown whole: broken at its blanks when the words fit on
+// lines of their own, in a smaller font only when a word alone is still too wide. The caption
+// itself stays as set, and a button made wide again shows it on one line in its own font.
+TEST_F(InputControlsTest, CommandButtonCaptionFitsItsButton)
+{
+    CommandButton button(form, QStringLiteral("cmdSettings"));
+    button.Move(0, 0, 4500, 735);
+    show();
+    auto *b = static_cast<QPushButton *>(button.widget());
+    auto contents = [&] {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    };
+    const int margin = b->width() - contents().width();
+    const QFont own = button.font();
+    const QFontMetrics fm(own);
+    auto wide = [&](const QString &t) { return fm.size(Qt::TextShowMnemonic, t).width(); };
+    auto fits = [&] {
+        const QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+        return need.width() <= contents().width() && need.height() <= contents().height();
+    };
+
+    struct Case {
+        QString caption;
+        int room; // pixels of the button's contents
+        QString shown;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"&Global Settings", wide("&Global Settings") + 2, "&Global Settings", false},
+        {"&Global Settings", std::max(wide("&Global"), wide("Settings")) + 2, "&Global\nSettings",
+         false},
+        {"Containers", wide("Containers") * 2 / 3, "Containers", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " in " + std::to_string(c.room));
+        button.setWidth((c.room + margin) * 15.0);
+        button.setCaption(c.caption);
+        EXPECT_EQ(button.Caption(), c.caption);
+        EXPECT_EQ(b->text(), c.shown);
+        EXPECT_EQ(b->font().pointSizeF() < own.pointSizeF(), c.smaller);
+        EXPECT_TRUE(fits());
+    }
+    button.setWidth(4500);
+    EXPECT_EQ(b->text(), "Containers");
+    EXPECT_EQ(b->font().pointSizeF(), own.pointSizeF());
+}

@@ -144,7 +144,8 @@ private:
     // A dropped or pasted file's shortcut at (X, Y), selected; its index, or -1.
     int addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y);
     bool isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const;
-    void copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
+    // Whether the file was moved: copied here and sent to the trash where it was.
+    bool copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
     void plainDropOnBackground(forms::OleData &Data, double X, double Y);
     void shiftDropOnBackground(forms::OleData &Data, double X, double Y);
     QString resolvedTarget(int j) const;

@@ -116,6 +116,8 @@ public:
     int GetClipboardFiles(QStringList &files);
     void mnuCopy_Click();
     void mnuPaste_Click();
+    // The paste item's caption for what the clipboard holds now; "" when Paste does nothing.
+    QString PasteCaption();
     void PasteShortcutsFromClipboard(forms::Holder &Container);
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
@@ -159,6 +161,7 @@ private:
     bool isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const;
     // Whether the file was moved: copied here and sent to the trash where it was.
     bool copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
+    void pasteWebAddresses(const QStringList &addresses);
     void plainDropOnBackground(forms::OleData &Data, double X, double Y);
     void shiftDropOnBackground(forms::OleData &Data, double X, double Y);
     QString resolvedTarget(int j) const;

@@ -136,9 +136,11 @@ public:
         m_text.clear();
         this->cut = cut;
     }
+    QStringList webAddresses() override { return m_files.isEmpty() ? web : QStringList(); }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;
+    QStringList web; // offered as URLs beside the text
 
 private:
     QString m_text;

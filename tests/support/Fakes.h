@@ -136,11 +136,10 @@ public:
         m_text.clear();
         this->cut = cut;
     }
-    QStringList webAddresses() override { return m_files.isEmpty() ? web : QStringList(); }
+    QStringList webAddresses() override { return {}; }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;
-    QStringList web; // offered as URLs beside the text
 
 private:
     QString m_text;

@@ -4,6 +4,8 @@
 #include "app/frmMain.h"
 #include "platform/forms/ControlDrag.h"
 
+#include <QFileSystemWatcher>
+
 namespace dragdrop {
 
 DragDrop::DragDrop(app::Workspace &ws)
@@ -19,6 +21,7 @@ DragDrop::DragDrop(app::Workspace &ws)
     // it was let go (on another shortcut, outside the windows) or however it was cancelled.
     m_carryEnded = QObject::connect(&forms::ControlDrag::instance(), &forms::ControlDrag::ended,
                                     [this](forms::Control *) { DraggedLink = -1; });
+    TimerDraggedOut.onTimer = [this] { TimerDraggedOut_Timer(); };
 }
 
 DragDrop::~DragDrop()

@@ -106,7 +106,7 @@ TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndS
     EXPECT_EQ(tempSaves, 1);
 }
 
-TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextOrShiftPictures)
+TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextAndFilesAsACopy)
 {
     dd().lblPath.setVisible(true);
     const auto picture = files({file("p.jpg")});
@@ -118,9 +118,10 @@ TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextOrShift
     };
     QMimeData nothing;
     const auto words = text("words");
+    // Files are only linked, shown or read here: always a copy.
     for (const Case &cs :
-         {Case{words.get(), 0, 1}, Case{picture.get(), 1, 1}, Case{picture.get(), 0, 3},
-          Case{other.get(), 1, 3}, Case{&nothing, 0, 0}}) {
+         {Case{words.get(), 0, 1}, Case{picture.get(), 1, 1}, Case{picture.get(), 0, 1},
+          Case{other.get(), 1, 1}, Case{&nothing, 0, 0}}) {
         forms::OleData data(cs.mime);
         int effect = 3;
         dd().picBack_OLEDragOver(data, effect, 1, cs.shift, 10, 10, forms::vbOver);

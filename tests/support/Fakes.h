@@ -143,6 +143,7 @@ public:
         m_text.clear();
         this->cut = cut;
     }
+    QStringList webAddresses() override { return {}; }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;

@@ -37,7 +37,7 @@ signals:
     void ended(forms::Control *source);
 
 private:
-    void leaveTarget();
+    void leaveTarget(Control *source);
     Control *m_source = nullptr;
     Control *m_target = nullptr;
     QPointer<QWidget> m_grab;

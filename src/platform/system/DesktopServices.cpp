@@ -1,6 +1,7 @@
 #include "platform/system/DesktopServices.h"
 #include "platform/system/ProgramLayout.h"
 
+#include "dragdrop/core/DropRules.h"
 #include "ui/core/RegularFile.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@
 namespace sys {
 
 namespace {
+
+// The file managers' own form of a list of copied or cut files.
+const QString GnomeCopiedFiles = QStringLiteral("x-special/gnome-copied-files");
 
 // A dialog opened while a window of ours stays on top stays on top too, or it would open
 // behind that window; the desktop's own dialogs cannot be held there, so Qt's are used then.
@@ -265,9 +269,11 @@ QStringList DesktopClipboard::files()
 {
     QStringList files;
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasUrls()) return files;
+    if (!mime) return files;
     for (const QUrl &url : mime->urls())
         if (url.isLocalFile()) files << url.toLocalFile();
+    // Some file managers offer a copied file only in their own list.
+    if (files.isEmpty()) files = dragdrop::parseGnomeCopiedFiles(mime->data(GnomeCopiedFiles));
     return files;
 }
 
@@ -275,15 +281,21 @@ void DesktopClipboard::setFiles(const QStringList &paths, bool cut)
 {
     auto *mime = new QMimeData;
     QList<QUrl> urls;
-    QByteArray gnome = cut ? "cut" : "copy";
-    for (const QString &p : paths) {
-        const QUrl url = QUrl::fromLocalFile(p);
-        urls << url;
-        gnome += '\n' + url.toEncoded();
-    }
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
     mime->setUrls(urls);
-    mime->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+    mime->setData(GnomeCopiedFiles, dragdrop::gnomeCopiedFiles(paths, cut));
     QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QStringList DesktopClipboard::webAddresses()
+{
+    QStringList addresses;
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !files().isEmpty()) return addresses;
+    for (const QUrl &url : mime->urls())
+        if (url.scheme() == u"http" || url.scheme() == u"https") addresses << url.toString();
+    return addresses;
 }
 
 bool DesktopClipboard::hasText()

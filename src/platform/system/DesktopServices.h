@@ -85,6 +85,7 @@ public:
     void setText(const QString &text) override;
     QStringList files() override;
     void setFiles(const QStringList &paths, bool cut) override;
+    QStringList webAddresses() override;
     bool hasText() override;
     bool hasFiles() override;
 };

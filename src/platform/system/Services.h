@@ -125,9 +125,12 @@ public:
     virtual ~Clipboard() = default;
     virtual QString text() = 0;
     virtual void setText(const QString &text) = 0;
+    // Local files, offered as URLs or only in the file managers' list of copied files.
     virtual QStringList files() = 0;
     // Written as text/uri-list and x-special/gnome-copied-files.
     virtual void setFiles(const QStringList &paths, bool cut = false) = 0;
+    // The http and https addresses offered as URLs, where no local file is.
+    virtual QStringList webAddresses() = 0;
     virtual bool hasText() = 0;
     virtual bool hasFiles() = 0;
 };

@@ -92,7 +92,7 @@ void frmMain::LoadSettings()
     });
     // Files that could not be read, or only in part, and what becomes of them: said once.
     attempt([&] {
-        const QStringList notices = folder.takeNotices();
+        const QStringList notices = folder.takeNotices() + m_ws.pictures().takeNotices();
         if (!notices.isEmpty())
             sys::MsgBox(notices.join(QStringLiteral("\n\n")),
                         sys::vbExclamation | sys::vbSystemModal);
@@ -181,23 +181,28 @@ void frmMain::sizeSurfaceForSavedBounds(const storage::SettingsData &s, bool hav
     picBack.Move(50, 50, std::max(0.0, width - 100), std::max(0.0, height - 100));
 }
 
-// The window bounds by the saved window state; nothing without one.
+// The window bounds by the saved window state; nothing without one. Bounds that would leave
+// the workspace unusable (too small, larger than the screen, off it) are brought back.
 void frmMain::applySavedBounds(const storage::SettingsData &s, bool haveSettings)
 {
     if (!haveSettings || !s.windowState) return;
     auto bound = [](const std::optional<double> &v, double fallback) { return v ? *v : fallback; };
+    auto usable = [&](double w, double h) {
+        moveTo(ui::usableFrameOn({bound(s.x, Left()), bound(s.y, Top()), w, h}, bounds(),
+                                 ui::presentScreens()));
+    };
     switch (*s.windowState) {
     case 1:
-        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        usable(bound(s.w, Width()), bound(s.h, Height()));
         Hide();
         setWindowState(forms::vbMaximized);
         break;
     case 0:
-        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        usable(bound(s.w, Width()), bound(s.h, Height()));
         setWindowState(forms::vbNormal);
         break;
     case 2:
-        Move(bound(s.x, Left()), bound(s.y, Top()), 10290, 7560);
+        usable(10290, 7560);
         setWindowState(forms::vbMaximized);
         break;
     default:

@@ -97,9 +97,9 @@ void frmProperties::ListColors_MouseUp(int Button, int, double, double)
 void frmProperties::LoadThemeFile(const QString &path)
 {
     app::attempt([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const ThemeRead r = readThemeFile(file.readAll());
+        const std::optional<QByteArray> bytes = readThemeFileBytes(path);
+        if (!bytes) return;
+        const ThemeRead r = readThemeFile(*bytes);
         const std::pair<const std::optional<qint32> *, forms::PictureBox *> boxes[] = {
             {&r.Background, &picBackColor},
             {&r.PictureBorder, &picBorderColor},

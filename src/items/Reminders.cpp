@@ -30,20 +30,36 @@ QString Reminders::alarmImagePath(int option)
     return QDir(sys::programFilesFolder()).filePath(QLatin1String(AlarmImages[option].file));
 }
 
+namespace {
+void tellMissingImage(const QString &filename)
+{
+    sys::MsgBox(QStringLiteral("Can't find: ") + filename +
+                    QStringLiteral(". Please reinstall the program."),
+                sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal,
+                QStringLiteral("Add Reminder"));
+}
+} // namespace
+
 void Reminders::AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,
                             const QString &DateStr, const QString &filename)
 {
     if (!QFileInfo(filename).isFile()) {
-        sys::MsgBox(QStringLiteral("Can't find: ") + filename +
-                        QStringLiteral(". Please reinstall the program."),
-                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal,
-                    QStringLiteral("Add Reminder"));
+        tellMissingImage(filename);
         return;
     }
+    makeReminder(X, Y, Reminder, TimeStr, DateStr, filename, false);
+}
+
+void Reminders::makeReminder(double X, double Y, QString Reminder, const QString &TimeStr,
+                             const QString &DateStr, const QString &filename, bool stored)
+{
     // An empty time never comes due: no reminder.
     if (TimeStr.isEmpty()) return;
     Pictures &pictures = m_ws.pictures();
-    if (!pictures.AddPicture(filename, true)) return;
+    if (stored)
+        pictures.AddStoredPicture(filename, true);
+    else if (!pictures.AddPicture(filename, true))
+        return;
     const int p = m_state.PictureCount - 1;
     if (Reminder.trimmed().isEmpty()) Reminder = QStringLiteral("[empty]");
     pictures.setReminderFields(p, Reminder, DateStr, TimeStr);
@@ -283,7 +299,13 @@ void Reminders::loadReminder(const storage::ReminderRecord &r)
 {
     if (m_state.PictureCount == 0) m_main.SetSplashStatus(QStringLiteral("Loading Reminders..."));
     const QString image = r.defaultImage ? alarmImagePath(0) : r.imagePath;
-    AddReminder(r.left.value_or(0), r.top.value_or(0), r.text, r.time, r.date, image);
+    // A reminder whose image cannot be read stays, its face without the image; the missing
+    // image is said once, not for every reminder.
+    if (!QFileInfo(image).isFile() && !m_toldMissing.contains(image)) {
+        m_toldMissing.insert(image);
+        tellMissingImage(image);
+    }
+    makeReminder(r.left.value_or(0), r.top.value_or(0), r.text, r.time, r.date, image, true);
 }
 
 } // namespace items

@@ -4,9 +4,12 @@
 #include "ui/FormInputBox.h"
 #include "ui/frmInput.h"
 
+#include "appearance/core/ThemeFiles.h"
 #include "platform/forms/Globals.h"
+#include "support/PeakMemory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -163,6 +166,34 @@ TEST_F(Themes, PickingAThemeFillsTheDialogOnly)
         EXPECT_TRUE(f.cmdApply.Enabled());
         EXPECT_EQ(main->picBack.BackColor(), Black);
         EXPECT_TRUE(state.Wallpaper.isEmpty());
+        f.cmdCancel_Click();
+    });
+}
+
+// A theme is some twenty short lines: a file is read only up to the theme size cap, so a
+// huge one picked in the list neither takes the memory nor makes the dialog wait; what lies
+// past the cap is not read.
+TEST_F(Themes, AHugeThemeFileIsReadOnlyUpToTheCap)
+{
+    QByteArray theme = "[1.01]\r\n[Background]\r\n 8421376 \r\n";
+    theme += QByteArray(appearance::MaxThemeFileBytes, 'x') + "\r\n";
+    theme += "[Foreground]\r\n 65535 \r\n";
+    writeDataFile("Skin/Long.qft", theme);
+    // A sparse file of 64 MB of zero bytes: it costs no disk, only what reading it takes.
+    writeDataFile("Skin/Huge.qft", "[1.01]\r\n[Background]\r\n 255 \r\n");
+    QFile huge(QDir(dataPath()).filePath("Skin/Huge.qft"));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024));
+    open([&](frmProperties &f) {
+        ASSERT_EQ(f.CboThemes.Items(), QStringList({"HUGE", "LONG"}));
+        pick(f.PicLinkColor, Green);
+        f.CboThemes.setListIndex(1);
+        EXPECT_EQ(f.picBackColor.BackColor(), Teal);
+        EXPECT_EQ(f.PicLinkColor.BackColor(), Green) << "past the cap";
+        testing_support::PeakMemory peak;
+        ASSERT_TRUE(peak.start());
+        f.CboThemes.setListIndex(0);
+        EXPECT_LT(peak.risenMiB(), 16);
+        EXPECT_EQ(f.picBackColor.BackColor(), Red);
         f.cmdCancel_Click();
     });
 }

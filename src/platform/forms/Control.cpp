@@ -26,6 +26,7 @@ const char *const kControlProperty = "forms.control";
 
 int Control::s_loadHidden = 0;
 qint64 Control::s_lastStamp = 0;
+qint64 Control::s_topWindowedStamp = 0;
 int Control::s_loadKeepHolder = 0;
 
 Control::LoadScope::LoadScope(bool keepHolder) : m_keepHolder(keepHolder)
@@ -55,9 +56,12 @@ static bool windowedControlOver(const QWidget *holder, const QRect &area)
 {
     if (!holder || area.isEmpty()) return false;
     for (const QObject *o : holder->children()) {
-        if (!o->isWidgetType() || !o->property(kControlProperty).isValid()) continue;
+        if (!o->isWidgetType()) continue;
+        // The place first: asking for a property is much dearer, and most siblings lie apart.
         const auto *w = static_cast<const QWidget *>(o);
-        if (!w->isHidden() && w->geometry().intersects(area)) return true;
+        if (!w->isHidden() && w->geometry().intersects(area) &&
+            o->property(kControlProperty).isValid())
+            return true;
     }
     return false;
 }
@@ -115,6 +119,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
 {
     widget->setParent(holder.holderWidget());
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
+    noteWindowedStamp();
     widget->installEventFilter(this);
     // MouseMove is raised while the pointer merely hovers, as the behaviour code expects.
     widget->setMouseTracking(true);
@@ -191,12 +196,22 @@ void Control::becomeWindowed(QWidget *widget)
     widget->setEnabled(m_enabled);
     applyTabStop();
     if (parent) placeInStack();
+    noteWindowedStamp();
     widget->setVisible(m_visible);
+}
+
+void Control::noteWindowedStamp()
+{
+    s_topWindowedStamp = std::max(s_topWindowedStamp, m_stackStamp);
 }
 
 // Above the windowed siblings stacked before it, below those stacked after it.
 void Control::placeInStack()
 {
+    if (m_stackStamp > s_topWindowedStamp) {
+        m_widget->raise();
+        return;
+    }
     for (QObject *o : m_widget->parentWidget()->children()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w == m_widget) continue;
@@ -539,6 +554,7 @@ bool Control::setContainer(Holder &holder)
     const bool hidden = m_widget->isHidden();
     m_holder = &holder;
     m_stackStamp = ++s_lastStamp;
+    noteWindowedStamp();
     m_widget->setParent(target);
     applyGeometry();
     m_widget->setVisible(!hidden);
@@ -548,6 +564,7 @@ bool Control::setContainer(Holder &holder)
 void Control::ZOrder(int position)
 {
     m_stackStamp = position == 0 ? ++s_lastStamp : -++s_lastStamp;
+    if (!m_lightweight) noteWindowedStamp();
     // Brought to the front over a windowed control of its holder, a picture box drawn by the
     // holder takes a widget of its own to lie over it. (A container's buttons, brought to the
     // front beside its note, need none.)

@@ -292,6 +292,8 @@ private:
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();
     void placeInStack();
+    // Raises the bound on the stamps of windowed controls to this one's.
+    void noteWindowedStamp();
     LightLayer *layer() const;
     void joinLayer(Holder &holder);
     void setCursorTo(const QCursor *cursor);
@@ -326,6 +328,9 @@ private:
     // to the back, negative. A lightweight control that becomes windowed takes its place by it.
     qint64 m_stackStamp = 0;
     static qint64 s_lastStamp;
+    // No windowed control holds a higher stamp: one made windowed above it lies on top of its
+    // holder without a look at its siblings (thousands of pictures would make that quadratic).
+    static qint64 s_topWindowedStamp;
     QList<QObject *> m_inputWidgets;
     static int s_loadHidden;
     static int s_loadKeepHolder;

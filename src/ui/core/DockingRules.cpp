@@ -1,5 +1,8 @@
 #include "ui/core/DockingRules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
 
 // Every position is measured from the edge it docks at, so that one screen at the origin gives
@@ -134,6 +137,25 @@ UndockResult decideUndock(const WindowBounds &w, const DockArea &a)
         return r;
     }
     r.moved = true;
+    return r;
+}
+
+WindowBounds usableFrame(const WindowBounds &w, const WindowBounds &current, double sw, double sh)
+{
+    const auto number = [](double v, double fallback) { return std::isnan(v) ? fallback : v; };
+    const auto side = [&](double v, double fallback, double screen) {
+        v = std::max(number(v, fallback), kLeastFrameSide);
+        return screen >= kLeastFrameSide ? std::min(v, screen) : v;
+    };
+    const auto place = [&](double v, double fallback, double length, double screen) {
+        v = std::max(number(v, fallback), kNarrowStrip - length);
+        return screen > 0 ? std::min(v, screen - kNarrowStrip) : v;
+    };
+    WindowBounds r;
+    r.width = side(w.width, current.width, sw);
+    r.height = side(w.height, current.height, sh);
+    r.left = place(w.left, current.left, r.width, sw);
+    r.top = place(w.top, current.top, r.height, sh);
     return r;
 }
 

@@ -74,6 +74,17 @@ struct UndockResult {
 };
 UndockResult decideUndock(const WindowBounds &w, const DockArea &area);
 
+// The least width and height of the workspace frame: what the frame takes when it is made
+// smaller than it can be drawn (Form_Resize).
+constexpr double kLeastFrameSide = 1500;
+
+// A frame the workspace can be used in, for bounds read from the settings file or about to be
+// written there: each side at least kLeastFrameSide and at most the screen's, and at least a
+// docked strip of it on the screen (a docked workspace keeps its place). A value that is no
+// number takes the one of `current`.
+WindowBounds usableFrame(const WindowBounds &w, const WindowBounds &current, double screenWidth,
+                         double screenHeight);
+
 // The edge a window placed at `w` belongs to, tested in Undock's order: out of the left edge,
 // out of the right edge, out of the top; 0 for a window inside the screen.
 int edgeOfPlace(const WindowBounds &w, const DockArea &area);

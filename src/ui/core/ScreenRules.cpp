@@ -252,4 +252,24 @@ WindowBounds alertPlace(double width, double height, double pointerX, double poi
     return {s.right() - width - 200, s.bottom() - height - 700, width, height};
 }
 
+WindowBounds usableFrameOn(const WindowBounds &w, const WindowBounds &current,
+                           const ScreenList &screens)
+{
+    const auto number = [](double v, double fallback) { return std::isnan(v) ? fallback : v; };
+    const WindowBounds placed{number(w.left, current.left), number(w.top, current.top),
+                              number(w.width, current.width), number(w.height, current.height)};
+    const int i = screenOf(placed, screens);
+    if (i < 0) return usableFrame(w, current, 0, 0);
+    const WindowBounds &screen = screens[static_cast<size_t>(i)];
+    const auto fromScreen = [&](WindowBounds b) {
+        b.left -= screen.left;
+        b.top -= screen.top;
+        return b;
+    };
+    WindowBounds r = usableFrame(fromScreen(w), fromScreen(current), screen.width, screen.height);
+    r.left += screen.left;
+    r.top += screen.top;
+    return r;
+}
+
 } // namespace ui

@@ -43,6 +43,10 @@ int nearestScreenDockingAt(int edge, const WindowBounds &w, const ScreenList &sc
 
 bool isReachable(const WindowBounds &w, const ScreenList &screens);
 
+// usableFrame measured on the screen w belongs to.
+WindowBounds usableFrameOn(const WindowBounds &w, const WindowBounds &current,
+                           const ScreenList &screens);
+
 // w moved (and made smaller where it does not fit) so that it lies wholly on `screen`.
 WindowBounds withinScreen(const WindowBounds &w, const WindowBounds &screen);
 

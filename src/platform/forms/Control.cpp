@@ -455,7 +455,7 @@ void Control::setVisible(bool visible)
         m_visible = visible;
         if (LightLayer *l = layer()) {
             l->markDirty(m_pixels);
-            if (!visible) l->controlGone(this);
+            if (!visible) l->controlHidden(this);
         }
         return;
     }

@@ -135,6 +135,16 @@ void LightLayer::controlGone(Control *control)
     QCoreApplication::sendEvent(this, &leave);
 }
 
+void LightLayer::controlHidden(Control *control)
+{
+    const bool pressed = m_press == Press::OnControl && control == m_captured;
+    controlGone(control);
+    if (pressed) {
+        m_press = Press::OnHiddenControl;
+        m_captured = control;
+    }
+}
+
 namespace {
 // The layer that holds the press in progress: one pointer, one press.
 QPointer<LightLayer> &pressingLayer()
@@ -302,6 +312,13 @@ bool LightLayer::mouse(QMouseEvent *event)
         endPress(Press::None);
     if (m_press == Press::Over) {
         if (lastUp) endPress(Press::None);
+        return true;
+    }
+    if (m_press == Press::OnHiddenControl) {
+        if (!lastUp) return true;
+        const QPointer<Control> hidden = m_captured;
+        endPress(Press::None);
+        if (hidden) dispatchInputEvent(targetOf(hidden, this), this, event);
         return true;
     }
     // A press on the holder itself keeps the mouse there until the last button is up.

@@ -38,6 +38,9 @@ public:
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
     // it (its tip goes).
     void controlGone(Control *control);
+    // A control was hidden: as above, except that the release of a press on it still comes to
+    // it and ends that press (a fold button hidden by its own press sounds on its release).
+    void controlHidden(Control *control);
     // An area to repaint; while the layer's repaints are held, it joins the held area.
     void markDirty(const QRect &pixels);
     // The press in progress, on whichever layer, ended without its release reaching us: a
@@ -91,11 +94,11 @@ private:
     // the holder when no control was. A press that ends by another road (a popup or a drag
     // takes its release, the window loses the focus, the control goes) is over: what is left
     // of it is dropped, and a new press or a move with no button held starts afresh.
-    enum class Press { None, OnControl, OnHolder, Over };
+    enum class Press { None, OnControl, OnHolder, OnHiddenControl, Over };
     void beginPress(Control *control);
     void endPress(Press how);
     Press m_press = Press::None;
-    QPointer<Control> m_captured; // while OnControl
+    QPointer<Control> m_captured; // while OnControl or OnHiddenControl
     QPointer<Control> m_pointerOf;
     QPointer<Control> m_hovered;
     DropTarget m_drop; // during a drag from another program

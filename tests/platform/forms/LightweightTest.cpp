@@ -215,6 +215,7 @@ TEST_F(LightweightTest, APressEndedByAnotherRoadLeavesNothingBehind)
         const char *road;
         std::function<void()> duringPress; // in the pressed control's handler
         std::function<void()> afterPress;
+        bool releaseToPressed = false; // the release of that press still ends it there
     } cases[] = {
         {"a popup menu opened by the press", [&] { PopupMenu(menu); }, {}},
         {"a drag to other programs begun by the press",
@@ -226,7 +227,8 @@ TEST_F(LightweightTest, APressEndedByAnotherRoadLeavesNothingBehind)
              QEvent deactivate(QEvent::WindowDeactivate);
              QCoreApplication::sendEvent(form.widget(), &deactivate);
          }},
-        {"the pressed control hidden", {}, [&] { pressedOne.setVisible(false); }},
+        // As a fold button hidden by its own press: only the release comes to it.
+        {"the pressed control hidden", {}, [&] { pressedOne.setVisible(false); }, true},
     };
     // Wired once: a slot takes one handler.
     QStringList seen;
@@ -256,7 +258,9 @@ TEST_F(LightweightTest, APressEndedByAnotherRoadLeavesNothingBehind)
                                 Qt::LeftButton, Qt::NoModifier);
         controlinput::sendMouse(surface(), QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
-        EXPECT_EQ(seen, QStringList{"down"});
+        const QStringList expected =
+            t.releaseToPressed ? QStringList{"down", "lblPressed up"} : QStringList{"down"};
+        EXPECT_EQ(seen, expected);
         // A press where the popup or the drag left the pointer, with no release seen.
         pressedOne.setVisible(true);
         controlinput::press(pressedOne, 150, 150);

@@ -543,8 +543,11 @@ bool Form::windowEvent(QEvent *event, bool &handled)
         return true;
     case QEvent::MouseButtonPress:
         // Without a frame of the window manager's, the window is moved by its background.
-        if (m_style.noControlBox && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        if (auto *press = static_cast<QMouseEvent *>(event);
+            m_style.noControlBox && press->button() == Qt::LeftButton) {
+            noteLastPress(press->globalPosition().toPoint());
             startSystemMove();
+        }
         return false;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);

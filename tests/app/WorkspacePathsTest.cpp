@@ -90,18 +90,7 @@ std::string rowName(const ::testing::TestParamInfo<WorkspacePathRow> &info)
 TEST_P(WorkspacePaths, ChosenFromTheBackgroundMenuOrByKey)
 {
     const WorkspacePathRow &row = GetParam();
-    if (row.menuPath) {
-        menuinput::Chooser menus({row.menuPath});
-        menuinput::rightClick(main->picBack, 3000, 2000);
-        ASSERT_EQ(menus.shown.size(), 1);
-        EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
-    } else {
-        main->widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
-        main->picBack.SetFocus();
-        ASSERT_TRUE(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
-    }
+    ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, row.menuPath, row.key, 3000, 2000));
     row.after(*this);
 }
 

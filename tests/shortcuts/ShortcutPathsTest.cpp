@@ -267,7 +267,6 @@ struct WorkspaceRow {
     QKeyCombination key;  // pressed on the workspace when there is no menu path
     std::function<void(WorkspaceCommand &)> before;
     std::function<void(WorkspaceCommand &)> after;
-    const char *skipped = nullptr; // why the path is not driven yet
 };
 
 class WorkspaceCommand : public ShortcutPaths, public ::testing::WithParamInterface<WorkspaceRow> {
@@ -415,20 +414,8 @@ std::string workspaceRowName(const ::testing::TestParamInfo<WorkspaceRow> &info)
 TEST_P(WorkspaceCommand, ChosenFromTheBackgroundMenuOrByKey)
 {
     const WorkspaceRow &row = GetParam();
-    if (row.skipped) GTEST_SKIP() << row.skipped;
     if (row.before) row.before(*this);
-    if (row.menuPath) {
-        menuinput::Chooser menus({row.menuPath});
-        menuinput::rightClick(main->picBack, 9000, 6000);
-        ASSERT_EQ(menus.shown.size(), 1);
-        EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
-    } else {
-        main->widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
-        main->picBack.SetFocus();
-        ASSERT_TRUE(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), row.key.key(), row.key.keyboardModifiers());
-    }
+    ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, row.menuPath, row.key, 9000, 6000));
     row.after(*this);
 }
 

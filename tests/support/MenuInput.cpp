@@ -1,12 +1,15 @@
 #include "support/MenuInput.h"
 
+#include "app/frmMain.h"
 #include "support/ControlInput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace menuinput {
 
@@ -106,6 +109,23 @@ void Chooser::show(forms::MenuItem &menu, forms::MenuItem *defaultItem, const QP
     QTimer::singleShot(0, &popup,
                        [&popup, steps, choice, this] { choose(&popup, steps, &missed, choice); });
     popup.exec(at);
+}
+
+void workspaceCommand(app::frmMain &main, const char *menuPath, QKeyCombination key, double x,
+                      double y)
+{
+    if (menuPath) {
+        Chooser menus({QString::fromUtf8(menuPath)});
+        rightClick(main.picBack, x, y);
+        ASSERT_EQ(menus.shown.size(), 1);
+        EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
+        return;
+    }
+    main.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.widget()));
+    main.picBack.SetFocus();
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
 }
 
 } // namespace menuinput

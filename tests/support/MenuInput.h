@@ -2,11 +2,15 @@
 
 #include "platform/forms/Menu.h"
 
+#include <QKeyCombination>
 #include <QPoint>
 #include <QStringList>
 
 class QMenu;
 
+namespace app {
+class frmMain;
+}
 namespace forms {
 class Control;
 }
@@ -44,6 +48,12 @@ private:
 // A right click on a control at twips (x, y) as the window system delivers it when a menu opens
 // on the press: the release goes to the menu that showed, or to the control when none did.
 void rightClick(const forms::Control &control, double x, double y);
+
+// A workspace command as its user gives it: the path through the background's menu, opened by a
+// right click at twips (x, y), which must be the one menu shown; or, with no path, the key
+// pressed on the workspace with the keyboard on its background.
+void workspaceCommand(app::frmMain &main, const char *menuPath, QKeyCombination key, double x,
+                      double y);
 
 // The caption of an action as the user reads it: no '&', no key text.
 QString readCaption(const QString &text);

@@ -17,6 +17,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
+#include "support/PeakMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,25 +46,11 @@ namespace {
 
 constexpr int ChildTimeoutMs = 300000;
 
-qint64 statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray name = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(name.size()).trimmed().split(' ')[0].toLongLong();
-    return -1;
-}
-
 // Gives back what start-up freed, then starts the peak anew from what the process holds.
-qint64 resetPeak()
+bool startPeak(testing_support::PeakMemory &peak)
 {
     malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1) return -1;
-    refs.close();
-    return statusKiB("VmRSS");
+    return peak.start();
 }
 
 void settle()
@@ -102,7 +89,7 @@ void sendDrop(QWidget *window, const QPoint &at, const QMimeData &mime)
     QCoreApplication::sendEvent(window->windowHandle(), &drop);
 }
 
-// The program's side: prints "RESULT risen_kib chars width height".
+// The program's side: prints "RESULT risen_MiB chars width height".
 int childNote(const QString &file)
 {
     QTemporaryDir folder;
@@ -119,7 +106,8 @@ int childNote(const QString &file)
     main.Show();
     settle();
 
-    const qint64 before = resetPeak();
+    testing_support::PeakMemory peak;
+    if (!startPeak(peak)) return 1;
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(file)});
     QWidget *window = main.widget()->window();
@@ -137,12 +125,12 @@ int childNote(const QString &file)
     while (note.loading() && waited.elapsed() < ChildTimeoutMs)
         QCoreApplication::processEvents();
     settle();
-    const qint64 risen = statusKiB("VmHWM") - before;
+    const double risen = peak.risenMiB();
     if (note.loading() || !note.Visible()) {
         std::fprintf(stderr, "the note did not show\n");
         return 1;
     }
-    std::printf("RESULT %lld %lld %d %d\n", risen, qint64(note.Text().size()),
+    std::printf("RESULT %.3f %lld %d %d\n", risen, qint64(note.Text().size()),
                 note.widget()->width(), note.widget()->height());
     return 0;
 }
@@ -158,12 +146,13 @@ int childPlain(const QString &file, qsizetype chars, const QSize &size)
     window.show();
     settle();
 
-    const qint64 before = resetPeak();
+    testing_support::PeakMemory peak;
+    if (!startPeak(peak)) return 1;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return 1;
     editor.setPlainText(QString::fromUtf8(f.read(containers::NoteFileCap)).left(chars));
     settle();
-    std::printf("RESULT %lld %lld %d %d\n", statusKiB("VmHWM") - before,
+    std::printf("RESULT %.3f %lld %d %d\n", peak.risenMiB(),
                 qint64(editor.document()->characterCount() - 1), size.width(), size.height());
     return 0;
 }
@@ -182,7 +171,7 @@ std::optional<Figure> runChild(const QStringList &arguments)
     if (!child.waitForFinished(ChildTimeoutMs) || child.exitCode() != 0) return std::nullopt;
     const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
     if (words.size() != 5 || words[0] != "RESULT") return std::nullopt;
-    return Figure{words[1].toDouble() / 1024, qsizetype(words[2].toLongLong()),
+    return Figure{words[1].toDouble(), qsizetype(words[2].toLongLong()),
                   QSize(words[3].toInt(), words[4].toInt())};
 }
 

@@ -10,10 +10,21 @@
 
 namespace storage {
 
+namespace {
+// The text's size in UTF-8, so that a file holding a note of megabytes is sized once.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (const QChar c : text)
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
+    return bytes;
+}
+} // namespace
+
 QByteArray writeContainerFile(const ContainerFileData &c)
 {
     LineWriter out;
-    out.reserve(1024 + c.note.size() * 2 + 400 * (c.pictures.size() + c.links.size()));
+    out.reserve(1024 + utf8Size(c.note) + 400 * (c.pictures.size() + c.links.size()));
     out.ascii(CurrentVersion);
     if (c.IsRSS) {
         out.ascii("[RSS]");
@@ -41,7 +52,7 @@ QByteArray writeContainerFile(const ContainerFileData &c)
     out.ascii("[NOTE ON]");
     out.flag(c.noteOn);
     out.ascii("[START Note]");
-    out.textLines(trimTextBlock(c.note));
+    out.textLines(trimmedTextBlock(c.note));
     out.ascii("[END Note]");
     out.ascii("[Folded]");
     out.flag(c.folded);

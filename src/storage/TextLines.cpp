@@ -52,13 +52,31 @@ bool isValidUtf8(const unsigned char *s, qsizetype n)
     return true;
 }
 
-QString decodeCp1252(const unsigned char *s, qsizetype n)
+void appendCp1252(QString &out, const unsigned char *s, qsizetype n)
 {
-    QString out(n, Qt::Uninitialized);
-    QChar *d = out.data();
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    QChar *d = out.data() + at;
     for (qsizetype i = 0; i < n; ++i)
         d[i] = (s[i] >= 0x80 && s[i] <= 0x9F) ? QChar(Cp1252High[s[i] - 0x80]) : QChar(s[i]);
-    return out;
+}
+
+enum class Coding { Ascii, Utf8, Cp1252 };
+
+Coding codingOf(const unsigned char *s, qsizetype size)
+{
+    qsizetype i = 0;
+    while (i < size && s[i] < 0x80)
+        ++i;
+    if (i == size) return Coding::Ascii;
+    return isValidUtf8(s + i, size - i) ? Coding::Utf8 : Coding::Cp1252;
+}
+
+// UTF-8 that keeps a leading U+FEFF: a value may begin with one.
+QStringDecoder utf8KeepingMark()
+{
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                      QStringConverter::Flag::ConvertInitialBom);
 }
 
 } // namespace
@@ -66,21 +84,40 @@ QString decodeCp1252(const unsigned char *s, qsizetype n)
 QString decodeLine(const char *data, qsizetype size)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(data);
-    qsizetype i = 0;
-    while (i < size && s[i] < 0x80)
-        ++i;
-    if (i == size) return QString::fromLatin1(data, size);
-    if (isValidUtf8(s + i, size - i)) {
-        // fromUtf8 drops a leading U+FEFF; a value may begin with one.
-        if (i == 0 && size >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF) {
-            QStringDecoder keepBom(QStringConverter::Utf8,
-                                   QStringConverter::Flag::Stateless |
-                                       QStringConverter::Flag::ConvertInitialBom);
-            return keepBom(QByteArrayView(data, size));
-        }
+    switch (codingOf(s, size)) {
+    case Coding::Ascii:
+        return QString::fromLatin1(data, size);
+    case Coding::Utf8:
+        if (size >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF)
+            return utf8KeepingMark()(QByteArrayView(data, size));
         return QString::fromUtf8(data, size);
+    case Coding::Cp1252:
+        break;
     }
-    return decodeCp1252(s, size);
+    QString line;
+    line.reserve(size);
+    appendCp1252(line, s, size);
+    return line;
+}
+
+void appendDecodedLine(QString &out, const char *data, qsizetype size)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(data);
+    switch (codingOf(s, size)) {
+    case Coding::Ascii:
+        out.append(QLatin1StringView(data, size));
+        return;
+    case Coding::Utf8: {
+        const qsizetype at = out.size();
+        out.resize(at + size); // never more characters than bytes
+        const QChar *end = utf8KeepingMark().appendToBuffer(out.data() + at, {data, size});
+        out.truncate(end - out.constData());
+        return;
+    }
+    case Coding::Cp1252:
+        appendCp1252(out, s, size);
+        return;
+    }
 }
 
 std::optional<QByteArray> utf16AsUtf8(const QByteArray &bytes)
@@ -171,18 +208,18 @@ LineReader::LineReader(const QByteArray &bytes) : m_bytes(bytes)
     if (m_bytes.startsWith("\xEF\xBB\xBF")) m_pos = 3; // a BOM left by an editor
 }
 
-QString LineReader::nextRaw()
+std::optional<std::pair<qsizetype, qsizetype>> LineReader::takeLine()
 {
     const qsizetype size = m_bytes.size();
     if (m_pos >= size) {
         m_ranOut = true;
-        return QString();
+        return std::nullopt;
     }
     const char *data = m_bytes.constData();
+    const qsizetype start = m_pos;
     qsizetype end = m_pos;
     while (end < size && data[end] != '\r' && data[end] != '\n')
         ++end;
-    QString line = decodeLine(data + m_pos, end - m_pos);
     m_pos = end;
     if (m_pos < size) {
         if (data[m_pos] == '\r' && m_pos + 1 < size && data[m_pos + 1] == '\n')
@@ -190,7 +227,20 @@ QString LineReader::nextRaw()
         else
             m_pos += 1;
     }
-    return line;
+    return std::pair{start, end};
+}
+
+QString LineReader::nextRaw()
+{
+    const auto line = takeLine();
+    if (!line) return QString();
+    return decodeLine(m_bytes.constData() + line->first, line->second - line->first);
+}
+
+void LineReader::appendNextRaw(QString &out)
+{
+    if (const auto line = takeLine())
+        appendDecodedLine(out, m_bytes.constData() + line->first, line->second - line->first);
 }
 
 void LineReader::skip(int lines)
@@ -239,7 +289,7 @@ void LineWriter::value(const QString &text)
     end();
 }
 
-void LineWriter::textLines(const QString &text)
+void LineWriter::textLines(QStringView text)
 {
     // The text's own line breaks (CR LF, CR or LF) become line ends; an empty text is one
     // empty line, as the run-time's Print # writes it.
@@ -247,7 +297,7 @@ void LineWriter::textLines(const QString &text)
     qsizetype start = 0;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && text[i] != u'\r' && text[i] != u'\n') continue;
-        const QStringView piece = QStringView(text).mid(start, i - start);
+        const QStringView piece = text.mid(start, i - start);
         if (piece == u"[END Note]" || piece.startsWith(EscapeMark))
             append(escapeForced(piece.toString()));
         else

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <optional>
+#include <utility>
 
 namespace storage {
 
@@ -27,6 +28,8 @@ QString unescapeLine(const QString &line);  // the value of a line read from a f
 
 // Decodes one line's bytes: UTF-8 when valid, else Windows-1252.
 QString decodeLine(const char *data, qsizetype size);
+// The same, appended to out: no string of its own for a line that may be a megabyte long.
+void appendDecodedLine(QString &out, const char *data, qsizetype size);
 
 // A file an editor saved as UTF-16 (with a byte-order mark, or beginning with "[" beside a
 // zero byte): its text in UTF-8. Nothing for any other file.
@@ -42,6 +45,8 @@ public:
     // The next line as decoded, without its line end; empty at the end of the file (a record
     // that the file cuts short reads empty values).
     QString nextRaw();
+    // The same, appended to out.
+    void appendNextRaw(QString &out);
     // A line was asked for past the end: the file was cut short inside a key or record.
     bool ranOut() const { return m_ranOut; }
     // The next line as a value: decoded and unescaped.
@@ -49,6 +54,9 @@ public:
     void skip(int lines);
 
 private:
+    // Where the next line's bytes begin and end, nothing past the end; moves past its line end.
+    std::optional<std::pair<qsizetype, qsizetype>> takeLine();
+
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     bool m_ranOut = false;
@@ -61,10 +69,10 @@ public:
 
     void ascii(const char *line); // a fixed line (key, label, "TEMP")
     void bytes(const QByteArray &line);
-    void value(const QString &text);     // one line, escaped when it has to be
-    void textLines(const QString &text); // a note or reminder text over several lines
-    void integer(qint64 v);              // print form " 10 "
-    void single(double v);               // print form of the Single " .5 "
+    void value(const QString &text);  // one line, escaped when it has to be
+    void textLines(QStringView text); // a note or reminder text over several lines
+    void integer(qint64 v);           // print form " 10 "
+    void single(double v);            // print form of the Single " .5 "
     void flag(bool on) { ascii(on ? "1" : "0"); }
 
     const QByteArray &data() const { return m_out; }

@@ -204,7 +204,7 @@ QString trimBlanks(QStringView text)
 namespace {
 // Moves the ends inward past CR and LF, in TrimLineBreaks' order, until a pass changes nothing.
 // Index arithmetic rather than repeated removal, so a million line breaks cost one pass.
-void skipLineBreaks(const QString &text, qsizetype &begin, qsizetype &end)
+void skipLineBreaks(QStringView text, qsizetype &begin, qsizetype &end)
 {
     qsizetype before;
     do {
@@ -230,6 +230,12 @@ QString TrimLineBreaks(const QString &text)
 }
 
 QString trimTextBlock(const QString &text)
+{
+    const QStringView trimmed = trimmedTextBlock(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QStringView trimmedTextBlock(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -45,5 +45,7 @@ QString TrimLineBreaks(const QString &text);
 // TrimLineBreaks removes them, blanks kept. The note writer and the reminder reader use it in
 // place of TrimLineBreaks, whose blank trimming wore a text's leading blanks away save by save.
 QString trimTextBlock(const QString &text);
+// The same, as a view into text: a note may hold megabytes.
+QStringView trimmedTextBlock(QStringView text);
 
 } // namespace storage

@@ -58,6 +58,38 @@ TEST(NoteFile, OnlyARegularFileIsRead)
     const QString fifo = dir.filePath("pipe.txt");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(containers::readNoteFile(fifo)) << "a FIFO would hold the window";
+    EXPECT_FALSE(containers::readNoteFile("/dev/zero")) << "a device never ends";
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.txt")));
+    EXPECT_FALSE(containers::readNoteFile(dir.filePath("zero.txt")));
+}
+
+// Bytes this process has read from files so far; -1 where the system does not say.
+qint64 bytesRead()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A file of hundreds of megabytes on one line: only the part the note keeps is read.
+TEST(NoteFile, AHugeFileIsReadOnlyAsFarAsTheNoteTakes)
+{
+    QTemporaryDir dir;
+    QFile huge(dir.filePath("huge.txt"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.write(QByteArray(64 * 1024, 'x')));
+    ASSERT_TRUE(huge.resize(300 * 1024 * 1024)); // the rest a hole: nothing to write
+    huge.close();
+    const qint64 before = bytesRead();
+    if (before < 0) GTEST_SKIP() << "no /proc/self/io";
+    const auto note = containers::readNoteFile(huge.fileName());
+    const qint64 read = bytesRead() - before;
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->capped);
+    EXPECT_EQ(note->text.size(), containers::NoteFileCap + 2);
+    EXPECT_LT(read, containers::NoteFileCap + 64 * 1024);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "containers/core/NoteFile.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
+#include "support/PeakMemory.h"
 #include "support/Timing.h"
 
 #include <QApplication>
@@ -213,6 +215,35 @@ TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndTheWindowStaysResponsive)
     if (testing_support::wallClockLimitsApply()) {
         EXPECT_LT(elapsed, 2000);
     }
+}
+
+// A file of one unbroken 10 MB line: the note keeps its first megabyte, and making the note,
+// showing it whole and saving it to the data folder take a few times that megabyte, never a
+// copy of the file. (Under the address sanitizer freed memory is not used again, so the rise
+// is about all the memory the steps take together.)
+TEST_F(Notes, ANoteOfAOneLineFileTakesAFewTimesItsKeptText)
+{
+    QFile file(QDir(dataPath()).filePath("one line.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block = QByteArray("lorem ipsum dolor sit amet ").repeated(4000);
+    for (qint64 written = 0; written < 10 * 1000 * 1000; written += block.size())
+        ASSERT_EQ(file.write(block), block.size());
+    file.close();
+    ws.setStore(ws.dataFolderStore());
+    main->Show();
+    testing_support::PeakMemory peak;
+    if (!peak.start()) GTEST_SKIP() << "the peak cannot be reset here";
+
+    c().NewNoteFromFile(file.fileName());
+    const int n = state.ContainerCount - 1;
+    while (note(n).loading())
+        QApplication::processEvents();
+    main->SaveDesktop(true, false);
+    const double risen = peak.risenMiB();
+
+    EXPECT_EQ(note(n).Text().size(), containers::NoteFileCap + 2);
+    EXPECT_TRUE(QFile::exists(QDir(dataPath()).filePath("Quillfern.REC")));
+    EXPECT_LT(risen, 45);
 }
 
 TEST_F(Notes, APressIntoANoteBringsItsContainerToTheFront)

@@ -33,31 +33,31 @@ void cutAtLineEnd(QByteArray &bytes)
     bytes.truncate(last >= 0 ? last + 1 : wholeCharacters(bytes));
 }
 
-QString joinLines(const QStringList &lines)
+// Room for a note of these bytes: never more characters than bytes, and CR LF for each line.
+qsizetype noteRoom(const QByteArray &bytes)
 {
-    QString text;
-    qsizetype size = 0;
-    for (const QString &line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (const QString &line : lines)
-        text += line + kLineEnd;
-    return text;
+    return bytes.size() + 2 * (bytes.count('\r') + bytes.count('\n') + 1);
 }
 
-// Lines of already decoded text, split at CR LF, LF or CR.
-QStringList splitLines(const QString &text)
+// Decoded text with every line (ended by CR LF, LF or CR, or by the text's end) ended by CR LF,
+// in one string sized once.
+QString crLfLines(QStringView text)
 {
-    QStringList lines;
+    QString lines;
+    lines.reserve(text.size() + 2 * (text.count(u'\r') + text.count(u'\n') + 1));
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n') continue;
-        lines << text.mid(start, i - start);
+        lines += text.mid(start, i - start);
+        lines += kLineEnd;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines << text.mid(start);
+    if (start < text.size()) {
+        lines += text.mid(start);
+        lines += kLineEnd;
+    }
     return lines;
 }
 
@@ -73,7 +73,7 @@ NoteFileText fromUtf16(QByteArray bytes, bool more, QStringConverter::Encoding e
         else if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
     }
-    return {joinLines(splitLines(text)), more};
+    return {crLfLines(text), more};
 }
 
 } // namespace
@@ -84,12 +84,16 @@ NoteFileText noteTextFromBytes(QByteArray bytes, bool more)
     if (bytes.startsWith("\xFE\xFF")) return fromUtf16(bytes, more, QStringConverter::Utf16BE);
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     if (more) cutAtLineEnd(bytes);
-    // Line by line: UTF-8 where a line is UTF-8, else Windows-1252, as the data files are read.
-    QStringList lines;
+    // Line by line: UTF-8 where a line is UTF-8, else Windows-1252, as the data files are read;
+    // into one string sized once, since a capped file is one megabyte of text.
+    QString text;
+    text.reserve(noteRoom(bytes));
     storage::LineReader in(bytes);
-    while (!in.atEnd())
-        lines << in.nextRaw();
-    return {joinLines(lines), more};
+    while (!in.atEnd()) {
+        in.appendNextRaw(text);
+        text += kLineEnd;
+    }
+    return {text, more};
 }
 
 std::optional<NoteFileText> readNoteFile(const QString &path)
@@ -98,9 +102,12 @@ std::optional<NoteFileText> readNoteFile(const QString &path)
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.read(std::min(f.size(), NoteFileCap));
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return noteTextFromBytes(bytes, f.size() > bytes.size());
+    // Sized to what is read: a megabyte, not the next power of two above it.
+    QByteArray bytes(std::min(f.size(), NoteFileCap), Qt::Uninitialized);
+    const qint64 read = f.read(bytes.data(), bytes.size());
+    if (read < 0 || f.error() != QFileDevice::NoError) return std::nullopt;
+    bytes.truncate(read);
+    return noteTextFromBytes(std::move(bytes), f.size() > read);
 }
 
 } // namespace containers

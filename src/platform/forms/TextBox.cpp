@@ -24,20 +24,46 @@ QString toDocumentText(const QString &text)
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
-// One pass: a note may hold megabytes, and this runs at every change of the text.
-QString toWindowsText(QStringView text)
+// One pass: a note may hold megabytes, and this runs at every change of the text. A paragraph
+// separator is a line break too, unless the text is one that code set.
+QString toWindowsText(QStringView text, bool separatorBreaks = true)
 {
+    const QChar separator = separatorBreaks ? QChar(QChar::ParagraphSeparator) : QChar('\n');
     QString t;
-    t.reserve(text.size() + text.count(QLatin1Char('\n')) + text.count(QChar::ParagraphSeparator));
+    t.reserve(text.size() + text.count(QLatin1Char('\n')) +
+              (separatorBreaks ? text.count(separator) : 0));
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\n') && text[i] != QChar::ParagraphSeparator) continue;
+        if (text[i] != QLatin1Char('\n') && text[i] != separator) continue;
         t += text.mid(from, i - from);
         t += QLatin1String("\r\n");
         from = i + 1;
     }
     t += text.mid(from);
     return t;
+}
+// Whether every line break of text is CR LF: then it reads back as it was set.
+bool breaksAreCrLf(QStringView text)
+{
+    for (qsizetype i = text.indexOf(QLatin1Char('\r')); i >= 0;
+         i = text.indexOf(QLatin1Char('\r'), i + 2))
+        if (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')) return false;
+    // Each CR begins a pair: as many LF as CR leaves none alone.
+    return text.count(QLatin1Char('\n')) == text.count(QLatin1Char('\r'));
+}
+// Whether document text (LF breaks) is the text as set (every break CR LF), without a copy.
+bool sameText(QStringView document, QStringView asSet)
+{
+    if (document.size() != asSet.size() - asSet.count(QLatin1Char('\r'))) return false;
+    qsizetype d = 0;
+    for (qsizetype from = 0; from < asSet.size();) {
+        qsizetype cr = asSet.indexOf(QLatin1Char('\r'), from);
+        if (cr < 0) cr = asSet.size();
+        if (document.mid(d, cr - from) != asSet.mid(from, cr - from)) return false;
+        d += cr - from;
+        from = cr + 1; // the LF after it is compared with the next part
+    }
+    return true;
 }
 } // namespace
 
@@ -221,13 +247,15 @@ void TextBox::setText(const QString &text)
 {
     if (!editor()) return;
     const QString document = toDocumentText(text);
-    // Before the document changes: its Change event reads the text as set.
-    m_textAsSet = document.contains(QLatin1Char('\n'))
-                      ? QString(document).replace(QLatin1String("\n"), QLatin1String("\r\n"))
-                      : document;
+    const bool same = isLastText(document);
+    // Before the document changes: its Change event reads the text as set. Shared with the
+    // caller where it needs no change, and the only copy kept besides the document's: a note
+    // may hold megabytes.
+    m_textAsSet = breaksAreCrLf(text) ? text : toWindowsText(document, false);
     m_unchangedSinceSet = true;
+    m_lastText.clear();
     // What the last Change saw is the text: every change of it ends in textEdited.
-    if (document == m_lastText) return;
+    if (same) return;
     {
         const QScopedValueRollback quiet(m_quiet, true);
         m_loadTimer.stop();
@@ -241,8 +269,6 @@ void TextBox::setText(const QString &text)
         m_waitsForShow = !document.isEmpty() && !editor()->isVisible();
         if (!m_waitsForShow) startShowing();
     }
-    // The new text is known: no need to read it back.
-    m_lastText = document;
     if (events.Change) runGuarded("text box change", events.Change);
 }
 
@@ -320,10 +346,16 @@ void TextBox::textEdited()
 {
     if (m_quiet) return;
     documentTextInto(m_nextText);
-    if (m_nextText == m_lastText) return; // format-only changes
+    if (isLastText(m_nextText)) return; // format-only changes
     std::swap(m_nextText, m_lastText);
     m_unchangedSinceSet = false;
+    m_textAsSet.clear(); // no longer the text
     if (events.Change) runGuarded("text box change", events.Change);
+}
+
+bool TextBox::isLastText(const QString &document) const
+{
+    return m_unchangedSinceSet ? sameText(document, m_textAsSet) : document == m_lastText;
 }
 
 void TextBox::setMultiLine(bool on)

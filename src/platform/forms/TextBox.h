@@ -60,11 +60,14 @@ private:
     void noteEdit(int position, int removed, int added);
     void tidyEdits();
 
-    // The text as the last Change saw it, in the document's form, and a buffer kept for the
-    // next comparison: a note may hold megabytes, and fresh buffers of that size cost page
-    // faults at every key.
+    // Whether document text is the text as the last Change saw it.
+    bool isLastText(const QString &document) const;
+
+    // The text as the last Change saw it once the user changed it, in the document's form, and
+    // a buffer kept for the next comparison: a note may hold megabytes, and fresh buffers of
+    // that size cost page faults at every key.
     QString m_lastText, m_nextText;
-    QString m_textAsSet; // the text code set, while nobody changed it
+    QString m_textAsSet; // the text code set, while nobody changed it: then the last text
     bool m_unchangedSinceSet = false;
     bool m_multiLine = false;
     bool m_locked = false;

@@ -198,6 +198,40 @@ TEST_F(InputControlsTest, TextBoxCountsLineBreaksAsTwoAndRaisesChange)
     EXPECT_EQ(changes, 2);
 }
 
+// Change comes when the text differs from what the last Change saw, whatever form its line
+// breaks were given in: for a text set by code and for one the user typed.
+TEST_F(InputControlsTest, TextBoxRaisesChangeOnlyWhenTheTextDiffers)
+{
+    TextBox txt(form, QStringLiteral("txtNote"));
+    txt.setMultiLine(true);
+    txt.Move(0, 0, 3000, 1500);
+    show();
+    int changes = 0;
+    txt.events.Change = [&] { ++changes; };
+    const struct {
+        const char *text;
+        int changes; // so far
+    } sets[] = {
+        {"one\r\ntwo\r\n", 1},   {"one\ntwo\n", 1},   {"one\rtwo\r", 1}, {"one\r\ntwo", 2},
+        {"one\r\ntwo\r\r\n", 3}, {"one\ntwo\n\n", 3}, {"", 4},           {"", 4},
+    };
+    for (const auto &set : sets) {
+        txt.setText(set.text);
+        EXPECT_EQ(changes, set.changes) << set.text;
+    }
+
+    txt.setText("ab\r\ncd");
+    changes = 0;
+    QTest::keyClick(txt.widget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(txt.widget(), "e");
+    EXPECT_EQ(changes, 1);
+    txt.setText("ab\ncde"); // what it holds
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(txt.widget(), Qt::Key_Backspace); // back to the text set first
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(txt.Text(), "ab\r\ncd");
+}
+
 // Text set by code reads back as it was set, characters the document shows alike included;
 // typed-over text keeps them too, but for the paragraph separator, which becomes the line
 // break it looks like.

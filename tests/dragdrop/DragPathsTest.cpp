@@ -1,0 +1,130 @@
+#include "dragdrop/LinkDragTest.h"
+
+#include "containers/Containers.h"
+#include "support/ControlInput.h"
+#include "support/MenuInput.h"
+
+#include <QPointF>
+#include <QTest>
+
+// Containers and shortcuts moved as their user moves them: a press on the title or the label,
+// the pointer moved with the button held, the release; Ctrl+click to select; Ctrl+Z on the
+// workspace to take a move back.
+
+namespace {
+
+class DragPaths : public ContainerTest {
+protected:
+    DragPaths()
+    {
+        main->Move(0, 0, 20000, 15000);
+        main->mnuAlign.Checked = false; // no grid: the containers stand where they are put
+        a = add(600, 200);
+        b = add(6000, 200);
+        other = add(600, 6000);
+        main->Show();
+        for (int i : {a, b, other})
+            c().groupName_LostFocus(i); // each new container's name is typed
+    }
+    QPointF at(int i) { return {c().Group[i].Left(), c().Group[i].Top()}; }
+    bool selected(int i) { return c().lblName[i].FontBold(); }
+    // A drag of container i's title by (dx, dy), the press 300 x 90 twips into the title.
+    void dragTitle(int i, double dx, double dy, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        forms::Label &title = c().lblName[i];
+        controlinput::press(title, 300, 90, Qt::LeftButton, modifiers);
+        controlinput::move(title, 300 + dx / 2, 90 + dy / 2, Qt::LeftButton, modifiers);
+        // The title has followed half way: the rest is measured from where it is now.
+        controlinput::move(title, 300 + dx / 2, 90 + dy / 2, Qt::LeftButton, modifiers);
+        controlinput::release(title, 300 + dx / 2, 90 + dy / 2, Qt::LeftButton, modifiers);
+    }
+    void ctrlClickTitle(int i)
+    {
+        controlinput::click(c().lblName[i], 300, 90, Qt::LeftButton, Qt::ControlModifier);
+    }
+    void ctrlZ()
+    {
+        menuinput::workspaceCommand(*main, nullptr, Qt::ControlModifier | Qt::Key_Z, 15000, 12000);
+    }
+    int a = 0, b = 0, other = 0;
+};
+
+// Ctrl+clicks select two containers; a Ctrl drag of one of them carries the other by the same
+// step, and both stay selected. A plain drag afterwards moves the dragged one alone and ends the
+// selection.
+TEST_F(DragPaths, ACtrlDragCarriesTheSelectedContainersAPlainDragOnlyItsOwn)
+{
+    ctrlClickTitle(a);
+    ctrlClickTitle(b);
+    ASSERT_TRUE(selected(a));
+    ASSERT_TRUE(selected(b));
+    EXPECT_EQ(at(a), QPointF(600, 200)) << "a click without moving moves nothing";
+
+    dragTitle(a, 900, 600, Qt::ControlModifier);
+    EXPECT_EQ(at(a), QPointF(1500, 800));
+    EXPECT_EQ(at(b), QPointF(6900, 800));
+    EXPECT_EQ(at(other), QPointF(600, 6000));
+    EXPECT_TRUE(selected(a));
+    EXPECT_TRUE(selected(b));
+
+    dragTitle(b, 1800, 1200);
+    EXPECT_EQ(at(b), QPointF(8700, 2000));
+    EXPECT_EQ(at(a), QPointF(1500, 800));
+    EXPECT_FALSE(selected(a));
+    EXPECT_FALSE(selected(b));
+}
+
+// Ctrl+Z on the workspace puts the moved containers back, the last move first; with nothing left
+// to undo it does nothing.
+TEST_F(DragPaths, CtrlZPutsTheMovedContainersBackTheLastFirst)
+{
+    dragTitle(a, 900, 600);
+    dragTitle(b, -2100, 1800);
+    ASSERT_EQ(at(a), QPointF(1500, 800));
+    ASSERT_EQ(at(b), QPointF(3900, 2000));
+
+    const struct {
+        QPointF a, b;
+    } afterEach[] = {
+        {{1500, 800}, {6000, 200}},
+        {{600, 200}, {6000, 200}},
+        {{600, 200}, {6000, 200}},
+    };
+    for (const auto &expected : afterEach) {
+        ASSERT_NO_FATAL_FAILURE(ctrlZ());
+        EXPECT_EQ(at(a), expected.a);
+        EXPECT_EQ(at(b), expected.b);
+    }
+    EXPECT_EQ(at(other), QPointF(600, 6000));
+}
+
+// With Ctrl, a label dragged by the mouse carries the other selected shortcuts of its container
+// by the same step; selected shortcuts of another container stay, and nothing is traded.
+class ShortcutGroupPaths : public LinkDragTest {};
+
+TEST_F(ShortcutGroupPaths, ACtrlDragOfALabelCarriesTheSelectedShortcutsOfItsContainer)
+{
+    const int k = container(600, 200), other = container(4000, 200);
+    const int dragged = addFile("/etc/hosts", &inner(k), 1000, 300);
+    const int second = addFile("/etc/passwd", &inner(k), 1400, 900);
+    const int plain = addFile("/etc/group", &inner(k), 600, 1500);
+    const int elsewhere = addFile("/etc/fstab", &inner(other), 1000, 300);
+    for (int i : {second, elsewhere})
+        s().SetSelection(link(i), true);
+    main->Show();
+
+    forms::Label &label = link(dragged);
+    controlinput::press(label, 90, 60, Qt::LeftButton, Qt::ControlModifier);
+    // The label follows the pointer: each move is measured from the press point again.
+    controlinput::move(label, 90 + 300, 60 + 150, Qt::LeftButton, Qt::ControlModifier);
+    controlinput::move(label, 90 + 300, 60 + 150, Qt::LeftButton, Qt::ControlModifier);
+    controlinput::release(label, 90 + 300, 60 + 150, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(at(link(dragged)), QPointF(1600, 600));
+    EXPECT_EQ(at(link(second)), QPointF(2000, 1200));
+    EXPECT_EQ(icon(second).Left(), 2000 - 290) << "its icon follows";
+    EXPECT_EQ(at(link(plain)), QPointF(600, 1500));
+    EXPECT_EQ(at(link(elsewhere)), QPointF(1000, 300));
+    EXPECT_TRUE(selected(dragged));
+}
+
+} // namespace

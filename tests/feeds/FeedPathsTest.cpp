@@ -2,6 +2,7 @@
 
 #include "app/MdlHook.h"
 #include "feeds/frmAddRSS.h"
+#include "feeds/frmRSSSearch.h"
 #include "feeds/frmRSSView.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 // The user paths of feeds, each driven as its user drives it: the workspace's keys and menus,
 // the RSS button of the frame, a right click on a feed container's title, the add-feed dialog
@@ -180,6 +182,134 @@ TEST_P(FeedMenu, ARightClickOnTheTitleAndAClickOnTheItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Feed, FeedMenu, ::testing::ValuesIn(feedMenuRows), rowName);
+
+// One command of the menu of the frame's RSS button, or its key: what comes before, and what
+// the user sees after. The feed lists "Headline 1" and "Headline 2"; "Headline 2" is a recent
+// search term, so that line is highlighted.
+class RssButtonMenu;
+struct RssButtonRow {
+    const char *what;
+    const char *item; // nullptr: the key on the workspace
+    QKeyCombination key;
+    std::function<void(RssButtonMenu &)> before;
+    std::function<void(RssButtonMenu &)> after;
+};
+
+class RssButtonMenu : public FeedPaths, public ::testing::WithParamInterface<RssButtonRow> {
+public:
+    RssButtonMenu()
+    {
+        f().rememberSearch("Headline 2");
+        feed = addServed("/news");
+        EXPECT_TRUE(settle());
+    }
+    void unloadViewer()
+    {
+        if (f().viewer()) f().viewer()->Unload();
+    }
+    QString viewerHeading() { return f().viewer()->Web.toPlainText().section('\n', 0, 0); }
+    int feed = -1;
+    std::unique_ptr<testing_support::DialogWatch> dialog;
+    QString seen, caption;
+};
+
+const RssButtonRow rssButtonRows[] = {
+    {"RefreshAll",
+     "Refresh all",
+     {},
+     [](auto &t) {
+         t.serve("/news", t.document({{"Fresh news", "d", "http://a.ex/1"}}));
+     },
+     [](auto &t) {
+         ASSERT_TRUE(t.settle());
+         EXPECT_EQ(t.list(t.feed).lineText(0), "Fresh news");
+     }},
+    {"Search",
+     "Search..",
+     {},
+     [](auto &t) {
+         t.dialog = std::make_unique<WhenShown<feeds::frmRSSSearch>>([&t](auto &s) {
+             QTest::keyClicks(s.txtSearch.widget(), "headline 1");
+             t.caption = s.Caption();
+             QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
+         });
+     },
+     [](auto &t) {
+         ASSERT_TRUE(t.dialog->finish());
+         EXPECT_EQ(t.caption, "Results: 1");
+         EXPECT_EQ(t.f().recentSearches(), (QStringList{"Headline 2", "headline 1"}));
+     }},
+    {"RecentTerm",
+     "Recent search terms > Headline 2",
+     {},
+     [](auto &t) {
+         t.dialog = std::make_unique<WhenShown<feeds::frmRSSSearch>>([&t](auto &s) {
+             t.seen = s.txtSearch.Text();
+             t.caption = s.Caption();
+             s.Unload();
+         });
+     },
+     [](auto &t) {
+         ASSERT_TRUE(t.dialog->finish());
+         EXPECT_EQ(t.seen, "Headline 2");
+         EXPECT_EQ(t.caption, "Results: 1");
+     }},
+    {"ClearRecentList",
+     "Recent search terms > Clear recent list",
+     {},
+     [](auto &t) { t.fakes.msgBox.answer(sys::vbYes); },
+     [](auto &t) {
+         EXPECT_EQ(t.fakes.msgBox.lastText(), "Clear the Recent Search Terms list?");
+         EXPECT_EQ(t.f().recentSearches(), QStringList{"[No recent search]"});
+     }},
+    {"HighlightOff",
+     "Recent search terms > Highlight search terms",
+     {},
+     [](auto &t) { ASSERT_EQ(t.list(t.feed).lineText(1), "[Headline 2] Headline 2"); },
+     [](auto &t) {
+         EXPECT_FALSE(t.main->mnuHighlightRSS.Checked);
+         // The next refresh shows the line as it is.
+         menuinput::workspaceCommand(*t.main, nullptr, QKeyCombination(Qt::Key_F11), 15000, 12000);
+         ASSERT_TRUE(t.settle());
+         EXPECT_EQ(t.list(t.feed).lineText(1), "Headline 2");
+     }},
+    {"Viewer",
+     "Viewer",
+     {},
+     nullptr,
+     [](auto &t) {
+         ASSERT_NE(t.f().viewer(), nullptr);
+         EXPECT_EQ(t.viewerHeading(), "1/2 Headline 1");
+         t.unloadViewer();
+     }},
+    {"KeyF12", nullptr, QKeyCombination(Qt::Key_F12), nullptr,
+     [](auto &t) {
+         ASSERT_NE(t.f().viewer(), nullptr);
+         EXPECT_EQ(t.viewerHeading(), "1/2 Headline 1");
+         t.unloadViewer();
+     }},
+};
+
+std::string rssButtonRowName(const ::testing::TestParamInfo<RssButtonRow> &info)
+{
+    return info.param.what;
+}
+
+TEST_P(RssButtonMenu, AClickOnTheButtonAndOnTheItemOrTheKey)
+{
+    const RssButtonRow &row = GetParam();
+    if (row.before) {
+        ASSERT_NO_FATAL_FAILURE(row.before(*this));
+    }
+    if (row.item) {
+        ASSERT_NO_FATAL_FAILURE(rssButtonCommand(row.item));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, nullptr, row.key, 15000, 12000));
+    }
+    row.after(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feed, RssButtonMenu, ::testing::ValuesIn(rssButtonRows), rssButtonRowName);
 
 // F11 refreshes every feed on the workspace; the caption is the workspace's own again after.
 TEST_F(FeedPaths, F11RefreshesEveryFeed)

@@ -4,6 +4,7 @@
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 
+#include <QApplication>
 #include <QPointF>
 #include <QTest>
 
@@ -96,6 +97,31 @@ TEST_F(DragPaths, CtrlZPutsTheMovedContainersBackTheLastFirst)
         EXPECT_EQ(at(b), expected.b);
     }
     EXPECT_EQ(at(other), QPointF(600, 6000));
+}
+
+// Ctrl+Z typed into a note is the note's own: the containers stay where they were moved. Once a
+// click on the bare workspace has taken the keys back, Ctrl+Z undoes the move.
+TEST_F(DragPaths, CtrlZInANoteLeavesTheMovesAlone)
+{
+    dragTitle(a, 900, 600);
+    main->mnuAddNewToolbar.Checked = false; // no floating toolbar to take the keys
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    main->picBack.SetFocus();
+    QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(main->NoteHasFocus);
+    QWidget *typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClicks(typing, "memo");
+    QTest::keyClick(typing, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(at(a), QPointF(1500, 800));
+
+    QTest::mouseClick(main->picBack.clientWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(1200, 900));
+    ASSERT_FALSE(main->NoteHasFocus);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(at(a), QPointF(600, 200));
 }
 
 // With Ctrl, a label dragged by the mouse carries the other selected shortcuts of its container

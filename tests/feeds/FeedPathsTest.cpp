@@ -1,6 +1,8 @@
 #include "feeds/ServedFeedTest.h"
 
 #include "app/MdlHook.h"
+#include "containers/frmContainer.h"
+#include "feeds/DetachedRSS.h"
 #include "feeds/frmAddRSS.h"
 #include "feeds/frmRSSSearch.h"
 #include "feeds/frmRSSView.h"
@@ -162,6 +164,15 @@ const FeedMenuRow feedMenuRows[] = {
      [](auto &t) {
          ASSERT_TRUE(t.settle());
          EXPECT_EQ(t.c().ContainerList[t.feed].Icon, QDir(t.dataPath()).filePath("favicon.ico"));
+     }},
+    {"Detach", "Detach...", nullptr,
+     [](auto &t) {
+         EXPECT_FALSE(t.c().Group[t.feed].Visible());
+         containers::frmContainer *window = t.c().detachedWindow(t.feed);
+         ASSERT_NE(window, nullptr);
+         feeds::DetachedRSS &d = *window->feedPart();
+         ASSERT_TRUE(testing_support::waitFor([&] { return !d.refreshing(); }, 8000));
+         EXPECT_EQ(d.LstRSS.lineText(0), "Headline 1");
      }},
 };
 

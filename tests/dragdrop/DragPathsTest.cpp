@@ -43,10 +43,12 @@ protected:
     {
         controlinput::click(c().lblName[i], 300, 90, Qt::LeftButton, Qt::ControlModifier);
     }
-    void ctrlZ()
+    // Ctrl and key pressed on the workspace.
+    void ctrlKey(Qt::Key key)
     {
-        menuinput::workspaceCommand(*main, nullptr, Qt::ControlModifier | Qt::Key_Z, 15000, 12000);
+        menuinput::workspaceCommand(*main, nullptr, Qt::ControlModifier | key, 15000, 12000);
     }
+    void ctrlZ() { ctrlKey(Qt::Key_Z); }
     int a = 0, b = 0, other = 0;
 };
 
@@ -97,6 +99,25 @@ TEST_F(DragPaths, CtrlZPutsTheMovedContainersBackTheLastFirst)
         EXPECT_EQ(at(b), expected.b);
     }
     EXPECT_EQ(at(other), QPointF(600, 6000));
+}
+
+// A shrunk container is dragged by its face as by its title, and Ctrl+Z puts it back.
+TEST_F(DragPaths, AShrunkContainerDraggedByItsFaceAndPutBack)
+{
+    ASSERT_NO_FATAL_FAILURE(ctrlKey(Qt::Key_F1)); // shrink all
+    ASSERT_TRUE(c().shrunkFaces()[a].Visible());
+    const QPointF before = at(a);
+    const forms::Control &face = c().shrunkFaces()[a];
+    controlinput::press(face, 90, 90);
+    controlinput::move(face, 90 + 450, 90 + 300, Qt::LeftButton);
+    controlinput::move(face, 90 + 450, 90 + 300, Qt::LeftButton);
+    controlinput::release(face, 90 + 450, 90 + 300);
+    EXPECT_EQ(at(a), before + QPointF(900, 600));
+    EXPECT_TRUE(c().shrunkFaces()[a].Visible()) << "it stays shrunk";
+    EXPECT_EQ(at(b), QPointF(6000, 200));
+
+    ASSERT_NO_FATAL_FAILURE(ctrlKey(Qt::Key_Z));
+    EXPECT_EQ(at(a), before);
 }
 
 // Ctrl+Z typed into a note is the note's own: the containers stay where they were moved. Once a

@@ -122,3 +122,24 @@ TEST_F(AppearancePaths, DisplayPropertiesFromTheMenuOpensTheDialog)
     EXPECT_FALSE(ws.appearance().propertiesOpen());
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
+
+// A theme as its user takes it: F4, the theme chosen in its list by the arrow key, OK.
+TEST_F(AppearancePaths, AThemeChosenInTheDialogAndOkRecolourTheWorkspace)
+{
+    writeDataFile("Skin/Night.qft", "[1.01]\r\n[Background]\r\n 8421376 \r\n");
+    main->ApplyDisplayProperties(0, 0xFFFFFF);
+    QStringList themes;
+    WhenShown<appearance::frmProperties> shown([&](appearance::frmProperties &f) {
+        themes = f.CboThemes.Items();
+        QWidget *list = f.CboThemes.widget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::mouseClick(f.OKButton.widget(), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(
+        menuinput::workspaceCommand(*main, nullptr, QKeyCombination(Qt::Key_F4), 3000, 2000));
+    ASSERT_TRUE(shown.finish());
+    EXPECT_EQ(themes, QStringList{"NIGHT"});
+    EXPECT_EQ(main->picBack.BackColor(), 0x808000);
+    EXPECT_EQ(saves(), 1);
+}

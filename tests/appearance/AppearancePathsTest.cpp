@@ -44,6 +44,8 @@ const AppearancePathRow rows[] = {
      [](auto &t) {
          EXPECT_EQ(t.fakes.launcher.opened, QStringList{frmSplash::updateUrl() + "?2409"});
      }},
+    {"OnlineHelp", "Online help",
+     [](auto &t) { EXPECT_EQ(t.fakes.launcher.opened, QStringList{frmSplash::helpUrl()}); }},
     {"DropShadow", "Settings > Global Settings > Drop shadow (*)",
      [](auto &t) {
          EXPECT_FALSE(t.main->mnuDropShadow.Checked);

@@ -1,16 +1,24 @@
-#include "dragdrop/LinkDragTest.h"
+#include "dragdrop/OleDropTest.h"
 
 #include "containers/Containers.h"
+#include "items/frmReminder.h"
+#include "platform/forms/Twips.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDropEvent>
+#include <QImage>
+#include <QImageWriter>
 #include <QPointF>
 #include <QTest>
 
 // Containers and shortcuts moved as their user moves them: a press on the title or the label,
 // the pointer moved with the button held, the release; Ctrl+click to select; Ctrl+Z on the
-// workspace to take a move back.
+// workspace to take a move back. What other programs drop arrives as the window system hands
+// it to the window: enter, move and drop, with the keys held.
 
 namespace {
 
@@ -172,6 +180,127 @@ TEST_F(ShortcutGroupPaths, ACtrlDragOfALabelCarriesTheSelectedShortcutsOfItsCont
     EXPECT_EQ(at(link(plain)), QPointF(600, 1500));
     EXPECT_EQ(at(link(elsewhere)), QPointF(1000, 300));
     EXPECT_TRUE(selected(dragged));
+}
+
+// One drop from another program: what is dropped, with which keys, where, and what the user
+// sees after.
+class OtherProgramDrops : public OleDropTest {
+public:
+    using OleDropTest::at;
+    using OleDropTest::c;
+    using OleDropTest::file;
+    using OleDropTest::link;
+    using WorkspaceTest::state;
+
+    OtherProgramDrops()
+    {
+        main->Move(0, 0, 20000, 15000);
+        k = container(600, 600);
+        main->Show();
+        state.LastClickX = 9000;
+        state.LastClickY = 6000;
+    }
+    // Twips (x, y) of control `over` in pixels of the window.
+    QPoint windowPoint(const forms::Control &over, double x, double y)
+    {
+        QWidget *top = main->widget()->window();
+        return over.clientWidget()->mapTo(
+            top, QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+    }
+    void dragAndDrop(const QMimeData &mime, const QPoint &p, Qt::KeyboardModifiers keys)
+    {
+        QWindow *window = main->widget()->window()->windowHandle();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &move);
+        QDropEvent drop(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &drop);
+    }
+
+public:
+    QString png(const QString &name)
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(image);
+        return file(name, bytes);
+    }
+    int k = 0;
+};
+
+TEST_F(OtherProgramDrops, TextAndFilesDroppedOnTheBackgroundOrAContainer)
+{
+    const struct {
+        const char *what;
+        std::function<std::unique_ptr<QMimeData>(OtherProgramDrops &)> mime;
+        Qt::KeyboardModifiers keys;
+        bool onContainer;
+        std::function<void(OtherProgramDrops &, int links, int containers, int pictures)> seen;
+    } drops[] = {
+        {"a web address on the background", [](auto &) { return text("https://example.com/a"); },
+         Qt::NoModifier, false,
+         [](auto &t, int links, int, int) {
+             ASSERT_EQ(t.state.LinkCount, links + 1);
+             EXPECT_EQ(t.link(links).Caption(), "https://example.com/a");
+             EXPECT_EQ(t.at(t.link(links)), QPointF(9000, 6000)) << "at the last press";
+         }},
+        {"words on the background", [](auto &) { return text("Buy bread and milk today"); },
+         Qt::NoModifier, false,
+         [](auto &t, int, int containers, int) {
+             ASSERT_EQ(t.state.ContainerCount, containers + 1);
+             EXPECT_EQ(t.c().lblName[containers].Caption(), "Buy bread and m");
+             EXPECT_EQ(t.c().txtNote[containers].Text(), "Buy bread and milk today");
+         }},
+        {"a text file with Shift on the background",
+         [](auto &t) { return files({t.file("todo.txt", "milk\r\neggs")}); }, Qt::ShiftModifier,
+         false,
+         [](auto &t, int, int containers, int) {
+             ASSERT_EQ(t.state.ContainerCount, containers + 1);
+             EXPECT_TRUE(t.c().txtNote[containers].Text().startsWith("milk"));
+         }},
+        {"a picture file with Shift on the background",
+         [](auto &t) { return files({t.png("sea.png")}); }, Qt::ShiftModifier, false,
+         [](auto &t, int links, int, int pictures) {
+             EXPECT_EQ(t.state.PictureCount, pictures + 1);
+             EXPECT_EQ(t.state.LinkCount, links);
+         }},
+        {"words on a container", [](auto &) { return text("new text"); }, Qt::NoModifier, true,
+         [](auto &t, int, int containers, int) {
+             EXPECT_EQ(t.state.ContainerCount, containers);
+             EXPECT_EQ(t.c().txtNote[t.k].Text(), "new text");
+             EXPECT_TRUE(t.c().txtNote[t.k].Visible());
+         }},
+    };
+    for (const auto &d : drops) {
+        SCOPED_TRACE(d.what);
+        const int links = state.LinkCount, containers = state.ContainerCount,
+                  pictures = state.PictureCount;
+        const std::unique_ptr<QMimeData> mime = d.mime(*this);
+        dragAndDrop(*mime,
+                    d.onContainer ? windowPoint(inner(k), 900, 750)
+                                  : windowPoint(main->picBack, 12000, 9000),
+                    d.keys);
+        d.seen(*this, links, containers, pictures);
+    }
+}
+
+// Words dropped with Shift on the background open the reminder editor with them.
+TEST_F(OtherProgramDrops, WordsDroppedWithShiftOpenTheReminderEditor)
+{
+    QString shown;
+    testing_support::WhenShown<items::frmReminder> editor([&](items::frmReminder &f) {
+        shown = f.txtReminder.Text();
+        f.Unload();
+    });
+    dragAndDrop(*text("Pick up the parcel"), windowPoint(main->picBack, 12000, 9000),
+                Qt::ShiftModifier);
+    ASSERT_TRUE(editor.finish());
+    EXPECT_EQ(shown, "Pick up the parcel");
 }
 
 } // namespace

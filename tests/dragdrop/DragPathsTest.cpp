@@ -2,16 +2,12 @@
 
 #include "containers/Containers.h"
 #include "items/frmReminder.h"
-#include "platform/forms/Twips.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 #include "support/WhenShown.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDropEvent>
 #include <QImage>
-#include <QImageWriter>
 #include <QPointF>
 #include <QTest>
 
@@ -200,35 +196,14 @@ public:
         state.LastClickX = 9000;
         state.LastClickY = 6000;
     }
-    // Twips (x, y) of control `over` in pixels of the window.
-    QPoint windowPoint(const forms::Control &over, double x, double y)
-    {
-        QWidget *top = main->widget()->window();
-        return over.clientWidget()->mapTo(
-            top, QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
-    }
-    void dragAndDrop(const QMimeData &mime, const QPoint &p, Qt::KeyboardModifiers keys)
-    {
-        QWindow *window = main->widget()->window()->windowHandle();
-        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &move);
-        QDropEvent drop(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &drop);
-    }
-
-public:
+    // A picture file of the drop folder.
     QString png(const QString &name)
     {
+        const QString path = file(name);
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(image);
-        return file(name, bytes);
+        EXPECT_TRUE(image.save(path, "png"));
+        return path;
     }
     int k = 0;
 };

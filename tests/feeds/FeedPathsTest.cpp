@@ -13,10 +13,7 @@
 #include "ui/FormInputBox.h"
 #include "ui/frmInput.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
-#include <QImageWriter>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -31,17 +28,6 @@ namespace {
 using feeds::frmAddRSS;
 using testing_support::WhenShown;
 
-QByteArray iconPng()
-{
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(QColor(0, 160, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(image);
-    return bytes;
-}
-
 class FeedPaths : public ServedFeedTest {
 public:
     FeedPaths() { serve("/news", numbered(2)); }
@@ -49,6 +35,7 @@ public:
     using ServedFeedTest::document;
     using ServedFeedTest::f;
     using ServedFeedTest::list;
+    using ServedFeedTest::pngOf;
     using ServedFeedTest::requestsFor;
     using ServedFeedTest::serve;
     using ServedFeedTest::server;
@@ -157,7 +144,7 @@ const FeedMenuRow feedMenuRows[] = {
     {"ResetIcon", "Reset icon",
      [](auto &t) {
          testhttp::Response icon;
-         icon.body = iconPng();
+         icon.body = t.pngOf({16, 16}, QColor(0, 160, 0));
          t.server.route("/favicon.ico", icon);
          t.c().setFaceFile(t.feed, QDir(t.dataPath()).filePath("picked.png"));
      },

@@ -14,6 +14,7 @@
 #include "ui/frmInput.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -106,6 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
                                                             "Settings > RSS News Feeds > New..."},
                       std::pair<const char *, const char *>{"RssButton", "New..."}),
     [](const auto &info) { return std::string(info.param.first); });
+
+// Several addresses collected in the dialog's list by typing and "Add", one taken out again by a
+// click on it and "Remove", then "Process": the list becomes feed containers from its last entry.
+TEST_F(FeedPaths, AddressesCollectedInTheListBecomeFeedContainers)
+{
+    serve("/two", numbered(1));
+    serve("/three", numbered(1));
+    QStringList listed;
+    WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
+        QWidget *box = d.txtRSS.widget();
+        for (const char *path : {"/news", "/two", "/three"}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, server.url(QString::fromLatin1(path)));
+            QTest::mouseClick(d.cmdAdd.widget(), Qt::LeftButton);
+        }
+        auto *list = static_cast<QListWidget *>(d.lstFeeds.widget());
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseClick(d.cmdRemove.widget(), Qt::LeftButton);
+        for (int i = 0; i < d.lstFeeds.ListCount(); ++i)
+            listed << d.lstFeeds.List(i);
+        QTest::mouseClick(d.OKButton.widget(), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(
+        menuinput::workspaceCommand(*main, nullptr, Qt::ControlModifier | Qt::Key_E, 0, 0));
+    ASSERT_TRUE(shown.finish());
+    EXPECT_EQ(listed, QStringList({server.url("/two"), server.url("/three")}));
+    ASSERT_EQ(state.ContainerCount, 2);
+    EXPECT_EQ(c().ContainerList[0].CopyPath, server.url("/three"));
+    EXPECT_EQ(c().ContainerList[1].CopyPath, server.url("/two"));
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+    ASSERT_TRUE(settle());
+}
 
 // One command of a feed container's menu: what comes before, the item clicked after a right
 // click on the container's title, and what the user sees.

@@ -7,6 +7,7 @@
 #include "support/WhenShown.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPointF>
 #include <QTest>
@@ -176,6 +177,33 @@ TEST_F(ShortcutGroupPaths, ACtrlDragOfALabelCarriesTheSelectedShortcutsOfItsCont
     EXPECT_EQ(at(link(plain)), QPointF(600, 1500));
     EXPECT_EQ(at(link(elsewhere)), QPointF(1000, 300));
     EXPECT_TRUE(selected(dragged));
+}
+
+// The pointer moved over shortcuts without a button: the one under it is underlined and tells
+// its target's size and folder; in single-click mode the pointer says a click starts it, unless
+// Shift is held.
+class ShortcutHoverPaths : public LinkDragTest {};
+
+TEST_F(ShortcutHoverPaths, ThePointerOverAShortcutUnderlinesItAndTellsItsTarget)
+{
+    writeProgramFile("Files/report.txt", QByteArray(1536, 'x'));
+    const QString files = QDir(programPath()).filePath("Files");
+    const int a = addFile(files + "/report.txt", nullptr, 1000, 500);
+    const int k = container(4000, 200);
+    const int b = addFile(files, &inner(k), 1000, 500);
+    main->mnuDblClick.Checked = false;
+    main->Show();
+
+    controlinput::move(link(a), 50, 50);
+    EXPECT_TRUE(link(a).FontUnderline());
+    EXPECT_EQ(link(a).ToolTipText(), " Size: 1.50 KB\r\n Location: " + files);
+    EXPECT_EQ(link(a).MousePointer(), forms::vbCustom);
+
+    controlinput::move(link(b), 50, 50, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_FALSE(link(a).FontUnderline());
+    EXPECT_TRUE(link(b).FontUnderline());
+    EXPECT_EQ(link(b).ToolTipText(), " Location: " + programPath());
+    EXPECT_EQ(link(b).MousePointer(), forms::vbDefault) << "Shift: a click does not start it";
 }
 
 // One drop from another program: what is dropped, with which keys, where, and what the user

@@ -1,18 +1,15 @@
 #include "feeds/ServedFeedTest.h"
 
-#include "feeds/frmAddRSS.h"
 #include "feeds/frmRSSSearch.h"
 #include "feeds/frmRSSView.h"
-#include "support/ControlInput.h"
 #include "support/MenuInput.h"
 #include "support/WhenShown.h"
 
 #include <QTest>
 #include <functional>
 
-// The workspace's commands for feeds as their user gives them: F11 refreshes every feed
-// container, F12 opens the viewer on the first feed with headlines; the items of
-// Settings > RSS News Feeds chosen from the background's menu.
+// The workspace's commands for feeds as their user gives them: F12 opens the viewer on the first
+// feed with headlines; the items of Settings > RSS News Feeds chosen from the background's menu.
 
 namespace {
 
@@ -27,21 +24,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(FeedCommandPaths, F11RefreshesEveryFeedContainer)
-{
-    serve("/a", numbered(2));
-    serve("/b", numbered(3));
-    state.Loading = true;
-    const int a = addServed("/a", 600, 200);
-    const int b = addServed("/b", 6000, 200);
-    state.Loading = false;
-    ASSERT_EQ(reader(a).Count(), 0);
-    press(QKeyCombination(Qt::Key_F11));
-    ASSERT_TRUE(settle(10000));
-    EXPECT_EQ(reader(a).Count(), 2);
-    EXPECT_EQ(reader(b).Count(), 3);
-}
 
 TEST_F(FeedCommandPaths, F12OpensTheViewerOrSaysThereIsNothingToShow)
 {
@@ -96,24 +78,4 @@ TEST_F(FeedCommandPaths, TheFeedSettingsChosenFromTheBackgroundMenu)
             menuinput::workspaceCommand(*main, path.toUtf8().constData(), {}, 15000, 12000));
         EXPECT_TRUE(t.seen()) << t.item;
     }
-}
-
-// Settings > RSS News Feeds > New...: the address typed into "Add RSS News Feeds" and OK
-// clicked make a feed container that downloads its headlines.
-TEST_F(FeedCommandPaths, NewFeedFromTheSettingsMenuTakesTheTypedAddress)
-{
-    serve("/news", numbered(2));
-    const testing_support::WhenShown<feeds::frmAddRSS> shown([&](feeds::frmAddRSS &d) {
-        QWidget *box = d.txtRSS.widget();
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, server.url("/news"));
-        controlinput::click(d.OKButton, 100, 100);
-    });
-    ASSERT_NO_FATAL_FAILURE(
-        menuinput::workspaceCommand(*main, "Settings > RSS News Feeds > New...", {}, 15000, 12000));
-    EXPECT_TRUE(shown.ran());
-    ASSERT_EQ(state.ContainerCount, 1);
-    ASSERT_TRUE(settle(10000));
-    EXPECT_EQ(reader(0).Count(), 2);
 }

@@ -113,6 +113,17 @@ Qt::CursorShape cursorShapeFor(int pointer)
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
     : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
 {
+    if (!widget) {
+        m_lightweight = true;
+        m_deferred = true;
+        if (QWidget *w = holder.holderWidget()) m_font = w->font();
+        if (s_loadHidden > 0) {
+            s_loadHidden = 0;
+            m_visible = false;
+        }
+        joinLayer(holder);
+        return;
+    }
     widget->setParent(holder.holderWidget());
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
     widget->installEventFilter(this);
@@ -190,23 +201,30 @@ void Control::becomeWindowed(QWidget *widget)
     widget->setAcceptDrops(m_oleDrop);
     widget->setEnabled(m_enabled);
     if (parent) placeInStack();
+    m_deferred = false;
+    becameWindowed();
     widget->setVisible(m_visible);
 }
 
-// Above the windowed siblings stacked before it, below those stacked after it.
+// Above the windowed siblings stacked before it, below those stacked after it. The windowed
+// siblings lie in the order of their stamps, so the walk from the top ends at the first one
+// stacked before it: a new control (the usual case) looks at one sibling, not at all of them.
 void Control::placeInStack()
 {
-    for (QObject *o : m_widget->parentWidget()->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w == m_widget) continue;
-        const QVariant v = w->property(kControlProperty);
-        const auto *c = v.isValid() ? static_cast<const Control *>(v.value<void *>()) : nullptr;
-        if (c && c->m_stackStamp > m_stackStamp) {
-            m_widget->stackUnder(w);
-            return;
-        }
+    const QObjectList &siblings = m_widget->parentWidget()->children();
+    QWidget *under = nullptr;
+    for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+        QObject *o = siblings[i];
+        if (o == m_widget || !o->isWidgetType()) continue;
+        const Control *c = controlOf(static_cast<QWidget *>(o));
+        if (!c || c->m_widget != o) continue;
+        if (c->m_stackStamp < m_stackStamp) break;
+        under = static_cast<QWidget *>(o);
     }
-    m_widget->raise();
+    if (under)
+        m_widget->stackUnder(under);
+    else
+        m_widget->raise();
 }
 
 bool Control::handlesFocus() const
@@ -434,6 +452,8 @@ bool Control::Visible() const
 }
 void Control::setVisible(bool visible)
 {
+    // A windowed kind kept lightweight is made when it first shows.
+    if (m_deferred && visible) widget();
     if (m_lightweight) {
         if (visible == m_visible) return;
         m_visible = visible;

@@ -29,6 +29,7 @@ Workspace::Workspace()
 // subsystem stop calling into it.
 Workspace::~Workspace()
 {
+    m_dataFolderStore.finishBackground(); // its result goes to the main window
     m_main->unwireSubsystems();
     m_containers->unwirePeers();
     m_shortcuts->unwirePeers();

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -110,8 +111,9 @@ void StartupProbe::idle()
         if (m_blocked) ++m_wakeups;
         m_blocked = false;
     });
+    // The wake-up that ends the span is the probe's own timer: not counted.
     const auto wakeupsPerSecond = [this, ms](qint64 before) {
-        return double(m_wakeups - before) * 1000.0 / ms;
+        return double(std::max<qint64>(0, m_wakeups - before - 1)) * 1000.0 / ms;
     };
     QTimer::singleShot(2000, this, [this, ms, wakeupsPerSecond] {
         if (QWidget *focus = QApplication::focusWidget()) focus->clearFocus();

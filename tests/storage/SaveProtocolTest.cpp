@@ -699,10 +699,15 @@ TEST(SaveProtocol, AKeptSetActsOnlyForTheFilesItBelongsTo)
     }
 }
 
-qsizetype journalRecords(const QString &data)
+// The whole records of the journal, as written: a torn record at its end is none of them.
+QByteArray journalRecords(const QString &data)
 {
     const auto records = readJournal(readBytes(data + u"/.quillfern-journal"_s));
-    return records ? records->size() : 0;
+    QByteArray whole;
+    if (records)
+        for (const Journal &r : *records)
+            whole += writeJournal(r);
+    return whole;
 }
 
 TEST(SaveProtocol, AStuckJournalIsReadThrough)
@@ -725,11 +730,13 @@ TEST(SaveProtocol, AStuckJournalIsReadThrough)
                 DataFolder folder(stuck.path(), crash);
                 folder.setJournalDataLimit(limit);
                 savedAB(folder, w);
-                const qsizetype before = journalRecords(stuck.path());
+                const QByteArray before = journalRecords(stuck.path());
                 crash.arm();
                 crash.crashAt(n);
                 folder.saveDesktop(mode, w.c, w.cc);
-                if (journalRecords(stuck.path()) > before) break;
+                // A record appended, or a journal of the save's record alone in its place.
+                const QByteArray after = journalRecords(stuck.path());
+                if (!after.isEmpty() && after != before) break;
             }
             const StartUp expected = mode == SaveMode::Temporary ? w.asking(w.C, w.A) : w.only(w.C);
 

@@ -392,7 +392,9 @@ void report(benchmark::State &state, const std::vector<Run> &runs, bool oursSide
     state.counters["passes_over_frame"] = over;
     if (oursSide) {
         bench_support::target(state, "listing", 1.5);
-        bench_support::target(state, "pass", 1.5, FrameMs);
+        // Against a frame, not the reference: its passes take next to nothing, so a ratio
+        // of them says nothing.
+        bench_support::target(state, "pass", 0, FrameMs);
         bench_support::target(state, "save", 5.0, SaveLimitMs);
     }
 }

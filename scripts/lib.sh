@@ -1,11 +1,13 @@
-# Shared by scripts/run and scripts/test: installs what the build needs and builds.
+# Shared by the scripts: installs what they need and builds.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# What building and running the program needs; a script that needs more adds to the list.
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libxml2-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox gstreamer1.0-plugins-base clang-format git)
+  gstreamer1.0-plugins-base)
+# Making the Debian package and checking it and the desktop files.
+PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -8,9 +8,11 @@
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/core/DockingRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace app {
@@ -27,9 +29,10 @@ void frmMain::moveTo(const WindowBounds &b)
     Move(b.left, b.top, b.width, b.height);
 }
 
-double frmMain::screenWidth() const
+// The screen the window belongs to stands for the screen (ui/core/ScreenRules.h).
+DockArea frmMain::dockArea() const
 {
-    return forms::Screen::Width();
+    return ui::dockAreaOf(bounds());
 }
 
 bool frmMain::wideBorder()
@@ -47,7 +50,7 @@ bool frmMain::DockMe(bool CanAnimate)
     m_ws.shortcuts().HideJumpToLink();
     m_ws.feeds().setHoveredHeadline(-1);
     const bool animate = CanAnimate && mnuAnimateDock.Checked;
-    const DockDecision d = decideDock(bounds(), screenWidth(), animate, wideBorder());
+    const DockDecision d = decideDock(bounds(), dockArea(), animate, wideBorder());
     if (d.startSlide) {
         DockWhere = d.slideEdge;
         TimerSlide.setEnabled(true);
@@ -67,7 +70,7 @@ bool frmMain::DockMe(bool CanAnimate)
 
 void frmMain::TimerSlide_Timer()
 {
-    const SlideStep s = slideTick(DockWhere, bounds(), screenWidth(), wideBorder());
+    const SlideStep s = slideTick(DockWhere, bounds(), dockArea(), wideBorder());
     if (!s.moves) return;
     moveTo(s.moved);
     if (!s.finished) return;
@@ -80,7 +83,17 @@ void frmMain::HideToDockedEdge()
 {
     m_ws.shortcuts().HideJumpToLink();
     m_ws.feeds().setHoveredHeadline(-1);
-    moveTo(dockedPosition(DockWhere, bounds(), screenWidth(), wideBorder()));
+    // An edge that another screen adjoins takes no strip: the window goes to that edge of the
+    // nearest screen where it is an outer one.
+    const ScreenList screens = presentScreens();
+    WindowBounds w = bounds();
+    DockArea area = dockAreaOf(w, screens);
+    if (DockWhere >= DockLeft && DockWhere <= DockTop && !area.allows(DockWhere)) {
+        const int i = nearestScreenDockingAt(DockWhere, w, screens);
+        w = withinScreen(w, screens[i]);
+        area = ui::dockArea(i, screens);
+    }
+    moveTo(dockedPosition(DockWhere, w, area, wideBorder()));
     ui::SetOnTop(this, true, false, false);
     m_ws.containers().ShrinkBackContainer();
     setDockedColor(true);
@@ -88,13 +101,13 @@ void frmMain::HideToDockedEdge()
 
 bool frmMain::IsWindowDocked(const forms::Form &TheForm) const
 {
-    return isDocked({TheForm.Left(), TheForm.Top(), TheForm.Width(), TheForm.Height()},
-                    screenWidth());
+    const WindowBounds w = boundsOf(TheForm);
+    return isDocked(w, ui::dockAreaOf(w));
 }
 
 bool frmMain::Undock()
 {
-    const UndockResult r = decideUndock(bounds(), screenWidth());
+    const UndockResult r = decideUndock(bounds(), dockArea());
     if (!r.moved) return false;
     moveTo(r.bounds);
     DockWhere = r.dockWhere;
@@ -130,7 +143,36 @@ void frmMain::EnableDisableTimerHide(bool Enable)
 
 void frmMain::CenterWindow()
 {
-    Move(screenWidth() / 2 - Width() / 2, forms::Screen::Height() / 2 - Height() / 2);
+    const ScreenList screens = presentScreens();
+    centreOn(screens[std::max(0, screenOf(bounds(), screens))]);
+}
+
+void frmMain::centreOn(const WindowBounds &screen)
+{
+    Move(screen.left + screen.width / 2 - Width() / 2,
+         screen.top + screen.height / 2 - Height() / 2);
+}
+
+// The screen a dock command sends the window to: its own when that edge is an outer one there.
+WindowBounds frmMain::screenDockingAt(int edge) const
+{
+    const ScreenList screens = presentScreens();
+    return screens[std::max(0, nearestScreenDockingAt(edge, bounds(), screens))];
+}
+
+// Screens came, went or changed size: a window out of reach comes back, docked again at its
+// edge when it was docked. At start-up both lists are the screens present.
+void frmMain::KeepOnScreen(const ScreenList &before, const ScreenList &now)
+{
+    if (WindowState() != forms::vbNormal || now.empty()) return;
+    const Placement p = keepReachable(bounds(), before, now, true, stripWidth(wideBorder()));
+    if (!p.moved) return;
+    TimerSlide.setEnabled(false);
+    moveTo(p.bounds);
+    if (p.dockedEdge) DockWhere = p.dockedEdge;
+    if (m_state.Loading) return;
+    if (p.dockedEdge) ui::SetOnTop(this, true, false, false);
+    setDockedColor(p.dockedEdge != 0);
 }
 
 void frmMain::TimerHide_Timer()
@@ -166,24 +208,27 @@ void frmMain::TimerShow_Timer()
 
 void frmMain::mnuDockTop_Click()
 {
-    CenterWindow();
-    setTop(-100);
+    const WindowBounds screen = screenDockingAt(DockTop);
+    centreOn(screen);
+    setTop(screen.top - 100);
     DockWhere = DockTop;
     SaveDesktop(true, false);
 }
 
 void frmMain::mnuDockLeft_Click()
 {
-    CenterWindow();
-    setLeft(-100);
+    const WindowBounds screen = screenDockingAt(DockLeft);
+    centreOn(screen);
+    setLeft(screen.left - 100);
     DockWhere = DockLeft;
     SaveDesktop(true, false);
 }
 
 void frmMain::mnuDockRight_Click()
 {
-    CenterWindow();
-    setLeft(screenWidth() - Width() + 100);
+    const WindowBounds screen = screenDockingAt(DockRight);
+    centreOn(screen);
+    setLeft(screen.right() - Width() + 100);
     DockWhere = DockRight;
     SaveDesktop(true, false);
 }

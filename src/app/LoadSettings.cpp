@@ -13,10 +13,12 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
+#include "ui/Screens.h"
 #include "ui/core/DockingRules.h"
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <algorithm>
 #include <exception>
 
 namespace app {
@@ -65,6 +67,11 @@ void frmMain::LoadSettings()
     if (haveSettings) {
         attempt([&] { applySettings(m_ws, s); });
         attempt([&] { m_ws.appearance().applySettings(s); });
+    } else {
+        attempt([&] { applyFirstStart(); });
+    }
+    attempt([&] { sizeSurfaceForSavedBounds(s, haveSettings); });
+    if (haveSettings) {
         // The items of the workspace: pictures, then reminders, then shortcuts.
         for (const storage::PictureRecord &picture : s.pictures)
             attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
@@ -72,8 +79,6 @@ void frmMain::LoadSettings()
             attempt([&] { m_ws.reminders().loadReminder(reminder); });
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
-    } else {
-        attempt([&] { applyFirstStart(); });
     }
 
     bool anyContainerFile = false;
@@ -87,7 +92,7 @@ void frmMain::LoadSettings()
     });
     // Files that could not be read, or only in part, and what becomes of them: said once.
     attempt([&] {
-        const QStringList notices = folder.takeNotices();
+        const QStringList notices = folder.takeNotices() + m_ws.pictures().takeNotices();
         if (!notices.isEmpty())
             sys::MsgBox(notices.join(QStringLiteral("\n\n")),
                         sys::vbExclamation | sys::vbSystemModal);
@@ -106,9 +111,14 @@ void frmMain::LoadSettings()
         }
     });
     attempt([&] { applySavedBounds(s, haveSettings); });
+    // Saved on screens that are gone, it comes back onto the present ones.
+    attempt([&] {
+        const ui::ScreenList screens = ui::presentScreens();
+        KeepOnScreen(screens, screens);
+    });
     // The window comes back at the edge it was saved at; Esc and the Dock menu follow it.
     attempt([&] {
-        if (const int edge = ui::edgeOfPlace(bounds(), screenWidth())) DockWhere = edge;
+        if (const int edge = ui::edgeOfPlace(bounds(), dockArea())) DockWhere = edge;
     });
     // A stretched wallpaper lays the shortcuts out when it is painted.
     attempt([&] {
@@ -147,23 +157,52 @@ void frmMain::applyFirstStart()
     m_ws.appearance().applyFirstStart();
 }
 
-// The window bounds by the saved window state; nothing without one.
+// The items load before the window takes its saved bounds, and the surface follows the window
+// only once loading ends: it takes the size those bounds give it first, so that what is kept
+// inside it (a shrunk container) is kept inside the surface the user left, not the design size.
+void frmMain::sizeSurfaceForSavedBounds(const storage::SettingsData &s, bool haveSettings)
+{
+    double width = Width(), height = Height();
+    if (haveSettings && s.windowState) {
+        switch (*s.windowState) {
+        case 0:
+            width = s.w.value_or(width);
+            height = s.h.value_or(height);
+            break;
+        case 1:
+        case 2: // maximized: at most the screen
+            width = forms::Screen::Width();
+            height = forms::Screen::Height();
+            break;
+        default:
+            break;
+        }
+    }
+    picBack.Move(50, 50, std::max(0.0, width - 100), std::max(0.0, height - 100));
+}
+
+// The window bounds by the saved window state; nothing without one. Bounds that would leave
+// the workspace unusable (too small, larger than the screen, off it) are brought back.
 void frmMain::applySavedBounds(const storage::SettingsData &s, bool haveSettings)
 {
     if (!haveSettings || !s.windowState) return;
     auto bound = [](const std::optional<double> &v, double fallback) { return v ? *v : fallback; };
+    auto usable = [&](double w, double h) {
+        moveTo(ui::usableFrameOn({bound(s.x, Left()), bound(s.y, Top()), w, h}, bounds(),
+                                 ui::presentScreens()));
+    };
     switch (*s.windowState) {
     case 1:
-        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        usable(bound(s.w, Width()), bound(s.h, Height()));
         Hide();
         setWindowState(forms::vbMaximized);
         break;
     case 0:
-        Move(bound(s.x, Left()), bound(s.y, Top()), bound(s.w, Width()), bound(s.h, Height()));
+        usable(bound(s.w, Width()), bound(s.h, Height()));
         setWindowState(forms::vbNormal);
         break;
     case 2:
-        Move(bound(s.x, Left()), bound(s.y, Top()), 10290, 7560);
+        usable(10290, 7560);
         setWindowState(forms::vbMaximized);
         break;
     default:

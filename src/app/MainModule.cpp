@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "ui/FormInputBox.h"
 #include "ui/MultiLineTooltips.h"
@@ -28,6 +29,8 @@ QString rootFolderMessage()
 
 bool PortableMode()
 {
+    // An installed program keeps the user's data out of its installation, marker or not.
+    if (sys::programInstalled()) return false;
     return QFileInfo::exists(QDir(forms::App().Path()).filePath(QStringLiteral("LOCATIONROOT")));
 }
 
@@ -121,6 +124,8 @@ int Main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication qapp(argc, argv);
     qapp.setApplicationName(QStringLiteral("Quillfern"));
+    // Ties the windows to the desktop entry (and so to its icon) where the desktop asks.
+    QGuiApplication::setDesktopFileName(sys::desktopEntryId());
     qapp.setQuitOnLastWindowClosed(false);
 
     std::unique_ptr<QLockFile> instanceLock;

@@ -21,6 +21,7 @@ void OpenWorkspace(app::Workspace &ws);
 // The data folder without a trailing separator: the program's folder in portable mode, else
 // $XDG_DATA_HOME/Quillfern; "" when the system cannot tell the folder.
 QString GetDataFolder();
+// A file "LOCATIONROOT" beside a program that is not installed (a build or unpacked folder).
 bool PortableMode();
 
 // A special folder (the user's home, documents, desktop, ...) with a trailing separator.

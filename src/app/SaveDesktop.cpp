@@ -5,9 +5,12 @@
 #include "containers/Containers.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
+#include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
+#include "ui/Screens.h"
+#include "ui/core/DockingRules.h"
 
 namespace app {
 
@@ -21,10 +24,12 @@ storage::SettingsData frmMain::settingsToSave(bool Exiting)
     }
     s.windowState = static_cast<qint16>(WindowState());
     if (Exiting) setWindowState(forms::vbNormal);
-    s.x = Left();
-    s.y = Top();
-    s.w = Width();
-    s.h = Height();
+    // Never a frame the next start could not be used in.
+    const ui::WindowBounds frame = ui::usableFrameOn(bounds(), bounds(), ui::presentScreens());
+    s.x = frame.left;
+    s.y = frame.top;
+    s.w = frame.width;
+    s.h = frame.height;
     collectSettings(m_ws, s);
     m_ws.appearance().collectSettings(s);
     s.pictures = m_ws.pictures().collectPictures(picBack);

@@ -1,6 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
-#include "platform/system/Services.h"
+#include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
 
 #include <exception>
@@ -13,18 +13,11 @@ void frmMain::ShowMainMenu()
                                   &mnuShortcuts, &mnuRSSNewsFeeds})
         item->Visible = true;
 
-    forms::MenuItem &paste = mnuPaste;
+    // The caption says what Paste does with the clipboard as it is now.
     try {
-        sys::Clipboard &clipboard = *sys::services().clipboard;
-        if (!clipboard.text().trimmed().isEmpty()) {
-            paste.Caption = QStringLiteral("Paste Text...");
-            paste.Visible = true;
-        } else if (!clipboard.files().isEmpty()) {
-            paste.Caption = QStringLiteral("Paste Shortcuts...");
-            paste.Visible = true;
-        } else {
-            paste.Visible = false;
-        }
+        const QString caption = m_ws.dragDrop().PasteCaption();
+        mnuPaste.Visible = !caption.isEmpty();
+        if (!caption.isEmpty()) mnuPaste.Caption = caption;
     } catch (const std::exception &) {
         // An unreadable clipboard leaves the paste item as it was.
     }

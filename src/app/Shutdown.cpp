@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/DataFolder.h"
 #include "ui/MultiLineTooltips.h"
@@ -19,6 +20,9 @@ void frmMain::Form_Unload(int &cancel)
 {
     attempt([this] { RemoveTrayIcon(); });
     attempt([this] { SaveDesktop(false, true); });
+    // The exit save ends the run: a note that loses the focus as the windows close writes no
+    // recovery file after it, which would ask for a recovery at the next start.
+    NoSave = true;
     attempt([] { forms::DoEvents(); });
     // The controls loaded at run time go with their subsystems when the workspace ends.
     attempt([] {
@@ -43,7 +47,7 @@ void frmMain::mnuExitApp_Click()
 
 void frmMain::mnuReload_Click()
 {
-    const QString restarter = QDir(forms::App().Path()).filePath(QStringLiteral("Reloader"));
+    const QString restarter = QDir(sys::programHelperFolder()).filePath(QStringLiteral("Reloader"));
     if (!QFileInfo(restarter).isExecutable()) {
         sys::MsgBox(QStringLiteral("Can't find: ") + restarter +
                         QStringLiteral(". Please reinstall the program."),

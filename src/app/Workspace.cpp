@@ -8,7 +8,9 @@
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
+#include "platform/forms/Form.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/Screens.h"
 
 namespace app {
 
@@ -21,14 +23,33 @@ Workspace::Workspace()
       m_pictures(std::make_unique<items::Pictures>(*this)),
       m_reminders(std::make_unique<items::Reminders>(*this)),
       m_appearance(std::make_unique<appearance::Appearance>(*this)),
-      m_feeds(std::make_unique<feeds::Feeds>(*this))
+      m_feeds(std::make_unique<feeds::Feeds>(*this)),
+      m_screenWatch(std::make_unique<ui::ScreenWatch>())
 {
+    QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::changed, m_main.get(),
+                     [this](const ui::ScreenList &before, const ui::ScreenList &now) {
+                         screensChanged(before, now);
+                     });
+}
+
+void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenList &now)
+{
+    if (now.empty()) return;
+    m_main->KeepOnScreen(before, now);
+    m_containers->KeepDetachedOnScreen(before, now);
+    m_appearance->KeepToolbarOnScreen(now);
+    m_reminders->KeepAlertsOnScreen(now);
+    m_feeds->KeepViewerOnScreen(now);
+    // Dialogs and the other windows: nothing of them is kept, they only come back into reach.
+    for (forms::Form *form : forms::loadedForms())
+        ui::keepOnScreen(*form, now);
 }
 
 // Subsystems go before the window that holds their controls; first the controls that outlive a
 // subsystem stop calling into it.
 Workspace::~Workspace()
 {
+    m_screenWatch.reset();
     m_dataFolderStore.finishBackground(); // its result goes to the main window
     m_main->unwireSubsystems();
     m_containers->unwirePeers();

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/WorkspaceStore.h"
+#include "ui/core/ScreenRules.h"
 
 #include <memory>
 
@@ -29,6 +30,9 @@ namespace items {
 class Pictures;
 class Reminders;
 } // namespace items
+namespace ui {
+class ScreenWatch;
+}
 
 namespace app {
 
@@ -63,6 +67,11 @@ public:
     DataFolderStore &dataFolderStore() { return m_dataFolderStore; }
     storage::DataFolder &dataFolder() { return m_dataFolderStore.folder(); }
 
+    // The screens changed from `before` to `now`: every window of the program out of reach
+    // comes back onto a present screen, docked windows at their edge.
+    void screensChanged(const ui::ScreenList &before, const ui::ScreenList &now);
+    ui::ScreenWatch &screenWatch() { return *m_screenWatch; }
+
 private:
     AppState m_state;
     DataFolderStore m_dataFolderStore{m_state};
@@ -76,6 +85,7 @@ private:
     std::unique_ptr<items::Reminders> m_reminders;
     std::unique_ptr<appearance::Appearance> m_appearance;
     std::unique_ptr<feeds::Feeds> m_feeds;
+    std::unique_ptr<ui::ScreenWatch> m_screenWatch;
 };
 
 } // namespace app

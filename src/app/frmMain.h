@@ -9,6 +9,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/RubberBand.h"
 #include "platform/forms/Timer.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QList>
 #include <QPoint>
@@ -22,9 +23,6 @@ struct SettingsData;
 struct SaveResult;
 } // namespace storage
 
-namespace ui {
-struct WindowBounds;
-} // namespace ui
 namespace appearance {
 struct ButtonPictures;
 }
@@ -116,6 +114,8 @@ public:
     bool MouseOnWindow() const;
     void EnableDisableTimerHide(bool Enable);
     void CenterWindow();
+    // Brings the window back within reach after the screens changed from `before` to `now`.
+    void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
     void TimerHide_Timer();
     void TimerShow_Timer();
     void TimerSlide_Timer();
@@ -222,9 +222,12 @@ private:
     void wireSubsystems();
     void applyFirstStart();
     void applySavedBounds(const storage::SettingsData &s, bool haveSettings);
+    void sizeSurfaceForSavedBounds(const storage::SettingsData &s, bool haveSettings);
     ui::WindowBounds bounds() const;
     void moveTo(const ui::WindowBounds &b);
-    double screenWidth() const;
+    ui::DockArea dockArea() const;
+    void centreOn(const ui::WindowBounds &screen);
+    ui::WindowBounds screenDockingAt(int edge) const;
     bool wideBorder();
     void setDockedColor(bool docked);
     void beginNativeFrameAction(int hitCode);

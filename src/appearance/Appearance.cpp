@@ -11,11 +11,12 @@
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
-#include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/Records.h"
+#include "ui/Screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ void Appearance::installDefaultButtonSet()
     const QStringList setPath{QStringLiteral("Skin"), QStringLiteral("Buttons"),
                               QString::fromLatin1(DefaultButtonSet)};
     if (!findIgnoringCase(data, setPath).isEmpty()) return;
-    const QString from = findIgnoringCase(forms::App().Path(), setPath);
+    const QString from = findIgnoringCase(sys::programFilesFolder(), setPath);
     if (from.isEmpty()) return;
     const QString to = QDir(data).filePath(setPath.join(QLatin1Char('/')));
     if (!QDir().mkpath(to)) return;
@@ -266,6 +267,16 @@ void Appearance::ShowFloatingToolbarAt(double X, double Y)
     if (std::lround(X) != m_main.BandAnchorX || std::lround(Y) != m_main.BandAnchorY) return;
     if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
     m_toolbar->ShowAt(X, Y);
+}
+
+void Appearance::KeepToolbarOnScreen(const ui::ScreenList &now)
+{
+    if (!m_toolbar || !m_toolbar->Loaded()) return;
+    frmToolbar &t = *m_toolbar;
+    const bool atPlace = t.Left() == t.ToolbarX && t.Top() == t.ToolbarY;
+    if (!ui::keepOnScreen(t, now) || !atPlace) return;
+    t.ToolbarX = t.Left();
+    t.ToolbarY = t.Top();
 }
 
 void Appearance::FadeOutFloatingToolbar()

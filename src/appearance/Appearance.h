@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/core/ScreenRules.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -84,6 +86,9 @@ public:
     void ShowFloatingToolbarAt(double X, double Y);
     // A click on the surface while the toolbar is kept open fades it out.
     void FadeOutFloatingToolbar();
+    // A shown toolbar out of reach after the screens changed comes onto the nearest screen; one
+    // that rested where it was placed still counts as not dragged.
+    void KeepToolbarOnScreen(const ui::ScreenList &now);
     // The toolbar, made on first use; null before.
     frmToolbar *floatingToolbar() { return m_toolbar.get(); }
 

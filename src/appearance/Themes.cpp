@@ -97,9 +97,9 @@ void frmProperties::ListColors_MouseUp(int Button, int, double, double)
 void frmProperties::LoadThemeFile(const QString &path)
 {
     app::attempt([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return;
-        const ThemeRead r = readThemeFile(file.readAll());
+        const std::optional<QByteArray> bytes = readThemeFileBytes(path);
+        if (!bytes) return;
+        const ThemeRead r = readThemeFile(*bytes);
         const std::pair<const std::optional<qint32> *, forms::PictureBox *> boxes[] = {
             {&r.Background, &picBackColor},
             {&r.PictureBorder, &picBorderColor},
@@ -145,7 +145,8 @@ void frmProperties::cmdSaveColors_Click()
     sys::InputBox *input = sys::services().inputBox;
     if (data.isEmpty() || !input) return;
     for (;;) {
-        const QString name = input->ask(QStringLiteral("Name:"), QString());
+        const QString name =
+            input->ask(QStringLiteral("Name:"), QString(), QStringLiteral("Save Color Theme"));
         // An empty answer (Cancel too) ends here; so does a name that would leave the folder.
         if (name.isEmpty() || !isPlainSkinName(name)) return;
         const bool theme =

@@ -239,6 +239,7 @@ void frmToolbar::ImgToolbar_Click(int Index)
 void frmToolbar::lblTip_MouseMove(int Button)
 {
     if (Button != forms::vbLeftButton) return;
+    m_draggedByTip = true;
     startSystemMove();
     m_ws.main().TimerHide.setEnabled(false);
 }
@@ -293,7 +294,7 @@ void frmToolbar::TimerHideToolbar_Timer()
     if (pointer.x() >= origin.x() && pointer.x() <= corner.x() && pointer.y() >= origin.y() &&
         pointer.y() <= corner.y())
         return;
-    if (Left() == ToolbarX && Top() == ToolbarY)
+    if (Left() == ToolbarX && Top() == ToolbarY && !m_draggedByTip)
         TimerFadeOut.setEnabled(true);
     else
         m_ws.state().ToolbarShown = true;
@@ -306,6 +307,7 @@ void frmToolbar::ShowAt(double X, double Y)
     Show();
     ToolbarX = Left();
     ToolbarY = Top();
+    m_draggedByTip = false;
 }
 
 void frmToolbar::FadeOut()

@@ -57,6 +57,9 @@ private:
     void wireEvents();
     void close();
     app::Workspace &m_ws;
+    // The user took the toolbar by its tip since it was placed: the window manager moves it,
+    // and its numbers learn the new place only after the move.
+    bool m_draggedByTip = false;
 };
 
 } // namespace appearance

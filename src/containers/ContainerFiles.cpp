@@ -5,7 +5,8 @@
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
-#include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
+#include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
@@ -43,8 +44,17 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         const PictureBox &g = Group[i];
         storage::ContainerFileData c;
         c.IsRSS = r.IsRSS;
-        const int holder = parentContainer(i);
-        c.parent = static_cast<qint16>(holder == -1 ? -1 : fileNumber.value(holder, -1));
+        // A container kept from a deleted one goes into the nearest holder that is written, at
+        // the place where it lay, so that the next start shows it there.
+        int holder = parentContainer(i);
+        QPointF at(g.Left(), g.Top());
+        for (int steps = 0; holder != -1 && !fileNumber.contains(holder) && steps <= Group.UBound();
+             ++steps) {
+            at += QPointF(grpBorder[holder].Left() + Group[holder].Left(),
+                          grpBorder[holder].Top() + Group[holder].Top());
+            holder = parentContainer(holder);
+        }
+        c.parent = static_cast<qint16>(fileNumber.value(holder, -1));
         c.name = lblName[i].Caption();
         c.backColor = grpBorder[i].BackColor();
         c.foreColor = grpBorder[i].ForeColor();
@@ -59,8 +69,8 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         c.DetachedX = r.DetachedX;
         c.DetachedY = r.DetachedY;
         c.shrunk = !lblName[i].Visible();
-        c.left = g.Left();
-        c.top = g.Top();
+        c.left = at.x();
+        c.top = at.y();
         const bool restSize = c.folded || c.shrunk;
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
@@ -125,7 +135,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
                 AddShrinkIcon(icon, n);
                 QFile::remove(favicon);
             } else {
-                icon = QDir(forms::App().Path()).filePath(QStringLiteral("rss.ico"));
+                icon = QDir(sys::programFilesFolder()).filePath(QStringLiteral("rss.ico"));
                 AddShrinkIcon(icon, n);
             }
         } else {

@@ -10,6 +10,7 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QList>
 #include <QPoint>
@@ -282,7 +283,8 @@ public:
     void groupName_KeyDown(int Index, int &KeyCode, int Shift);
     void groupName_LostFocus(int Index);
     void EndRename(int Index);
-    // Hides and blanks container Index and every container nested in it; neither asks nor saves.
+    // Hides and blanks container Index; the containers nested in it stay, hidden with it. Neither
+    // asks nor saves.
     void DeleteContainer(int Index);
     void mnuLinkDelete_Click();
     void ClearWorkspace();
@@ -323,6 +325,8 @@ public:
     void mnuDetachContainer_Click();
     void AttachAllContainers();
     void mnuAttachAll_Click();
+    // Brings every detached window back within reach after the screens changed.
+    void KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
     // The loaded window that shows container Index, or nullptr.
     frmContainer *detachedWindow(int Index) const;
     // Where the workspace surface's top-left corner lies on the screen, in twips.
@@ -372,11 +376,16 @@ private:
 
     void buildTemplate();
     void placeNewContainer(int n);
+    // A new note has the keys: the user must see where the typing goes.
+    void keepNewNoteInView(int Index);
     void wireEvents();
     // The timers, and the border's drags, which the shortcuts handle.
     void wireTimersAndBorderDrags();
     void roundCorners(int Index);
     void invertToolbarButton(forms::PictureBox &button);
+    // How high a push to fit may lift container Index in its parent: not over the title row of
+    // a parent whose row is at the top.
+    double lowestTopInParent(int Index) const;
     double parentWidth(int Index) const;
     double parentHeight(int Index) const;
     void playSound(const QString &name);

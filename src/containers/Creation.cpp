@@ -7,6 +7,7 @@
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
@@ -124,8 +125,12 @@ void Containers::buildTemplate()
     rename.setFontSize(8.25);
     rename.setText(QStringLiteral("Container"));
     rename.setVisible(false);
+    // A note and a rename box have the keys only where the user or a command puts the caret:
+    // while one has them, the workspace's keys are off.
+    rename.setTabStop(false);
 
     forms::TextBox &note = txtNote[0];
+    note.setTabStop(false);
     note.setMultiLine(true);
     note.Move(80, 340, 2810, 2530);
     note.setFontName(QStringLiteral("Verdana"));
@@ -362,6 +367,7 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
 {
     if (!exists(Index)) return;
     if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
+    keepNewNoteInView(Index);
     txtNote[Index].setText(Text);
     txtNote[Index].setVisible(true);
     txtNote[Index].ZOrder(0);
@@ -374,7 +380,7 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
 
 void Containers::AddDefaultShrinkIcon()
 {
-    QString path = QDir(forms::App().Path()).filePath(QStringLiteral("emptyicon.ico"));
+    QString path = QDir(sys::programFilesFolder()).filePath(QStringLiteral("emptyicon.ico"));
     AddShrinkIcon(path, m_state.ContainerCount - 1);
 }
 

@@ -24,11 +24,8 @@ void Containers::DeleteContainer(int Index)
     for (int j = 0; j <= links.linkLabels().UBound(); ++j)
         if (links.exists(j) && links.linkLabels()[j].Container() == &grpBorder[Index])
             links.ClearLink(j);
-
-    // A nested container hidden with its parent would still be written, and come back on the
-    // workspace at the next start: it goes with its parent, shown or not.
-    for (int k = 0; k <= Group.UBound(); ++k)
-        if (k != Index && exists(k) && parentContainer(k) == Index) DeleteContainer(k);
+    // Containers nested in it are kept: hidden with the body, they are still written, and come
+    // back at the next start where they showed (see collectContainers).
 }
 
 void Containers::mnuLinkDelete_Click()

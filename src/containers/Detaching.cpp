@@ -7,6 +7,7 @@
 #include "items/Pictures.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
 
@@ -142,9 +143,22 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     ui::SetOnTop(&w, true, true, false);
     w.GroupIndex = Index;
     // Only (0, 0), the position of a window never dragged, leaves the place to the default;
-    // a window against the left or top edge keeps its 0.
-    if (X != 0 || Y != 0) w.Move(X, Y);
+    // a window against the left or top edge keeps its 0. A place on screens that are gone
+    // comes back onto the present ones; one partly on a screen opens there and docks when put
+    // away.
+    if (X != 0 || Y != 0) {
+        w.Move(X, Y);
+        const ui::ScreenList screens = ui::presentScreens();
+        if (ui::coveredFraction(ui::boundsOf(w), screens) == 0) w.KeepOnScreen(screens, screens);
+    }
+    // Restored at the start, the window leaves the keys with the workspace.
+    const bool restoring = m_state.Loading;
+    if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.Show();
+    if (restoring) w.widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // The window manager may slip a new window in below the active one (the workspace, in
+    // the same top layer): the window the user has just detached comes on top.
+    w.ZOrder(0);
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
     r.DetachedX = roundTwips(w.Left());
@@ -187,6 +201,12 @@ void Containers::AttachAllContainers()
         if (r.FoldedOnDetach) chkFold_MouseDown(i, 1, 0, 0, 0);
     }
     purgeUnloadedWindows();
+}
+
+void Containers::KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)
+{
+    for (const auto &w : m_windows)
+        if (w->Loaded()) w->KeepOnScreen(before, now);
 }
 
 void Containers::mnuAttachAll_Click()

@@ -57,11 +57,29 @@ void Containers::mnuHideNote_Click()
     m_main.SaveDesktop(true, false);
 }
 
+// Wholly inside the workspace where it is large enough for that, else from its top left corner
+// on.
+void Containers::keepNewNoteInView(int Index)
+{
+    if (!exists(Index) || Group[Index].Container() != &m_main.picBack) return;
+    const forms::PictureBox &g = Group[Index];
+    const forms::PictureBox &surface = m_main.picBack;
+    double left = g.Left(), top = g.Top();
+    if (left + g.Width() > surface.Width()) left = surface.Width() - g.Width() - 100;
+    if (top + g.Height() > surface.Height()) top = surface.Height() - g.Height() - 100;
+    if (left < 0) left = 100;
+    if (top < 0) top = 0;
+    if (left == g.Left() && top == g.Top()) return;
+    placeContainer(Index, left, top);
+    StoreGroupGeometry(Index);
+}
+
 void Containers::mnuNewNote_Click()
 {
     mnuNew_Click();
     const int n = m_state.ContainerCount - 1;
     EndRename(n);
+    keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
     m_main.SaveDesktop(true, false);
@@ -72,6 +90,7 @@ void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
     mnuNew_Click();
     const int n = m_state.ContainerCount - 1;
     EndRename(n);
+    keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (!exists(n)) return;
     txtNote[n].setText(str);
@@ -91,6 +110,7 @@ void Containers::NewNoteFromFile(const QString &Path)
     AddDefaultShrinkIcon();
     const int n = m_state.ContainerCount - 1;
     if (!exists(n)) return;
+    keepNewNoteInView(n);
     forms::TextBox &note = txtNote[n];
     note.setText(file->text);
     lblName[n].setCaption(GetFileName(Path));

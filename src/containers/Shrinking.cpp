@@ -8,6 +8,7 @@
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
+#include <limits>
 
 namespace containers {
 
@@ -48,8 +49,9 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         } else {
             m_state.ExpandedContainer = -1;
         }
-        const ExpandPlan plan = expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight,
-                                           parentWidth(Index), parentHeight(Index));
+        const ExpandPlan plan =
+            expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight, parentWidth(Index),
+                       parentHeight(Index), lowestTopInParent(Index));
         r.MovedLeft = plan.MovedLeft;
         if (plan.OldLeft) r.OldLeft = *plan.OldLeft;
         r.Flipped = plan.Flipped;
@@ -89,8 +91,20 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
     m_ws.dragDrop().KeepInsideContainer(g);
+    // A folded parent's inner area is no higher than its title row: kept inside that, the tile
+    // would lie over the title.
+    const double top = pushedTop(g.Top(), r.OldTop, lowestTopInParent(Index));
+    if (top != g.Top()) g.setTop(top);
     g.setLeft(shrunkLeft(r.OldLeft));
     roundCorners(Index);
+}
+
+double Containers::lowestTopInParent(int Index) const
+{
+    const int parent = parentContainer(Index);
+    if (!exists(parent) || picShrink[parent].Top() != TitleRowTop)
+        return -std::numeric_limits<double>::infinity();
+    return TitleRowHeight;
 }
 
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)

@@ -10,6 +10,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/core/DockingRules.h"
 
@@ -81,6 +82,7 @@ void frmContainer::buildControls()
     txtNote.Move(80, 360, 2800, 2500);
     txtNote.setMultiLine(true);
     txtNote.setLocked(true);
+    txtNote.setTabStop(false);
     txtNote.setVisible(false);
 
     // Each shortcut keeps the size and place it had in its container.
@@ -401,7 +403,7 @@ void frmContainer::TimerHide_Timer()
 void frmContainer::DockAtEdge(bool Animate)
 {
     const bool slide = Animate && m_main.mnuAnimateDock.Checked;
-    const DetachedDock d = detachedDockAtEdge(bounds(), forms::Screen::Width(), slide,
+    const DetachedDock d = detachedDockAtEdge(bounds(), ui::dockAreaOf(bounds()), slide,
                                               m_main.mnuWideDockingBorderDetached.Checked);
     if (d.startSlide) {
         DockWhere = d.slideEdge;
@@ -413,7 +415,7 @@ void frmContainer::DockAtEdge(bool Animate)
 
 void frmContainer::TimerSlide_Timer()
 {
-    const ui::SlideStep s = detachedSlideTick(DockWhere, bounds(), forms::Screen::Width(),
+    const ui::SlideStep s = detachedSlideTick(DockWhere, bounds(), ui::dockAreaOf(bounds()),
                                               m_main.mnuWideDockingBorderDetached.Checked);
     if (!s.moves) return;
     moveTo(s.moved);
@@ -426,11 +428,28 @@ void frmContainer::TimerSlide_Timer()
 
 bool frmContainer::Undock()
 {
-    const ui::UndockResult r = ui::decideUndock(bounds(), forms::Screen::Width());
+    const ui::UndockResult r = ui::decideUndock(bounds(), ui::dockAreaOf(bounds()));
     if (!r.moved) return false;
     moveTo(r.bounds);
     DockWhere = r.dockWhere;
     return true;
+}
+
+// Out of reach after the screens changed, the window comes back (docked again at its edge when
+// it was docked), and that is where it opens at the next start.
+void frmContainer::KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)
+{
+    if (WindowLinkCount == -1 || now.empty()) return;
+    const ui::Placement p = ui::keepReachable(
+        bounds(), before, now, true, ui::stripWidth(m_main.mnuWideDockingBorderDetached.Checked));
+    if (!p.moved) return;
+    TimerSlide.setEnabled(false);
+    moveTo(p.bounds);
+    if (p.dockedEdge) {
+        DockWhere = p.dockedEdge;
+        ui::SetOnTop(this, true, false, false);
+    }
+    recordUserPosition();
 }
 
 // Starting something from the window puts it away at once; the foreground stays with the

@@ -9,6 +9,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
 #include "shortcuts/core/LinkInfo.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QList>
 
@@ -18,10 +19,6 @@ namespace app {
 class Workspace;
 class frmMain;
 } // namespace app
-
-namespace ui {
-struct WindowBounds;
-} // namespace ui
 
 namespace feeds {
 class DetachedRSS;
@@ -65,6 +62,8 @@ public:
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void PreLaunch();
     bool Undock() override;
+    // Brings the window back within reach after the screens changed from `before` to `now`.
+    void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
 
     // The window's own shortcut records, indexed like Link.
     const QList<shortcuts::LinkInfo> &windowLinks() const { return WindowLinks; }

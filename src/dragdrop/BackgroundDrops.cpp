@@ -27,19 +27,19 @@ QStringList imageSuffixes()
 }
 } // namespace
 
-void DragDrop::picBack_OLEDragOver(forms::OleData &Data, int &Effect, int, int Shift, double,
-                                   double, int)
+void DragDrop::picBack_OLEDragOver(forms::OleData &Data, int &Effect, int, int, double, double, int)
 {
     lblPath.setVisible(false);
     if (!filesToDecide(Data, Effect)) return;
     app::attempt([&] { m_ws.containers().ShrinkBackContainer(); });
-    if ((Shift & 7) == KeyShift &&
-        shiftDropKind(Data.Files().first(), imageSuffixes()) != ShiftDropKind::Nothing)
-        Effect = forms::vbDropEffectCopy;
+    // Files dropped here are linked, shown or read: the source keeps them.
+    Effect = forms::vbDropEffectCopy;
 }
 
-void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &, int, int Shift, double X, double Y)
+void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int Shift, double X,
+                                   double Y)
 {
+    Effect = forms::vbDropEffectCopy;
     m_ws.containers().LastClickOnBackground = true;
     app::attempt([&] { m_main.BrieflyUnlock(); });
     if ((Shift & 7) == KeyShift)

@@ -24,9 +24,10 @@ void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
     ShowLinkIcons();
 }
 
-void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int)
+// A drag leaving the background is over something else now: nothing here is for it.
+void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int State)
 {
-    if (!isLink(Source)) return;
+    if (!isLink(Source) || State == forms::vbLeave) return;
     HideDragMarkers();
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();

@@ -2,6 +2,9 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "platform/forms/ControlDrag.h"
+
+#include <QFileSystemWatcher>
 
 namespace dragdrop {
 
@@ -14,9 +17,17 @@ DragDrop::DragDrop(app::Workspace &ws)
       m_state(ws.state())
 {
     buildMarkers();
+    // A shortcut carried to another place is no longer dragged once the carrying ends, wherever
+    // it was let go (on another shortcut, outside the windows) or however it was cancelled.
+    m_carryEnded = QObject::connect(&forms::ControlDrag::instance(), &forms::ControlDrag::ended,
+                                    [this](forms::Control *) { DraggedLink = -1; });
+    TimerDraggedOut.onTimer = [this] { TimerDraggedOut_Timer(); };
 }
 
-DragDrop::~DragDrop() = default;
+DragDrop::~DragDrop()
+{
+    QObject::disconnect(m_carryEnded);
+}
 
 // Dashed where the dragged icon was, a solid frame on the icon itself, dotted where the icon
 // it would trade with was; all hidden until a drag shows them.

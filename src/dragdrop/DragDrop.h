@@ -4,11 +4,19 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
+#include "platform/forms/Timer.h"
 
+#include <QElapsedTimer>
+#include <QMetaObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+class QFileSystemWatcher;
 
 namespace app {
 class Workspace;
@@ -108,6 +116,8 @@ public:
     int GetClipboardFiles(QStringList &files);
     void mnuCopy_Click();
     void mnuPaste_Click();
+    // The paste item's caption for what the clipboard holds now; "" when Paste does nothing.
+    QString PasteCaption();
     void PasteShortcutsFromClipboard(forms::Holder &Container);
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
@@ -115,6 +125,12 @@ public:
     QStringList PicIcon_OLEStartDrag(int Index, int &AllowedEffects);
     void Link_OLECompleteDrag(int Index, int Effect);
     void PicIcon_OLECompleteDrag(int Index, int Effect);
+    // A receiver may move the files it was given once the drag is over: the folders of the
+    // files offered stay watched, and a change there is looked at this much later, until the
+    // files are gone or DraggedOutWatchMs have passed.
+    forms::Timer TimerDraggedOut{QStringLiteral("TimerDraggedOut"), 150, false};
+    void TimerDraggedOut_Timer();
+    static constexpr qint64 DraggedOutWatchMs = 10 * 60 * 1000;
 
     // --- file operations
     // Asks, then moves a file or folder to the trash: DeleteDone when it went or was not
@@ -143,7 +159,9 @@ private:
     // A dropped or pasted file's shortcut at (X, Y), selected; its index, or -1.
     int addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y);
     bool isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const;
-    void copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
+    // Whether the file was moved: copied here and sent to the trash where it was.
+    bool copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move);
+    void pasteWebAddresses(const QStringList &addresses);
     void plainDropOnBackground(forms::OleData &Data, double X, double Y);
     void shiftDropOnBackground(forms::OleData &Data, double X, double Y);
     QString resolvedTarget(int j) const;
@@ -151,10 +169,21 @@ private:
     // Runs the drag of the files out; returns when it ended.
     void dragLinkOut(int Index);
     void dragIconOut(int Index);
+    // The files offered by a drag out of container k, still where they were.
+    void watchDraggedOut(int k, const QStringList &paths);
+    void stopWatchingDraggedOut();
+    struct DraggedOut {
+        int container;
+        QString path;
+    };
+    std::vector<DraggedOut> m_draggedOut;
+    std::unique_ptr<QFileSystemWatcher> m_draggedOutWatch;
+    QElapsedTimer m_draggedOutSince;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;
     app::AppState &m_state;
+    QMetaObject::Connection m_carryEnded;
 };
 
 } // namespace dragdrop

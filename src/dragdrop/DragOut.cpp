@@ -6,7 +6,13 @@
 #include "containers/Containers.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/OleDrag.h"
+#include "platform/system/FileCopy.h"
 #include "shortcuts/Shortcuts.h"
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <algorithm>
 
 namespace dragdrop {
 
@@ -73,8 +79,10 @@ void DragDrop::dragLinkOut(int Index)
     if (!s.exists(Index)) return;
     int allowed = 0;
     const QStringList paths = Link_OLEStartDrag(Index, allowed);
+    const int k = s.containerOf(Index);
     forms::ControlDrag::instance().cancel();
     s.dragFilesOutOfLink(Index, paths, allowed);
+    watchDraggedOut(k, paths);
 }
 
 void DragDrop::dragIconOut(int Index)
@@ -83,7 +91,60 @@ void DragDrop::dragIconOut(int Index)
     if (!s.linkIcons().exists(Index)) return;
     int allowed = 0;
     const QStringList paths = PicIcon_OLEStartDrag(Index, allowed);
+    const int k = s.containerOf(m_state.CurrentLink);
     s.dragFilesOutOfIcon(Index, paths, allowed);
+    watchDraggedOut(k, paths);
+}
+
+// The drag returns at the drop; the receiver moves what it was given after that, when it
+// pleases (a file manager does so at once, a slow disk takes its time).
+void DragDrop::watchDraggedOut(int k, const QStringList &paths)
+{
+    if (k < 0) return;
+    if (m_draggedOutWatch && m_draggedOutSince.hasExpired(DraggedOutWatchMs))
+        stopWatchingDraggedOut();
+    if (!m_draggedOutWatch) {
+        m_draggedOutWatch = std::make_unique<QFileSystemWatcher>();
+        QObject::connect(m_draggedOutWatch.get(), &QFileSystemWatcher::directoryChanged,
+                         m_draggedOutWatch.get(), [this] { TimerDraggedOut.setEnabled(true); });
+    }
+    QStringList folders;
+    for (const QString &path : paths) {
+        if (!sys::pathTaken(path)) continue; // gone already: its shortcut went with the drag
+        const auto same = [&](const DraggedOut &d) { return d.container == k && d.path == path; };
+        if (std::none_of(m_draggedOut.begin(), m_draggedOut.end(), same))
+            m_draggedOut.push_back({k, path});
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder)) folders << folder;
+    }
+    if (m_draggedOut.empty()) return;
+    const QStringList watched = m_draggedOutWatch->directories();
+    for (const QString &folder : folders)
+        if (!watched.contains(folder)) m_draggedOutWatch->addPath(folder);
+    m_draggedOutSince.start();
+}
+
+void DragDrop::TimerDraggedOut_Timer()
+{
+    TimerDraggedOut.setEnabled(false);
+    std::vector<int> gone;
+    std::erase_if(m_draggedOut, [&](const DraggedOut &d) {
+        if (sys::pathTaken(d.path)) return false;
+        if (std::find(gone.begin(), gone.end(), d.container) == gone.end())
+            gone.push_back(d.container);
+        return true;
+    });
+    for (int k : gone)
+        app::attempt([&] { m_ws.containers().RemoveMovedFolderLinks(k); });
+    if (m_draggedOut.empty() || m_draggedOutSince.hasExpired(DraggedOutWatchMs))
+        stopWatchingDraggedOut();
+}
+
+void DragDrop::stopWatchingDraggedOut()
+{
+    m_draggedOut.clear();
+    m_draggedOutWatch.reset();
+    TimerDraggedOut.setEnabled(false);
 }
 
 } // namespace dragdrop

@@ -53,20 +53,64 @@ void DragDrop::mnuCopy_Click()
                     sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal, QStringLiteral("Error"));
 }
 
-// Acts on what the clipboard holds now: files win over text, as in a drop.
+namespace {
+enum class Paste { Nothing, Files, WebAddresses, Text };
+
+// What the clipboard holds now makes the paste: files win over text, as in a drop, and web
+// addresses offered as such become web shortcuts, as a dropped one does.
+Paste pasteOf(sys::Clipboard &clipboard)
+{
+    if (clipboard.hasFiles()) return Paste::Files;
+    if (!clipboard.webAddresses().isEmpty()) return Paste::WebAddresses;
+    if (clipboard.hasText() && !clipboard.text().trimmed().isEmpty()) return Paste::Text;
+    return Paste::Nothing;
+}
+} // namespace
+
+QString DragDrop::PasteCaption()
+{
+    sys::Clipboard *clipboard = sys::services().clipboard;
+    switch (clipboard ? pasteOf(*clipboard) : Paste::Nothing) {
+    case Paste::Files:
+    case Paste::WebAddresses:
+        return QStringLiteral("Paste Shortcuts...");
+    case Paste::Text:
+        return QStringLiteral("Paste Text...");
+    case Paste::Nothing:
+        break;
+    }
+    return {};
+}
+
 void DragDrop::mnuPaste_Click()
 {
     sys::Clipboard *clipboard = sys::services().clipboard;
     app::attempt([&] {
         if (!clipboard) return;
-        if (clipboard->hasFiles()) {
+        switch (pasteOf(*clipboard)) {
+        case Paste::Files:
             PasteShortcutsFromClipboard(m_main.picBack);
-        } else if (clipboard->hasText()) {
+            break;
+        case Paste::WebAddresses:
+            pasteWebAddresses(clipboard->webAddresses());
+            break;
+        case Paste::Text:
             m_ws.containers().PasteTextFromClipboard(clipboard->text(),
                                                      QStringLiteral("Clipboard Text"));
+            break;
+        case Paste::Nothing:
+            break;
         }
     });
     app::attempt([&] { m_main.SaveDesktop(true, false); });
+}
+
+// Each a web shortcut on the workspace at the last press, captioned with its address.
+void DragDrop::pasteWebAddresses(const QStringList &addresses)
+{
+    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    for (QString address : addresses)
+        app::attempt([&] { s.AddURL(address, address, m_main.picBack); });
 }
 
 void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)

@@ -61,7 +61,11 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
     containers::Containers &c = m_ws.containers();
     if (!c.exists(Index) || c.records()[Index].IsRSS) return;
     if (!filesToDecide(Data, Effect)) return;
-    if (c.records()[Index].CopyPath.isEmpty()) return;
+    // Files dropped here are only linked: the source keeps them.
+    if (c.records()[Index].CopyPath.isEmpty()) {
+        Effect = forms::vbDropEffectCopy;
+        return;
+    }
     const bool move = (Shift & 7) == KeyCtrl;
     Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;
     lblPath.setContainer(c.innerArea(Index));
@@ -73,10 +77,13 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
     lblPath.setVisible(true);
 }
 
-void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int, int Shift,
+// The source hears of a move only where every file dropped was moved here: a source told so
+// may delete what it offered.
+void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effect, int, int Shift,
                                      double X, double Y)
 {
     containers::Containers &c = m_ws.containers();
+    Effect = forms::vbDropEffectCopy;
     if (!c.exists(Index)) return;
     c.LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
@@ -88,12 +95,15 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int
         const QStringList paths = Data.Files();
         if (isOwnLinkComingBack(paths.first(), inner)) {
             lblPath.setVisible(false);
+            Effect = forms::vbDropEffectNone;
             return;
         }
         const int keys = Shift & 7;
         shortcuts::Shortcuts &s = m_ws.shortcuts();
         app::attempt([&] { s.mnuUnselectAll_Click(); });
+        bool allMoved = keys == KeyCtrl;
         for (const QString &path : paths) {
+            bool moved = false;
             app::attempt([&] {
                 if (LinkExistsInContainer(inner, path)) {
                     allAdded = false;
@@ -103,9 +113,11 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &, int
                 if (n < 0) return;
                 s.setFontSizeOf(n, GetContainerLinkFontSize(Index, n));
                 const QString folder = c.records()[Index].CopyPath;
-                if (!folder.isEmpty()) copyIntoFolderLink(n, path, folder, keys == KeyCtrl);
+                if (!folder.isEmpty()) moved = copyIntoFolderLink(n, path, folder, keys == KeyCtrl);
             });
+            allMoved = allMoved && moved;
         }
+        if (allMoved) Effect = forms::vbDropEffectMove;
         app::attempt([&] { s.SortSelectedShortcuts(true); });
         if (!allAdded)
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
@@ -129,11 +141,11 @@ bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder
 
 // The dropped file is copied into the container's folder (and then trashed where it was, for
 // a move) unless a file of that name lies there already; the shortcut follows the copy.
-void DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move)
+bool DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &folder, bool move)
 {
-    if (!QFileInfo(folder).isDir()) return;
+    if (!QFileInfo(folder).isDir()) return false;
     const QString existing = folder + QLatin1Char('/') + GetFileName(path);
-    if (sys::pathTaken(existing) && !QFileInfo(existing).isDir()) return;
+    if (sys::pathTaken(existing) && !QFileInfo(existing).isDir()) return false;
 
     SHFILEOPSTRUCT copy;
     copy.wFunc = FO_COPY;
@@ -144,14 +156,14 @@ void DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &fol
     const qint32 copied = ShellFileOperation(copy);
     if (copied != 0) {
         showError(QString::number(copied));
-        return;
+        return false;
     }
     if (copy.fAnyOperationsAborted || copy.copiedTo.isEmpty()) {
         showError(QStringLiteral("Copy Operation Failed"));
-        return;
+        return false;
     }
     m_ws.shortcuts().setLinkPath(n, copy.copiedTo);
-    if (!move) return;
+    if (!move) return false;
 
     SHFILEOPSTRUCT remove;
     remove.wFunc = FO_DELETE;
@@ -163,6 +175,7 @@ void DragDrop::copyIntoFolderLink(int n, const QString &path, const QString &fol
         showError(QString::number(removed));
     else if (remove.fAnyOperationsAborted)
         showError(QStringLiteral("Move Operation Failed"));
+    return removed == 0 && !remove.fAnyOperationsAborted;
 }
 
 } // namespace dragdrop

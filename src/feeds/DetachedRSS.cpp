@@ -175,7 +175,7 @@ void DetachedRSS::lblSetUpdateTime_MouseUp(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
     if (autoRefreshOn()) {
-        lblSetUpdateTime.setFontBold(false);
+        showAutoRefresh(false);
         TimerRefreshRSS.setEnabled(false);
         return;
     }
@@ -201,8 +201,27 @@ void DetachedRSS::SetRefreshInterval(int Minutes)
 {
     RefreshMinuteCount = 0;
     RefreshInterval = Minutes;
-    lblSetUpdateTime.setFontBold(true);
+    showAutoRefresh(true);
+    // The minutes count from the choice: the minute already under way would come short.
+    TimerRefreshRSS.setEnabled(false);
     TimerRefreshRSS.setEnabled(true);
+}
+
+// Bold alone hardly changes a symbol: while the automatic refresh is on, the clock is also
+// drawn in reverse, on its own colour.
+void DetachedRSS::showAutoRefresh(bool on)
+{
+    forms::Label &clock = lblSetUpdateTime;
+    const bool reversed = clock.BackStyle() == forms::vbOpaque;
+    if (on && !reversed) {
+        clock.setBackColor(clock.ForeColor());
+        clock.setForeColor(m_window.GroupBorder.BackColor());
+        clock.setBackStyle(forms::vbOpaque);
+    } else if (!on && reversed) {
+        clock.setForeColor(clock.BackColor());
+        clock.setBackStyle(forms::vbTransparent);
+    }
+    clock.setFontBold(on);
 }
 
 // The timer counts minutes even while the automatic refresh is off.

@@ -72,6 +72,7 @@ private:
     void wireEvents();
     void fetchFinished();
     void fillList();
+    void showAutoRefresh(bool on);
 
     Feeds &m_feeds;
     containers::frmContainer &m_window;

@@ -154,6 +154,8 @@ void Feeds::picShrink_LostFocus(int Index)
 void Feeds::feedContainerDeleted(int Index)
 {
     const int k = feedSlot(Index);
+    dropDownload(k);
+    m_iconDownloads.erase(Index);
     if (k >= 0 && size_t(k) < m_readers.size() && m_readers[size_t(k)])
         m_readers[size_t(k)]->Clear();
     if (m_lists.exists(k)) m_lists[k].sOpenedHeadlines.clear();

@@ -7,8 +7,9 @@
 #include "containers/Containers.h"
 #include "feeds/DownloadedImage.h"
 #include "feeds/core/FeedAddress.h"
-#include "platform/forms/Globals.h"
 #include "platform/forms/Guard.h"
+#include "platform/system/ProgramLayout.h"
+#include "platform/system/Services.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
 
@@ -24,7 +25,7 @@ constexpr int LargestIconSide = 1024;
 
 QString programFile(const QString &name)
 {
-    return QDir(forms::App().Path()).filePath(name);
+    return QDir(sys::programFilesFolder()).filePath(name);
 }
 
 bool followsSite(const QString &icon)

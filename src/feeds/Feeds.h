@@ -5,6 +5,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
+#include "ui/core/ScreenRules.h"
 
 #include <QObject>
 #include <QString>
@@ -130,6 +131,11 @@ public:
     void mnuRSSViewer_Click();
     // The viewer while it is open; nullptr otherwise.
     frmRSSView *viewer();
+    // After the screens changed, an open viewer out of reach comes onto the nearest screen,
+    // and so does the place a closed one keeps for its next opening.
+    void KeepViewerOnScreen(const ui::ScreenList &now);
+    // The place kept for the viewer, on the screens `now`.
+    ui::WindowBounds viewerPlace(const ui::ScreenList &now) const;
 
     // --- the feed in focus
     int FocusedRSSGroup() const { return m_focusedRSSGroup; }
@@ -167,7 +173,8 @@ public:
     void feedContainerUnfolded(int Index);
     // Expanding a shrunk feed container shows its age and makes it the feed in focus.
     void feedContainerExpanded(int Index);
-    // Deleting empties the reader's headlines and the list's opened headlines.
+    // Deleting drops the feed's running download and site icon, and empties the reader's
+    // headlines and the list's opened headlines.
     void feedContainerDeleted(int Index);
     // The container's colours: the age label's text and the list's own background.
     void setFeedContainerColors(int Index, std::optional<qint32> back, std::optional<qint32> fore);
@@ -253,6 +260,11 @@ private:
     void startDownload(int k, int container, bool adding);
     void downloadFinished(int k);
     void finishDownload(int k);
+    // What every end of slot k's refresh releases: the container's selection, the refresh
+    // button, the viewer waiting for it, the next step of Refresh all.
+    void refreshEnded(int k, int selected);
+    // Drops slot k's running download: its answer never fills the list.
+    void dropDownload(int k);
     void refreshChainStep();
     void refreshChainStepDone(int k);
     int containerOfRefreshButton() const;

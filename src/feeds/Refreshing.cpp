@@ -79,7 +79,6 @@ bool Feeds::downloading(int k) const
 void Feeds::finishDownload(int k)
 {
     const SlotDownload d = m_downloadsOf[size_t(k)];
-    containers::Containers &c = m_ws.containers();
     UserControl1 &list = m_lists[k];
     const int selected = d.adding ? d.container : list.GroupIndex();
     try {
@@ -102,6 +101,12 @@ void Feeds::finishDownload(int k)
     } catch (const std::exception &) {
         if (m_ages[k].Caption() == Loading) m_ages[k].setCaption(LoadingFailed);
     }
+    refreshEnded(k, selected);
+}
+
+void Feeds::refreshEnded(int k, int selected)
+{
+    containers::Containers &c = m_ws.containers();
     if (c.exists(selected)) c.UnselectGroup(selected);
     if (m_buttonRefresh == k) {
         m_buttonRefresh = -1;
@@ -109,6 +114,19 @@ void Feeds::finishDownload(int k)
     }
     if (frmRSSView *v = viewer()) v->refreshEnded(k);
     refreshChainStepDone(k);
+}
+
+// The list keeps what it showed; the age label no longer says "Loading...", so the feed can
+// be refreshed again.
+void Feeds::dropDownload(int k)
+{
+    if (!downloading(k)) return;
+    SlotDownload &d = m_downloadsOf[size_t(k)];
+    m_readers[size_t(k)]->cancelFetch();
+    d.running = false;
+    downloadEnded();
+    if (m_ages.exists(k) && m_ages[k].Caption() == Loading) m_ages[k].setCaption(LoadingFailed);
+    refreshEnded(k, d.adding ? d.container : m_lists[k].GroupIndex());
 }
 
 void Feeds::RefreshRSS(int Index, int ConIndex)

@@ -13,6 +13,7 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
+#include "rss/FeedLinks.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
 #include "ui/MouseFlush.h"
@@ -107,11 +108,16 @@ void UserControl1::OpenFeed(int Index, bool Website)
     if (m_groupIndex != -1 && (m_feedReaderIndex == -1 || !feedHasHeadlines())) return;
     const rss::clsReader *r = m_feeds.readerFor(*this);
     if (!r || Index < 0 || Index >= lineCount() || Index >= r->Count()) return;
-    SetRead(Index);
-    AddToOpenedHeadlines(Index);
     const rss::clsHeadLine h = r->NewsFeed().at(Index);
     app::frmMain &main = m_feeds.workspace().main();
-    if (m_groupIndex != -1 && !Website && !main.mnuRSSOpenDirectly.Checked) {
+    const bool inViewer = m_groupIndex != -1 && !Website && !main.mnuRSSOpenDirectly.Checked;
+    // A link the browser cannot take leaves the line unread and the window where it is.
+    const QString address =
+        inViewer ? QString() : rss::feedLinkToOpen(h.ArticleLink(), r->FeedURL());
+    if (!inViewer && address.isEmpty()) return;
+    SetRead(Index);
+    AddToOpenedHeadlines(Index);
+    if (inViewer) {
         m_feeds.setFocusedRSSGroup(m_groupIndex);
         iUnderlinedLabel = Index;
         m_feeds.ShowRSSViewer();
@@ -121,7 +127,7 @@ void UserControl1::OpenFeed(int Index, bool Website)
         main.PreLaunch();
     else if (m_window)
         m_window->window().PreLaunch();
-    m_feeds.openArticle(h.ArticleLink());
+    m_feeds.openArticle(address);
 }
 
 // --- the keys

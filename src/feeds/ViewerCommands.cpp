@@ -7,12 +7,35 @@
 #include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
+#include "ui/Screens.h"
+
+#include <cmath>
 
 namespace feeds {
 
 frmRSSView *Feeds::viewer()
 {
     return m_viewer && m_viewer->Loaded() ? m_viewer.get() : nullptr;
+}
+
+ui::WindowBounds Feeds::viewerPlace(const ui::ScreenList &now) const
+{
+    const ui::WindowBounds kept{double(RSSViewerX), double(RSSViewerY), double(RSSViewerW),
+                                double(RSSViewerH)};
+    return ui::keepReachable(kept, now, now, false, 0).bounds;
+}
+
+void Feeds::KeepViewerOnScreen(const ui::ScreenList &now)
+{
+    if (frmRSSView *v = viewer()) {
+        ui::keepOnScreen(*v, now);
+        return;
+    }
+    const ui::WindowBounds place = viewerPlace(now);
+    RSSViewerX = qint32(std::lround(place.left));
+    RSSViewerY = qint32(std::lround(place.top));
+    RSSViewerW = qint32(std::lround(place.width));
+    RSSViewerH = qint32(std::lround(place.height));
 }
 
 // Opens on the feed of FocusedRSSGroup at its underlined headline (the first when none).

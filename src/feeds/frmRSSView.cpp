@@ -7,7 +7,9 @@
 #include "platform/forms/Globals.h"
 #include "platform/forms/Guard.h"
 #include "rss/FeedLinks.h"
+#include "rss/HtmlText.h"
 #include "rss/clsReader.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QTextBrowser>
@@ -173,17 +175,18 @@ frmRSSView::frmRSSView(Feeds &feeds)
 void frmRSSView::Form_Load()
 {
     if (m_feeds.RSSViewerOnTop == 1) cmdOnTop_Click();
-    Move(m_feeds.RSSViewerX, m_feeds.RSSViewerY, m_feeds.RSSViewerW, m_feeds.RSSViewerH);
+    // Kept on screens that are gone, it opens on the present ones.
+    const ui::WindowBounds place = m_feeds.viewerPlace(ui::presentScreens());
+    Move(place.left, place.top, place.width, place.height);
     Web.setHtml(QString());
 }
 
 void frmRSSView::Form_Resize()
 {
-    const double W = Width(), H = Height();
-    if (W < MinimumSize || H < MinimumSize) {
-        Move(Left(), Top(), std::max(W, MinimumSize), std::max(H, MinimumSize));
-        return;
-    }
+    // The least size first: the row is laid out for the size the window ends up with, as no
+    // further resize comes for a window that is not shown yet.
+    const double W = std::max(Width(), MinimumSize), H = std::max(Height(), MinimumSize);
+    if (W != Width() || H != Height()) Move(Left(), Top(), W, H);
     Web.Move(Web.Left(), Web.Top(), W - 480, H - 1200);
     const double T = Web.Top() + Web.Height() + 150;
     cmdOnTop.Move(W - 650, T, cmdOnTop.Width(), cmdOnTop.Height());
@@ -243,15 +246,17 @@ void frmRSSView::DisplayRSS()
     if (Loaded() && Visible()) Web.SetFocus();
 }
 
-// The title is the feed's text, escaped; the description is shown as the feed delivered it.
+// The title is shown as the list shows it, its markup taken out; the description is shown as
+// the feed delivered it.
 QString frmRSSView::pageHtml() const
 {
     const rss::clsReader *r = m_feeds.reader(FeedIndex);
     if (!r || CurIndex < 1 || CurIndex > r->Count()) return QString();
     const rss::clsHeadLine &h = r->NewsFeed().at(CurIndex - 1);
+    QString title = h.HeadLine();
     QString page = QStringLiteral("<b><font size='5' color='#C0C0C0'>") +
                    QString::number(CurIndex) + QLatin1Char('/') + QString::number(r->Count()) +
-                   QLatin1Char(' ') + h.HeadLine().toHtmlEscaped() +
+                   QLatin1Char(' ') + rss::StripHTMLTags(title).toHtmlEscaped() +
                    QStringLiteral("</font></b><hr><br>");
     if (!h.Description().trimmed().isEmpty())
         page += h.Description();
@@ -318,7 +323,8 @@ void frmRSSView::cmdOpen_Click()
     if (!keep) Hide();
     const rss::clsReader *r = m_feeds.reader(FeedIndex);
     if (r && CurIndex >= 1 && CurIndex <= r->Count())
-        m_feeds.openArticle(r->NewsFeed().at(CurIndex - 1).ArticleLink());
+        m_feeds.openArticle(
+            rss::feedLinkToOpen(r->NewsFeed().at(CurIndex - 1).ArticleLink(), r->FeedURL()));
     if (!keep) Unload();
 }
 

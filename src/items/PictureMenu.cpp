@@ -30,6 +30,7 @@ void Pictures::mnuPicOriginalSize_Click()
     m_picPlaceholder[c].setWidth(image.Width() + 240);
     m_picPlaceholder[c].setHeight(image.Height() + 240);
     image.setStretch(true);
+    showImage(c);
     m_main.SaveDesktop(true, false);
 }
 
@@ -65,6 +66,7 @@ void Pictures::mnuPicReplace_Click()
             m_imgPicture[n].setHeight(m_imgPicture[c].Height());
             m_picPlaceholder[n].setWidth(old.Width());
             m_picPlaceholder[n].setHeight(old.Height());
+            showImage(n);
             RemovePicture(c, false);
         }
         m_main.EnableDisableTimerHide(true);

@@ -41,8 +41,9 @@ void Pictures::loadPicture(const storage::PictureRecord &r, forms::Holder &holde
     const bool onWorkspace = &holder == &m_main.picBack;
     if (onWorkspace && m_state.PictureCount == 0)
         m_main.SetSplashStatus(QStringLiteral("Loading Pictures..."));
-    // A record whose image file is missing has no effect.
-    if (!AddPicture(r.path, false)) return;
+    // A record whose image cannot be read now stays, as an empty frame, so that the saves
+    // keep it and a start that finds the file shows it.
+    AddStoredPicture(r.path, false);
     const int p = m_state.PictureCount - 1;
     forms::PictureBox &frame = m_picPlaceholder[p];
     if (!onWorkspace) {

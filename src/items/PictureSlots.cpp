@@ -4,7 +4,10 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "items/Reminders.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
 #include "ui/CommonDialogs.h"
+#include "ui/ImageFiles.h"
 #include "ui/MouseFlush.h"
 
 #include <QFileInfo>
@@ -17,13 +20,8 @@ namespace {
 // The frame shows this much of its colour around the image.
 constexpr double ImageBorder = 120;
 
-// A file that is not an image (or not one the loader reads) gives an empty image.
-QPixmap loadImage(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return QPixmap::fromImage(reader.read());
-}
+// A reminder whose alarm image cannot be read keeps the face size of the program's own.
+constexpr QSize AlarmFaceSize(80, 72);
 
 } // namespace
 
@@ -85,13 +83,70 @@ void Pictures::fitImageToFrame(int Index)
     forms::Image &image = m_imgPicture[Index];
     image.setWidth(std::max(0.0, frame.Width() - 2 * ImageBorder));
     image.setHeight(std::max(0.0, frame.Height() - 2 * ImageBorder));
+    showImage(Index);
+}
+
+// The picture decoded at the size it is shown at: read first for a new slot, later again when
+// it does not hold that size.
+void Pictures::showImage(int Index, bool first)
+{
+    forms::Image &image = m_imgPicture[Index];
+    const QSize shownAt(forms::twipsToPixelsX(image.Width()),
+                        forms::twipsToPixelsY(image.Height()));
+    if (!first) {
+        const QSize natural = image.naturalSize();
+        if (natural.isEmpty()) return; // nothing that could be read
+        if (!image.Picture().isNull() &&
+            image.Picture().size() == shownPictureSize(natural, shownAt))
+            return;
+    }
+    const QString &path = m_pictureList[Index].PicPath;
+    const ShownPicture shown = readShownPicture(path, shownAt);
+    QSize natural = shown.natural.isValid() ? shown.natural : image.naturalSize();
+    if (natural.isEmpty() && m_pictureList[Index].IsReminder) natural = AlarmFaceSize;
+    if (shown.tooLarge) tellTooLarge(path, natural);
+    image.setPicture(QPixmap::fromImage(shown.image), natural);
+}
+
+void Pictures::tellTooLarge(const QString &path, QSize natural)
+{
+    if (m_toldTooLarge.contains(path)) return;
+    m_toldTooLarge.insert(path);
+    const QString text =
+        QStringLiteral("The picture \"%1\" (%2 x %3 pixels) is too large to show: it would "
+                       "take more than %4 MB.")
+            .arg(path)
+            .arg(natural.width())
+            .arg(natural.height())
+            .arg(QImageReader::allocationLimit());
+    // While the workspace loads, said once with the files that could not be read.
+    if (m_state.Loading)
+        m_notices << text;
+    else
+        sys::MsgBox(text, sys::vbExclamation | sys::vbSystemModal);
+}
+
+QStringList Pictures::takeNotices()
+{
+    return std::exchange(m_notices, {});
 }
 
 bool Pictures::AddPicture(QString sPath, bool Reminder)
 {
-    sPath = sPath.trimmed();
     // A regular file only: a folder is no picture, and a FIFO would never finish loading.
-    if (!QFileInfo(sPath).isFile()) return false;
+    if (!QFileInfo(sPath.trimmed()).isFile()) return false;
+    makeSlot(sPath, Reminder);
+    return true;
+}
+
+void Pictures::AddStoredPicture(const QString &sPath, bool Reminder)
+{
+    makeSlot(sPath, Reminder);
+}
+
+void Pictures::makeSlot(QString sPath, bool Reminder)
+{
+    sPath = sPath.trimmed();
     const int p = m_state.PictureCount;
     while (m_pictureList.size() < p + 1)
         m_pictureList.append(PictureInfo());
@@ -111,7 +166,10 @@ bool Pictures::AddPicture(QString sPath, bool Reminder)
     image.setContainer(frame);
     image.Move(ImageBorder, ImageBorder);
     image.setStretch(true);
-    image.setPicture(loadImage(sPath));
+    image.setPicture(QPixmap());
+    // Decoded for the size the image has now; placing or sizing the frame decodes it again
+    // when the picture is larger than that.
+    showImage(p, true);
     image.setVisible(!Reminder);
     image.ZOrder(0);
 
@@ -124,7 +182,6 @@ bool Pictures::AddPicture(QString sPath, bool Reminder)
     face.setVisible(false);
 
     m_state.PictureCount = p + 1;
-    return true;
 }
 
 void Pictures::PlaceNewPicture(double X, double Y)

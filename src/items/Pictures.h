@@ -6,7 +6,10 @@
 #include "platform/forms/PictureBox.h"
 
 #include <QList>
+#include <QSet>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 class Workspace;
@@ -43,6 +46,12 @@ public:
     // A new slot from an image file; false, creating nothing, when no file lies at the
     // trimmed path. The new slot is PictureCount - 1.
     bool AddPicture(QString sPath, bool Reminder);
+    // A new slot for a record of the data files, also when its image cannot be read now (a
+    // drive not mounted, a file moved away): it shows an empty frame, keeps the record as it
+    // was read, and shows the image at a start that finds the file.
+    void AddStoredPicture(const QString &sPath, bool Reminder);
+    // Pictures refused while the workspace loaded, to be said once with the files.
+    QStringList takeNotices();
     // The newest slot's frame at (X, Y) of its holder with its starting size.
     void PlaceNewPicture(double X, double Y);
     // The picture file dialog: the chosen path, or "".
@@ -103,6 +112,9 @@ public:
 private:
     void buildTemplate();
     void wireEvents();
+    void makeSlot(QString sPath, bool Reminder);
+    void showImage(int Index, bool first = false);
+    void tellTooLarge(const QString &path, QSize natural);
     bool exists(int Index) const;
     // The image always fills the frame but for its border; never a negative size.
     void fitImageToFrame(int Index);
@@ -118,6 +130,8 @@ private:
     forms::ControlArray<forms::PictureBox> m_picTemp;
     QList<PictureInfo> m_pictureList;
     int m_dragStartLeft = 0, m_dragStartTop = 0;
+    QSet<QString> m_toldTooLarge;
+    QStringList m_notices;
 
     app::Workspace &m_ws;
     app::frmMain &m_main;

@@ -8,8 +8,11 @@
 #include "items/frmReminder.h"
 #include "items/frmShowReminder.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/Records.h"
+#include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QDir>
@@ -24,23 +27,39 @@ Reminders::~Reminders() = default;
 
 QString Reminders::alarmImagePath(int option)
 {
-    return QDir(forms::App().Path()).filePath(QLatin1String(AlarmImages[option].file));
+    return QDir(sys::programFilesFolder()).filePath(QLatin1String(AlarmImages[option].file));
 }
+
+namespace {
+void tellMissingImage(const QString &filename)
+{
+    sys::MsgBox(QStringLiteral("Can't find: ") + filename +
+                    QStringLiteral(". Please reinstall the program."),
+                sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal,
+                QStringLiteral("Add Reminder"));
+}
+} // namespace
 
 void Reminders::AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,
                             const QString &DateStr, const QString &filename)
 {
     if (!QFileInfo(filename).isFile()) {
-        sys::MsgBox(QStringLiteral("Can't find: ") + filename +
-                        QStringLiteral(". Please reinstall the program."),
-                    sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal,
-                    QStringLiteral("Add Reminder"));
+        tellMissingImage(filename);
         return;
     }
+    makeReminder(X, Y, Reminder, TimeStr, DateStr, filename, false);
+}
+
+void Reminders::makeReminder(double X, double Y, QString Reminder, const QString &TimeStr,
+                             const QString &DateStr, const QString &filename, bool stored)
+{
     // An empty time never comes due: no reminder.
     if (TimeStr.isEmpty()) return;
     Pictures &pictures = m_ws.pictures();
-    if (!pictures.AddPicture(filename, true)) return;
+    if (stored)
+        pictures.AddStoredPicture(filename, true);
+    else if (!pictures.AddPicture(filename, true))
+        return;
     const int p = m_state.PictureCount - 1;
     if (Reminder.trimmed().isEmpty()) Reminder = QStringLiteral("[empty]");
     pictures.setReminderFields(p, Reminder, DateStr, TimeStr);
@@ -131,12 +150,28 @@ void Reminders::fire(int Index)
     alert.setLayered(true, 0);
     alert.Show();
     alert.cmdSnooze.SetFocus();
-    alert.Move(forms::Screen::Width() - alert.Width() - 200,
-               forms::Screen::Height() - alert.Height() - 700);
+    placeAlert(alert, ui::presentScreens());
     m_main.FadeInReminder.setEnabled(true);
     ui::SetOnTop(&alert, true, false, false);
     m_alerts.push_back(std::move(owned));
     m_ws.pictures().RemovePicture(Index, true);
+}
+
+// At the bottom right of the screen the user is at: the one that holds the pointer.
+void Reminders::placeAlert(frmShowReminder &alert, const ui::ScreenList &screens)
+{
+    const double tx = forms::twipsPerPixelX(), ty = forms::twipsPerPixelY();
+    const QPoint pointer = sys::services().cursor->pos();
+    const ui::WindowBounds place =
+        ui::alertPlace(alert.Width(), alert.Height(), pointer.x() * tx, pointer.y() * ty, screens);
+    alert.Move(place.left, place.top);
+}
+
+void Reminders::KeepAlertsOnScreen(const ui::ScreenList &now)
+{
+    for (frmShowReminder *alert : openAlerts())
+        if (alert->Visible() && !ui::isReachable(ui::boundsOf(*alert), now))
+            placeAlert(*alert, now);
 }
 
 void Reminders::FadeInReminder_Timer()
@@ -170,11 +205,14 @@ void Reminders::runEditor(frmReminder &editor, forms::Form *owner)
 {
     if (!editor.Loaded()) return;
     forms::Form &host = owner ? *owner : m_main;
-    // Centred over its owner, and on the screen whatever the owner's place.
+    // Centred over its owner, and on the owner's screen whatever the owner's place.
     const double left = host.Left() + (host.Width() - editor.Width()) / 2;
     const double top = host.Top() + (host.Height() - editor.Height()) / 2;
-    editor.Move(std::clamp(left, 0.0, std::max(0.0, forms::Screen::Width() - editor.Width())),
-                std::clamp(top, 0.0, std::max(0.0, forms::Screen::Height() - editor.Height())));
+    const ui::ScreenList screens = ui::presentScreens();
+    const ui::WindowBounds centred{left, top, editor.Width(), editor.Height()};
+    const ui::WindowBounds place =
+        ui::withinScreen(centred, screens[std::max(0, ui::screenOf(ui::boundsOf(host), screens))]);
+    editor.Move(place.left, place.top);
     editor.Show(forms::vbModal, &host);
     if (editor.Loaded()) editor.Unload();
 }
@@ -261,7 +299,13 @@ void Reminders::loadReminder(const storage::ReminderRecord &r)
 {
     if (m_state.PictureCount == 0) m_main.SetSplashStatus(QStringLiteral("Loading Reminders..."));
     const QString image = r.defaultImage ? alarmImagePath(0) : r.imagePath;
-    AddReminder(r.left.value_or(0), r.top.value_or(0), r.text, r.time, r.date, image);
+    // A reminder whose image cannot be read stays, its face without the image; the missing
+    // image is said once, not for every reminder.
+    if (!QFileInfo(image).isFile() && !m_toldMissing.contains(image)) {
+        m_toldMissing.insert(image);
+        tellMissingImage(image);
+    }
+    makeReminder(r.left.value_or(0), r.top.value_or(0), r.text, r.time, r.date, image, true);
 }
 
 } // namespace items

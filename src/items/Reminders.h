@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/core/ScreenRules.h"
+
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -55,6 +58,8 @@ public:
     void FadeInReminder_Timer();
     // The alert windows open now, oldest first.
     std::vector<frmShowReminder *> openAlerts() const;
+    // An alert out of reach after the screens changed goes where a new one would open.
+    void KeepAlertsOnScreen(const ui::ScreenList &now);
     int ReminderFadeLevel = 0;
 
     // --- the editor
@@ -74,10 +79,15 @@ public:
     static QString alarmImagePath(int option);
 
 private:
+    // A stored reminder is made also when its image cannot be read.
+    void makeReminder(double X, double Y, QString Reminder, const QString &TimeStr,
+                      const QString &DateStr, const QString &filename, bool stored);
     void fire(int Index);
+    void placeAlert(frmShowReminder &alert, const ui::ScreenList &screens);
     void forgetClosedAlerts();
 
     std::vector<std::unique_ptr<frmShowReminder>> m_alerts;
+    QSet<QString> m_toldMissing; // alarm images said to be missing while loading
     // The alert that the fade works on (the one opened last).
     QPointer<frmShowReminder> m_fading;
 

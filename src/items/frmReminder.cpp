@@ -15,7 +15,7 @@ const qint32 OptionColors[4] = {0x00FFFF, 0xFF0000, 0x00C000, 0x0000FF};
 } // namespace
 
 frmReminder::frmReminder(app::Workspace &ws)
-    : forms::Form(QStringLiteral("frmReminder"), forms::FormStyle{false, true, true}),
+    : forms::Form(QStringLiteral("frmReminder"), forms::FormStyle{false, true, true, false, true}),
       txtReminder(*this, QStringLiteral("txtReminder")),
       OptAlarmGif(*this, QStringLiteral("OptAlarmGif")), Label2(*this, QStringLiteral("Label2")),
       Label3(*this, QStringLiteral("Label3")), Label4(*this, QStringLiteral("Label4")),

@@ -10,7 +10,8 @@
 namespace items {
 
 frmShowReminder::frmShowReminder(app::Workspace &ws)
-    : forms::Form(QStringLiteral("frmShowReminder"), forms::FormStyle{false, true, true}),
+    : forms::Form(QStringLiteral("frmShowReminder"),
+                  forms::FormStyle{false, true, true, false, true}),
       lblTitle(*this, QStringLiteral("lblTitle")),
       txtReminder(*this, QStringLiteral("txtReminder")), cmdEdit(*this, QStringLiteral("cmdEdit")),
       cmdSnooze(*this, QStringLiteral("cmdSnooze")), cmdOK(*this, QStringLiteral("cmdOK")),
@@ -27,6 +28,7 @@ frmShowReminder::frmShowReminder(app::Workspace &ws)
     txtReminder.Move(120, 360, 2895, 1215);
     txtReminder.setMultiLine(true);
     txtReminder.setLocked(true);
+    txtReminder.setTabStop(false);
     txtReminder.setFontName(QStringLiteral("Verdana"));
     txtReminder.setFontSize(8.25);
     cmdEdit.Move(120, 1720, 735, 375);

@@ -6,6 +6,8 @@
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
+#include "platform/system/Services.h"
 #include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/ShellIcon.h"
@@ -87,7 +89,7 @@ QString Shortcuts::iconFileOf(const LinkInfo &r) const
     if (!r.Icon.isEmpty()) return r.Icon;
     // Every web shortcut shows the icon of a local web page.
     if (r.LinkType == 1)
-        return QDir(forms::App().Path()).filePath(QStringLiteral("Quillfern Home Page.html"));
+        return QDir(sys::programFilesFolder()).filePath(QStringLiteral("Quillfern Home Page.html"));
     if (r.Command != 0) return GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
     return isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
 }

@@ -7,7 +7,8 @@
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
-#include "platform/forms/Globals.h"
+#include "platform/system/ProgramLayout.h"
+#include "platform/system/Services.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
 #include "ui/ShellIcon.h"
@@ -169,8 +170,8 @@ void Shortcuts::JumpToItem(QString Term)
                 UnselectAllLinks(true);
                 MainModule::ShellIconStock stock;
                 MainModule::DrawShellIcon(
-                    QDir(forms::App().Path()).filePath(QStringLiteral("rss.ico")), PicJumpToIcon,
-                    true, stock);
+                    QDir(sys::programFilesFolder()).filePath(QStringLiteral("rss.ico")),
+                    PicJumpToIcon, true, stock);
                 lblJumpToLink.setCaption(QStringLiteral("RSS: ") +
                                          c.titles()[g].Caption().left(14));
                 c.RevealContainer(g);

@@ -157,13 +157,14 @@ std::optional<ContainerFileData> readContainerFile(const QByteArray &bytes)
     return c;
 }
 
-ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader)
+ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader, bool *cutShort)
 {
     ContainerFileData c;
     LineReader in(bytes);
     const QHash<QString, Key> &keys = keyTable();
 
     QString pending = in.nextRaw();
+    const bool empty = in.ranOut();
     c.version = trimBlanks(pending);
     bool havePending = keys.contains(pending); // no version line: see readSettingsFile
     if (havePending) c.version.clear();
@@ -268,6 +269,7 @@ ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader)
         }
     }
     *hasHeader = created;
+    if (cutShort) *cutShort = !empty && in.ranOut();
     return c;
 }
 

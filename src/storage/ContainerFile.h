@@ -19,8 +19,10 @@ QByteArray writeContainerFile(const ContainerFileData &c);
 // header is ignored (a second "[Container]" still takes its parent line, as the format
 // reads it). The parent is the number as read; -1 when it is "-1" or does not convert.
 std::optional<ContainerFileData> readContainerFile(const QByteArray &bytes);
-// The same key loop, giving what was read whether or not the file has a header.
-ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader);
+// The same key loop, giving what was read whether or not the file has a header, and whether
+// the file ends inside a key's value, a note or a record (`cutShort`).
+ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader,
+                                    bool *cutShort = nullptr);
 
 // Parents are file numbers. Each one that is out of range (not -1 and not 0..count-1), names
 // the container itself, or lies on a cycle of parents becomes -1 (the workspace).

@@ -135,8 +135,7 @@ QList<int> DataFolder::numberedFiles(const QString &folder, QString *cause)
 
 void DataFolder::removeTemporarySet(const QString &folder, SaveResult *r)
 {
-    static const QRegularExpression ours(
-        QStringLiteral("^(0|[1-9][0-9]{0,4})\\.con(\\.[A-Za-z0-9]{6})?$"));
+    static const QRegularExpression ours(QStringLiteral("^(0|[1-9][0-9]{0,4})\\.con$"));
     const QString path = pathOf(folder);
     QString cause;
     for (const QString &name : m_fs.entries(path).value_or(QStringList()))
@@ -148,13 +147,10 @@ void DataFolder::removeTemporarySet(const QString &folder, SaveResult *r)
 }
 
 // What a save that never committed leaves: its hidden files, and the temporary files of a
-// write that a crash stopped. Only names the program itself writes; a user's own files (a
-// "Quillfern.ini.backup") stay.
+// write that a crash stopped. Only the exact names the program itself writes; a user's own
+// files (a "Quillfern.ini.backup", a ".quillfern-journal.backup") stay.
 void DataFolder::removeLeftovers(const QList<Journal> *pending, SaveResult &r)
 {
-    static const QRegularExpression inData(
-        QStringLiteral("^(\\.quillfern-[0-9a-f]{16}\\.(settings(\\.[A-Za-z0-9]{6})?|tmp)"
-                       "|\\.quillfern-journal\\.[A-Za-z0-9]{6})$"));
     static const QRegularExpression tempFile(QStringLiteral("^\\.quillfern-[0-9a-f]{16}\\.tmp$"));
     static const QRegularExpression tempSet(QStringLiteral("^\\.quillfern-[0-9a-f]{16}$"));
     QSet<QString> inUse;
@@ -168,7 +164,8 @@ void DataFolder::removeLeftovers(const QList<Journal> *pending, SaveResult &r)
             r.warnings << QStringLiteral("Could not tidy \"%1\": %2").arg(folder, cause);
     };
     for (const QString &name : m_fs.entries(m_dataPath).value_or(QStringList()))
-        if (inData.match(name).hasMatch() && !inUse.contains(name)) tidy(m_dataPath, pathOf(name));
+        if (tempFile.match(name).hasMatch() && !inUse.contains(name))
+            tidy(m_dataPath, pathOf(name));
     for (const QString &folder : {names::Set, names::Kept}) {
         for (const QString &name : m_fs.entries(pathOf(folder)).value_or(QStringList())) {
             const QString relative = folder + u'/' + name;
@@ -213,11 +210,18 @@ void DataFolder::settle(SaveResult &r)
     std::optional<QList<Journal>> pending;
     if (read.bytes && !read.cut) pending = readJournal(*read.bytes);
     if (!read.bytes || read.cut) {
-        m_stuck = QStringLiteral("Could not finish the last save in \"%1\"").arg(m_dataPath);
+        // Saves wait: it may hold a save that is decided but not yet carried out.
+        const QString why =
+            read.bytes
+                ? QStringLiteral("it is larger than %1 MB").arg(MaxJournalBytes / (1024 * 1024))
+                : read.cause;
+        m_stuck = QStringLiteral("Could not finish the last save in \"%1\": could not read "
+                                 "\"%2\": %3")
+                      .arg(m_dataPath, journalPath, why);
     } else if (!pending) {
         // Not a journal this program wrote whole: it decides nothing.
         if (!m_fs.removeFile(journalPath, &cause))
-            m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
+            m_stuck = QStringLiteral("Could not remove \"%1\": %2").arg(journalPath, cause);
     } else {
         for (const Journal &record : *pending) {
             if (const auto failure = runJournal(record, *this)) {
@@ -232,7 +236,7 @@ void DataFolder::settle(SaveResult &r)
             m_unsynced.clear();
             // A journal left behind would run again over later saves.
             if (!m_fs.removeFile(journalPath, &cause))
-                m_stuck = QStringLiteral("Could not update \"%1\": %2").arg(m_dataPath, cause);
+                m_stuck = QStringLiteral("Could not remove \"%1\": %2").arg(journalPath, cause);
         }
     }
     // A journal that cannot be read may still name the hidden files.
@@ -532,13 +536,30 @@ SaveResult DataFolder::acceptRecovery()
         r.errors << m_stuck;
         return r;
     }
+    // The recovery file is read whole first: one that cannot be (no permission, a FIFO, a
+    // device, past the read limit) never replaces the settings file, which stays with its own
+    // containers as after "No"; the recovery file is set aside.
+    const ReadResult recovery = readName(names::Recovery);
+    if (!recovery.bytes || recovery.cut)
+        return keepSettings(
+            recovery.bytes
+                ? QStringLiteral("it is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024))
+                : recovery.cause,
+            recovery.bytes ? Flaw::TooLarge : Flaw::Unreadable);
     Journal journal;
     // A settings file that could not be read whole is set aside, never replaced.
     bool settingsLink = false;
     if (exists(names::Settings)) {
         const ReadResult settings = readName(names::Settings);
         QByteArray bytes;
-        if (const auto flaw = flawOf(settings, bytes)) {
+        std::optional<Flaw> flaw = flawOf(settings, bytes);
+        if (!flaw) {
+            SettingsData ignored;
+            bool cut = false;
+            readSettingsFile(bytes, ignored, &cut);
+            if (cut) flaw = Flaw::Damaged;
+        }
+        if (flaw) {
             const QString aside = setAsideName(names::Settings, *flaw);
             journal.append({JournalStep::Keep, names::Settings, aside});
             static const char *const Why[] = {"", "it is damaged", "it is too large",
@@ -557,9 +578,7 @@ SaveResult DataFolder::acceptRecovery()
     // rename(2) replaces the settings file in one step: there is never a moment without one
     // of the two, and nothing is deleted before the rename succeeded. A link is written
     // through instead.
-    const ReadResult recovery =
-        settingsLink ? readName(names::Recovery) : ReadResult{std::nullopt, {}, false, {}};
-    if (recovery.bytes && !recovery.cut) {
+    if (settingsLink) {
         journal.append({JournalStep::Write, names::Settings, {}, *recovery.bytes});
         journal.append({JournalStep::Remove, names::Recovery});
     } else {
@@ -578,21 +597,38 @@ SaveResult DataFolder::discardRecovery()
         r.errors << m_stuck;
         return r;
     }
-    // The settings file's own containers come back when the kept set says it belongs to it;
-    // a kept set of other files (or a recovery file of an older save without one) changes
-    // no container.
-    Journal journal;
-    if (m_fs.isDir(pathOf(names::Kept))) journal = keptSetRemoved(keptSetPairsWithSettings());
     // A recovery file that cannot be read is set aside: nobody knows what it holds.
     const ReadResult recovery = readName(names::Recovery);
-    if (recovery.bytes) {
-        journal.append({JournalStep::Remove, names::Recovery});
-    } else {
-        const QString aside = setAsideName(names::Recovery, Flaw::Unreadable);
-        journal.append({JournalStep::Keep, names::Recovery, aside});
-        note(names::Recovery, QStringLiteral("Could not read \"%1\": %2. It was kept as \"%3\".")
-                                  .arg(recoveryFile(), recovery.cause, pathOf(aside)));
-    }
+    if (!recovery.bytes) return keepSettings(recovery.cause, Flaw::Unreadable, false);
+    Journal journal = settingsContainersBack();
+    journal.append({JournalStep::Remove, names::Recovery});
+    commit(journal, r);
+    return r;
+}
+
+// The settings file's own containers come back when the kept set says it belongs to it; a
+// kept set of other files (or a recovery file of an older save without one) changes no
+// container.
+Journal DataFolder::settingsContainersBack()
+{
+    if (!m_fs.isDir(pathOf(names::Kept))) return {};
+    return keptSetRemoved(keptSetPairsWithSettings());
+}
+
+// The settings file stays with its own containers, and the recovery file, which could not be
+// read, is set aside and named once.
+SaveResult DataFolder::keepSettings(const QString &why, Flaw flaw, bool askedFor)
+{
+    SaveResult r;
+    Journal journal = settingsContainersBack();
+    const QString aside = setAsideName(names::Recovery, flaw);
+    journal.append({JournalStep::Keep, names::Recovery, aside});
+    note(names::Recovery,
+         askedFor ? QStringLiteral("Could not read \"%1\": %2. The workspace was loaded from "
+                                   "\"%3\" instead, and the recovery file was kept as \"%4\".")
+                        .arg(recoveryFile(), why, settingsFile(), pathOf(aside))
+                  : QStringLiteral("Could not read \"%1\": %2. It was kept as \"%3\".")
+                        .arg(recoveryFile(), why, pathOf(aside)));
     commit(journal, r); // what it set aside is told with the files read next
     return r;
 }
@@ -613,8 +649,10 @@ bool DataFolder::loadSettings(SettingsData &s)
         return false;
     }
     QByteArray bytes;
-    const std::optional<Flaw> flaw = flawOf(read, bytes);
-    readSettingsFile(bytes, s);
+    std::optional<Flaw> flaw = flawOf(read, bytes);
+    bool cut = false;
+    readSettingsFile(bytes, s, &cut);
+    if (!flaw && cut) flaw = Flaw::Damaged;
     if (flaw) {
         m_flawed.insert(names::Settings, *flaw);
         note(names::Settings, flawText(names::Settings, *flaw));
@@ -691,9 +729,9 @@ ContainerSet DataFolder::loadContainers()
         }
         QByteArray bytes;
         std::optional<Flaw> flaw = flawOf(file, bytes);
-        bool header = false;
-        ContainerFileData c = readContainerFile(bytes, &header);
-        if (!flaw && !header) flaw = Flaw::Damaged;
+        bool header = false, cut = false;
+        ContainerFileData c = readContainerFile(bytes, &header, &cut);
+        if (!flaw && (!header || cut)) flaw = Flaw::Damaged;
         if (flaw) {
             m_flawed.insert(name, *flaw);
             note(name, flawText(name, *flaw));

@@ -167,6 +167,8 @@ private:
     QByteArray settingsPairingNow();
     static QByteArray digestOf(const QByteArray &bytes);
     Journal keptSetRemoved(bool putBack);
+    Journal settingsContainersBack();
+    SaveResult keepSettings(const QString &why, Flaw flaw, bool askedFor = true);
     bool keptSetPairsWithSettings();
 
     void planSave(Plan &p, SaveMode mode, const SettingsData &settings,

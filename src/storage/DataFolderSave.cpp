@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <cerrno>
+
 namespace storage {
 
 using names::numbered;
@@ -130,6 +132,14 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
     const bool keeping = mode == SaveMode::Temporary && (!recovery || keptThere);
     QSet<int> kept;
     if (keeping && !recovery) {
+        // Something of the user's under the kept set's name is never replaced; the save waits
+        // until it has gone.
+        const QString keptPath = pathOf(names::Kept);
+        if (exists(names::Kept) && !m_fs.isDir(keptPath)) {
+            r.errors << QStringLiteral("Could not make the folder \"%1\": %2")
+                            .arg(keptPath, causeOf(ENOTDIR));
+            return;
+        }
         // saveDesktop removed a kept set left without its recovery file.
         p.before.append({JournalStep::MakeDir, names::Kept});
         p.before.append({JournalStep::Write, names::PairsWith, {}, settingsPairingNow()});

@@ -115,9 +115,9 @@ std::optional<double> asWhole(const QString &v)
 QString readTextBlock(LineReader &in)
 {
     QString text;
-    while (!in.atEnd()) {
+    for (;;) {
         const QString line = in.nextRaw();
-        if (line == u"[END Note]") break;
+        if (in.ranOut() || line == u"[END Note]") break;
         text += unescapeLine(line);
         text += u"\r\n";
     }

@@ -27,7 +27,7 @@ ReminderRecord readReminderRecord(LineReader &in, const RecordLayout &layout);
 LinkRecord readLinkRecord(LineReader &in, const RecordLayout &layout);
 
 // Reads a text block up to the line "[END Note]" (compared before unescaping) or the end of
-// the file, each line followed by CR LF.
+// the file, each line followed by CR LF. A block the file ends in leaves the reader ranOut().
 QString readTextBlock(LineReader &in);
 
 } // namespace storage

@@ -262,7 +262,7 @@ QByteArray writeSettingsFile(const SettingsData &s)
     return out.take();
 }
 
-void readSettingsFile(const QByteArray &bytes, SettingsData &s)
+void readSettingsFile(const QByteArray &bytes, SettingsData &s, bool *cutShort)
 {
     LineReader in(bytes);
     const QHash<QString, KeyInfo> &keys = keyTable();
@@ -270,6 +270,7 @@ void readSettingsFile(const QByteArray &bytes, SettingsData &s)
     // The first line is the version line. A first line that is itself a key means the version
     // line is missing (a damaged file): the version is unknown and the line is read as a key.
     QString pending = in.nextRaw();
+    const bool empty = in.ranOut();
     s.version = trimBlanks(pending);
     bool havePending = keys.contains(pending);
     if (havePending) s.version.clear();
@@ -370,6 +371,7 @@ void readSettingsFile(const QByteArray &bytes, SettingsData &s)
             break;
         }
     }
+    if (cutShort) *cutShort = !empty && in.ranOut();
 }
 
 } // namespace storage

@@ -14,7 +14,8 @@ QByteArray writeSettingsFile(const SettingsData &s);
 // The key loop of LoadSettings over the file's bytes. Starts from what `s` holds (the caller's
 // current values or the defaults), changes a value only when its line converts, appends the
 // records to s.pictures, s.reminders and s.links, and never fails: whatever the bytes are,
-// what can be read is read.
-void readSettingsFile(const QByteArray &bytes, SettingsData &s);
+// what can be read is read. `cutShort` tells whether the file ends inside a key's value or a
+// record.
+void readSettingsFile(const QByteArray &bytes, SettingsData &s, bool *cutShort = nullptr);
 
 } // namespace storage

@@ -174,7 +174,10 @@ LineReader::LineReader(const QByteArray &bytes) : m_bytes(bytes)
 QString LineReader::nextRaw()
 {
     const qsizetype size = m_bytes.size();
-    if (m_pos >= size) return QString();
+    if (m_pos >= size) {
+        m_ranOut = true;
+        return QString();
+    }
     const char *data = m_bytes.constData();
     qsizetype end = m_pos;
     while (end < size && data[end] != '\r' && data[end] != '\n')

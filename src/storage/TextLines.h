@@ -42,6 +42,8 @@ public:
     // The next line as decoded, without its line end; empty at the end of the file (a record
     // that the file cuts short reads empty values).
     QString nextRaw();
+    // A line was asked for past the end: the file was cut short inside a key or record.
+    bool ranOut() const { return m_ranOut; }
     // The next line as a value: decoded and unescaped.
     QString nextValue() { return unescapeLine(nextRaw()); }
     void skip(int lines);
@@ -49,6 +51,7 @@ public:
 private:
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    bool m_ranOut = false;
 };
 
 class LineWriter {

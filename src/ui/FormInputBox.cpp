@@ -2,16 +2,12 @@
 
 #include "ui/frmInput.h"
 
-QString FormInputBox::ask(const QString &prompt, const QString &defaultText)
-{
-    return askOrCancel(prompt, defaultText).value_or(QString());
-}
-
-std::optional<QString> FormInputBox::askOrCancel(const QString &prompt, const QString &defaultText)
+std::optional<QString> FormInputBox::askOrCancel(const QString &prompt, const QString &defaultText,
+                                                 const QString &title)
 {
     frmInput form;
     form.Load();
-    form.DisplayInput(prompt, defaultText);
+    form.DisplayInput(prompt, defaultText, title);
     form.Show(forms::vbModal);
     const QString answer = form.lblCaption.Caption();
     const bool answered = form.Answered;

@@ -3,11 +3,14 @@
 #include "ui/core/RegularFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cmath>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -56,4 +59,70 @@ QIcon readIconFile(const QString &path)
         return true;
     });
     return icon;
+}
+
+namespace {
+
+// A reader of the picture file at path, opened without blocking; the format told by the bytes,
+// else by the name's ending.
+std::unique_ptr<QImageReader> openPicture(const QString &path, QFile &file)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0) return nullptr;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto reader = std::make_unique<QImageReader>(&file);
+    if (!reader->canRead()) {
+        file.seek(0);
+        reader = std::make_unique<QImageReader>(&file, QFileInfo(path).suffix().toLatin1());
+    }
+    reader->setAutoTransform(true);
+    return reader;
+}
+
+bool turned(const QImageReader &reader)
+{
+    return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
+} // namespace
+
+QSize shownPictureSize(QSize natural, QSize shownAt)
+{
+    if (natural.isEmpty()) return QSize();
+    QSize size = natural;
+    if (!shownAt.isEmpty()) size = size.boundedTo(shownAt);
+    const double pixels = double(size.width()) * size.height();
+    const double most = double(MaxShownPictureBytes / 4);
+    if (pixels > most) {
+        const double f = std::sqrt(most / pixels);
+        size = QSize(std::max(1, int(size.width() * f)), std::max(1, int(size.height() * f)));
+    }
+    return size;
+}
+
+ShownPicture readShownPicture(const QString &path, QSize shownAt)
+{
+    ShownPicture shown;
+    QFile file;
+    const auto reader = openPicture(path, file);
+    if (!reader) return shown;
+    QSize stored = reader->size();
+    const bool turn = turned(*reader);
+    shown.natural = turn ? stored.transposed() : stored;
+    if (!stored.isEmpty()) {
+        QSize size = shownPictureSize(shown.natural, shownAt);
+        if (turn) size.transpose();
+        // The handler decodes at that size where it can (JPEG), else Qt scales what it read.
+        if (size != stored) reader->setScaledSize(size);
+    }
+    shown.image = reader->read();
+    if (!shown.natural.isValid()) shown.natural = shown.image.size();
+    if (shown.image.isNull() && !stored.isEmpty()) {
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        shown.tooLarge = limit > 0 && qint64(stored.width()) * stored.height() * 4 > limit;
+    }
+    return shown;
 }

@@ -31,8 +31,9 @@ frmInput::frmInput()
     cmdCancel.events.Click = [this] { cmdCancel_Click(); };
 }
 
-void frmInput::DisplayInput(const QString &Label, const QString &DefVal)
+void frmInput::DisplayInput(const QString &Label, const QString &DefVal, const QString &Title)
 {
+    setCaption(Title.isEmpty() ? QStringLiteral("Quillfern") : Title);
     lblCaption.setCaption(Label);
     txtInput.setText(DefVal);
     registerOnTop();

@@ -6,7 +6,8 @@
 #include "platform/forms/TextBox.h"
 
 // Asks for one line of text. Callers load it, call DisplayInput, show it modally and read the
-// answer from lblCaption: the text after OK, "" after Cancel or closing the window.
+// answer from lblCaption: the text after OK, "" after Cancel or closing the window. The window
+// carries its caller's title, "Quillfern" when the caller gives none.
 class frmInput : public forms::Form {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
     // OK was pressed (Cancel and closing the window leave it false).
     bool Answered = false;
 
-    void DisplayInput(const QString &Label, const QString &DefVal);
+    void DisplayInput(const QString &Label, const QString &DefVal,
+                      const QString &Title = QString());
 
     void Form_Activate();
     void txtInput_GotFocus();

@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "platform/forms/Twips.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
@@ -76,5 +77,44 @@ TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     EXPECT_TRUE(waitFor([&] { return main.widget()->height() >= before.height() + 40; }, 3000))
         << main.widget()->height() << " from " << before.height();
+    main.Unload();
+}
+
+// A quick drag of the bottom-right corner, the pointer gone on before the program hands the drag
+// to the window manager: the window ends where the corner was released, not short of it by the
+// way the pointer had come meanwhile.
+TEST(FrameX11, AFastCornerDragEndsWhereTheCornerIsReleased)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(pointerTo({1200, 1000}));
+
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
+    const QRect before = main.widget()->geometry();
+    // On the frame's margin, inside the window's rounded corner.
+    const QPoint corner(before.x() + before.width() - 3, before.y() + before.height() - 3);
+    const QPoint by(250, 200);
+    ASSERT_TRUE(pointerTo(corner));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (const QPoint step : {QPoint(20, 20), QPoint(80, 80), QPoint(150, 150), QPoint(200, 170)})
+        ASSERT_TRUE(pointerTo(corner + step));
+    // The hand slows down for the last bit: the window manager has the drag by then.
+    QTest::qWait(300);
+    ASSERT_TRUE(pointerTo(corner + by));
+    QTest::qWait(300);
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    const QSize wanted = before.size() + QSize(by.x(), by.y());
+    EXPECT_TRUE(waitFor([&] { return main.widget()->size() == wanted; }, 3000))
+        << main.widget()->width() << "x" << main.widget()->height() << " for " << wanted.width()
+        << "x" << wanted.height();
+    // The surface follows the frame.
+    QTest::qWait(500);
+    EXPECT_EQ(main.widget()->size(), wanted);
+    EXPECT_EQ(main.Width(), wanted.width() * forms::twipsPerPixelX());
+    EXPECT_EQ(main.picBack.Width(), main.Width() - 100);
+    EXPECT_EQ(main.picBack.Height(), main.Height() - 100);
     main.Unload();
 }

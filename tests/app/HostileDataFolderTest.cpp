@@ -6,6 +6,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "items/Pictures.h"
 #include "storage/ContainerFile.h"
 #include "storage/SettingsFile.h"
 
@@ -13,15 +14,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
 
 class HostileDataFolder : public testing_support::WorkspaceFixture {
 protected:
-    // A start, an edit saved, the exit save; the message boxes of the whole run.
-    std::vector<testing_support::MsgBoxCall> run()
+    // A start, an edit saved, the exit save; the message boxes of the whole run. `loadedAs`
+    // looks at the workspace as it was loaded.
+    std::vector<testing_support::MsgBoxCall>
+    run(const std::function<void(app::Workspace &)> &loadedAs = nullptr)
     {
         fakes.msgBox.clear();
         app::Workspace ws;
@@ -33,6 +39,7 @@ protected:
         main.LoadSettings();
         EXPECT_LT(clock.elapsed(), 10'000);
         loaded = ws.state().ContainerCount;
+        if (loadedAs) loadedAs(ws);
         EXPECT_TRUE(main.SaveDesktop(true, false));
         EXPECT_TRUE(main.SaveDesktop(false, true));
         main.NoSave = true;
@@ -91,6 +98,99 @@ TEST_F(HostileDataFolder, FifosDoNotHoldUpTheStart)
     storage::SettingsData saved;
     storage::readSettingsFile(readDataFile("Quillfern.ini"), saved);
     EXPECT_TRUE(saved.Wallpaper.isEmpty()); // never taken
+}
+
+// Pictures and reminders whose image cannot be read now (a drive not mounted, a file moved
+// away, something else under its name) stay: an empty frame, or a reminder's face without its
+// image. The saves write their records as they were read, a missing reminder image is said
+// once, and a start that finds the file shows the picture.
+TEST_F(HostileDataFolder, PicturesAndRemindersStayWhenTheirImageCannotBeRead)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } images[] = {
+        {"missing", [](const QString &) {}},
+        {"a FIFO",
+         [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0644), 0); }},
+        {"a link to /dev/zero", [](const QString &path) { QFile::link("/dev/zero", path); }},
+        {"a folder", [](const QString &path) { QDir().mkpath(path); }},
+    };
+    for (const auto &image : images) {
+        SCOPED_TRACE(image.what);
+        QDir(dataPath()).removeRecursively();
+        QDir().mkpath(dataPath());
+        QTemporaryDir drive;
+        const QString path = drive.filePath("photo.png");
+        image.make(path);
+
+        storage::SettingsData s;
+        storage::PictureRecord picture;
+        picture.left = 300;
+        picture.top = 400;
+        picture.width = 3000;
+        picture.height = 2400;
+        picture.path = path;
+        storage::PictureRecord locked = picture;
+        locked.locked = true;
+        locked.left = 4000;
+        s.pictures = {picture, locked};
+        storage::ReminderRecord reminder;
+        reminder.left = 600;
+        reminder.top = 3000;
+        reminder.date = "Jan-5-2030";
+        reminder.time = "09:30 AM";
+        reminder.text = "Call";
+        reminder.imagePath = path;
+        storage::ReminderRecord second = reminder;
+        second.left = 2400;
+        s.reminders = {reminder, second};
+        writeDataFile("Quillfern.ini", storage::writeSettingsFile(s));
+        storage::ContainerFileData box;
+        box.name = "Box";
+        box.pictures = {picture};
+        writeDataFile("Containers/0.con", storage::writeContainerFile(box));
+
+        const auto calls = run([&](app::Workspace &ws) {
+            const items::Pictures &p = ws.pictures();
+            ASSERT_EQ(p.PictureList.size(), 5);
+            EXPECT_TRUE(p.picPlaceholder[0].Visible());
+            EXPECT_TRUE(p.imgPicture[0].Picture().isNull());
+            EXPECT_TRUE(p.picTemp[1].Visible()); // locked
+            for (int r : {2, 3}) {
+                EXPECT_TRUE(p.isShownReminder(r));
+                // The face the program's alarm images give it.
+                EXPECT_EQ(p.picTemp[r].Width(), 80 * 15);
+                EXPECT_EQ(p.picTemp[r].Height(), 72 * 15);
+            }
+        });
+        std::vector<QString> texts;
+        for (const auto &call : calls)
+            texts.push_back(call.text);
+        EXPECT_EQ(texts,
+                  std::vector<QString>{"Can't find: " + path + ". Please reinstall the program."});
+        storage::SettingsData saved;
+        storage::readSettingsFile(readDataFile("Quillfern.ini"), saved);
+        EXPECT_EQ(saved.pictures, s.pictures);
+        EXPECT_EQ(saved.reminders, s.reminders);
+        const auto savedBox = storage::readContainerFile(readDataFile("Containers/0.con"));
+        ASSERT_TRUE(savedBox.has_value());
+        EXPECT_EQ(savedBox->pictures, box.pictures);
+
+        // The drive is back.
+        QFile::remove(path);
+        QDir().rmdir(path);
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        ASSERT_TRUE(photo.save(path, "PNG"));
+        run([&](app::Workspace &ws) {
+            const items::Pictures &p = ws.pictures();
+            ASSERT_EQ(p.PictureList.size(), 5);
+            EXPECT_FALSE(p.imgPicture[0].Picture().isNull());
+            EXPECT_FALSE(p.picTemp[1].Picture().isNull());
+            EXPECT_FALSE(p.imgPicture[4].Picture().isNull());
+        });
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
 #include "support/ControlInput.h"
@@ -219,6 +220,58 @@ TEST_F(LoadSave, TheSavedPositionDecidesTheDockingEdge)
         EXPECT_EQ(w.mnuDockTop.Checked, c.edge == ui::DockTop);
         QTest::keyClick(w.widget(), Qt::Key_Escape);
         EXPECT_EQ(QPointF(w.Left(), w.Top()), QPointF(c.dockedLeft, c.dockedTop));
+        w.NoSave = true;
+        w.Unload();
+    }
+}
+
+// Bounds no frame can be used in, as a damaged or hand-edited settings file may hold: the
+// workspace opens on the screen at a usable size, and the saves write what it shows. A frame
+// that became unusable meanwhile is never written.
+TEST_F(LoadSave, AbsurdBoundsOpenAUsableWorkspace)
+{
+    const double sw = forms::Screen::Width(), sh = forms::Screen::Height();
+    ASSERT_GT(sh, 6000);
+    const struct {
+        const char *key, *was, *value;
+        double left, top, width, height;
+    } cases[] = {
+        {"[W]", " 9000 ", " 1e30 ", 300, 400, sw, 6000},
+        {"[H]", " 6000 ", " 0 ", 300, 400, 9000, ui::kLeastFrameSide},
+        {"[W]", " 9000 ", "-7 ", 300, 400, ui::kLeastFrameSide, 6000},
+        {"[X]", " 300 ", " 1e30 ", sw - 40, 400, 9000, 6000},
+        {"[Y]", " 400 ", "-1e30 ", 300, 40 - 6000, 9000, 6000},
+    };
+    const auto savedBounds = [&] {
+        storage::SettingsData saved;
+        storage::readSettingsFile(readDataFile("Quillfern.ini"), saved);
+        return QRectF(saved.x.value_or(-1), saved.y.value_or(-1), saved.w.value_or(-1),
+                      saved.h.value_or(-1));
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + c.value);
+        storage::SettingsData s;
+        s.windowState = 0;
+        s.x = 300;
+        s.y = 400;
+        s.w = 9000;
+        s.h = 6000;
+        QByteArray bytes = storage::writeSettingsFile(s);
+        const QByteArray key = QByteArray(c.key) + "\r\n";
+        ASSERT_TRUE(bytes.contains(key + c.was + "\r\n"));
+        writeDataFile("Quillfern.ini", bytes.replace(key + c.was, key + c.value));
+        app::Workspace other;
+        other.state().DataPath = dataPath();
+        app::frmMain &w = other.main();
+        w.Load();
+        w.LoadSettings();
+        const QRectF expected(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(QRectF(w.Left(), w.Top(), w.Width(), w.Height()), expected);
+        ASSERT_TRUE(w.SaveDesktop(false, false));
+        EXPECT_EQ(savedBounds(), expected);
+        w.Move(1e30, 400, 1e30, 6000);
+        ASSERT_TRUE(w.SaveDesktop(false, false));
+        EXPECT_EQ(savedBounds(), QRectF(sw - 40, 400, sw, 6000));
         w.NoSave = true;
         w.Unload();
     }

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +35,21 @@ protected:
         files.sort();
         return files;
     }
+    // The fixture's files written into the data folder; their names.
+    QStringList copyFixture(const QString &fixture) const
+    {
+        const QStringList files = fixtureFiles(fixture);
+        for (const QString &file : files)
+            writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+        return files;
+    }
+    // The data folder holds the fixture's files byte for byte.
+    void expectFixtureFiles(const QString &fixture, const QStringList &files) const
+    {
+        for (const QString &file : files)
+            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
+                << qPrintable(file);
+    }
     QStringList containerFiles() const
     {
         QStringList files = QDir(QDir(dataPath()).filePath("Containers")).entryList(QDir::Files);
@@ -48,10 +64,8 @@ protected:
 TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
 {
     const QString fixture = testing_support::testDataPath("workspace/complete");
-    const QStringList files = fixtureFiles(fixture);
+    const QStringList files = copyFixture(fixture);
     ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files)
-        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
     QDir(dataPath()).mkpath("linked"); // the folder of the folder-link container
 
     for (int pass = 1; pass <= 2; ++pass) {
@@ -85,9 +99,7 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         main.NoSave = true;
         main.Unload();
 
-        for (const QString &file : files)
-            EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file)))
-                << qPrintable(file);
+        expectFixtureFiles(fixture, files);
         QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
         EXPECT_EQ(containerFiles(), expectedContainers);
     }
@@ -98,9 +110,7 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
 TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFiles)
 {
     const QString fixture = testing_support::testDataPath("workspace/complete");
-    const QStringList files = fixtureFiles(fixture);
-    for (const QString &file : files)
-        writeDataFile(file, expanded(QDir(fixture).filePath(file)));
+    const QStringList files = copyFixture(fixture);
     QDir(dataPath()).mkpath("linked");
 
     app::Workspace ws;
@@ -120,9 +130,55 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
     main.NoSave = true;
     main.Unload();
 
-    for (const QString &file : files)
-        EXPECT_EQ(readDataFile(file), expanded(QDir(fixture).filePath(file))) << qPrintable(file);
+    expectFixtureFiles(fixture, files);
     EXPECT_EQ(containerFiles(), files.filter(QRegularExpression("^Containers/")));
+}
+
+// Tiles lying near the bottom of a large workspace, and containers nested two deep, are where
+// the user left them after every restart: the loader keeps tiles inside the surface the saved
+// window gives, not inside the window's design size.
+TEST_F(RoundTrip, TilesNearTheBottomAndNestedContainersStayAsSavedThroughRestarts)
+{
+    const QString fixture = testing_support::testDataPath("workspace/tiles-and-nesting");
+    const QStringList files = copyFixture(fixture);
+    ASSERT_FALSE(files.isEmpty());
+
+    struct Expected {
+        const char *name;
+        int parent;
+        double left, top;
+        bool shrunk, folded;
+    };
+    const Expected expected[] = {
+        {"Low tile", -1, 1500, 12800, true, false},   {"Lower tile", -1, 3000, 13100, true, false},
+        {"Folded low", -1, 6000, 13500, false, true}, {"Parent", -1, 9000, 1000, false, false},
+        {"Nested tile", 3, 400, 7300, true, false},   {"Nested open", 3, 3500, 600, false, false},
+        {"Nested folded", 3, 400, 3500, false, true}, {"Inner tile", 5, 200, 1200, true, false},
+    };
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        app::Workspace ws;
+        ws.state().DataPath = dataPath();
+        app::frmMain &main = ws.main();
+        main.Load();
+        main.LoadSettings();
+        const containers::Containers &c = ws.containers();
+        ASSERT_EQ(ws.state().ContainerCount, int(std::size(expected)));
+        for (int i = 0; i < int(std::size(expected)); ++i) {
+            const Expected &e = expected[i];
+            SCOPED_TRACE(e.name);
+            EXPECT_EQ(c.lblName[i].Caption(), e.name);
+            EXPECT_EQ(c.parentContainer(i), e.parent);
+            EXPECT_EQ(c.Group[i].Left(), e.left);
+            EXPECT_EQ(c.Group[i].Top(), e.top);
+            EXPECT_EQ(c.isShrunk(i), e.shrunk);
+            EXPECT_EQ(c.isFolded(i), e.folded);
+        }
+        ASSERT_TRUE(main.SaveDesktop(false, false));
+        main.NoSave = true;
+        main.Unload();
+        expectFixtureFiles(fixture, files);
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
+#include "appearance/Appearance.h"
+#include "containers/Containers.h"
+#include "platform/forms/Globals.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 
@@ -133,6 +136,45 @@ TEST_F(StartupShutdown, DataFolderFollowsPortableMode)
     EXPECT_TRUE(MainModule::GetDataFolder().endsWith("/Quillfern"));
     writeProgramFile("LOCATIONROOT", "");
     EXPECT_EQ(MainModule::GetDataFolder(), programPath());
+}
+
+// The program as installed: bin/, share/quillfern/ and libexec/quillfern/ below one root.
+class Installed : public StartupShutdown {
+protected:
+    Installed()
+    {
+        writeProgramFile("share/quillfern/Skin/Buttons/Plain White on Blue/dock.gif", "GIF89a");
+        writeProgramFile("libexec/quillfern/Reloader", "#!/bin/sh\n");
+        QFile(installed("libexec/quillfern/Reloader"))
+            .setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        writeProgramFile("bin/LOCATIONROOT", "");
+        forms::App().setPath(installed("bin"));
+    }
+    QString installed(const QString &relative) const
+    {
+        return QDir(programPath()).filePath(relative);
+    }
+};
+
+TEST_F(Installed, KeepsItsDataOutOfItsInstallationEvenWithThePortableMarker)
+{
+    EXPECT_FALSE(MainModule::PortableMode());
+    EXPECT_TRUE(MainModule::GetDataFolder().endsWith("/Quillfern"));
+    EXPECT_FALSE(MainModule::GetDataFolder().startsWith(programPath()));
+}
+
+TEST_F(Installed, FindsItsFilesAndItsRestarterInTheInstallation)
+{
+    main->mnuNew.Click();
+    EXPECT_EQ(ws.containers().records()[0].Icon, installed("share/quillfern/emptyicon.ico"));
+
+    ws.appearance().installDefaultButtonSet();
+    EXPECT_TRUE(dataFileExists("Skin/Buttons/Plain White on Blue/dock.gif"));
+
+    fakes.msgBox.answer(sys::vbYes);
+    main->mnuReload_Click();
+    ASSERT_EQ(fakes.launcher.started.size(), 1u) << fakes.msgBox.lastText().toStdString();
+    EXPECT_EQ(fakes.launcher.started[0].program, installed("libexec/quillfern/Reloader"));
 }
 
 TEST_F(StartupShutdown, StartRefusedFromTheRootFolderAndForASecondInstance)

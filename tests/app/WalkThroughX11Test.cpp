@@ -8,9 +8,9 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/Fakes.h"
-#include "support/Openbox.h"
+#include "support/ProgramX11Test.h"
 #include "support/WaitFor.h"
-#include "support/XdoTool.h"
+#include "support/X11Person.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,19 +29,13 @@
 
 namespace {
 
+using testing_support::clickAt;
+using testing_support::pointerRestsAt;
+using testing_support::pressKeys;
+using testing_support::screenAt;
+using testing_support::typeText;
 using testing_support::waitFor;
 using testing_support::xdotool;
-
-// The screen pixel at (x, y) twips inside a control's inner area; a lightweight control has
-// no window of its own and is measured in its holder.
-QPoint screenAt(const forms::Control &c, double x, double y)
-{
-    if (c.widget())
-        return c.clientWidget()->mapToGlobal(
-            QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
-    return c.Container()->holderWidget()->mapToGlobal(
-        QPoint(forms::twipsToPixelsX(c.Left() + x), forms::twipsToPixelsY(c.Top() + y)));
-}
 
 // The program's shown windows, for failure messages.
 std::string tops()
@@ -53,34 +47,6 @@ std::string tops()
                    std::to_string(w->y()) + " " + std::to_string(w->width()) + "x" +
                    std::to_string(w->height()) + " " + std::to_string(w->winId()) + "]";
     return out;
-}
-
-bool pointerTo(QPoint p)
-{
-    const bool ok = xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
-    QTest::qWait(50);
-    return ok;
-}
-
-bool clickAt(QPoint p)
-{
-    const bool ok = pointerTo(p) && xdotool({"click", "1"});
-    QTest::qWait(100);
-    return ok;
-}
-
-bool key(const char *keys)
-{
-    const bool ok = xdotool({"key", QString::fromLatin1(keys)});
-    QTest::qWait(100);
-    return ok;
-}
-
-bool type(const QString &text)
-{
-    const bool ok = xdotool({"type", "--delay", "20", text});
-    QTest::qWait(100);
-    return ok;
 }
 
 // A click on an empty spot of the workspace surface: once the keys have come to the program
@@ -101,27 +67,15 @@ bool clickBackground(app::frmMain &main, double x, double y)
 // Presses at `from`, moves in small steps to `to` and releases there, as a hand drags.
 bool dragTo(QPoint from, QPoint to)
 {
-    if (!pointerTo(from) || !xdotool({"mousedown", "1"})) return false;
+    if (!pointerRestsAt(from) || !xdotool({"mousedown", "1"})) return false;
     QTest::qWait(50);
     constexpr int steps = 12;
     for (int i = 1; i <= steps; ++i)
-        if (!pointerTo(from + (to - from) * i / steps)) return false;
+        if (!pointerRestsAt(from + (to - from) * i / steps)) return false;
     const bool ok = xdotool({"mouseup", "1"});
     QTest::qWait(150);
     return ok;
 }
-
-// The services that talk to the person: scripted. The pointer, the windows and the screen are
-// the X server's.
-struct PersonFakes {
-    testing_support::FakeMessageBox msgBox;
-    testing_support::FakeInputBox inputBox;
-    testing_support::FakeDialogs dialogs;
-    testing_support::FakeSound sound;
-    testing_support::FakeLauncher launcher;
-    sys::ScopedServices installed{{&msgBox, &inputBox, &dialogs, &sound, nullptr, nullptr, nullptr,
-                                   nullptr, nullptr, &launcher, nullptr}};
-};
 
 // What the session made, to be found again after the restart.
 struct Made {
@@ -135,37 +89,9 @@ struct Made {
     double workspaceTop = 0;
 };
 
-class WalkThroughX11 : public ::testing::Test {
+class WalkThroughX11 : public ProgramX11Test {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-        wm = std::make_unique<testing_support::Openbox>();
-        ASSERT_TRUE(wm->running()) << "openbox (Debian package) must be installed";
-        ASSERT_TRUE(data.isValid());
-        // The program's own files (icons, button sets, sounds) lie beside it, as installed.
-        forms::App().setPath(qEnvironmentVariable("QUILLFERN_BIN_DIR"));
-        // The pointer rests away from where the workspace opens.
-        ASSERT_TRUE(pointerTo({1270, 1010}));
-    }
-
-    void TearDown() override { forms::App().setPath(QString()); }
-
-    // A start of the program on the data folder: the workspace loaded and shown.
-    std::unique_ptr<app::Workspace> start()
-    {
-        auto ws = std::make_unique<app::Workspace>();
-        ws->state().DataPath = data.path();
-        ws->main().Load();
-        ws->main().LoadSettings();
-        return ws;
-    }
-
     void checkFound(app::Workspace &ws, const Made &made);
-
-    std::unique_ptr<testing_support::Openbox> wm;
-    QTemporaryDir data;
-    PersonFakes fakes;
 };
 
 // Text typed into a note, as it reads after a save and a load: line ends aside.
@@ -213,10 +139,10 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     EXPECT_EQ(main.Top(), made.workspaceTop) << "where it floated";
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
-    ASSERT_TRUE(pointerTo({1270, 1010}));
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pointerRestsAt({1270, 1010}));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000));
 }
 
@@ -240,12 +166,12 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
 
     // A container where the background was clicked, named by typing.
     ASSERT_TRUE(clickBackground(main, 300, 1300)) << focus();
-    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(pressKeys("ctrl+c"));
     ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 1; }, 3000)) << focus();
     made.box = 0;
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(type("Walk box"));
-    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(typeText("Walk box"));
+    ASSERT_TRUE(pressKeys("Return"));
     EXPECT_TRUE(waitFor([&] { return c.lblName[made.box].Caption() == "Walk box"; }, 3000))
         << c.lblName[made.box].Caption().toStdString();
 
@@ -253,37 +179,37 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     fakes.dialogs.file = "/etc/hosts";
     ASSERT_TRUE(clickAt(screenAt(c.grpBorder[made.box], 300, 600)));
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(key("ctrl+f"));
+    ASSERT_TRUE(pressKeys("ctrl+f"));
     ASSERT_TRUE(waitFor([&] { return state.LinkCount == 1; }, 3000)) << focus();
     made.link = 0;
     EXPECT_EQ(ws->shortcuts().Link[made.link].Container(), &c.grpBorder[made.box]);
 
     // A second container, shrunk to its icon by its button.
     ASSERT_TRUE(clickBackground(main, 3600, 1300)) << focus();
-    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(pressKeys("ctrl+c"));
     ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 2; }, 3000)) << focus();
     made.shrunk = 1;
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(type("Shrink me"));
-    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(typeText("Shrink me"));
+    ASSERT_TRUE(pressKeys("Return"));
     ASSERT_TRUE(clickAt(screenAt(c.shrinkButtons()[made.shrunk], 60, 60)));
     EXPECT_TRUE(waitFor([&] { return !c.lblName[made.shrunk].Visible(); }, 3000));
 
     // A third container, its note opened by its note button and typed into.
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
-    ASSERT_TRUE(key("ctrl+c"));
+    ASSERT_TRUE(pressKeys("ctrl+c"));
     ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 3; }, 3000)) << focus();
     made.note = 2;
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(type("Jots"));
-    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(typeText("Jots"));
+    ASSERT_TRUE(pressKeys("Return"));
     ASSERT_TRUE(waitFor([&] { return c.lblName[made.note].Caption() == "Jots"; }, 3000));
     ASSERT_TRUE(clickAt(screenAt(c.notePinButtons()[made.note], 60, 60)));
     ASSERT_TRUE(waitFor([&] { return c.txtNote[made.note].Visible(); }, 3000));
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(type("Buy milk"));
-    ASSERT_TRUE(key("Return"));
-    ASSERT_TRUE(type("  and bread"));
+    ASSERT_TRUE(typeText("Buy milk"));
+    ASSERT_TRUE(pressKeys("Return"));
+    ASSERT_TRUE(typeText("  and bread"));
     EXPECT_TRUE(waitFor([&] { return c.txtNote[made.note].Text().endsWith("and bread"); }, 3000))
         << c.txtNote[made.note].Text().toStdString();
 
@@ -310,7 +236,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
         QDir(forms::App().Path()).filePath("Skin/Buttons/Plain White on Blue/dock.gif");
     ASSERT_TRUE(QFileInfo::exists(fakes.dialogs.file)) << fakes.dialogs.file.toStdString();
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
-    ASSERT_TRUE(key("ctrl+p"));
+    ASSERT_TRUE(pressKeys("ctrl+p"));
     ASSERT_TRUE(waitFor([&] { return state.PictureCount == 1; }, 3000)) << focus();
     made.picture = 0;
 
@@ -323,16 +249,16 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
                QApplication::activeWindow() == main.widget();
     };
     auto inBack = [&] { return QApplication::activeWindow() == nullptr; };
-    ASSERT_TRUE(pointerTo({1270, 1010}));
-    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(pointerRestsAt({1270, 1010}));
+    ASSERT_TRUE(pressKeys("Escape"));
     EXPECT_TRUE(waitFor(docked, 5000)) << main.Top();
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
 
     // Dragged by its caption bar into the middle of the screen, where Win+S hides the
@@ -342,16 +268,16 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     EXPECT_TRUE(waitFor([&] { return main.Top() > 3000; }, 3000)) << main.Top();
     const double floatingTop = main.Top();
     ASSERT_TRUE(workspaceActive()) << focus();
-    ASSERT_TRUE(pointerTo({1270, 1010}));
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pointerRestsAt({1270, 1010}));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
-    ASSERT_TRUE(key("super+s"));
+    ASSERT_TRUE(pressKeys("super+s"));
     EXPECT_TRUE(waitFor([&] { return main.Visible() && main.Top() == floatingTop; }, 5000));
     ASSERT_TRUE(workspaceActive()) << focus();
 
     // Saved by F8, after a click on the background takes the keys from the note.
     ASSERT_TRUE(clickBackground(main, 8500, 4600)) << focus();
-    ASSERT_TRUE(key("F8"));
+    ASSERT_TRUE(pressKeys("F8"));
     EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
 
     made.workspaceTop = main.Top();

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using appearance::frmProperties;
@@ -339,20 +338,17 @@ TEST_F(DisplayProperties, F4TwiceOpensOneDialog)
     EXPECT_EQ(forms::findLoadedForm("frmProperties"), nullptr) << "not before the tick";
 
     int openings = 0;
-    QTimer::singleShot(0, [&] {
+    const testing_support::WhenShown<frmProperties> shown([&](frmProperties &f) {
         ++openings;
         EXPECT_TRUE(a().propertiesOpen());
         EXPECT_FALSE(main->TimerHide.Enabled()) << "no sliding away meanwhile";
         a().mnuProperties_Click();
         a().TimerShowProperties_Timer(); // the modal loop runs the timer: no second dialog
         int dialogs = 0;
-        for (forms::Form *f : forms::loadedForms())
-            if (f->Name() == "frmProperties") ++dialogs;
+        for (forms::Form *d : forms::loadedForms())
+            if (d->Name() == "frmProperties") ++dialogs;
         EXPECT_EQ(dialogs, 1);
-        if (forms::Form *f = forms::findLoadedForm("frmProperties")) f->Unload();
-    });
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmProperties")) f->Unload();
+        f.Unload();
     });
     a().TimerShowProperties_Timer();
     EXPECT_EQ(openings, 1);

@@ -3,6 +3,7 @@
 #include "appearance/Appearance.h"
 #include "appearance/frmProperties.h"
 #include "support/ControlInput.h"
+#include "support/WhenShown.h"
 #include "support/WorkspaceTest.h"
 
 #include "platform/forms/Globals.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QTimer>
 #include <functional>
 
 namespace appearance_testing {
@@ -39,14 +39,7 @@ protected:
     // Opens the dialog as F4 does; step acts on it once it is up. Returns once it closed.
     void open(const std::function<void(appearance::frmProperties &)> &step)
     {
-        QTimer::singleShot(0, [step] {
-            if (auto *f = static_cast<appearance::frmProperties *>(
-                    forms::findLoadedForm("frmProperties")))
-                step(*f);
-        });
-        QTimer::singleShot(5000, [] {
-            if (forms::Form *f = forms::findLoadedForm("frmProperties")) f->Unload();
-        });
+        const testing_support::WhenShown<appearance::frmProperties> shown(step);
         a().mnuProperties_Click();
         a().TimerShowProperties_Timer();
     }

@@ -1,11 +1,18 @@
 #include "PropertiesDialogTest.h"
 #include "containers/Containers.h"
+#include "support/WhenShown.h"
+#include "ui/FormInputBox.h"
+#include "ui/frmInput.h"
 
+#include "appearance/core/ThemeFiles.h"
 #include "platform/forms/Globals.h"
+#include "support/PeakMemory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 
 using appearance::frmProperties;
 
@@ -163,6 +170,34 @@ TEST_F(Themes, PickingAThemeFillsTheDialogOnly)
     });
 }
 
+// A theme is some twenty short lines: a file is read only up to the theme size cap, so a
+// huge one picked in the list neither takes the memory nor makes the dialog wait; what lies
+// past the cap is not read.
+TEST_F(Themes, AHugeThemeFileIsReadOnlyUpToTheCap)
+{
+    QByteArray theme = "[1.01]\r\n[Background]\r\n 8421376 \r\n";
+    theme += QByteArray(appearance::MaxThemeFileBytes, 'x') + "\r\n";
+    theme += "[Foreground]\r\n 65535 \r\n";
+    writeDataFile("Skin/Long.qft", theme);
+    // A sparse file of 64 MB of zero bytes: it costs no disk, only what reading it takes.
+    writeDataFile("Skin/Huge.qft", "[1.01]\r\n[Background]\r\n 255 \r\n");
+    QFile huge(QDir(dataPath()).filePath("Skin/Huge.qft"));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024));
+    open([&](frmProperties &f) {
+        ASSERT_EQ(f.CboThemes.Items(), QStringList({"HUGE", "LONG"}));
+        pick(f.PicLinkColor, Green);
+        f.CboThemes.setListIndex(1);
+        EXPECT_EQ(f.picBackColor.BackColor(), Teal);
+        EXPECT_EQ(f.PicLinkColor.BackColor(), Green) << "past the cap";
+        testing_support::PeakMemory peak;
+        ASSERT_TRUE(peak.start());
+        f.CboThemes.setListIndex(0);
+        EXPECT_LT(peak.risenMiB(), 16);
+        EXPECT_EQ(f.picBackColor.BackColor(), Red);
+        f.cmdCancel_Click();
+    });
+}
+
 // A file of another version loads nothing, yet counts as loaded: Apply asks about the
 // containers, and the previews show the workspace's set.
 TEST_F(Themes, AnotherVersionLoadsNothingButCountsAsLoaded)
@@ -240,6 +275,25 @@ TEST_F(Themes, ButtonPreviewsShowTheChosenSet)
         EXPECT_EQ(pixel(f.PicButton[12]), qRgb(255, 0, 0)) << "Part has no rss.gif";
         f.cmdCancel_Click();
     });
+}
+
+// Save asks for the name in the program's own input box, titled for what it saves.
+TEST_F(Themes, SaveAsksForTheNameInABoxTitledSaveColorTheme)
+{
+    FormInputBox inputBox;
+    sys::ScopedServices realBox{{.inputBox = &inputBox}};
+    QString title, prompt;
+    open([&](frmProperties &f) {
+        const testing_support::WhenShown<frmInput> box([&](frmInput &in) {
+            title = in.widget()->windowTitle();
+            prompt = in.lblCaption.Caption();
+            QTest::mouseClick(in.cmdCancel.widget(), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.cmdSaveColors.widget(), Qt::LeftButton);
+        f.cmdCancel_Click();
+    });
+    EXPECT_EQ(title, "Save Color Theme");
+    EXPECT_EQ(prompt, "Name:");
 }
 
 } // namespace

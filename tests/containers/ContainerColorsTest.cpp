@@ -5,8 +5,8 @@
 #include "platform/forms/Events.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
+#include "support/WhenShown.h"
 
-#include <QTimer>
 #include <functional>
 
 using containers::frmConColors;
@@ -34,13 +34,7 @@ protected:
     // it closed.
     void open(int k, const std::function<void(frmConColors &)> &step)
     {
-        QTimer::singleShot(0, [step] {
-            if (auto *f = static_cast<frmConColors *>(forms::findLoadedForm("frmConColors")))
-                step(*f);
-        });
-        QTimer::singleShot(5000, [] {
-            if (forms::Form *f = forms::findLoadedForm("frmConColors")) f->Unload();
-        });
+        const testing_support::WhenShown<frmConColors> shown(step);
         state.CurrentContainer = k;
         c().mnuContainerColors_Click();
     }

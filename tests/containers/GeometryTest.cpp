@@ -135,3 +135,30 @@ TEST(ContainerShrinking, ExpandIsPushedInsideTheParent)
     EXPECT_EQ(shrunkLeft(4000), 4000);
     EXPECT_EQ(shrunkLeft(-300), 0);
 }
+
+// In a parent whose title row is at the top, the push that fits an expanded container stops below
+// that row; what lay higher already stays where it was.
+TEST(ContainerShrinking, ExpandInAParentStopsBelowItsTitleRow)
+{
+    struct Case {
+        double top;
+        qint32 h;
+        double parentH;
+        bool flipped;
+        double expectedTop;
+    };
+    const Case cases[] = {
+        {1500, 950, TitleRowHeight, true, TitleRowHeight}, // a folded parent: 320 - 950 - 100
+        {100, 950, TitleRowHeight, true, 100},             // lay over the row already
+        {8500, 2000, 8970, true, 6870},                    // pushed, well below the row
+        {200, 3000, 2000, true, 200},
+        {400, 950, 8970, false, 400},
+    };
+    for (const Case &c : cases) {
+        const ExpandPlan p = expandPlan(100, c.top, 700, c.h, 9000, c.parentH, TitleRowHeight);
+        SCOPED_TRACE(testing::Message() << c.top << " " << c.h << " in " << c.parentH);
+        EXPECT_EQ(p.Flipped, c.flipped);
+        EXPECT_EQ(p.top, c.expectedTop);
+        EXPECT_EQ(p.OldTop, c.flipped ? std::optional<qint32>(qint32(c.top)) : std::nullopt);
+    }
+}

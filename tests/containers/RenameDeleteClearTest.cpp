@@ -1,3 +1,4 @@
+#include "support/ControlInput.h"
 #include "support/ControlsAccess.h"
 #include "support/WorkspaceTest.h"
 
@@ -177,7 +178,9 @@ TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
     EXPECT_EQ(c().collectContainers().size(), 3) << "the tagged, its parent and the nested";
 }
 
-TEST_F(RenameDeleteClear, ANestedContainerGoesWithItsParentAndStaysGoneAfterARestart)
+// Deleting a container keeps the containers nested in it, with their shortcuts: hidden with it
+// for the rest of the run, they come back at the next start where they showed.
+TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfterARestart)
 {
     ws.setStore(store);
     const int keep = add(600, 200), parent = add(4000, 200), child = add(12000, 200),
@@ -190,18 +193,38 @@ TEST_F(RenameDeleteClear, ANestedContainerGoesWithItsParentAndStaysGoneAfterARes
     c().Group[grandchild].setContainer(c().grpBorder[child]);
     c().Group[grandchild].Move(300, 600);
     c().lblName[keep].setCaption("Kept");
-    state.ConfirmDelete = false;
-    deleteFromMenuOf(parent);
-    EXPECT_FALSE(shown(child));
-    EXPECT_FALSE(shown(grandchild));
+    c().lblName[child].setCaption("Child");
+    c().lblName[grandchild].setCaption("Grandchild");
+    QString target = QStringLiteral("/tmp/report.txt");
+    ws.shortcuts().AddLink(target, c().grpBorder[child]);
+    const QPointF childOnSurface = c().surfacePosition(c().Group[child]);
+
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { main->mnuLinkDelete.Click(); };
+    fakes.msgBox.answer(sys::vbYes);
+    controlinput::press(c().lblName[parent], 100, 100, Qt::RightButton);
+    controlinput::release(c().lblName[parent], 100, 100, Qt::RightButton);
+    ASSERT_EQ(fakes.msgBox.lastText(), "Delete Selected Containers?");
+    EXPECT_FALSE(shown(parent));
+    EXPECT_TRUE(c().shownArea(child).isEmpty()) << "hidden with the deleted one";
+    EXPECT_EQ(ws.shortcuts().links()[0].LinkPath, target);
     ASSERT_TRUE(main->SaveDesktop(false, false));
 
     app::Workspace restarted;
     restarted.state().DataPath = dataPath();
     restarted.main().Load();
     restarted.main().LoadSettings();
-    EXPECT_EQ(restarted.state().ContainerCount, 1);
-    EXPECT_EQ(restarted.containers().lblName[0].Caption(), "Kept");
+    containers::Containers &r = restarted.containers();
+    ASSERT_EQ(restarted.state().ContainerCount, 3);
+    EXPECT_EQ(r.lblName[0].Caption(), "Kept");
+    EXPECT_EQ(r.lblName[1].Caption(), "Child");
+    EXPECT_EQ(r.parentContainer(1), -1);
+    EXPECT_EQ(r.surfacePosition(r.Group[1]), childOnSurface);
+    EXPECT_EQ(r.lblName[2].Caption(), "Grandchild");
+    EXPECT_EQ(r.parentContainer(2), 1);
+    EXPECT_EQ(QPointF(r.Group[2].Left(), r.Group[2].Top()), QPointF(300, 600));
+    ASSERT_EQ(restarted.state().LinkCount, 1);
+    EXPECT_EQ(restarted.shortcuts().links()[0].LinkPath, target);
+    EXPECT_EQ(restarted.shortcuts().linkLabels()[0].Container(), &r.grpBorder[1]);
     restarted.main().NoSave = true;
     restarted.main().Unload();
 }

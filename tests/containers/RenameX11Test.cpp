@@ -1,8 +1,9 @@
-#include "support/WorkspaceTest.h"
+#include "support/WorkspaceX11Test.h"
 
+#include "appearance/Appearance.h"
+#include "appearance/frmToolbar.h"
 #include "containers/Containers.h"
 #include "shortcuts/Shortcuts.h"
-#include "support/Openbox.h"
 #include "support/RealClick.h"
 #include "support/WaitFor.h"
 #include "support/XdoTool.h"
@@ -32,7 +33,7 @@ bool typeKeys(const char *text)
     return xdotool({"type", "--delay", "20", QString::fromLatin1(text)});
 }
 
-class RenameX11 : public WorkspaceTest {};
+class RenameX11 : public WorkspaceX11Test {};
 
 } // namespace
 
@@ -41,17 +42,8 @@ class RenameX11 : public WorkspaceTest {};
 // the workspace's keys work again (F8 saves).
 TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
 {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    testing_support::Openbox wm;
-    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
-    ASSERT_TRUE(pointerTo({1270, 1010}));
-
     app::frmMain &main = *this->main;
     containers::Containers &c = ws.containers();
-    main.TimerHide.setEnabled(false);
-    main.Move(0, 0, 15000, 10500);
-    main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     auto make = [&](double x, double y) {
         state.LastClickX = float(x);
         state.LastClickY = float(y);
@@ -105,6 +97,44 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         EXPECT_EQ(c.lblName[n].Caption(), k.name);
         ws.shortcuts().HideJumpToLink(); // the letters opened the quick search
     }
+    main.NoSave = true;
+    main.Unload();
+}
+
+// Under openbox: a container made by the floating toolbar's button is named by typing at once;
+// the toolbar, which had the keys, hands them to the rename box, and no letter is lost.
+TEST_F(RenameX11, AContainerMadeFromTheFloatingToolbarIsNamedWithEveryLetter)
+{
+    app::frmMain &main = *this->main;
+    containers::Containers &c = ws.containers();
+    ASSERT_TRUE(main.mnuAddNewToolbar.Checked);
+
+    // A click on the background brings the toolbar up under the pointer, which stays there.
+    const QPoint background = main.picBack.widget()->mapToGlobal(QPoint(300, 300));
+    fakes.cursor.position = background;
+    ASSERT_TRUE(clickSeen(background));
+    appearance::frmToolbar *toolbar = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            toolbar = ws.appearance().floatingToolbar();
+            return toolbar && toolbar->Visible() &&
+                   QApplication::activeWindow() == toolbar->widget();
+        },
+        3000))
+        << "no toolbar with the keys";
+    const QPoint newContainer = centreOf(toolbar->ImgToolbar[0]);
+    fakes.cursor.position = newContainer;
+    ASSERT_TRUE(clickSeen(newContainer));
+    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 1; }, 3000));
+    ASSERT_TRUE(c.renameBoxes()[0].Visible());
+
+    // The person looks at the new box, then types its name.
+    QTest::qWait(300);
+    ASSERT_TRUE(typeKeys("Pictures"));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(waitFor([&] { return c.lblName[0].Caption() == "Pictures"; }, 3000))
+        << c.lblName[0].Caption().toStdString();
+    EXPECT_FALSE(ws.shortcuts().PicJumpToLink.Visible()) << "a letter went to the quick search";
     main.NoSave = true;
     main.Unload();
 }

@@ -2,8 +2,7 @@
 
 #include "items/Pictures.h"
 #include "items/frmReminder.h"
-
-#include <QTimer>
+#include "support/WhenShown.h"
 
 namespace {
 
@@ -96,11 +95,9 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
 TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndSavesAnyway)
 {
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto *f = static_cast<items::frmReminder *>(forms::findLoadedForm("frmReminder"))) {
-            shown = f->txtReminder.Text();
-            f->Unload();
-        }
+    const testing_support::WhenShown<items::frmReminder> editor([&](items::frmReminder &f) {
+        shown = f.txtReminder.Text();
+        f.Unload();
     });
     dropOnBack(*text("Pick up the parcel"), 1, 3300, 2200);
     EXPECT_EQ(shown, "Pick up the parcel");
@@ -109,7 +106,7 @@ TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndS
     EXPECT_EQ(tempSaves, 1);
 }
 
-TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextOrShiftPictures)
+TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextAndFilesAsACopy)
 {
     dd().lblPath.setVisible(true);
     const auto picture = files({file("p.jpg")});
@@ -121,9 +118,10 @@ TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextOrShift
     };
     QMimeData nothing;
     const auto words = text("words");
+    // Files are only linked, shown or read here: always a copy.
     for (const Case &cs :
-         {Case{words.get(), 0, 1}, Case{picture.get(), 1, 1}, Case{picture.get(), 0, 3},
-          Case{other.get(), 1, 3}, Case{&nothing, 0, 0}}) {
+         {Case{words.get(), 0, 1}, Case{picture.get(), 1, 1}, Case{picture.get(), 0, 1},
+          Case{other.get(), 1, 1}, Case{&nothing, 0, 0}}) {
         forms::OleData data(cs.mime);
         int effect = 3;
         dd().picBack_OLEDragOver(data, effect, 1, cs.shift, 10, 10, forms::vbOver);

@@ -155,8 +155,8 @@ TEST_F(ContainerDrops, AFailedOrCancelledCopyIsReportedAndTheShortcutKeepsTheDro
 TEST_F(ContainerDrops, DraggingOverShowsTheCopyOrMoveHintOnlyForAFolderLinkContainer)
 {
     const auto offered = files({file("a.txt")});
-    // An ordinary container leaves the effect as offered and shows nothing.
-    EXPECT_EQ(overContainer(k, offered.get()), 3);
+    // An ordinary container only links the files: a copy, and no hint.
+    EXPECT_EQ(overContainer(k, offered.get()), 1);
     EXPECT_FALSE(dd().lblPath.Visible());
     linkFolder();
     struct Case {

@@ -4,6 +4,7 @@
 #include "support/WaitFor.h"
 #include "support/XdoTool.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -136,6 +137,48 @@ TEST_F(DragsX11, AShortcutDraggedFromTheBackgroundIntoAContainerLandsInside)
         EXPECT_LE(label.Left() + label.Width(), inner(k).Width());
         EXPECT_LE(label.Top() + label.Height(), inner(k).Height());
         s().ClearLink(j);
+    }
+}
+
+// A shortcut carried out of its container ends its drag however it is let go: on another
+// shortcut (the question whether to open one with the other answered No), or outside the
+// program's windows. Esc then docks the workspace again.
+TEST_F(DragsX11, AfterADragEndedAnyWayEscDocksTheWorkspace)
+{
+    const QPoint outside(1260, 1000); // the window spans 1000 x 700 pixels from the corner
+    const struct {
+        const char *what;
+        bool onShortcut;
+    } cases[] = {
+        {"let go on another shortcut", true},
+        {"let go outside the windows", false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        const int from = newContainer(600, 600), to = newContainer(5400, 600);
+        const int dragged = addFile("/etc/hosts", &inner(from), 600, 900);
+        const int other = addFile("/etc/passwd", &inner(to), 600, 900);
+        fakes.msgBox.answer(sys::vbNo);
+        QTest::qWait(40);
+        const QPoint press = screenAt(link(dragged), 150, 90);
+        ASSERT_TRUE(pointerTo(press));
+        QTest::qWait(40);
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        glide(press, k.onShortcut ? centreOf(link(other)) : outside, 8);
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
+        if (k.onShortcut) {
+            EXPECT_TRUE(fakes.msgBox.lastText().startsWith("Open: "));
+        }
+
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
+        ASSERT_TRUE(xdotool({"key", "Escape"}));
+        EXPECT_TRUE(waitFor([&] { return main->Top() < 0 && !main->TimerSlide.Enabled(); }, 3000))
+            << "not docked: " << main->Top();
+        // Back for the next case.
+        main->Move(0, 0, 15000, 10500);
+        c().DeleteContainer(from);
+        c().DeleteContainer(to);
     }
 }
 

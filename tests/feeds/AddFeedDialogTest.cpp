@@ -1,27 +1,15 @@
 #include "feeds/ServedFeedTest.h"
 
 #include "feeds/frmAddRSS.h"
+#include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
-#include <QTimer>
 #include <QtTest/QTest>
-
-#include <functional>
 
 namespace {
 
 using feeds::frmAddRSS;
-
-// Runs once the modal dialog is up; never leaves a test hanging in the modal loop.
-void whenShown(const std::function<void(frmAddRSS &)> &step)
-{
-    QTimer::singleShot(0, [step] {
-        if (auto *f = static_cast<frmAddRSS *>(forms::findLoadedForm("frmAddRSS"))) step(*f);
-    });
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmAddRSS")) f->Unload();
-    });
-}
+using testing_support::WhenShown;
 
 class AddFeedDialog : public ServedFeedTest {
 protected:
@@ -53,7 +41,7 @@ TEST_F(AddFeedDialog, AWebAddressOnTheClipboardIsOffered)
 TEST_F(AddFeedDialog, OneTypedAddressLosesItsFinalSlashAndBecomesAFeedContainer)
 {
     const QString typed = server.url("/news") + "/";
-    whenShown([&](frmAddRSS &d) {
+    const WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
         d.txtRSS.setText(typed);
         QTest::mouseClick(d.OKButton.widget(), Qt::LeftButton);
     });
@@ -69,7 +57,7 @@ TEST_F(AddFeedDialog, OneTypedAddressLosesItsFinalSlashAndBecomesAFeedContainer)
 // further address in the box is ignored.
 TEST_F(AddFeedDialog, TheListIsProcessedFromItsLastEntryAndFailuresAreReported)
 {
-    whenShown([&](frmAddRSS &d) {
+    const WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
         for (const QString &entry :
              {server.url("/one"), QStringLiteral("not a url"), server.url("/three")}) {
             d.txtRSS.setText(entry);
@@ -108,7 +96,7 @@ TEST_F(AddFeedDialog, RemoveTakesTheSelectedEntryAndSelectsTheFirst)
 
 TEST_F(AddFeedDialog, EscapeClosesWithoutAFeedButStillSaves)
 {
-    whenShown([&](frmAddRSS &d) {
+    const WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
         d.txtRSS.setText(server.url("/news"));
         QTest::keyClick(d.txtRSS.widget(), Qt::Key_Escape);
     });

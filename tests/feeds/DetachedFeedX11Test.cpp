@@ -10,13 +10,16 @@
 #include "support/XdoTool.h"
 #include "support/http/TestHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -46,71 +49,140 @@ QPoint middleOf(const forms::Control &c)
     return c.mapToGlobal(QPoint(r.width() / 2, r.height() / 2));
 }
 
+// A feed container made as at start-up (its workspace reader empty), detached into a window of
+// its own, under openbox, with the keys and the pointer of the X server.
+class DetachedFeedX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+        wm = std::make_unique<testing_support::Openbox>();
+        ASSERT_TRUE(wm->running()) << "openbox (Debian package) must be installed";
+        ASSERT_TRUE(pointerTo({10, 1010}));
+
+        testhttp::Response feed;
+        feed.body = threeHeadlines();
+        server.route("/news", feed);
+
+        ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
+        feeds::Feeds &f = ws.feeds();
+        f.setOnlineCheck([] { return true; });
+        f.setFeedDeadline(std::chrono::milliseconds(3000));
+        ws.state().Loading = true;
+        QString url = server.url("/news");
+        ASSERT_TRUE(f.AddRSS(url, -1));
+        ws.state().Loading = false;
+        const int n = ws.state().ContainerCount - 1;
+
+        containers::Containers &c = ws.containers();
+        c.DetachContainer(n, 9000, 4500);
+        w = c.detachedWindow(n);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
+        w->TimerHide.setEnabled(false);
+        d = w->feedPart();
+    }
+    void TearDown() override
+    {
+        if (w) ws.main().Unload();
+    }
+    int requests() const { return static_cast<int>(server.requests().size()); }
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (int i = 0; i < d->LstRSS.lineCount(); ++i)
+            if (d->LstRSS.line(i).visible) texts << d->LstRSS.lineText(i);
+        return texts;
+    }
+    // A left click on the clock glyph; with a menu to work, its keys follow once it is up.
+    void clickClock(const char *menuKeys = nullptr)
+    {
+        if (menuKeys) {
+            QTimer::singleShot(400, [this, menuKeys] {
+                keysSent.start();
+                xdotool(QString::fromLatin1(menuKeys).split(' '));
+            });
+        }
+        ASSERT_TRUE(pointerTo(middleOf(d->lblSetUpdateTime)));
+        ASSERT_TRUE(xdotool({"click", "1"}));
+    }
+    // What the window shows around the clock glyph.
+    QImage clockArea() const
+    {
+        QWidget *surface = d->lblSetUpdateTime.surface();
+        return surface->grab(d->lblSetUpdateTime.pixelRect().adjusted(-2, -2, 4, 4)).toImage();
+    }
+
+    std::unique_ptr<testing_support::Openbox> wm;
+    testhttp::TestHttpServer server;
+    app::Workspace ws;
+    containers::frmContainer *w = nullptr;
+    feeds::DetachedRSS *d = nullptr;
+    QElapsedTimer keysSent;
+};
+
+// The share of pixels that differ between two pictures of the same place.
+double differingShare(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(x.width(), y.width()), height = std::min(x.height(), y.height());
+    int differing = 0;
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            if (x.pixel(col, row) != y.pixel(col, row)) ++differing;
+    return width * height > 0 ? double(differing) / (width * height) : 0;
+}
+
 } // namespace
 
-// Under a window manager, with the keys and the pointer of the X server: a click in the
-// window's list gives it the focus and F5 fetches the headlines; the refresh button fetches
-// them again; the clock glyph's menu, worked with the keys, turns the automatic refresh on.
-TEST(DetachedFeedX11, F5TheRefreshButtonAndTheClockMenuWorkWithRealInput)
+// A click in the window's list gives it the focus and F5 fetches the headlines; the refresh
+// button fetches them again; the clock glyph's menu, worked with the keys, turns the automatic
+// refresh on.
+TEST_F(DetachedFeedX11, F5TheRefreshButtonAndTheClockMenuWorkWithRealInput)
 {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    testing_support::Openbox wm;
-    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
-    ASSERT_TRUE(pointerTo({10, 1010}));
-
-    testhttp::TestHttpServer server;
-    testhttp::Response feed;
-    feed.body = threeHeadlines();
-    server.route("/news", feed);
-    auto requests = [&] { return server.requests().size(); };
-
-    app::Workspace ws;
-    ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
-    feeds::Feeds &f = ws.feeds();
-    f.setOnlineCheck([] { return true; });
-    f.setFeedDeadline(std::chrono::milliseconds(3000));
-    // Made as at start-up: the workspace's reader stays empty.
-    ws.state().Loading = true;
-    QString url = server.url("/news");
-    ASSERT_TRUE(f.AddRSS(url, -1));
-    ws.state().Loading = false;
-    const int n = ws.state().ContainerCount - 1;
-
-    containers::Containers &c = ws.containers();
-    c.DetachContainer(n, 9000, 4500);
-    containers::frmContainer *w = c.detachedWindow(n);
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
-    w->TimerHide.setEnabled(false);
-    feeds::DetachedRSS &d = *w->feedPart();
-    auto lines = [&] {
-        QStringList texts;
-        for (int i = 0; i < d.LstRSS.lineCount(); ++i)
-            if (d.LstRSS.line(i).visible) texts << d.LstRSS.lineText(i);
-        return texts;
-    };
     const QStringList headlines{"Headline 1", "Headline 2", "Headline 3"};
 
     // The empty part of the list, below its placeholder line.
-    ASSERT_TRUE(pointerTo(onScreen(d.LstRSS.viewport(), {0, 40})));
+    ASSERT_TRUE(pointerTo(onScreen(d->LstRSS.viewport(), {0, 40})));
     ASSERT_TRUE(xdotool({"click", "1"}));
     ASSERT_TRUE(waitFor([&] { return w->widget()->isActiveWindow(); }, 3000));
     ASSERT_TRUE(xdotool({"key", "F5"}));
-    EXPECT_TRUE(waitFor([&] { return lines() == headlines && !d.refreshing(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return lines() == headlines && !d->refreshing(); }, 5000))
         << lines().join('|').toStdString();
     EXPECT_EQ(requests(), 1);
 
-    ASSERT_TRUE(pointerTo(middleOf(d.lblRSSRefresh)));
+    ASSERT_TRUE(pointerTo(middleOf(d->lblRSSRefresh)));
     ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(waitFor([&] { return requests() == 2 && !d.refreshing(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return requests() == 2 && !d->refreshing(); }, 5000));
     EXPECT_EQ(lines(), headlines);
 
     // The menu is up while the click is handled: its third item is chosen with the keys.
-    QTimer::singleShot(400, [] { xdotool({"key", "Down", "Down", "Down", "Return"}); });
-    ASSERT_TRUE(pointerTo(middleOf(d.lblSetUpdateTime)));
-    ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(waitFor([&] { return d.autoRefreshOn(); }, 5000));
-    EXPECT_EQ(d.RefreshInterval, 5);
+    clickClock("key Down Down Down Return");
+    EXPECT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, 5000));
+    EXPECT_EQ(d->RefreshInterval, 5);
+}
 
-    ws.main().Unload();
+// The clock glyph shows plainly whether the automatic refresh is on, and the minutes of the
+// chosen interval count from the choice, not from the minute the timer was already in.
+TEST_F(DetachedFeedX11, TheClockShowsTheAutomaticRefreshAndItsMinutesCountFromTheChoice)
+{
+    const QImage off = clockArea();
+    // A shorter minute, well under way when the choice comes.
+    constexpr int Minute = 20000;
+    d->TimerRefreshRSS.setInterval(Minute);
+    QTest::qWait(1500);
+
+    clickClock("key Down Down Down Return");
+    ASSERT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, 5000));
+    EXPECT_GE(d->TimerRefreshRSS.remainingTime(), Minute - keysSent.elapsed() - 100)
+        << "the first minute counts from the choice";
+    QTest::qWait(100);
+    const QImage on = clockArea();
+    EXPECT_GT(differingShare(off, on), 0.3) << "on and off look plainly different";
+
+    clickClock();
+    ASSERT_TRUE(waitFor([&] { return !d->autoRefreshOn(); }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(differingShare(off, clockArea()), 0.0) << "off looks as it did before";
 }

@@ -152,6 +152,45 @@ TEST_F(HeadlineInteraction, OnlyWebAddressesFromTheFeedAreOpened)
               QStringList({"https://safe.example/a", "http://plain.example/b"}));
 }
 
+// A relative link opens at the feed's address. A link that still cannot be opened leaves the
+// line unread and the workspace where it was.
+TEST_F(HeadlineInteraction, ARelativeLinkOpensAtTheFeedsAddressAnUnopenableOneChangesNothing)
+{
+    main->mnuRSSOpenDirectly.Checked = true;
+    const struct {
+        const char *link;
+        const char *opened; // nullptr: nothing
+    } cases[] = {
+        {"/2026/ferry", "http://harbour.example/2026/ferry"},
+        {"ferry?id=7", "http://harbour.example/ferry?id=7"},
+        {"//mirror.example/ferry", "http://mirror.example/ferry"},
+        {"javascript:alert(1)", nullptr},
+        {"", nullptr},
+    };
+    std::vector<Item> items;
+    for (const auto &k : cases)
+        items.push_back({QStringLiteral("Story %1").arg(items.size()), QStringLiteral("d"),
+                         QString::fromLatin1(k.link)});
+    fill(feed, document(items));
+    const qint32 unread = l().ForeColor(0);
+    const double left = main->Left(), top = main->Top(), width = main->Width(),
+                 height = main->Height();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].link);
+        fakes.launcher.opened.clear();
+        clickOn(i);
+        const bool opens = cases[i].opened != nullptr;
+        EXPECT_EQ(fakes.launcher.opened,
+                  opens ? QStringList{QString::fromLatin1(cases[i].opened)} : QStringList());
+        EXPECT_EQ(l().ForeColor(i), opens ? 0xC0C0C0 : unread);
+        EXPECT_EQ(l().sOpenedHeadlines.contains(QStringLiteral("Story %1").arg(i)), opens);
+        if (!opens) {
+            EXPECT_EQ(QPointF(main->Left(), main->Top()), QPointF(left, top));
+        }
+        main->Move(left, top, width, height);
+    }
+}
+
 TEST_F(HeadlineInteraction, TheRightButtonOffersTheMenuOnlyForAFeedWithHeadlines)
 {
     clickOn(0, Qt::RightButton);
@@ -189,6 +228,39 @@ TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)
     const int detached = state.ContainerCount - 1;
     ASSERT_EQ(detached, note + 1);
     EXPECT_NE(c().detachedWindow(detached), nullptr);
+}
+
+// The new note has the keys, so it lies wholly in view, wherever the pointer last crossed the
+// workspace on its way to the headline: new items go there, but not out of sight.
+TEST_F(HeadlineInteraction, ANoteFromAHeadlineLiesWhollyInsideTheWorkspace)
+{
+    const forms::PictureBox &surface = main->picBack;
+    const struct {
+        const char *what;
+        double x, y;
+    } passed[] = {
+        {"near the bottom edge", 7000, surface.Height() - 600},
+        {"near the right edge", surface.Width() - 500, 7000},
+        {"in the bottom right corner", surface.Width() - 300, surface.Height() - 300},
+        {"in the open", 7000, 7000},
+    };
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNote.Click(); };
+    for (const auto &k : passed) {
+        SCOPED_TRACE(k.what);
+        controlinput::move(surface, k.x, k.y);
+        const double x = state.LastClickX, y = state.LastClickY; // the pixel the pointer was on
+        clickOn(2, Qt::RightButton);
+        const forms::PictureBox &body = c().Group[state.ContainerCount - 1];
+        ASSERT_TRUE(c().txtNote[state.ContainerCount - 1].Visible());
+        EXPECT_GE(body.Left(), 0);
+        EXPECT_GE(body.Top(), 0);
+        EXPECT_LE(body.Left() + body.Width(), surface.Width());
+        EXPECT_LE(body.Top() + body.Height(), surface.Height());
+        if (x + body.Width() <= surface.Width() && y + body.Height() <= surface.Height()) {
+            EXPECT_EQ(body.Left(), x) << "moved though it fitted";
+            EXPECT_EQ(body.Top(), y);
+        }
+    }
 }
 
 TEST_F(HeadlineInteraction, AnEmptyDescriptionMakesNoNote)
@@ -287,7 +359,7 @@ TEST_F(Viewer, ThePageShowsTheTitleAsTextAndLoadsNothing)
                          {"Quiet", "   ", "http://a.example/2"}}));
     clickOn(0);
     ASSERT_NE(f().viewer(), nullptr);
-    EXPECT_EQ(heading(), "1/2 <b>Bold</b> & co");
+    EXPECT_EQ(heading(), "1/2 Bold & co") << "the title's text, as the list shows it";
     EXPECT_TRUE(v().Web.toPlainText().contains("Body"));
     // A local file named by the feed is not read.
     EXPECT_FALSE(v().Web.browser()
@@ -332,6 +404,33 @@ TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
     EXPECT_EQ(f().RSSViewerOnTop, 0);
     EXPECT_EQ(f().RSSViewerX, 1500);
     EXPECT_EQ(f().RSSViewerW, 9000);
+}
+
+// The viewer's Open takes a relative link from the feed's address too.
+TEST_F(Viewer, OpenTakesARelativeLinkFromTheFeedsAddress)
+{
+    fill(feed, document({{"Ferry", "d", "ferry/7"}, {"Quay", "d", "http://a.example/2"}}));
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    fakes.launcher.opened.clear();
+    click(v().cmdOpen);
+    EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/ferry/7"});
+}
+
+// A place kept on a screen that is gone (the screen is 19200 twips wide): the viewer opens on
+// the present screen at its kept size.
+TEST_F(Viewer, APlaceKeptBeyondThePresentScreenOpensOnIt)
+{
+    f().RSSViewerX = 25000;
+    f().RSSViewerY = 1000;
+    f().RSSViewerW = 8295;
+    f().RSSViewerH = 6000;
+    clickOn(0);
+    ASSERT_NE(f().viewer(), nullptr);
+    EXPECT_EQ(v().Left(), 19200 - 8295);
+    EXPECT_EQ(v().Top(), 1000);
+    EXPECT_EQ(v().Width(), 8295);
+    EXPECT_EQ(v().Height(), 6000);
 }
 
 TEST_F(Viewer, TheMenuTakesTheFirstFeedWithMoreThanOneHeadline)

@@ -1,10 +1,14 @@
 #include "feeds/ServedFeedTest.h"
 
+#include "app/frmMain.h"
 #include "feeds/Glyphs.h"
 #include "feeds/core/LastUpdateText.h"
+#include "feeds/frmRSSSearch.h"
 #include "support/ControlInput.h"
+#include "support/WhenShown.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -178,6 +182,42 @@ TEST_F(Refresh, RefreshAllKeepsTheWindowResponsiveAndFinishesEveryFeed)
     EXPECT_TRUE(main->TimerHide.Enabled());
     // The event loop kept turning while the slow feed was awaited.
     EXPECT_GT(turns, int(ms / 10 / 3));
+}
+
+// Deleting a feed container while its feed loads drops the download: the answer never fills
+// the deleted feed, so the search does not find it, and Refresh all goes on with the next.
+TEST_F(Refresh, DeletingAFeedContainerWhileItsFeedLoadsDropsTheDownload)
+{
+    serve("/slow", document({{"Ferry timetable", "boats", "http://a.example/1"}}), 600);
+    serve("/c", numbered(2));
+    state.Loading = true;
+    const int slow = addServed("/slow", 600, 200);
+    const int cc = addServed("/c", 6000, 200);
+    state.Loading = false;
+    main->mnuRSSRefreshAll.Click();
+    ASSERT_TRUE(f().downloading(slotOf(slow)));
+
+    fakes.msgBox.answer(sys::vbYes);
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { main->mnuLinkDelete.Click(); };
+    controlinput::click(c().lblName[slow], 300, 100, Qt::RightButton);
+    fakes.popupMenus.whileShown = nullptr;
+    ASSERT_EQ(fakes.msgBox.lastText(), "Delete Selected Containers?");
+    ASSERT_FALSE(c().Group[slow].Visible());
+    EXPECT_FALSE(f().downloading(slotOf(slow)));
+
+    ASSERT_TRUE(settle(10000));
+    QTest::qWait(800); // past the time the deleted feed's answer comes
+    EXPECT_EQ(reader(slow).Count(), 0);
+    EXPECT_EQ(lines(cc).size(), 2) << "Refresh all went on";
+    EXPECT_FALSE(f().RSSBusy());
+    QString results;
+    const testing_support::WhenShown<feeds::frmRSSSearch> search([&](feeds::frmRSSSearch &s) {
+        QTest::keyClicks(s.txtSearch.widget(), "ferry");
+        results = s.Caption();
+        QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(main->widget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(results, "Results: 0");
 }
 
 TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)

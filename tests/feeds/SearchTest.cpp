@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "feeds/frmRSSSearch.h"
+#include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QCoreApplication>
@@ -9,22 +10,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <functional>
-
 namespace {
 
 using feeds::frmRSSSearch;
-
-// Runs once the modal search window is up; never leaves a test hanging in the modal loop.
-void whenShown(const std::function<void(frmRSSSearch &)> &step)
-{
-    QTimer::singleShot(0, [step] {
-        if (auto *f = static_cast<frmRSSSearch *>(forms::findLoadedForm("frmRSSSearch"))) step(*f);
-    });
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmRSSSearch")) f->Unload();
-    });
-}
+using testing_support::WhenShown;
 
 class Search : public FeedTest {
 protected:
@@ -44,7 +33,7 @@ TEST_F(Search, TypingSearchesTheTitlesAndTheBoxesChooseWhatIsSearched)
 {
     QString caption, results, checkedCaption;
     bool onTop = false;
-    whenShown([&](frmRSSSearch &s) {
+    const WhenShown<frmRSSSearch> typed([&](frmRSSSearch &s) {
         onTop = ui::isRegisteredOnTop(&s);
         QTest::keyClicks(s.txtSearch.widget(), "APPLE");
         caption = s.Caption();
@@ -69,7 +58,7 @@ TEST_F(Search, TypingSearchesTheTitlesAndTheBoxesChooseWhatIsSearched)
 TEST_F(Search, ARecentTermSearchesAgainAndTheListKeepsTermsAsTyped)
 {
     for (const char *typed : {"  ferry ", "apple", "ferry"}) {
-        whenShown([&](frmRSSSearch &s) {
+        const WhenShown<frmRSSSearch> each([&](frmRSSSearch &s) {
             QTest::keyClicks(s.txtSearch.widget(), typed);
             QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
         });
@@ -78,7 +67,7 @@ TEST_F(Search, ARecentTermSearchesAgainAndTheListKeepsTermsAsTyped)
     EXPECT_EQ(recent(), (QStringList{"ferry", "apple"}));
 
     QString term, caption;
-    whenShown([&](frmRSSSearch &s) {
+    const WhenShown<frmRSSSearch> again([&](frmRSSSearch &s) {
         term = s.txtSearch.Text();
         caption = s.Caption();
         s.Unload();
@@ -91,9 +80,11 @@ TEST_F(Search, ARecentTermSearchesAgainAndTheListKeepsTermsAsTyped)
 TEST_F(Search, ThePlaceholderOpensNothing)
 {
     bool opened = false;
-    whenShown([&](frmRSSSearch &s) {
-        opened = true;
-        s.Unload();
+    QTimer::singleShot(0, [&] {
+        if (forms::Form *s = forms::findLoadedForm("frmRSSSearch")) {
+            opened = true;
+            s->Unload();
+        }
     });
     main->mnuRSSSearchItem[0].Click();
     QCoreApplication::processEvents();
@@ -129,7 +120,7 @@ TEST_F(Search, KeysDuringALongSearchAreTakenBetweenHeadlines)
     };
     QString caption, results;
     bool closed = false;
-    whenShown([&](frmRSSSearch &s) {
+    const WhenShown<frmRSSSearch> longSearch([&](frmRSSSearch &s) {
         s.setSearchTurn(0);
         post(s.txtSearch.widget(), Qt::Key_2, "2");
         QTest::keyClick(s.txtSearch.widget(), Qt::Key_1);
@@ -156,7 +147,7 @@ TEST_F(Search, AShortSearchTakesTheNextKeyOnlyWhenItHasEnded)
 {
     fill(market, numbered(300));
     QString first, second;
-    whenShown([&](frmRSSSearch &s) {
+    const WhenShown<frmRSSSearch> shortSearch([&](frmRSSSearch &s) {
         s.setSearchTurn(60000);
         QCoreApplication::postEvent(s.txtSearch.widget(),
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_2, {}, "2"));

@@ -4,6 +4,7 @@
 #include "platform/forms/Twips.h"
 #include "storage/Records.h"
 #include "support/ControlInput.h"
+#include "ui/ImageFiles.h"
 
 #include <QFile>
 #include <QTest>
@@ -233,3 +234,62 @@ TEST_F(PictureSlots, AContainerHoldingAPictureIsNotDetached)
 }
 
 } // namespace
+
+// A picture of 8000 x 8000 pixels, more than Qt lets one image take whole, is decoded at the size
+// its frame shows it at; Original size gives the frame the picture's own size and keeps what is
+// decoded within the cap. One that cannot be decoded within the limit at all keeps its empty
+// frame, and the user is told which file.
+TEST_F(PictureSlots, ALargePictureIsDecodedAtTheSizeItIsShownAt)
+{
+    const QString jpeg = QDir(dataPath()).filePath("photo.jpg");
+    {
+        QImage photo(8000, 8000, QImage::Format_Grayscale8);
+        photo.fill(128);
+        ASSERT_TRUE(photo.save(jpeg, "JPEG"));
+    }
+    // The header of an 8000 x 8000 bitmap of 32-bit pixels: 256 MB decoded.
+    QByteArray bmp("BM");
+    const auto le32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto le16 = [&](quint16 v) {
+        bmp.append(char(v & 0xFF));
+        bmp.append(char(v >> 8));
+    };
+    le32(54 + 1024);
+    le32(0);
+    le32(54);
+    le32(40);
+    le32(8000);
+    le32(8000);
+    le16(1);
+    le16(32);
+    for (int i = 0; i < 6; ++i)
+        le32(0);
+    bmp.append(QByteArray(1024, '\0'));
+    writeDataFile("huge.bmp", bmp);
+    const QString huge = QDir(dataPath()).filePath("huge.bmp");
+
+    fakes.dialogs.file = jpeg;
+    QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(state.PictureCount, 1);
+    EXPECT_EQ(image(0).Picture().size(), QSize(169, 169)); // 2535 twips
+    EXPECT_EQ(image(0).naturalSize(), QSize(8000, 8000));
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+    state.CurrentPicture = 0;
+    pics().mnuPicOriginalSize_Click();
+    EXPECT_EQ(size(frame(0)), QSizeF(8000 * 15 + 240, 8000 * 15 + 240));
+    const QSize kept = image(0).Picture().size();
+    EXPECT_GE(kept.width(), 4000);
+    EXPECT_LE(qint64(kept.width()) * kept.height() * 4, MaxShownPictureBytes);
+
+    fakes.dialogs.file = huge;
+    QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(state.PictureCount, 2);
+    EXPECT_TRUE(frame(1).Visible());
+    EXPECT_TRUE(image(1).Picture().isNull());
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_TRUE(fakes.msgBox.calls()[0].text.contains('"' + huge + '"'))
+        << fakes.msgBox.calls()[0].text.toStdString();
+}

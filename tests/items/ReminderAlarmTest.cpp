@@ -49,6 +49,35 @@ TEST_F(ReminderAlarm, TheDueCheckOpensAnAlertFromTheReminderMinuteOn)
     }
 }
 
+// On two screens the alert opens at the bottom right of the one that holds the pointer.
+TEST_F(ReminderAlarm, TheAlertOpensOnTheScreenOfThePointer)
+{
+    fakes.screen.screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1024, 768)};
+    const struct {
+        const char *what;
+        QPoint pointer;
+        double right, bottom; // of the screen, in twips
+    } cases[] = {
+        {"pointer on the primary screen", {600, 500}, 1280 * 15, 1024 * 15},
+        {"pointer on the smaller screen at its right", {1300, 20}, 2304 * 15, 768 * 15},
+        {"pointer below the smaller screen: on no screen, the nearest",
+         {2000, 900},
+         2304 * 15,
+         768 * 15},
+    };
+    for (const auto &c_ : cases) {
+        SCOPED_TRACE(c_.what);
+        fakes.cursor.position = c_.pointer;
+        addReminder(0, 0, "Call", "09:00 AM", "Dec-14-2026");
+        rem().CheckReminders();
+        ASSERT_EQ(alerts().size(), 1u);
+        items::frmShowReminder &a = *alerts()[0];
+        EXPECT_EQ(a.Left(), c_.right - a.Width() - 200);
+        EXPECT_EQ(a.Top(), c_.bottom - a.Height() - 700);
+        closeAlerts();
+    }
+}
+
 // Two reminders due together come one per check, the lower slot first; a reminder whose date
 // cannot be read is passed over and holds back none after it.
 TEST_F(ReminderAlarm, OneAlertPerCheckAndAnUnreadableReminderBlocksNothing)
@@ -176,7 +205,7 @@ TEST_F(ReminderAlarm, OpenEditsTheReminderAgain)
     state.LastClickX = 0;
     int option = -1;
     QString text;
-    whenEditorShown([&](items::frmReminder &e) {
+    const EditorShown editor([&](items::frmReminder &e) {
         option = e.chosenOption();
         text = e.txtReminder.Text();
         e.OKButton_Click();

@@ -88,7 +88,7 @@ TEST_F(ReminderEditor, DoneMakesANewReminderAtTheLastPress)
     state.LastClickY = 1200;
     bool stayedOpen = false;
     QStringList said;
-    whenEditorShown([&](items::frmReminder &e) {
+    const EditorShown done([&](items::frmReminder &e) {
         e.txtReminder.setText("  Stand-up  ");
         e.OptAlarmGif[2].setValue(true);
         e.cboMinute.setText("30");
@@ -127,7 +127,7 @@ TEST_F(ReminderEditor, ClearClosesWithoutAReminder)
         state.ConfirmDelete = confirm;
         fakes.msgBox.clear();
         fakes.msgBox.answer(sys::vbYes);
-        whenEditorShown([](items::frmReminder &e) { e.CancelButton_Click(); });
+        const EditorShown cleared([](items::frmReminder &e) { e.CancelButton_Click(); });
         main->mnuAddReminder.Click();
         EXPECT_EQ(fakes.msgBox.calls().size(), confirm ? 1u : 0u);
         if (confirm) {
@@ -147,7 +147,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
     QString shown, text;
     int option = -1;
     bool oldStillThere = false;
-    whenEditorShown([&](items::frmReminder &e) {
+    const EditorShown edited([&](items::frmReminder &e) {
         shown = boxes(e);
         text = e.txtReminder.Text();
         option = e.chosenOption();
@@ -169,7 +169,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
     // Closed by Clear, the edited reminder is gone.
     state.ConfirmDelete = false;
     state.CurrentPicture = n;
-    whenEditorShown([](items::frmReminder &e) { e.CancelButton_Click(); });
+    const EditorShown clearedAfterEdit([](items::frmReminder &e) { e.CancelButton_Click(); });
     main->mnuReminderEdit.Click();
     EXPECT_FALSE(face(n).Visible());
     EXPECT_EQ(state.PictureCount, n + 1);
@@ -180,7 +180,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
 TEST_F(ReminderEditor, DroppedTextOpensTheEditor)
 {
     QString text;
-    whenEditorShown([&](items::frmReminder &e) {
+    const EditorShown opened([&](items::frmReminder &e) {
         text = e.txtReminder.Text();
         e.CancelButton_Click();
     });

@@ -5,9 +5,10 @@
 #include "items/Reminders.h"
 #include "items/frmReminder.h"
 #include "items/frmShowReminder.h"
+#include "support/WhenShown.h"
 
-#include <QTimer>
-#include <functional>
+// The reminder editor, when it shows.
+using EditorShown = testing_support::WhenShown<items::frmReminder>;
 
 // Reminders on the picture surface, with the fake clock at 14 Dec 2026, 09:30.
 class ReminderTest : public PictureTest {
@@ -23,16 +24,4 @@ protected:
         return state.PictureCount > before ? state.PictureCount - 1 : -1;
     }
     std::vector<items::frmShowReminder *> alerts() { return rem().openAlerts(); }
-
-    // Runs once the modal editor is up; never leaves a test hanging in the modal loop.
-    static void whenEditorShown(const std::function<void(items::frmReminder &)> &step)
-    {
-        QTimer::singleShot(0, [step] {
-            if (auto *f = static_cast<items::frmReminder *>(forms::findLoadedForm("frmReminder")))
-                step(*f);
-        });
-        QTimer::singleShot(5000, [] {
-            if (forms::Form *f = forms::findLoadedForm("frmReminder")) f->Unload();
-        });
-    }
 };

@@ -1,27 +1,11 @@
 #include "shortcuts/ShortcutTest.h"
 
 #include "shortcuts/frmInternetShortcut.h"
+#include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
-#include <QTimer>
-#include <functional>
-
 using shortcuts::frmInternetShortcut;
-
-namespace {
-// Runs once the modal window is up; never leaves a test hanging in the modal loop.
-void whenShown(const std::function<void(frmInternetShortcut &)> &step)
-{
-    QTimer::singleShot(0, [step] {
-        if (auto *f =
-                static_cast<frmInternetShortcut *>(forms::findLoadedForm("frmInternetShortcut")))
-            step(*f);
-    });
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmInternetShortcut")) f->Unload();
-    });
-}
-} // namespace
+using testing_support::WhenShown;
 
 TEST_F(ShortcutTest, TheWindowOffersAnAddressToOverwrite)
 {
@@ -46,7 +30,7 @@ TEST_F(ShortcutTest, KeepOpenAddsSeveralAddressesAndClosingSavesOnce)
     state.LastClickY = 800;
     bool stillOpen = false;
     int selected = 0;
-    whenShown([&](frmInternetShortcut &f) {
+    const WhenShown<frmInternetShortcut> shown([&](frmInternetShortcut &f) {
         f.chkKeepOpen.setValue(forms::vbChecked);
         f.txtAddress.setText("  https://one.example.org/ ");
         f.OKButton_Click();
@@ -77,7 +61,7 @@ TEST_F(ShortcutTest, KeepOpenAddsSeveralAddressesAndClosingSavesOnce)
 
 TEST_F(ShortcutTest, AddClosesWithoutKeepOpenAndEscClosesWithoutAdding)
 {
-    whenShown([](frmInternetShortcut &f) {
+    const WhenShown<frmInternetShortcut> added([](frmInternetShortcut &f) {
         f.txtAddress.setText("https://example.org/");
         f.OKButton_Click();
     });
@@ -85,7 +69,7 @@ TEST_F(ShortcutTest, AddClosesWithoutKeepOpenAndEscClosesWithoutAdding)
     EXPECT_EQ(state.LinkCount, 1);
     EXPECT_EQ(forms::findLoadedForm("frmInternetShortcut"), nullptr);
 
-    whenShown([](frmInternetShortcut &f) {
+    const WhenShown<frmInternetShortcut> escaped([](frmInternetShortcut &f) {
         f.txtAddress.setText("https://not.example.org/");
         int esc = forms::vk::Escape;
         f.Form_KeyDown(esc, 0);

@@ -3,10 +3,10 @@
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
 #include "support/ControlInput.h"
+#include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QFontMetrics>
-#include <QTimer>
 #include <functional>
 
 using shortcuts::frmEditLink;
@@ -15,17 +15,6 @@ using shortcuts::LinkInfo;
 namespace {
 
 constexpr qint32 Red = 0x0000FF, Blue = 0xFF0000, Green = 0x00FF00;
-
-// Runs once the modal dialog is up; never leaves a test hanging in the modal loop.
-void whenShown(const std::function<void(frmEditLink &)> &step)
-{
-    QTimer::singleShot(0, [step] {
-        if (auto *f = static_cast<frmEditLink *>(forms::findLoadedForm("frmEditLink"))) step(*f);
-    });
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmEditLink")) f->Unload();
-    });
-}
 
 } // namespace
 
@@ -56,7 +45,7 @@ protected:
     // Opens the dialog on CurrentLink, lets step act on it, and returns once it closed.
     void edit(bool tagsOnly, const std::function<void(frmEditLink &)> &step)
     {
-        whenShown(step);
+        const testing_support::WhenShown<frmEditLink> shown(step);
         s().EditShortcutProperties(tagsOnly);
     }
 
@@ -367,7 +356,7 @@ TEST_F(Properties, TheMenusResetAsksAndReselectsTheTopmost)
 TEST_F(Properties, TheEditCommandOpensTheDialogForAShortcutOnly)
 {
     int opened = 0;
-    whenShown([&](frmEditLink &f) {
+    const testing_support::WhenShown<frmEditLink> shown([&](frmEditLink &f) {
         ++opened;
         f.cmdEditCancel_Click();
     });

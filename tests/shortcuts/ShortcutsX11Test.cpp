@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/system/DesktopServices.h"
 #include "shortcuts/frmEditLink.h"
+#include "shortcuts/frmInternetShortcut.h"
 #include "support/Openbox.h"
 #include "support/RealClick.h"
 #include "support/WaitFor.h"
@@ -191,6 +192,35 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
             }
         }
     }
+}
+
+// "Keep Open" of Add URL is ticked by a click; the addresses typed then go into the dialog,
+// one web shortcut each, and the Close button ends it.
+TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
+{
+    const int links = state.LinkCount;
+    bool kept = false, added = false;
+    WhenActive dialog("frmInternetShortcut", [&](forms::Form &f) {
+        auto &d = static_cast<shortcuts::frmInternetShortcut &>(f);
+        ASSERT_TRUE(clickSeen(centreOf(d.chkKeepOpen)));
+        kept = waitFor([&] { return d.chkKeepOpen.Value() == forms::vbChecked; }, 3000);
+        for (const char *address : {"a.example", "b.example"}) {
+            xdotool({"type", "--delay", "20", address});
+            key("Return");
+            QTest::qWait(200);
+        }
+        added = waitFor([&] { return state.LinkCount == links + 2; }, 3000);
+        clickSeen(centreOf(d.CancelButton));
+    });
+    ASSERT_TRUE(key("ctrl+w"));
+    EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, 9000)) << "no dialog came up";
+    EXPECT_TRUE(waitFor([&] { return !forms::findLoadedForm("frmInternetShortcut"); }, 3000));
+    EXPECT_TRUE(kept) << "the click did not tick Keep Open";
+    EXPECT_TRUE(added);
+    ASSERT_EQ(state.LinkCount, links + 2);
+    EXPECT_EQ(s().LinkList[links].LinkPath, "a.example");
+    EXPECT_EQ(s().LinkList[links + 1].LinkPath, "b.example");
+    EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "a key reached the workspace";
 }
 
 } // namespace

@@ -102,6 +102,10 @@ struct HostileCase {
     QStringList nextStart;
     // Between the edit and the exit save: the share is mounted, the permission given.
     std::function<void(const Folder &, HostileFileSystem &)> meanwhile = nullptr;
+    // The button set of the settings the run loads, when it matters.
+    const char *buttons = nullptr;
+    // What else holds after the run (a FIFO or a link set aside as it is).
+    std::function<void(const Folder &)> check = nullptr;
 };
 
 // A container file whose header line is damaged, with a note and two shortcuts.
@@ -118,6 +122,37 @@ QByteArray damagedHeaderFile()
         c.links.append(l);
     }
     return writeContainerFile(c).replace("[Container]", "[Contaner]");
+}
+
+// The file at path cut short a few bytes into the value of its first "[LinkPath]": the
+// header is whole, the record is not.
+void cutInsideARecord(const QString &path)
+{
+    QByteArray bytes = readBytes(path);
+    const qsizetype at = bytes.indexOf("[LinkPath]\r\n");
+    ASSERT_GE(at, 0) << path.toStdString();
+    bytes.truncate(at + 15);
+    put(path, bytes);
+}
+
+// A final save of A's settings and containers, then a temporary save of B's: the recovery
+// file holds B, and A's containers are kept for the settings file.
+void savedAThenB(const Folder &f)
+{
+    DataFolder folder(f.data);
+    ASSERT_TRUE(
+        folder.saveDesktop(SaveMode::Final, sampleSettings(u"A"_s), sampleContainers(u"A"_s, 3))
+            .ok());
+    ASSERT_TRUE(
+        folder.saveDesktop(SaveMode::Temporary, sampleSettings(u"B"_s), sampleContainers(u"B"_s, 2))
+            .ok());
+}
+
+void expectFifo(const QString &path)
+{
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(path), &st), 0) << path.toStdString();
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << path.toStdString();
 }
 
 void runCase(const HostileCase &c)
@@ -140,9 +175,12 @@ void runCase(const HostileCase &c)
     QStringList notices;
     {
         DataFolder folder(f.data, fs);
-        if (folder.hasRecoveryFile()) folder.acceptRecovery();
+        if (folder.hasRecoveryFile()) notices += folder.acceptRecovery().notices;
         SettingsData s;
         folder.loadSettings(s);
+        if (c.buttons) {
+            EXPECT_EQ(s.ButtonSet, QString::fromLatin1(c.buttons));
+        }
         QList<ContainerFileData> set = folder.loadContainers().containers;
         notices += folder.takeNotices();
         EXPECT_EQ(names(set), c.loaded);
@@ -172,6 +210,8 @@ void runCase(const HostileCase &c)
     if (c.told.isEmpty()) {
         EXPECT_EQ(notices, QStringList());
     }
+
+    if (c.check) c.check(f);
 
     DataFolder next(f.data);
     SettingsData s;
@@ -283,10 +323,15 @@ TEST(HostileFolder, NothingThatCouldNotBeReadIsDestroyed)
              put(f.data + u"/Quillfern.ini.backup"_s, "my settings");
              put(f.data + u"/Quillfern.REC.backup"_s, "my recovery");
              put(f.data + u"/Quillfern.ini.AbC123"_s, "mine as well");
+             put(f.data + u"/.quillfern-journal.backup"_s, "my journal");
+             put(f.data + u"/.quillfern-0123456789abcdef.settings.backup"_s, "a name like ours");
+             put(f.data + u"/Containers/.quillfern-0123456789abcdef/7.con.backup"_s, "mine");
          },
          a,
          {u"data/Quillfern.ini.backup"_s, u"data/Quillfern.REC.backup"_s,
-          u"data/Quillfern.ini.AbC123"_s},
+          u"data/Quillfern.ini.AbC123"_s, u"data/.quillfern-journal.backup"_s,
+          u"data/.quillfern-0123456789abcdef.settings.backup"_s,
+          u"data/Containers/.quillfern-0123456789abcdef/7.con.backup"_s},
          {},
          {},
          aEdit},
@@ -332,6 +377,73 @@ TEST(HostileFolder, NothingThatCouldNotBeReadIsDestroyed)
          {},
          {u"data/Quillfern.ini"_s},
          aEdit},
+        {"a container file cut short inside a record",
+         [](const Folder &f, HostileFileSystem &) {
+             f.savedA();
+             cutInsideARecord(f.data + u"/Containers/1.con"_s);
+         },
+         a,
+         {},
+         {{u"data/Containers/1.con"_s, u"data/Containers/1.con.damaged"_s}},
+         {u"data/Containers/1.con"_s},
+         aEdit},
+        {"a settings file cut short inside a record",
+         [](const Folder &f, HostileFileSystem &) {
+             f.savedA();
+             cutInsideARecord(f.data + u"/Quillfern.ini"_s);
+         },
+         a,
+         {},
+         {{u"data/Quillfern.ini"_s, u"data/Quillfern.ini.damaged"_s}},
+         {u"data/Quillfern.ini"_s},
+         aEdit,
+         nullptr,
+         "Buttons A"},
+        // "Yes" to a recovery file that cannot be read keeps the settings file and its own
+        // containers.
+        {"a recovery file that cannot be read",
+         [](const Folder &f, HostileFileSystem &fs) {
+             savedAThenB(f);
+             fs.denied << f.data + u"/Quillfern.REC"_s;
+         },
+         a,
+         {},
+         {{u"data/Quillfern.REC"_s, u"data/Quillfern.REC.unreadable"_s}},
+         {u"data/Quillfern.REC"_s},
+         aEdit,
+         nullptr,
+         "Buttons A"},
+        {"a recovery file that is a FIFO",
+         [](const Folder &f, HostileFileSystem &) {
+             savedAThenB(f);
+             QFile::remove(f.data + u"/Quillfern.REC"_s);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f.data + u"/Quillfern.REC"_s), 0644), 0);
+         },
+         a,
+         {},
+         {},
+         {u"data/Quillfern.REC"_s},
+         aEdit,
+         nullptr,
+         "Buttons A",
+         [](const Folder &f) { expectFifo(f.data + u"/Quillfern.REC.unreadable"_s); }},
+        {"a recovery file that links to /dev/zero",
+         [](const Folder &f, HostileFileSystem &) {
+             savedAThenB(f);
+             QFile::remove(f.data + u"/Quillfern.REC"_s);
+             QFile::link(u"/dev/zero"_s, f.data + u"/Quillfern.REC"_s);
+         },
+         a,
+         {},
+         {},
+         {u"data/Quillfern.REC"_s},
+         aEdit,
+         nullptr,
+         "Buttons A",
+         [](const Folder &f) {
+             EXPECT_EQ(QFileInfo(f.data + u"/Quillfern.REC.unreadable"_s).symLinkTarget(),
+                       u"/dev/zero"_s);
+         }},
     };
     for (const HostileCase &c : cases)
         runCase(c);
@@ -417,4 +529,64 @@ TEST(HostileFolder, WhatADamagedContainerFileHoldsIsLoaded)
     EXPECT_EQ(set.containers[0].note, u"What the note says\r\n"_s);
     EXPECT_EQ(set.containers[0].links.size(), 2);
     EXPECT_EQ(set.containers[0].parent, -1);
+}
+
+// Something of the user's under a name the saves need, or a journal that cannot be read: every
+// save fails with a message that names that file and the cause, and the thing stays as it is.
+TEST(HostileFolder, WhatStandsInTheWayOfASaveIsNamed)
+{
+    struct Case {
+        const char *name;
+        const char *in; // below the data folder
+        std::function<void(const QString &path, HostileFileSystem &)> prepare;
+        QString cause;
+        bool finalToo = true; // a final save needs it as well
+    };
+    const Case cases[] = {
+        {"a FIFO for a journal", ".quillfern-journal",
+         [](const QString &path, HostileFileSystem &) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0644), 0);
+         },
+         u"Not a regular file"_s},
+        {"a folder for a journal", ".quillfern-journal",
+         [](const QString &path, HostileFileSystem &) { QDir().mkpath(path + u"/inside"_s); },
+         causeOf(EISDIR)},
+        {"a link to /dev/zero for a journal", ".quillfern-journal",
+         [](const QString &path, HostileFileSystem &) { QFile::link(u"/dev/zero"_s, path); },
+         u"Not a regular file"_s},
+        {"a journal that cannot be read", ".quillfern-journal",
+         [](const QString &path, HostileFileSystem &fs) {
+             put(path, "whatever it holds");
+             fs.denied << path;
+         },
+         causeOf(EACCES)},
+        {"a file of the user's where the kept set goes", "Containers/.quillfern-kept",
+         [](const QString &path, HostileFileSystem &) { put(path, "mine"); }, causeOf(ENOTDIR),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const Folder f{dir.path(), dir.filePath(u"data"_s)};
+        f.savedA();
+        const QString path = f.data + u'/' + QLatin1String(c.in);
+        HostileFileSystem fs;
+        c.prepare(path, fs);
+        const QByteArray settings = readBytes(f.data + u"/Quillfern.ini"_s);
+        DataFolder folder(f.data, fs);
+        SettingsData s;
+        folder.loadSettings(s);
+        folder.loadContainers();
+        QList<SaveMode> modes{SaveMode::Temporary};
+        if (c.finalToo) modes << SaveMode::Final;
+        for (const SaveMode mode : modes) {
+            const QString errors =
+                folder.saveDesktop(mode, sampleSettings(u"B"_s), sampleContainers(u"B"_s, 2))
+                    .errors.join(u'\n');
+            EXPECT_TRUE(errors.contains(u'"' + path + u'"')) << errors.toStdString();
+            EXPECT_TRUE(errors.contains(c.cause)) << errors.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        EXPECT_EQ(readBytes(f.data + u"/Quillfern.ini"_s), settings);
+    }
 }

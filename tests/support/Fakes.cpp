@@ -40,15 +40,12 @@ int FakeMessageBox::show(const QString &text, int style, const QString &title)
     return result;
 }
 
-QString FakeInputBox::ask(const QString &prompt, const QString &defaultText)
-{
-    return askOrCancel(prompt, defaultText).value_or(QString());
-}
-
-std::optional<QString> FakeInputBox::askOrCancel(const QString &prompt, const QString &defaultText)
+std::optional<QString> FakeInputBox::askOrCancel(const QString &prompt, const QString &defaultText,
+                                                 const QString &title)
 {
     prompts << prompt;
     defaults << defaultText;
+    titles << title;
     if (m_answers.empty()) return QString();
     const std::optional<QString> result = m_answers.front();
     m_answers.pop_front();

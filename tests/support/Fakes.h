@@ -40,13 +40,14 @@ private:
 
 class FakeInputBox : public sys::InputBox {
 public:
-    QString ask(const QString &prompt, const QString &defaultText) override;
-    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                       const QString &title) override;
     void answer(const QString &text) { m_answers.push_back(text); }
     // The next box is cancelled.
     void cancel() { m_answers.push_back(std::nullopt); }
     QStringList prompts;
     QStringList defaults;
+    QStringList titles;
 
 private:
     std::deque<std::optional<QString>> m_answers;
@@ -118,7 +119,13 @@ public:
 class FakeScreen : public sys::Screen {
 public:
     QSize sizePixels() override { return size; }
+    // One screen of `size` at the origin unless a test lays out several.
+    QList<QRect> geometries() override
+    {
+        return screens.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), size)} : screens;
+    }
     QSize size{1280, 1024};
+    QList<QRect> screens;
 };
 
 class FakeClipboard : public sys::Clipboard {
@@ -136,6 +143,7 @@ public:
         m_text.clear();
         this->cut = cut;
     }
+    QStringList webAddresses() override { return {}; }
     bool hasText() override { return !m_text.isEmpty(); }
     bool hasFiles() override { return !m_files.isEmpty(); }
     bool cut = false;

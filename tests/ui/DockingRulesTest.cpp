@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ui;
 
 namespace {
@@ -142,3 +144,41 @@ TEST(HideToDockedEdge, PutsTheWindowOnTheStripOfItsEdge)
 }
 
 } // namespace
+
+// Bounds from a settings file or about to be written: absurd sides and places give a frame of
+// the least size at most the screen's, with at least a strip of it on the screen; a docked
+// frame keeps its place.
+TEST(UsableFrame, KeepsTheFrameOnTheScreenAndAtItsLeastSize)
+{
+    const double sw = 19200, sh = 15360, inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    const WindowBounds current{600, 700, 10065, 5265};
+    const struct {
+        const char *what;
+        WindowBounds in, out;
+    } cases[] = {
+        {"a usual frame", {300, 400, 9000, 6000}, {300, 400, 9000, 6000}},
+        {"docked at the left", {40 - 9000, 400, 9000, 6000}, {40 - 9000, 400, 9000, 6000}},
+        {"docked at the right", {sw - 40, 400, 9000, 6000}, {sw - 40, 400, 9000, 6000}},
+        {"docked at the top", {300, 40 - 6000, 9000, 6000}, {300, 40 - 6000, 9000, 6000}},
+        {"a width of 1e30", {300, 400, 1e30, 6000}, {300, 400, sw, 6000}},
+        {"a height of 0", {300, 400, 9000, 0}, {300, 400, 9000, kLeastFrameSide}},
+        {"negative sides", {300, 400, -5, -1e30}, {300, 400, kLeastFrameSide, kLeastFrameSide}},
+        {"infinite sides", {300, 400, inf, -inf}, {300, 400, sw, kLeastFrameSide}},
+        {"far off to the left and top",
+         {-1e30, -1e30, 9000, 6000},
+         {40 - 9000, 40 - 6000, 9000, 6000}},
+        {"far off to the right and bottom",
+         {1e30, inf, 9000, 6000},
+         {sw - 40, sh - 40, 9000, 6000}},
+        {"no numbers", {nan, nan, nan, nan}, current},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowBounds r = usableFrame(c.in, current, sw, sh);
+        EXPECT_EQ(r.left, c.out.left);
+        EXPECT_EQ(r.top, c.out.top);
+        EXPECT_EQ(r.width, c.out.width);
+        EXPECT_EQ(r.height, c.out.height);
+    }
+}

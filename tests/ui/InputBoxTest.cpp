@@ -1,14 +1,15 @@
 #include "ui/FormInputBox.h"
 #include "ui/frmInput.h"
 
+#include "support/WhenShown.h"
 #include "support/WorkspaceFixture.h"
 
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
 using InputBox = testing_support::WorkspaceFixture;
+using testing_support::WhenShown;
 
 TEST_F(InputBox, DisplayInputPreparesPromptDefaultAndTopmost)
 {
@@ -58,23 +59,11 @@ TEST_F(InputBox, ClosingTheWindowAnswersEmpty)
     EXPECT_EQ(f.lblCaption.Caption(), "");
 }
 
-// Runs once the modal dialog is up.
-void whenShown(const std::function<void(frmInput &)> &step)
-{
-    QTimer::singleShot(0, [step] {
-        if (auto *f = static_cast<frmInput *>(forms::findLoadedForm("frmInput"))) step(*f);
-    });
-    // Never leave a test hanging in the modal loop.
-    QTimer::singleShot(5000, [] {
-        if (forms::Form *f = forms::findLoadedForm("frmInput")) f->Hide();
-    });
-}
-
 TEST_F(InputBox, ServiceRunsTheDialogModallyAndUnloadsIt)
 {
     FormInputBox box;
     QString prompt, shownDefault;
-    whenShown([&](frmInput &f) {
+    const WhenShown<frmInput> answered([&](frmInput &f) {
         prompt = f.lblCaption.Caption();
         shownDefault = f.txtInput.Text();
         f.txtInput.setText("proxy.example.com:3128");
@@ -85,7 +74,8 @@ TEST_F(InputBox, ServiceRunsTheDialogModallyAndUnloadsIt)
     EXPECT_EQ(shownDefault, "old:80");
     EXPECT_EQ(forms::findLoadedForm("frmInput"), nullptr);
 
-    whenShown([](frmInput &f) { static_cast<QPushButton *>(f.cmdCancel.widget())->click(); });
+    const WhenShown<frmInput> cancelled(
+        [](frmInput &f) { static_cast<QPushButton *>(f.cmdCancel.widget())->click(); });
     EXPECT_EQ(box.ask("New Size:", "12"), "");
 }
 

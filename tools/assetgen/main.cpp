@@ -1,6 +1,8 @@
 // Writes the default button set, the reminders' alarm images, the empty face icon, the feed
-// icons and the sounds below the folder given as argument (assets/files), and checks every GIF
-// and WAV file by reading it back.
+// icons and the sounds into files/ of the folder given as argument (assets), the program's
+// icon into its icons/ in the icon theme's layout, and checks every GIF and WAV file by reading
+// it back.
+#include "AppIcon.h"
 #include "Drawings.h"
 #include "GifWriter.h"
 #include "Sounds.h"
@@ -50,10 +52,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <assets/files folder>\n");
+        std::fprintf(stderr, "usage: assetgen <assets folder>\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir assets(QString::fromLocal8Bit(argv[1]));
+    const QDir out(assets.filePath(QStringLiteral("files")));
     const QString setFolder = out.filePath(QStringLiteral("Skin/Buttons/Plain White on Blue"));
     if (!QDir().mkpath(setFolder)) return 1;
 
@@ -109,6 +112,24 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "failed: %s (%s)\n", name, qPrintable(ico.errorString()));
             ++failures;
         }
+    }
+
+    const QDir theme(assets.filePath(QStringLiteral("icons/hicolor")));
+    const QString iconName = QStringLiteral(QUILLFERN_APP_ID);
+    for (const int size : assetgen::AppIconSizes) {
+        const QString folder = theme.filePath(QStringLiteral("%1x%1/apps").arg(size));
+        const QString file = QDir(folder).filePath(iconName + QStringLiteral(".png"));
+        if (!QDir().mkpath(folder) || !assetgen::appIcon(size).save(file, "png")) {
+            std::fprintf(stderr, "failed: %s\n", qPrintable(file));
+            ++failures;
+        }
+    }
+    const QString scalable = theme.filePath(QStringLiteral("scalable/apps"));
+    if (!QDir().mkpath(scalable) ||
+        !writeFile(QDir(scalable).filePath(iconName + QStringLiteral(".svg")),
+                   assetgen::appIconSvg())) {
+        std::fprintf(stderr, "failed: the scalable icon\n");
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,11 @@
 #include "appearance/core/ThemeFiles.h"
 
 #include "storage/ValueForms.h"
+#include "ui/core/RegularFile.h"
 
 #include <QList>
+
+#include <algorithm>
 
 namespace appearance {
 
@@ -107,6 +110,18 @@ QStringList themeNames(const QStringList &fileNames, const QString &extension)
         names << lower.section(QLatin1Char('.'), 0, 0);
     }
     return names;
+}
+
+std::optional<QByteArray> readThemeFileBytes(const QString &path)
+{
+    std::optional<QByteArray> bytes = readRegularFile(path, MaxThemeFileBytes + 1);
+    if (bytes && bytes->size() > MaxThemeFileBytes) {
+        // Cut: the line the cut falls in is not read.
+        bytes->truncate(MaxThemeFileBytes);
+        const qsizetype end = std::max(bytes->lastIndexOf('\n'), bytes->lastIndexOf('\r'));
+        bytes->truncate(end + 1);
+    }
+    return bytes;
 }
 
 } // namespace appearance

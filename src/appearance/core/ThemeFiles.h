@@ -46,6 +46,13 @@ struct ThemeRead {
 };
 ThemeRead readThemeFile(const QByteArray &bytes);
 
+// A theme holds some twenty short lines: a file is read up to this size, as the data files are
+// read up to theirs, and what lies beyond is left.
+inline constexpr qint64 MaxThemeFileBytes = 64 * 1024;
+// A theme or colour theme file's bytes, at most MaxThemeFileBytes ending at a whole line;
+// nothing when it is no regular file or cannot be read.
+std::optional<QByteArray> readThemeFileBytes(const QString &path);
+
 // The names of the themes in a listing of file names: the part before the first "." of those
 // ending in `extension` (ignoring case), lower-cased first.
 QStringList themeNames(const QStringList &fileNames, const QString &extension);

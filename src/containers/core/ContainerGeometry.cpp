@@ -65,7 +65,7 @@ UnfoldPlan unfoldPlan(double top, qint32 oldHeight, double parentHeight)
 }
 
 ExpandPlan expandPlan(double left, double top, qint32 oldWidth, qint32 oldHeight,
-                      double parentWidth, double parentHeight)
+                      double parentWidth, double parentHeight, double lowestTop)
 {
     ExpandPlan p{};
     p.left = left;
@@ -80,9 +80,14 @@ ExpandPlan expandPlan(double left, double top, qint32 oldWidth, qint32 oldHeight
     p.Flipped = top + oldHeight > parentHeight;
     if (p.Flipped) {
         p.OldTop = roundLong(top);
-        p.top = parentHeight - oldHeight - 100;
+        p.top = pushedTop(parentHeight - oldHeight - 100, top, lowestTop);
     }
     return p;
+}
+
+double pushedTop(double pushed, double before, double lowestTop)
+{
+    return std::max(pushed, std::min(lowestTop, before));
 }
 
 double shrunkLeft(qint32 oldLeft)

@@ -4,6 +4,7 @@
 // it can be checked as tables. Lengths are twips; colours Windows colour values.
 
 #include <QtGlobal>
+#include <limits>
 #include <optional>
 
 namespace containers {
@@ -12,6 +13,8 @@ inline constexpr double FoldedHeight = 350;
 inline constexpr double ShrunkWidth = 700;
 inline constexpr double ShrunkHeight = 950;
 inline constexpr double TitleRowTop = 30; // picShrink's Top while the title row is at the top
+// The title row at the top of an inner area: all that a folded container's inner area shows.
+inline constexpr double TitleRowHeight = FoldedHeight - 30;
 
 // The run-time's rounding of a length to a Long: halves to even.
 qint32 roundLong(double v);
@@ -61,8 +64,14 @@ struct ExpandPlan {
     std::optional<qint32> OldTop;
     double left, top; // where the open container lies
 };
+// A push toward the top of the parent (lowestTop: see pushedTop).
 ExpandPlan expandPlan(double left, double top, qint32 oldWidth, qint32 oldHeight,
-                      double parentWidth, double parentHeight);
+                      double parentWidth, double parentHeight,
+                      double lowestTop = -std::numeric_limits<double>::infinity());
+
+// Where a container pushed up to `pushed` to fit its parent stops: never above lowestTop (for a
+// nested container its parent's title row, which it would cover), unless it lay above it already.
+double pushedTop(double pushed, double before, double lowestTop);
 
 // Where a tile rests: its rest Left, never left of its parent.
 double shrunkLeft(qint32 oldLeft);

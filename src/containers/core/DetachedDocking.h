@@ -19,12 +19,12 @@ struct DetachedDock {
 
 // DockAtEdge: the edge the window touches, tried left, top, right; a window docked already (at
 // either strip) or lying wholly beyond the left edge stays, and so does one inside the screen.
-DetachedDock detachedDockAtEdge(const WindowBounds &w, double screenWidth, bool slide,
+DetachedDock detachedDockAtEdge(const WindowBounds &w, const ui::DockArea &area, bool slide,
                                 bool wideBorder);
 
 // One 500-twip step of the slide towards dockWhere (1 left, 2 right, 3 top); other values move
 // nothing.
-ui::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, double screenWidth,
+ui::SlideStep detachedSlideTick(int dockWhere, const WindowBounds &w, const ui::DockArea &area,
                                 bool wideBorder);
 
 } // namespace containers

@@ -2,7 +2,9 @@
 
 #include "platform/forms/Guard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
 
@@ -19,6 +21,23 @@ public:
         QComboBox::showPopup();
     }
 };
+
+// Enter and Esc in the open list are the list's: the key that takes an item or closes the list
+// would otherwise reach the window's default or cancel button as soon as the list is gone.
+class OpenListKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) e->accept();
+        }
+        return false;
+    }
+};
 } // namespace
 
 ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new DropDownCombo, name)
@@ -27,6 +46,9 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new Dr
     QComboBox *c = combo();
     static_cast<DropDownCombo *>(c)->beforePopup = [this] {
         if (events.DropDown) runGuarded("combo box drop-down", events.DropDown);
+        // The list opens on the item the box shows, without choosing it.
+        if (combo()->currentIndex() < 0)
+            selectSilently(combo()->findText(Text(), Qt::MatchFixedString));
     };
     // A plain list of texts: thousands of items come and go at once without an item object
     // each.
@@ -35,6 +57,10 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new Dr
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     c->setCurrentIndex(-1);
+    c->view()->installEventFilter(new OpenListKeys(c->view()));
+    // Only a choice from the list selects an item: leaving the box (opening its list too) with
+    // an item's text in it selects nothing, so a set shown at opening is not chosen again.
+    disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     addInputWidget(c->lineEdit());
     setBackColor(vbWindowBackground);
     setForeColor(vbWindowText);

@@ -11,7 +11,9 @@ namespace forms {
 
 // A drop-down combo box with an edit field. Click is raised when the selected item changes
 // (by the user or by setting ListIndex); Change when the text is typed or set by code.
-// Typing text that is not the selected item's leaves no item selected (ListIndex -1).
+// Typing text that is not the selected item's leaves no item selected (ListIndex -1); text
+// that matches an item selects it, without a Click, only when the list opens on it. Enter and
+// Esc in the open list only take the item or close the list.
 class ComboBox : public Control {
     Q_OBJECT
 public:

@@ -55,9 +55,12 @@ static bool windowedControlOver(const QWidget *holder, const QRect &area)
 {
     if (!holder || area.isEmpty()) return false;
     for (const QObject *o : holder->children()) {
-        if (!o->isWidgetType() || !o->property(kControlProperty).isValid()) continue;
+        if (!o->isWidgetType()) continue;
+        // The place first: asking for a property is much dearer, and most siblings lie apart.
         const auto *w = static_cast<const QWidget *>(o);
-        if (!w->isHidden() && w->geometry().intersects(area)) return true;
+        if (!w->isHidden() && w->geometry().intersects(area) &&
+            o->property(kControlProperty).isValid())
+            return true;
     }
     return false;
 }
@@ -200,6 +203,7 @@ void Control::becomeWindowed(QWidget *widget)
     if (m_cursor) widget->setCursor(*m_cursor);
     widget->setAcceptDrops(m_oleDrop);
     widget->setEnabled(m_enabled);
+    applyTabStop();
     if (parent) placeInStack();
     m_deferred = false;
     becameWindowed();
@@ -459,17 +463,19 @@ void Control::setVisible(bool visible)
         m_visible = visible;
         if (LightLayer *l = layer()) {
             l->markDirty(m_pixels);
-            if (!visible) l->controlGone(this);
+            if (!visible) l->controlHidden(this);
         }
         return;
     }
     if (!m_widget) return;
+    // A hidden control loses the focus, as in the run-time, and no other control takes it: Qt
+    // would hand it to the next one in the tab chain, which may be a box the user cannot see.
+    // The window keeps the keys; the LostFocus of the control runs.
+    if (!visible) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == m_widget || m_widget->isAncestorOf(focus))) focus->clearFocus();
+    }
     m_widget->setVisible(visible);
-    // A hidden control loses the focus, as in the run-time, even when no other control takes it
-    // (Qt would leave it on the hidden widget): its LostFocus runs.
-    if (visible) return;
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && (focus == m_widget || m_widget->isAncestorOf(focus))) focus->clearFocus();
 }
 bool Control::Enabled() const
 {
@@ -484,7 +490,49 @@ void Control::setEnabled(bool enabled)
         updateLook();
         return;
     }
-    if (m_widget) m_widget->setEnabled(enabled);
+    if (!m_widget) return;
+    m_widget->setEnabled(enabled);
+    applyMousePropagation();
+}
+
+void Control::setNativeInput(bool on)
+{
+    m_nativeInput = on;
+    applyMousePropagation();
+}
+
+// A disabled control takes no press; its holder has it, as in the run-time.
+void Control::applyMousePropagation()
+{
+    if (!m_widget) return;
+    const bool keep = m_nativeInput && m_widget->isEnabled();
+    m_widget->setAttribute(Qt::WA_NoMousePropagation, keep);
+    for (QObject *o : std::as_const(m_inputWidgets))
+        if (o->isWidgetType())
+            static_cast<QWidget *>(o)->setAttribute(Qt::WA_NoMousePropagation, keep);
+}
+
+void Control::setTabStop(bool on)
+{
+    m_tabStop = on;
+    applyTabStop();
+}
+
+// A tab stop keeps the focus policy of its kind (a picture box is none); the policy is kept on
+// the widget the first time TabStop takes Tab out of it.
+void Control::applyTabStop()
+{
+    if (!m_widget) return;
+    const char *const kindPolicy = "forms.focusPolicy";
+    QVariant kept = m_widget->property(kindPolicy);
+    if (!kept.isValid()) {
+        if (m_tabStop) return;
+        kept = static_cast<int>(m_widget->focusPolicy());
+        m_widget->setProperty(kindPolicy, kept);
+    }
+    const int policy = kept.toInt();
+    m_widget->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(m_tabStop ? policy : policy & ~Qt::TabFocus));
 }
 
 bool Control::isInside(const QWidget *widget) const
@@ -718,7 +766,17 @@ void Control::Refresh()
 void Control::SetFocus()
 {
     // A picture box drawn by its holder takes the focus with a widget of its own.
-    if (QWidget *w = widget()) w->setFocus(Qt::OtherFocusReason);
+    QWidget *w = widget();
+    if (!w) return;
+    w->setFocus(Qt::OtherFocusReason);
+    // Another window of the program has the keys (the floating toolbar whose button made this
+    // control): the control's window takes them over. Never while a modal window is up, and
+    // never from another program.
+    QWidget *active = QApplication::activeWindow();
+    QWidget *window = w->window();
+    if (active && active != window && window->isVisible() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget())
+        window->activateWindow();
 }
 
 void Control::Drag(int action)
@@ -760,6 +818,7 @@ void Control::copyLookFrom(const Control &other)
         setMousePointer(other.m_mousePointer);
     }
     if (other.m_oleDrop != m_oleDrop) setOLEDropMode(other.m_oleDrop);
+    if (other.m_tabStop != m_tabStop) setTabStop(other.m_tabStop);
     if (other.Enabled() != Enabled()) setEnabled(other.Enabled());
     applyFont();
     applyColors();
@@ -773,6 +832,7 @@ void Control::addInputWidget(QWidget *child)
     m_inputWidgets.append(child);
     child->installEventFilter(this);
     child->setMouseTracking(true);
+    applyMousePropagation();
 }
 
 void Control::setShape(const QRegion &shape)

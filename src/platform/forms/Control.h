@@ -217,7 +217,14 @@ public:
     bool handlesFocus() const;
 
     void Refresh();
+    // Gives the control the keyboard. Within the program the control's window becomes the
+    // active one, as the run-time's SetFocus does; a window of another program keeps the focus.
     void SetFocus();
+    // Whether Tab reaches the control. One that is not a tab stop takes the focus only by a
+    // press or by SetFocus: neither the tab chain, nor the showing of its window, nor the hiding
+    // of the control that had the focus hands it over.
+    bool TabStop() const { return m_tabStop; }
+    void setTabStop(bool on);
 
     // Starts the run-time's control drag of this control (see ControlDrag).
     void Drag(int action = 1);
@@ -267,7 +274,9 @@ protected:
     void updateLook();
     // For controls over Qt input widgets (text, lists, buttons, scroll bars): mouse events are
     // reported to the handlers and then left to the widget, and Click comes from the control.
-    void setNativeInput(bool on) { m_nativeInput = on; }
+    // A press on such a control stays with it, as a press on a window does: one that the widget
+    // leaves unused (a right press in a text box) does not reach the holders as well.
+    void setNativeInput(bool on);
     bool nativeInput() const { return m_nativeInput; }
     // A child that receives the mouse instead of the control's widget (a scroll area's
     // viewport); its positions are reported in the control's coordinates.
@@ -295,6 +304,8 @@ private:
     void joinLayer(Holder &holder);
     void setCursorTo(const QCursor *cursor);
     void applyShape();
+    void applyTabStop();
+    void applyMousePropagation();
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_layer; // the LightLayer a lightweight control is drawn on
     Holder *m_holder;
@@ -314,6 +325,7 @@ private:
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;
+    bool m_tabStop = true;
     bool m_oleDrop = false;
     bool m_nativeInput = false;
     bool m_makingWidget = false;

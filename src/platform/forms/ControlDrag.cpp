@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <utility>
+
 namespace forms {
 
 ControlDrag &ControlDrag::instance()
@@ -66,13 +68,14 @@ static QPointF localTwips(Control *c, const QPoint &globalPixels)
     return {p.x() * twipsPerPixelX(), p.y() * twipsPerPixelY()};
 }
 
-void ControlDrag::leaveTarget()
+// Forgotten before it is told: its handler may cancel the drag, which leaves the target again.
+void ControlDrag::leaveTarget(Control *source)
 {
-    if (m_target && m_target->events.DragOver && m_target->surface()) {
-        const QPointF p = localTwips(m_target, QCursor::pos());
-        m_target->events.DragOver(m_source, p.x(), p.y(), vbLeave);
+    Control *target = std::exchange(m_target, nullptr);
+    if (target && target->events.DragOver && target->surface()) {
+        const QPointF p = localTwips(target, QCursor::pos());
+        target->events.DragOver(source, p.x(), p.y(), vbLeave);
     }
-    m_target = nullptr;
 }
 
 void ControlDrag::moveTo(const QPoint &globalPixels)
@@ -80,7 +83,9 @@ void ControlDrag::moveTo(const QPoint &globalPixels)
     if (!m_source) return;
     Control *target = targetAt(globalPixels);
     if (target != m_target) {
-        leaveTarget();
+        leaveTarget(m_source);
+        // The left target's handler may have ended the drag.
+        if (!m_source) return;
         m_target = target;
         if (m_target && m_target->events.DragOver) {
             const QPointF p = localTwips(m_target, globalPixels);
@@ -107,15 +112,19 @@ void ControlDrag::dropAt(const QPoint &globalPixels)
         const QPointF p = localTwips(target, globalPixels);
         target->events.DragDrop(source, p.x(), p.y());
     }
+    emit ended(source);
 }
 
+// The drag is over before the target hears of it: a handler that cancels again, or starts
+// another drag, finds none running.
 void ControlDrag::cancel()
 {
     if (!m_source) return;
-    leaveTarget();
+    Control *source = std::exchange(m_source, nullptr);
     if (m_grab) m_grab->releaseMouse();
     m_grab = nullptr;
-    m_source = nullptr;
+    leaveTarget(source);
+    emit ended(source);
 }
 
 } // namespace forms

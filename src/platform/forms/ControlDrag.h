@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +13,8 @@ class Control;
 // the pointer receive DragOver(Source, X, Y, State) and the release gives DragDrop(Source, X, Y)
 // to the control under it, or to its nearest holder that takes drops. The dragged control and
 // what it holds are never a target. Driven by the source's mouse events, or directly by tests.
-class ControlDrag {
+class ControlDrag : public QObject {
+    Q_OBJECT
 public:
     static ControlDrag &instance();
 
@@ -30,8 +32,12 @@ public:
     // Target lookup, replaceable in tests that have no real window stacking.
     Control *targetAt(const QPoint &globalPixels) const;
 
+signals:
+    // The drag of source is over: dropped (after the target's DragDrop) or cancelled.
+    void ended(forms::Control *source);
+
 private:
-    void leaveTarget();
+    void leaveTarget(Control *source);
     Control *m_source = nullptr;
     Control *m_target = nullptr;
     QPointer<QWidget> m_grab;

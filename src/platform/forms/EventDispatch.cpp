@@ -3,6 +3,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/LastPress.h"
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
@@ -14,7 +15,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace forms {
+
+namespace {
+QPoint s_lastPress;
+} // namespace
+
+QPoint lastPressOnScreen()
+{
+    return s_lastPress;
+}
+
+void noteLastPress(const QPoint &globalPixels)
+{
+    s_lastPress = globalPixels;
+}
 
 namespace {
 
@@ -59,6 +76,8 @@ bool Dispatch::mouse(QMouseEvent *event)
 {
     const QPointF p = twips(event->position());
     const int shift = shiftFrom(event->modifiers());
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        noteLastPress(event->globalPosition().toPoint());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (e.MouseDown) e.MouseDown(mouseButtonFrom(event->button()), shift, p.x(), p.y());
@@ -131,19 +150,48 @@ bool Dispatch::key(QKeyEvent *event)
     return true;
 }
 
+// The drop effect the handlers start from: a copy where the source allows one, as the desktop
+// proposes without a modifier key.
+int offeredEffect(Qt::DropActions actions)
+{
+    if (actions & Qt::CopyAction) return vbDropEffectCopy;
+    return actions & Qt::MoveAction ? vbDropEffectMove : vbDropEffectNone;
+}
+
+// What the source is told: exactly what the handler said, or nothing where the source does not
+// allow it (Qt would put its own default in its place, a move where only a move is allowed).
+Qt::DropAction droppedAction(int effect, Qt::DropActions actions)
+{
+    const Qt::DropAction action = effect == vbDropEffectMove   ? Qt::MoveAction
+                                  : effect == vbDropEffectCopy ? Qt::CopyAction
+                                                               : Qt::IgnoreAction;
+    return actions & action ? action : Qt::IgnoreAction;
+}
+
+// The keys held over the target as the drag last moved. The drop does what the target showed
+// then and told the source: the keys may be let go before the drop reaches this program, and
+// the window system does not say which were held at the release.
+std::optional<Qt::KeyboardModifiers> &keysOfDrag()
+{
+    static std::optional<Qt::KeyboardModifiers> keys;
+    return keys;
+}
+
 bool Dispatch::dragOver(QDragMoveEvent *event, int state)
 {
     if (!t.oleDrop) return false;
     OleData data(event->mimeData());
-    int effect = (event->possibleActions() & Qt::MoveAction) ? vbDropEffectMove : vbDropEffectCopy;
+    int effect = offeredEffect(event->possibleActions());
+    keysOfDrag() = event->modifiers();
     const QPointF p = twips(event->position());
     if (e.OLEDragOver)
         e.OLEDragOver(data, effect, mouseButtonsFrom(event->buttons()),
                       shiftFrom(event->modifiers()), p.x(), p.y(), state);
-    if (effect == vbDropEffectNone) {
+    const Qt::DropAction action = droppedAction(effect, event->possibleActions());
+    if (action == Qt::IgnoreAction) {
         event->ignore();
     } else {
-        event->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+        event->setDropAction(action);
         event->accept();
     }
     return true;
@@ -152,6 +200,7 @@ bool Dispatch::dragOver(QDragMoveEvent *event, int state)
 bool Dispatch::dragLeave()
 {
     if (!t.oleDrop) return false;
+    keysOfDrag().reset();
     if (e.OLEDragOver) {
         OleData data(nullptr);
         int effect = vbDropEffectNone;
@@ -167,13 +216,21 @@ bool Dispatch::drop(QDropEvent *event)
 {
     if (!t.oleDrop) return false;
     OleData data(event->mimeData());
-    int effect = event->dropAction() == Qt::MoveAction ? vbDropEffectMove : vbDropEffectCopy;
+    int effect = event->dropAction() == Qt::MoveAction   ? vbDropEffectMove
+                 : event->dropAction() == Qt::CopyAction ? vbDropEffectCopy
+                                                         : offeredEffect(event->possibleActions());
+    const Qt::KeyboardModifiers keys = keysOfDrag().value_or(event->modifiers());
+    keysOfDrag().reset();
     const QPointF p = twips(event->position());
     if (e.OLEDragDrop)
-        e.OLEDragDrop(data, effect, mouseButtonsFrom(event->buttons()),
-                      shiftFrom(event->modifiers()), p.x(), p.y());
-    event->setDropAction(effect == vbDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
-    event->accept();
+        e.OLEDragDrop(data, effect, mouseButtonsFrom(event->buttons()), shiftFrom(keys), p.x(),
+                      p.y());
+    const Qt::DropAction action = droppedAction(effect, event->possibleActions());
+    event->setDropAction(action);
+    if (action == Qt::IgnoreAction)
+        event->ignore();
+    else
+        event->accept();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/forms/LightLayer.h"
 
 #include "platform/forms/Guard.h"
+#include "platform/forms/LastPress.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/X11Desktop.h"
 
@@ -12,6 +13,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
@@ -39,8 +41,16 @@ namespace {
 // dialog's palette type goes on afterwards, before the window is mapped.
 void markFixedDialog(QWidget *widget, const FormStyle &style)
 {
-    if (!widget || !style.fixedDialog || style.borderless || !sys::x11::available()) return;
-    sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+    if (!widget || !sys::x11::available()) return;
+    if (style.noControlBox)
+        sys::x11::setMoveOnlyWindow(static_cast<quint32>(widget->winId()));
+    else if (style.fixedDialog && !style.borderless)
+        sys::x11::setPaletteWindowType(static_cast<quint32>(widget->winId()));
+}
+
+bool fixedSize(const FormStyle &style)
+{
+    return style.noControlBox || (style.fixedDialog && !style.borderless);
 }
 } // namespace
 
@@ -76,7 +86,7 @@ Form::~Form()
 void Form::applyFlags()
 {
     Qt::WindowFlags flags = m_style.toolWindow ? Qt::Tool : Qt::Window;
-    if (m_style.borderless) flags |= Qt::FramelessWindowHint;
+    if (m_style.borderless || m_style.noControlBox) flags |= Qt::FramelessWindowHint;
     // Only the buttons named here: the window manager offers no minimise or maximise.
     if (m_style.fixedDialog && !m_style.borderless)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -101,6 +111,8 @@ void Form::applyGeometry()
     if (!m_widget || m_windowState != vbNormal) return;
     const QRect wanted = pixelGeometry();
     m_applying = true;
+    // Equal least and greatest sizes: the window manager offers no resizing or maximising.
+    if (fixedSize(m_style)) m_widget->setFixedSize(wanted.size());
     m_widget->setGeometry(wanted);
     m_applying = false;
     m_requests.note();
@@ -176,7 +188,7 @@ void Form::Move(double left, double top, double width, double height)
 class Form::ArmedSystemAction : public QObject {
 public:
     ArmedSystemAction(Form &form, bool move, Qt::Edges edges)
-        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(QCursor::pos())
+        : m_form(form), m_move(move), m_edges(edges), m_pressedAt(lastPressOnScreen())
     {
         qApp->installEventFilter(this);
     }
@@ -195,8 +207,8 @@ protected:
             if (!e->buttons().testFlag(Qt::LeftButton)) {
                 end();
             } else if (e->globalPosition().toPoint() != m_pressedAt) {
-                QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr;
-                if (handle) m_move ? handle->startSystemMove() : handle->startSystemResize(m_edges);
+                if (QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr)
+                    handOver(*handle);
                 end();
             }
         }
@@ -204,6 +216,18 @@ protected:
     }
 
 private:
+    // The window manager takes over from the press: a pointer moving fast has gone on before
+    // this first move arrives, and a start from where it is now would lose that much.
+    void handOver(QWindow &handle)
+    {
+        const qreal ratio = handle.devicePixelRatio();
+        if (sys::x11::startMoveResize(
+                static_cast<quint32>(handle.winId()), qRound(m_pressedAt.x() * ratio),
+                qRound(m_pressedAt.y() * ratio), m_move ? Qt::Edges() : m_edges))
+            return;
+        m_move ? handle.startSystemMove() : handle.startSystemResize(m_edges);
+    }
+
     // Done: the form lets go of it, and it goes once the event that ended it is through.
     void end()
     {
@@ -282,12 +306,28 @@ void Form::Show(int mode, Form *owner)
     }
     Q_UNUSED(owner);
     markFixedDialog(m_widget, m_style);
+    // A modal dialog holds the windows that were there when it opened; a top-most window that
+    // comes while it is open (an alert) takes the user's clicks, as one of the dialog's own.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (m_style.alwaysOnTop && modal && modal != m_widget && !m_widget->isVisible()) {
+        m_widget->winId();
+        m_widget->windowHandle()->setTransientParent(modal->windowHandle());
+    }
     m_widget->show();
+    // The window manager gives the keyboard to the new windows it frames; this one it only
+    // moves, so it asks for it as they get it.
+    if (m_style.noControlBox) m_widget->activateWindow();
 }
 
 void Form::Hide()
 {
+    QWindow *handle = m_widget ? m_widget->windowHandle() : nullptr;
+    const QPointer<QWindow> dialog = handle ? handle->transientParent() : nullptr;
     if (m_widget) m_widget->hide();
+    // A window that came over a modal dialog hands the keyboard back to it.
+    if (dialog && dialog->isVisible() && QApplication::activeModalWidget() &&
+        QApplication::activeModalWidget()->windowHandle() == dialog)
+        dialog->requestActivate();
     if (m_modalLoop) m_modalLoop->quit();
 }
 
@@ -362,6 +402,9 @@ void Form::setLayered(bool layered, int alpha)
     m_layered = layered;
     m_alpha = std::clamp(alpha, 0, 255);
     m_widget->setWindowOpacity(layered ? m_alpha / 255.0 : 1.0);
+    // A fade's steps reach the screen as they are made, not queued up until the next pass
+    // of the event loop that happens to flush.
+    sys::x11::flush();
 }
 
 void Form::setRoundRegion(int cornerPixels, int reducePixels)
@@ -446,6 +489,18 @@ void Form::ZOrder(int position)
         m_widget->lower();
 }
 
+bool Form::paintsOwnArea(const QRegion &region) const
+{
+    QRegion own = region;
+    for (const QObject *o : m_widget->children()) {
+        if (!o->isWidgetType()) continue;
+        const auto *child = static_cast<const QWidget *>(o);
+        const Control *c = controlOf(child);
+        if (c && c->ownWidget() == child && !child->isHidden()) own -= child->geometry();
+    }
+    return !own.isEmpty();
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_widget) return false;
@@ -476,12 +531,24 @@ bool Form::windowEvent(QEvent *event, bool &handled)
         if (events.Resize) events.Resize();
         return true;
     }
+    case QEvent::Paint:
+        // Paint is the window's own: a control that repaints (a check box taking the focus) is
+        // a window of its own in the run-time and leaves the form's area as it is.
+        return !paintsOwnArea(static_cast<QPaintEvent *>(event)->region());
     case QEvent::WindowActivate:
         if (events.Activate) events.Activate();
         return true;
     case QEvent::WindowDeactivate:
         if (events.Deactivate) events.Deactivate();
         return true;
+    case QEvent::MouseButtonPress:
+        // Without a frame of the window manager's, the window is moved by its background.
+        if (auto *press = static_cast<QMouseEvent *>(event);
+            m_style.noControlBox && press->button() == Qt::LeftButton) {
+            noteLastPress(press->globalPosition().toPoint());
+            startSystemMove();
+        }
+        return false;
     case QEvent::Close: {
         auto *e = static_cast<QCloseEvent *>(event);
         if (Unload())

@@ -32,6 +32,9 @@ struct FormStyle {
     bool toolWindow = true; // no taskbar button
     bool alwaysOnTop = false;
     bool fixedDialog = false; // a framed window with a title and a close button only
+    // A fixed tool window without control box: the window manager moves it and does nothing
+    // else (no close, minimise, maximise or resize); the user drags it by its background.
+    bool noControlBox = false;
 };
 
 // A top-level window with twip geometry on the screen. The widget is created at construction;
@@ -137,6 +140,8 @@ private:
     void takeGeometryFromWidget();
     // Moves, sizes, activation and closing; false for the events a control raises as well.
     bool windowEvent(QEvent *event, bool &handled);
+    // Whether a repaint reaches the form's own area, outside its windowed controls.
+    bool paintsOwnArea(const QRegion &region) const;
     QRect pixelGeometry() const;
 
     // When the program last placed the window: what the window manager reports shortly

@@ -15,15 +15,26 @@ void Image::paintLightweight(QPainter &painter) const
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(QPoint(0, 0), pixelRect().size()), m_picture);
     } else {
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(QRect(QPoint(0, 0), naturalSize()), m_picture);
     }
 }
 
 void Image::setPicture(const QPixmap &picture)
 {
+    setPicture(picture, QSize());
+}
+
+void Image::setPicture(const QPixmap &picture, QSize natural)
+{
     m_picture = picture;
+    m_natural = natural;
     fitToPicture();
     updateLook();
+}
+
+QSize Image::naturalSize() const
+{
+    return m_natural.isValid() ? m_natural : m_picture.size();
 }
 
 void Image::setStretch(bool on)
@@ -35,9 +46,10 @@ void Image::setStretch(bool on)
 
 void Image::fitToPicture()
 {
-    if (m_stretch || m_picture.isNull()) return;
-    setAutoSizedWidth(pixelsToTwipsX(m_picture.width()));
-    setAutoSizedHeight(pixelsToTwipsY(m_picture.height()));
+    const QSize size = naturalSize();
+    if (m_stretch || size.isEmpty()) return;
+    setAutoSizedWidth(pixelsToTwipsX(size.width()));
+    setAutoSizedHeight(pixelsToTwipsY(size.height()));
     applyGeometry();
 }
 
@@ -46,7 +58,7 @@ void Image::copyLookFrom(const Control &other)
     Control::copyLookFrom(other);
     if (auto *o = qobject_cast<const Image *>(&other)) {
         m_stretch = o->m_stretch;
-        setPicture(o->m_picture);
+        setPicture(o->m_picture, o->m_natural);
     }
 }
 

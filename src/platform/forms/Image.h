@@ -9,6 +9,9 @@ namespace forms {
 // An image control: shows its Picture, stretched to the control or, without Stretch, at its
 // own size with the control sized to it. Transparent where the picture is. Lightweight: its
 // holder draws it.
+//
+// The picture's own size may differ from the pixels it holds: a large picture is decoded at
+// the size it is shown at, and one that cannot be read now still has the size it will have.
 class Image : public Control {
     Q_OBJECT
 public:
@@ -16,6 +19,9 @@ public:
 
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
+    // A picture whose own size, in pixels, is `natural` (the pixmap's size when invalid).
+    void setPicture(const QPixmap &picture, QSize natural);
+    QSize naturalSize() const;
     bool Stretch() const { return m_stretch; }
     void setStretch(bool on);
 
@@ -25,6 +31,7 @@ public:
 private:
     void fitToPicture();
     QPixmap m_picture;
+    QSize m_natural;
     bool m_stretch = false;
 };
 

@@ -129,9 +129,49 @@ void LightLayer::pointerChanged(Control *control)
 
 void LightLayer::controlGone(Control *control)
 {
+    if (m_press == Press::OnControl && control == m_captured) endPress(Press::Over);
     if (control != m_hovered) return;
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(this, &leave);
+}
+
+void LightLayer::controlHidden(Control *control)
+{
+    const bool pressed = m_press == Press::OnControl && control == m_captured;
+    controlGone(control);
+    if (pressed) {
+        m_press = Press::OnHiddenControl;
+        m_captured = control;
+    }
+}
+
+namespace {
+// The layer that holds the press in progress: one pointer, one press.
+QPointer<LightLayer> &pressingLayer()
+{
+    static QPointer<LightLayer> layer;
+    return layer;
+}
+} // namespace
+
+void LightLayer::beginPress(Control *control)
+{
+    m_press = control ? Press::OnControl : Press::OnHolder;
+    m_captured = control;
+    pressingLayer() = this;
+}
+
+void LightLayer::endPress(Press how)
+{
+    m_press = how;
+    m_captured = nullptr;
+    if (how == Press::None && pressingLayer() == this) pressingLayer() = nullptr;
+}
+
+void LightLayer::pressTakenAway()
+{
+    LightLayer *layer = pressingLayer();
+    if (layer && layer->m_press != Press::None) layer->endPress(Press::Over);
 }
 
 void LightLayer::markDirty(const QRect &pixels)
@@ -229,8 +269,12 @@ bool LightLayer::event(QEvent *event)
     }
     switch (type) {
     case QEvent::Leave:
-        if (!m_captured) showPointerOf(nullptr);
+        if (m_press != Press::OnControl) showPointerOf(nullptr);
         m_hovered = nullptr;
+        break;
+    case QEvent::WindowDeactivate:
+        // The focus went to another window, which has the mouse from here.
+        if (m_press != Press::None) endPress(Press::Over);
         break;
     case QEvent::ToolTip:
         if (toolTip(event)) return true;
@@ -250,23 +294,42 @@ bool LightLayer::event(QEvent *event)
 bool LightLayer::mouse(QMouseEvent *event)
 {
     const QEvent::Type type = event->type();
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool released = type == QEvent::MouseButtonRelease;
+    const bool lastUp = released && event->buttons() == Qt::NoButton;
     // While a lightweight control is carried by a control drag, the pointer moves the drag.
     ControlDrag &drag = ControlDrag::instance();
     if (drag.source() && drag.grabWidget() == this && (type == QEvent::MouseMove || released)) {
         const QPoint at = event->globalPosition().toPoint();
         runGuarded("control drag", [&] { released ? drag.dropAt(at) : drag.moveTo(at); });
-        if (released && event->buttons() == Qt::NoButton) m_captured = nullptr;
+        if (lastUp) endPress(Press::None);
+        return true;
+    }
+    // No button is held but this one just pressed, or none at all: an earlier press is over,
+    // whether or not its release came here.
+    if (m_press != Press::None && ((pressed && event->buttons() == event->button()) ||
+                                   (type == QEvent::MouseMove && event->buttons() == Qt::NoButton)))
+        endPress(Press::None);
+    if (m_press == Press::Over) {
+        if (lastUp) endPress(Press::None);
+        return true;
+    }
+    if (m_press == Press::OnHiddenControl) {
+        if (!lastUp) return true;
+        const QPointer<Control> hidden = m_captured;
+        endPress(Press::None);
+        if (hidden) dispatchInputEvent(targetOf(hidden, this), this, event);
         return true;
     }
     // A press on the holder itself keeps the mouse there until the last button is up.
-    if (m_holderPressed) {
-        if (released && event->buttons() == Qt::NoButton) m_holderPressed = false;
+    if (m_press == Press::OnHolder) {
+        if (lastUp) endPress(Press::None);
         return false;
     }
     const QPoint at = event->position().toPoint();
-    QPointer<Control> control = m_captured ? m_captured.data() : controlAt(at);
-    if (!m_captured && control != m_hovered) {
+    const bool captured = m_press == Press::OnControl;
+    QPointer<Control> control = captured ? m_captured.data() : controlAt(at);
+    if (!captured && control != m_hovered) {
         // The pointer left one control for another or for the holder: to tooltips and hover
         // feedback this is leaving a widget, as it was when each control had one.
         if (m_hovered) {
@@ -275,9 +338,8 @@ bool LightLayer::mouse(QMouseEvent *event)
         }
         m_hovered = control;
     }
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        m_captured = control;
-        m_holderPressed = !control;
+    if (pressed && !captured) {
+        beginPress(control);
         // A control that takes the focus on a press and handles it gets a widget to hold it;
         // this press and its release still come here.
         if (control && control->focusOnClick() && control->handlesFocus())
@@ -286,7 +348,7 @@ bool LightLayer::mouse(QMouseEvent *event)
     showPointerOf(control);
     if (!control) return false;
     dispatchInputEvent(targetOf(control, this), this, event);
-    if (released && event->buttons() == Qt::NoButton) m_captured = nullptr;
+    if (lastUp && m_press == Press::OnControl) endPress(Press::None);
     event->accept();
     return true;
 }

@@ -38,8 +38,14 @@ public:
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
     // it (its tip goes).
     void controlGone(Control *control);
+    // A control was hidden: as above, except that the release of a press on it still comes to
+    // it and ends that press (a fold button hidden by its own press sounds on its release).
+    void controlHidden(Control *control);
     // An area to repaint; while the layer's repaints are held, it joins the held area.
     void markDirty(const QRect &pixels);
+    // The press in progress, on whichever layer, ended without its release reaching us: a
+    // popup menu or a drag to other programs took it. The rest of that press goes nowhere.
+    static void pressTakenAway();
 
     // Holds the repaints of a holder's lightweight controls while many of them change, such as
     // lines drawn across the whole holder: the areas are joined and marked once when the hold
@@ -84,8 +90,15 @@ private:
 
     Holder *m_holder;
     std::vector<Control *> m_controls;
-    QPointer<Control> m_captured; // the control pressed, until the last button is up
-    bool m_holderPressed = false; // the press was on no control: the holder has the mouse
+    // A press holds the mouse until its last button is up: on the control pressed, or on
+    // the holder when no control was. A press that ends by another road (a popup or a drag
+    // takes its release, the window loses the focus, the control goes) is over: what is left
+    // of it is dropped, and a new press or a move with no button held starts afresh.
+    enum class Press { None, OnControl, OnHolder, OnHiddenControl, Over };
+    void beginPress(Control *control);
+    void endPress(Press how);
+    Press m_press = Press::None;
+    QPointer<Control> m_captured; // while OnControl or OnHiddenControl
     QPointer<Control> m_pointerOf;
     QPointer<Control> m_hovered;
     DropTarget m_drop; // during a drag from another program

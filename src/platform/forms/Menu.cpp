@@ -2,6 +2,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/forms/Twips.h"
 
 #include <algorithm>
@@ -180,13 +181,17 @@ int MenuArray::Count() const
         std::count_if(m_items.begin(), m_items.end(), [](MenuItem *m) { return m != nullptr; }));
 }
 
+// A popup takes the mouse: the release of the press that opened it never reaches the control
+// pressed.
 void PopupMenu(MenuItem &menu, MenuItem *defaultItem)
 {
+    LightLayer::pressTakenAway();
     popupMenus().popup(menu, defaultItem);
 }
 
 void PopupMenu(MenuItem &menu, Holder &where, double x, double y)
 {
+    LightLayer::pressTakenAway();
     const QPoint at(twipsToPixelsX(x), twipsToPixelsY(y));
     // A holder drawn by its own holder stays so: it is only a place here.
     Control *control = where.asControl();

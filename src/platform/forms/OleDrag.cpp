@@ -1,6 +1,7 @@
 #include "platform/forms/OleDrag.h"
 
 #include "platform/forms/Control.h"
+#include "platform/forms/LightLayer.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -46,6 +47,9 @@ int OLEDragFiles(Control &source, const QStringList &paths, int allowedEffects)
         if (allowedEffects & vbDropEffectLink) actions |= Qt::LinkAction;
         if (!actions) actions = Qt::CopyAction;
         auto *drag = new QDrag(owner);
+        // The drag takes the mouse: the press that started it ends here, its release with
+        // the drop in the other program.
+        LightLayer::pressTakenAway();
         drag->setMimeData(mime);
         const Qt::DropAction done =
             dragRunner()

@@ -18,6 +18,21 @@ QRect spanning(int x1, int y1, int x2, int y2)
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                  QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
+
+// Qt repaints an opaque widget only where that widget itself is marked: a repaint of what holds
+// it leaves it out. Those that a holder's growth brings into sight are marked here, at any depth,
+// or their part that was cut off stays unpainted.
+void markOpaqueWithin(QWidget *holder, const QRegion &area)
+{
+    for (QObject *o : holder->children()) {
+        auto *child = qobject_cast<QWidget *>(o);
+        if (!child || child->isWindow() || !child->isVisible()) continue;
+        const QRegion inChild = area.translated(-child->pos()) & child->rect();
+        if (inChild.isEmpty()) continue;
+        if (child->testAttribute(Qt::WA_OpaquePaintEvent)) child->update(inChild);
+        markOpaqueWithin(child, inChild);
+    }
+}
 } // namespace
 
 // The outer widget: draws the border around the inner area.
@@ -159,6 +174,7 @@ void PictureBox::applyGeometry()
     // The drawing is sized before Resize is raised, so that the handler can draw on it.
     const int b = border();
     const QSize inner = innerPixels();
+    const QSize before = m_client ? m_client->size() : QSize();
     if (m_client) m_client->setGeometry(b, b, inner.width(), inner.height());
     // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
     if (!m_image.isNull() && m_image.size() != inner.expandedTo(QSize(1, 1))) {
@@ -177,6 +193,9 @@ void PictureBox::applyGeometry()
         own->update();
     else
         updateLook();
+    const bool grew = inner.width() > before.width() || inner.height() > before.height();
+    if (m_client && grew && m_client->isVisible())
+        markOpaqueWithin(m_client, QRegion(m_client->rect()) - QRect(QPoint(0, 0), before));
 }
 
 void PictureBox::setPicture(const QPixmap &picture)

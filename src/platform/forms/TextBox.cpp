@@ -200,6 +200,9 @@ void TextBox::setUpEditor()
 {
     QPlainTextEdit *e = builtEditor();
     addInputWidget(e->viewport());
+    // Drops from other programs are the box's only with its OLE drop mode on, as for any
+    // control; without it they go to its holder.
+    e->viewport()->setAcceptDrops(false);
     e->setTabChangesFocus(true);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -32,6 +32,11 @@ void Timer::setEnabled(bool enabled)
     sync();
 }
 
+int Timer::remainingTime() const
+{
+    return m_timer->remainingTime();
+}
+
 void Timer::sync()
 {
     if (m_enabled && m_interval > 0) {

@@ -24,6 +24,8 @@ public:
     void setInterval(int ms);
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    // Milliseconds until the next tick; -1 while the timer does not run.
+    int remainingTime() const;
 
     EventSlot<void()> onTimer; // the named handler, e.g. TimerHide_Timer
 

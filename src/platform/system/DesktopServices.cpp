@@ -1,5 +1,7 @@
 #include "platform/system/DesktopServices.h"
+#include "platform/system/ProgramLayout.h"
 
+#include "dragdrop/core/DropRules.h"
 #include "ui/core/RegularFile.h"
 
 #include <QApplication>
@@ -27,6 +29,9 @@
 namespace sys {
 
 namespace {
+
+// The file managers' own form of a list of copied or cut files.
+const QString GnomeCopiedFiles = QStringLiteral("x-special/gnome-copied-files");
 
 // A dialog opened while a window of ours stays on top stays on top too, or it would open
 // behind that window; the desktop's own dialogs cannot be held there, so Qt's are used then.
@@ -116,16 +121,12 @@ int DesktopMessageBox::show(const QString &text, int style, const QString &title
     return choices.size() > 1 ? vbCancel : vbOK;
 }
 
-QString DesktopInputBox::ask(const QString &prompt, const QString &defaultText)
-{
-    return askOrCancel(prompt, defaultText).value_or(QString());
-}
-
 std::optional<QString> DesktopInputBox::askOrCancel(const QString &prompt,
-                                                    const QString &defaultText)
+                                                    const QString &defaultText,
+                                                    const QString &title)
 {
     QInputDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quillfern"));
+    dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("Quillfern") : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     keepAboveOurWindows(dialog);
@@ -206,7 +207,7 @@ bool isWholeWavFile(const QString &path)
 
 void DesktopSound::play(const QString &bareName)
 {
-    const QString path = QDir(programFolder()).filePath(bareName);
+    const QString path = QDir(programFilesFolder()).filePath(bareName);
     QSoundEffect *&effect = m_effects[bareName];
     if (!effect) {
         // Qt's player waits forever for the rest of a cut-off file, and hangs the program
@@ -245,6 +246,16 @@ QSize DesktopScreen::sizePixels()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+QList<QRect> DesktopScreen::geometries()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary) return {QRect(QPoint(0, 0), sizePixels())};
+    QList<QRect> all{primary->geometry()};
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != primary) all.push_back(screen->geometry());
+    return all;
+}
+
 QString DesktopClipboard::text()
 {
     return QGuiApplication::clipboard()->text();
@@ -258,9 +269,11 @@ QStringList DesktopClipboard::files()
 {
     QStringList files;
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    if (!mime || !mime->hasUrls()) return files;
+    if (!mime) return files;
     for (const QUrl &url : mime->urls())
         if (url.isLocalFile()) files << url.toLocalFile();
+    // Some file managers offer a copied file only in their own list.
+    if (files.isEmpty()) files = dragdrop::parseGnomeCopiedFiles(mime->data(GnomeCopiedFiles));
     return files;
 }
 
@@ -268,15 +281,21 @@ void DesktopClipboard::setFiles(const QStringList &paths, bool cut)
 {
     auto *mime = new QMimeData;
     QList<QUrl> urls;
-    QByteArray gnome = cut ? "cut" : "copy";
-    for (const QString &p : paths) {
-        const QUrl url = QUrl::fromLocalFile(p);
-        urls << url;
-        gnome += '\n' + url.toEncoded();
-    }
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
     mime->setUrls(urls);
-    mime->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+    mime->setData(GnomeCopiedFiles, dragdrop::gnomeCopiedFiles(paths, cut));
     QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QStringList DesktopClipboard::webAddresses()
+{
+    QStringList addresses;
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !files().isEmpty()) return addresses;
+    for (const QUrl &url : mime->urls())
+        if (url.scheme() == u"http" || url.scheme() == u"https") addresses << url.toString();
+    return addresses;
 }
 
 bool DesktopClipboard::hasText()

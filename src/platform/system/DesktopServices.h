@@ -23,8 +23,8 @@ public:
 
 class DesktopInputBox : public InputBox {
 public:
-    QString ask(const QString &prompt, const QString &defaultText) override;
-    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText) override;
+    std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                       const QString &title) override;
 };
 
 class DesktopDialogs : public Dialogs {
@@ -76,6 +76,7 @@ private:
 class DesktopScreen : public Screen {
 public:
     QSize sizePixels() override;
+    QList<QRect> geometries() override;
 };
 
 class DesktopClipboard : public Clipboard {
@@ -84,6 +85,7 @@ public:
     void setText(const QString &text) override;
     QStringList files() override;
     void setFiles(const QStringList &paths, bool cut) override;
+    QStringList webAddresses() override;
     bool hasText() override;
     bool hasFiles() override;
 };

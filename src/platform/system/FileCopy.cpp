@@ -19,8 +19,12 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+// What a copy created, in the order made: the only things its clean-up may remove.
+using Written = std::vector<QByteArray>;
+
 // Reads and writes until the file is copied or cancelled; the target is created exclusively.
-int copyFile(const QString &source, const QString &target, mode_t mode, CopyProgress &progress)
+int copyFile(const QString &source, const QString &target, mode_t mode, CopyProgress &progress,
+             Written &written)
 {
     const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
@@ -31,6 +35,7 @@ int copyFile(const QString &source, const QString &target, mode_t mode, CopyProg
         ::close(in);
         return error;
     }
+    written.push_back(native(target));
     std::vector<char> block(1 << 20);
     int error = 0;
     while (!error) {
@@ -56,11 +61,11 @@ int copyFile(const QString &source, const QString &target, mode_t mode, CopyProg
     }
     ::close(in);
     if (::close(out) != 0 && !error) error = errno;
-    if (error) ::unlink(native(target).constData());
     return error;
 }
 
-int copyEntry(const QString &source, const QString &target, CopyProgress &progress)
+int copyEntry(const QString &source, const QString &target, CopyProgress &progress,
+              Written &written)
 {
     struct stat st {};
     if (::lstat(native(source).constData(), &st) != 0) return errno;
@@ -68,19 +73,36 @@ int copyEntry(const QString &source, const QString &target, CopyProgress &progre
         std::vector<char> link(size_t(st.st_size) + 1, '\0');
         const ssize_t n = ::readlink(native(source).constData(), link.data(), link.size() - 1);
         if (n < 0) return errno;
-        return ::symlink(link.data(), native(target).constData()) == 0 ? 0 : errno;
+        if (::symlink(link.data(), native(target).constData()) != 0) return errno;
+        written.push_back(native(target));
+        return 0;
     }
-    if (S_ISREG(st.st_mode)) return copyFile(source, target, st.st_mode, progress);
+    if (S_ISREG(st.st_mode)) return copyFile(source, target, st.st_mode, progress, written);
     if (!S_ISDIR(st.st_mode)) return ENOTSUP; // devices, pipes and sockets are no files to copy
     if (::mkdir(native(target).constData(), (st.st_mode & 07777) | S_IRWXU) != 0) return errno;
+    written.push_back(native(target));
     const QStringList names = QDir(source).entryList(QDir::AllEntries | QDir::Hidden |
                                                      QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        const int error =
-            copyEntry(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name, progress);
+        const int error = copyEntry(source + QLatin1Char('/') + name,
+                                    target + QLatin1Char('/') + name, progress, written);
         if (error) return error;
     }
     return 0;
+}
+
+// Newest first, so a folder is empty of what the copy put there when its turn comes; a folder
+// that holds anything else stays, with that in it.
+void removeWritten(const Written &written)
+{
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        struct stat st {};
+        if (::lstat(it->constData(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            ::rmdir(it->constData());
+        else
+            ::unlink(it->constData());
+    }
 }
 
 } // namespace
@@ -129,14 +151,10 @@ qint64 treeSize(const QString &source)
 int copyTree(const QString &source, const QString &target, CopyProgress &progress)
 {
     if (pathTaken(target)) return EEXIST;
-    const int error = copyEntry(source, target, progress);
-    // Only what this copy created goes: the target did not exist before it.
-    if (error && pathTaken(target)) {
-        if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
-            QDir(target).removeRecursively();
-        else
-            QFile::remove(target);
-    }
+    Written written;
+    const int error = copyEntry(source, target, progress, written);
+    // Only what this copy created goes: a name another program took meanwhile is its own.
+    if (error) removeWritten(written);
     return error;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,12 +53,14 @@ public:
 class InputBox {
 public:
     virtual ~InputBox() = default;
+    // The answer, or nothing when cancelled: for callers that keep a value on Cancel. The box
+    // carries the caller's title, or the program's name when it is empty.
+    virtual std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText,
+                                               const QString &title = QString()) = 0;
     // The answer, or "" when cancelled.
-    virtual QString ask(const QString &prompt, const QString &defaultText) = 0;
-    // The answer, or nothing when cancelled: for callers that keep a value on Cancel.
-    virtual std::optional<QString> askOrCancel(const QString &prompt, const QString &defaultText)
+    QString ask(const QString &prompt, const QString &defaultText, const QString &title = QString())
     {
-        return ask(prompt, defaultText);
+        return askOrCancel(prompt, defaultText, title).value_or(QString());
     }
 };
 
@@ -112,6 +116,8 @@ class Screen {
 public:
     virtual ~Screen() = default;
     virtual QSize sizePixels() = 0; // the primary screen
+    // Every screen of the desktop in pixels of the whole desktop, the primary first.
+    virtual QList<QRect> geometries() = 0;
 };
 
 class Clipboard {
@@ -119,9 +125,12 @@ public:
     virtual ~Clipboard() = default;
     virtual QString text() = 0;
     virtual void setText(const QString &text) = 0;
+    // Local files, offered as URLs or only in the file managers' list of copied files.
     virtual QStringList files() = 0;
     // Written as text/uri-list and x-special/gnome-copied-files.
     virtual void setFiles(const QStringList &paths, bool cut = false) = 0;
+    // The http and https addresses offered as URLs, where no local file is.
+    virtual QStringList webAddresses() = 0;
     virtual bool hasText() = 0;
     virtual bool hasFiles() = 0;
 };
@@ -197,8 +206,8 @@ private:
     Services m_saved;
 };
 
-// The folder of the files that live next to the program (icons, sounds): the executable's,
-// unless a test points it at another folder ("" restores).
+// The program's folder: the executable's, unless a test points it at another folder ("" restores).
+// Its own files (icons, sounds) lie there or, installed, where ProgramLayout.h finds them.
 QString programFolder();
 void setProgramFolder(const QString &path);
 

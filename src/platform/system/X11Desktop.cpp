@@ -174,4 +174,63 @@ void setPaletteWindowType(quint32 window)
     xcb_flush(c);
 }
 
+bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return false;
+    const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
+    if (!contains(property32(c, rootWindow(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM),
+                  moveResize))
+        return false;
+    // The directions of _NET_WM_MOVERESIZE: the eight sizes clockwise from the top-left, then
+    // the move.
+    uint32_t direction = 8;
+    const bool left = edges & Qt::LeftEdge, right = edges & Qt::RightEdge;
+    if (edges & Qt::TopEdge)
+        direction = left ? 0 : right ? 2 : 1;
+    else if (edges & Qt::BottomEdge)
+        direction = left ? 6 : right ? 4 : 5;
+    else if (left)
+        direction = 7;
+    else if (right)
+        direction = 3;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = moveResize;
+    event.data.data32[0] = static_cast<uint32_t>(rootX);
+    event.data.data32[1] = static_cast<uint32_t>(rootY);
+    event.data.data32[2] = direction;
+    event.data.data32[3] = XCB_BUTTON_INDEX_1;
+    event.data.data32[4] = 1; // a request of an ordinary program
+    // The window manager grabs the pointer for the gesture: the program's grab goes first.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    return true;
+}
+
+void setMoveOnlyWindow(quint32 window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    const xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE_SPLASH");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &type);
+    // flags (functions, decorations), functions (move), decorations (none), input mode, status
+    constexpr uint32_t kFunctions = 1, kDecorations = 2, kMove = 4;
+    const uint32_t hints[] = {kFunctions | kDecorations, kMove, 0, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+void flush()
+{
+    if (xcb_connection_t *c = connection()) xcb_flush(c);
+}
+
 } // namespace sys::x11

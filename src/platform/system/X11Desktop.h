@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 // The few requests to the X server and its window manager (EWMH) that Qt does not offer:
 // who is active, handing the activation to another program's window, and finding the
@@ -29,5 +30,17 @@ bool isActivatable(quint32 window);
 // a close button but nothing to minimise or maximise it with; openbox leaves those buttons to
 // the type alone. Takes effect when the window is next mapped.
 void setPaletteWindowType(quint32 window);
+// Hands a window to the window manager for a move (edges empty) or a resize by the pointer with
+// the left button down (_NET_WM_MOVERESIZE), from the point of the screen (pixels) where the
+// button was pressed: the window manager follows the pointer from there, however far it has
+// gone since. False when no window manager takes such requests.
+bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges);
+// Marks a window the window manager may move but not close, minimise, maximise or resize, and
+// draws no frame around: a splash window in EWMH terms (the one type openbox also keeps its
+// close button from), with Motif hints asking for the same of other window managers. Takes
+// effect when the window is next mapped.
+void setMoveOnlyWindow(quint32 window);
+// Sends the requests queued so far (a property just changed) to the X server now.
+void flush();
 
 } // namespace sys::x11

@@ -17,8 +17,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -293,6 +295,94 @@ TEST_F(InputControlsTest, HidingTheFocusedTextBoxRaisesLostFocus)
     EXPECT_FALSE(box.widget()->hasFocus());
 }
 
+// A text box that is no tab stop (a note) has the keys only where a press or SetFocus puts
+// them: not when its window shows, not by Tab, not when the control with the focus hides
+// (which leaves the keys with the window).
+TEST_F(InputControlsTest, ABoxThatIsNoTabStopTakesTheFocusOnlyByAPressOrSetFocus)
+{
+    PictureBox panel(form, QStringLiteral("picPanel"));
+    panel.Move(0, 0, 4000, 900);
+    ComboBox search(panel, QStringLiteral("cboSearch"));
+    search.Move(100, 100, 3000, 315);
+    TextBox note(form, QStringLiteral("txtNote"));
+    note.setMultiLine(true);
+    note.Move(0, 1200, 3000, 1500);
+    note.setTabStop(false);
+    int noteFocus = 0;
+    note.events.GotFocus = [&] { ++noteFocus; };
+    panel.setVisible(false);
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    EXPECT_EQ(noteFocus, 0) << "the window gave it the focus as it showed";
+
+    panel.setVisible(true);
+    search.SetFocus();
+    ASSERT_TRUE(search.isInside(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(noteFocus, 0) << "Tab reached it";
+    search.SetFocus();
+    panel.setVisible(false);
+    EXPECT_EQ(noteFocus, 0) << "the hidden panel handed it the focus";
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+
+    QTest::mouseClick(static_cast<QPlainTextEdit *>(note.widget())->viewport(), Qt::LeftButton, {},
+                      QPoint(20, 20));
+    EXPECT_EQ(noteFocus, 1);
+    form.widget()->setFocus();
+    note.SetFocus();
+    EXPECT_EQ(noteFocus, 2);
+}
+
+// A press on a control stays with it, as a press on a window does: a right press that the text
+// box leaves to its own menu does not reach the holder around it as well.
+TEST_F(InputControlsTest, APressOnATextBoxDoesNotReachItsHolder)
+{
+    PictureBox holder(form, QStringLiteral("picHolder"));
+    holder.Move(0, 0, 5000, 3000);
+    TextBox note(holder, QStringLiteral("txtNote"));
+    note.setMultiLine(true);
+    note.Move(300, 300, 3000, 1500);
+    QStringList holderPresses;
+    holder.events.MouseDown = [&](int button, int, double, double) {
+        holderPresses << QString::number(button);
+    };
+    show();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        controlinput::press(note, 300, 300, button);
+    EXPECT_TRUE(holderPresses.isEmpty()) << holderPresses.join(' ').toStdString();
+    controlinput::press(holder, 4500, 2500, Qt::RightButton);
+    EXPECT_EQ(holderPresses, QStringList({"2"}));
+}
+
+// The form's Paint is for its own area: a control repainting itself (a check box taking the
+// focus on a press) raises none, so a Paint handler that moves the focus cannot cancel the
+// click.
+TEST_F(InputControlsTest, AFormsPaintIsForItsOwnAreaOnly)
+{
+    TextBox address(form, QStringLiteral("txtAddress"));
+    CheckBox keep(form, QStringLiteral("chkKeepOpen"));
+    address.Move(120, 120, 4000, 315);
+    keep.Move(120, 600, 2400, 255);
+    int paints = 0;
+    form.events.Paint = [&] {
+        ++paints;
+        address.SetFocus();
+    };
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+    paints = 0;
+    keep.SetFocus();
+    keep.widget()->repaint();
+    EXPECT_EQ(paints, 0);
+    QTest::mouseClick(keep.widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(keep.Value(), vbChecked);
+    form.Refresh();
+    EXPECT_GT(paints, 0);
+}
+
 TEST_F(InputControlsTest, CommandButtonClickFromMouseAndFromEnterWhenDefault)
 {
     CommandButton ok(form, QStringLiteral("cmdOK"));
@@ -318,6 +408,48 @@ TEST_F(InputControlsTest, CommandButtonClickFromMouseAndFromEnterWhenDefault)
     EXPECT_EQ(cancelClicks, 0);
     QTest::keyClick(form.widget(), Qt::Key_Escape);
     EXPECT_EQ(cancelClicks, 1);
+}
+
+// Return presses the button that has the focus; with the focus on any other control it presses
+// the window's Default button, and without a Default button nothing.
+TEST_F(InputControlsTest, ReturnPressesTheFocusedButtonElseTheDefault)
+{
+    CommandButton ok(form, QStringLiteral("cmdOK"));
+    CommandButton snooze(form, QStringLiteral("cmdSnooze"));
+    TextBox line(form, QStringLiteral("txtLine"));
+    CheckBox keep(form, QStringLiteral("chkKeep"));
+    ok.Move(0, 0, 1200, 375);
+    snooze.Move(1500, 0, 1200, 375);
+    line.Move(0, 600, 2000, 300);
+    keep.Move(0, 1200, 2000, 300);
+    QStringList pressed;
+    ok.events.Click = [&] { pressed << "ok"; };
+    snooze.events.Click = [&] { pressed << "snooze"; };
+    show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    const struct {
+        const char *what;
+        Control *focus;
+        bool okIsDefault;
+        const char *expected;
+    } cases[] = {
+        {"a button other than the Default", &snooze, true, "snooze"},
+        {"the Default button", &ok, true, "ok"},
+        {"a text box", &line, true, "ok"},
+        {"a check box", &keep, true, "ok"},
+        {"a button, no Default", &snooze, false, "snooze"},
+        {"a text box, no Default", &line, false, ""},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        ok.setDefault(k.okIsDefault);
+        k.focus->SetFocus();
+        pressed.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(pressed.join(' '), QString::fromLatin1(k.expected));
+    }
+    EXPECT_EQ(keep.Value(), vbUnchecked);
 }
 
 // Enter in a one-line text box is the window's: it presses the Default button, from the main
@@ -426,3 +558,52 @@ TEST_F(InputControlsTest, FilesDraggedOutArriveAsUrlsAndCompleteWithTheEffect)
 }
 
 } // namespace
+
+// A caption wider than its button is shown whole: broken at its blanks when the words fit on
+// lines of their own, in a smaller font only when a word alone is still too wide. The caption
+// itself stays as set, and a button made wide again shows it on one line in its own font.
+TEST_F(InputControlsTest, CommandButtonCaptionFitsItsButton)
+{
+    CommandButton button(form, QStringLiteral("cmdSettings"));
+    button.Move(0, 0, 4500, 735);
+    show();
+    auto *b = static_cast<QPushButton *>(button.widget());
+    auto contents = [&] {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    };
+    const int margin = b->width() - contents().width();
+    const QFont own = button.font();
+    const QFontMetrics fm(own);
+    auto wide = [&](const QString &t) { return fm.size(Qt::TextShowMnemonic, t).width(); };
+    auto fits = [&] {
+        const QSize need = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
+        return need.width() <= contents().width() && need.height() <= contents().height();
+    };
+
+    struct Case {
+        QString caption;
+        int room; // pixels of the button's contents
+        QString shown;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"&Global Settings", wide("&Global Settings") + 2, "&Global Settings", false},
+        {"&Global Settings", std::max(wide("&Global"), wide("Settings")) + 2, "&Global\nSettings",
+         false},
+        {"Containers", wide("Containers") * 2 / 3, "Containers", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " in " + std::to_string(c.room));
+        button.setWidth((c.room + margin) * 15.0);
+        button.setCaption(c.caption);
+        EXPECT_EQ(button.Caption(), c.caption);
+        EXPECT_EQ(b->text(), c.shown);
+        EXPECT_EQ(b->font().pointSizeF() < own.pointSizeF(), c.smaller);
+        EXPECT_TRUE(fits());
+    }
+    button.setWidth(4500);
+    EXPECT_EQ(b->text(), "Containers");
+    EXPECT_EQ(b->font().pointSizeF(), own.pointSizeF());
+}

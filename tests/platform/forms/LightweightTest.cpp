@@ -4,6 +4,8 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/LightLayer.h"
+#include "platform/forms/Menu.h"
+#include "platform/forms/OleDrag.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Twips.h"
@@ -186,6 +188,85 @@ TEST_F(LightweightTest, ThePressedControlKeepsTheMouseUntilTheRelease)
                             Qt::NoButton, Qt::NoModifier);
     EXPECT_TRUE(seen.isEmpty()) << seen.join(';').toStdString();
     EXPECT_EQ(formSaw, QStringList({"1", "up"}));
+}
+
+namespace {
+// Popup menus that take the mouse and give nothing back.
+class SilentPopups : public PopupMenus {
+public:
+    void popup(MenuItem &, MenuItem *) override {}
+    void popupAt(MenuItem &, const QPoint &) override {}
+};
+} // namespace
+
+// A press that ends without its release reaching the control pressed leaves nothing behind:
+// what is left of it goes nowhere, and the next press goes to the control under the pointer.
+TEST_F(LightweightTest, APressEndedByAnotherRoadLeavesNothingBehind)
+{
+    SilentPopups popups;
+    ScopedPopupMenus silent(popups);
+    setDragRunner([](QDrag &, Qt::DropActions) { return Qt::CopyAction; });
+    MenuItem menu;
+    // Pressed here, over the caption.
+    Label pressedOne(form, QStringLiteral("lblPressed"));
+    pressedOne.Move(600, 600, 1500, 300);
+    pressedOne.setVisible(true);
+    const struct {
+        const char *road;
+        std::function<void()> duringPress; // in the pressed control's handler
+        std::function<void()> afterPress;
+        bool releaseToPressed = false; // the release of that press still ends it there
+    } cases[] = {
+        {"a popup menu opened by the press", [&] { PopupMenu(menu); }, {}},
+        {"a drag to other programs begun by the press",
+         [&] { OLEDragFiles(pressedOne, {QStringLiteral("/tmp/dropped.txt")}); },
+         {}},
+        {"the window losing the focus",
+         {},
+         [&] {
+             QEvent deactivate(QEvent::WindowDeactivate);
+             QCoreApplication::sendEvent(form.widget(), &deactivate);
+         }},
+        // As a fold button hidden by its own press: only the release comes to it.
+        {"the pressed control hidden", {}, [&] { pressedOne.setVisible(false); }, true},
+    };
+    // Wired once: a slot takes one handler.
+    QStringList seen;
+    std::function<void()> duringPress;
+    pressedOne.events.MouseDown = [&](int, int, double, double) {
+        seen << QStringLiteral("down");
+        if (duringPress) duringPress();
+    };
+    for (Control *c : std::initializer_list<Control *>{&pressedOne, &icon}) {
+        const QString name = c->Name();
+        c->events.MouseMove = [&seen, name](int b, int, double, double) {
+            if (b) seen << name + QStringLiteral(" move");
+        };
+        c->events.MouseUp = [&seen, name](int, int, double, double) {
+            seen << name + QStringLiteral(" up");
+        };
+    }
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.road);
+        pressedOne.setVisible(true);
+        seen.clear();
+        duringPress = t.duringPress;
+        controlinput::press(pressedOne, 150, 150);
+        if (t.afterPress) t.afterPress();
+        // The rest of that press, over the icon.
+        controlinput::sendMouse(surface(), QEvent::MouseMove, {30, 30}, Qt::NoButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        controlinput::sendMouse(surface(), QEvent::MouseButtonRelease, {30, 30}, Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+        const QStringList expected =
+            t.releaseToPressed ? QStringList{"down", "lblPressed up"} : QStringList{"down"};
+        EXPECT_EQ(seen, expected);
+        // A press where the popup or the drag left the pointer, with no release seen.
+        pressedOne.setVisible(true);
+        controlinput::press(pressedOne, 150, 150);
+        EXPECT_EQ(pressAt({30, 30}), "imgIcon");
+    }
+    setDragRunner({});
 }
 
 TEST_F(LightweightTest, ThePointerAndTheTipAreThoseOfTheControlUnderIt)

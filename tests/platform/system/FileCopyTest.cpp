@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -238,6 +239,41 @@ TEST_F(FileCopy, ALongCopyShowsAProgressWindowWhoseCancelStopsIt)
     EXPECT_TRUE(r.copiedTo.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(to("big.img")));
     EXPECT_EQ(QFileInfo(source).size(), TwoGB);
+}
+
+// Another program makes the name the copy goes to its own between the copy's look and its
+// write: the copy fails, and what the other program made stays as it made it, neither removed
+// nor sent to the trash.
+TEST_F(FileCopy, ANameAnotherProgramTakesMeanwhileStaysItsOwn)
+{
+    const struct {
+        const char *what;
+        QString source;  // what is copied into to()
+        QString watched; // opened by the copy just before it writes `claimed`
+        QString claimed;
+    } cases[] = {
+        {"a file", from("a.txt"), from("a.txt"), to("a.txt")},
+        {"a file in a folder", from("dir"), from("dir/inner.txt"), to("dir/inner.txt")},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.what);
+        makeFile(t.watched, "ours");
+        QProcess claimer;
+        claimer.start(QStringLiteral(FILE_CLAIMER), {t.watched, t.claimed});
+        ASSERT_TRUE(claimer.waitForReadyRead(5000));
+        const QByteArray said = claimer.readLine();
+        if (said.startsWith("no-lease")) GTEST_SKIP() << "the file system gives no leases";
+        ASSERT_EQ(said, "ready\n");
+
+        const sys::CopyResult r = files.copyInto(t.source, to(), false, "File Copy in Progress..");
+        ASSERT_TRUE(claimer.waitForFinished(5000));
+        EXPECT_EQ(claimer.readAll(), "claimed\n");
+        EXPECT_EQ(r.error, EEXIST);
+        EXPECT_TRUE(r.copiedTo.isEmpty());
+        EXPECT_EQ(bytesOf(t.claimed), "theirs");
+        EXPECT_TRUE(trashed().isEmpty());
+        EXPECT_EQ(bytesOf(t.watched), "ours");
+    }
 }
 
 } // namespace

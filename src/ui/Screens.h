@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/core/ScreenRules.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QScreen;
+
+namespace forms {
+class Form;
+}
+
+// The desktop's screens as the windows see them (the rule is in ui/core/ScreenRules.h).
+namespace ui {
+
+// The present screens in twips, the primary first.
+ScreenList presentScreens();
+// The screen a window at w belongs to, with the edges where it may dock.
+DockArea dockAreaOf(const WindowBounds &w);
+WindowBounds boundsOf(const forms::Form &form);
+
+// A shown window out of reach moves onto the nearest of the screens `now`; whether it moved.
+bool keepOnScreen(forms::Form &form, const ScreenList &now);
+
+// Reports each change of the desktop's screens once, with the screens before and after: a
+// screen added, removed or resized, or another primary. The signals of one change arrive
+// together and are reported as one.
+class ScreenWatch : public QObject {
+    Q_OBJECT
+public:
+    ScreenWatch();
+    // Compares the present screens with those last reported.
+    void check();
+
+signals:
+    void changed(const ui::ScreenList &before, const ui::ScreenList &now);
+
+private:
+    void watch(QScreen *screen);
+    ScreenList m_last;
+    QTimer m_settle;
+};
+
+} // namespace ui

@@ -1,0 +1,420 @@
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "feeds/FeedTest.h"
+#include "feeds/Feeds.h"
+#include "items/Reminders.h"
+#include "items/core/ReminderMoment.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Globals.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/system/Services.h"
+#include "rss/clsReader.h"
+#include "shortcuts/Shortcuts.h"
+#include "support/WaitFor.h"
+#include "support/X11Session.h"
+#include "support/X11Windows.h"
+#include "support/http/TestHttpServer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Every window of the program, opened the way its user opens it, against what its definition
+// says of it on a real window manager: the frame and the buttons the window manager gives it,
+// its place in the stacking order, its layout at the first show, its captions, which control
+// has the keyboard, and the key that closes it.
+
+namespace {
+
+// The feed documents the feed tests serve.
+struct FeedDocuments : FeedTest {
+    using FeedTest::numbered;
+};
+
+using testing_support::waitFor;
+using testing_support::X11Session;
+namespace x11 = testing_support::x11;
+
+enum class Frame {
+    Borderless,        // no frame of the window manager's: the program draws its own
+    FixedNoControlBox, // a fixed tool window without control box: moved, never closed,
+                       // minimised, maximised or resized by the window manager
+    FixedDialog,       // a fixed tool window: a close button, nothing to minimise, maximise or
+                       // resize it with
+    Sizable,           // sized by the user
+    Unstated,          // its definition says nothing of its frame
+};
+
+struct Row {
+    const char *form;
+    Frame frame;
+    bool aboveWorkspace;  // a dialog, an alert or a window the user has just detached
+    const char *focus;    // the control that has the keyboard once it shows; none: unstated
+    const char *closeKey; // the key its definition closes it with; none: the test unloads it
+    std::function<void(X11Session &)> prepare;
+    std::function<void(X11Session &)> open;
+    QStringList placedOutside;   // controls that the definition lays partly outside the window
+    const char *label = nullptr; // the row's name where one form has several rows
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << (row.label ? row.label : row.form);
+}
+
+// --- what the program shows, read as the person sees it
+
+// The control's rectangle in the form's window, in pixels; empty when it does not show.
+QRect shownRect(const forms::Control &c, const QWidget *window)
+{
+    if (QWidget *own = c.ownWidget()) {
+        if (!own->isVisible()) return {};
+        return QRect(own->mapTo(window, QPoint(0, 0)), own->size());
+    }
+    QWidget *surface = c.surface();
+    if (!c.Visible() || !surface || !surface->isVisible()) return {};
+    return QRect(surface->mapTo(window, c.pixelRect().topLeft()), c.pixelRect().size());
+}
+
+bool isButton(const forms::Control &c)
+{
+    return qobject_cast<const forms::CommandButton *>(&c) ||
+           qobject_cast<const forms::CheckBox *>(&c) ||
+           qobject_cast<const forms::OptionButton *>(&c);
+}
+
+// Why the caption of a shown control does not fit where it is drawn; empty when it fits.
+std::string clippedCaption(const forms::Control &c)
+{
+    auto tell = [&](const QString &text, int need, int have) {
+        return c.Name().toStdString() + " \"" + text.toStdString() + "\" needs " +
+               std::to_string(need) + " px, has " + std::to_string(have);
+    };
+    if (auto *button = qobject_cast<QPushButton *>(c.ownWidget())) {
+        if (button->text().isEmpty()) return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect area =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect text =
+            QFontMetrics(button->font())
+                .boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+        if (text.width() > area.width()) return tell(button->text(), text.width(), area.width());
+        if (text.height() > area.height())
+            return tell(button->text(), text.height(), area.height()) + " (height)";
+        return {};
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(c.ownWidget())) {
+        if (box->text().isEmpty()) return {};
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const bool radio = qobject_cast<const forms::OptionButton *>(&c) != nullptr;
+        const QRect area = box->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, box);
+        const int need = QFontMetrics(box->font()).size(Qt::TextShowMnemonic, box->text()).width();
+        return need > area.width() ? tell(box->text(), need, area.width()) : std::string();
+    }
+    if (auto *label = qobject_cast<const forms::Label *>(&c)) {
+        const QString text = label->Caption();
+        if (text.isEmpty() || label->AutoSize()) return {};
+        const QFontMetrics fm(label->font());
+        const QRect r = label->pixelRect();
+        if (label->WordWrap()) {
+            const int need =
+                fm.boundingRect(QRect(0, 0, r.width(), 100000), Qt::TextWordWrap, text).height();
+            return need > r.height() ? tell(text, need, r.height()) + " (height)" : std::string();
+        }
+        int need = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            need = std::max(need, fm.horizontalAdvance(line));
+        return need > r.width() ? tell(text, need, r.width()) : std::string();
+    }
+    return {};
+}
+
+// The control that holds the keyboard: the focus widget or the nearest control around it.
+QString focusedControl()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (forms::Control *c = forms::controlOf(w)) return c->Name();
+    return QString();
+}
+
+void checkFrame(const Row &row, forms::Form &f)
+{
+    const QWidget *w = f.widget();
+    const QStringList actions = x11::allowedActions(w);
+    const auto motif = x11::motifHints(w);
+    const std::string where = std::string(row.form) + ": " + actions.join(' ').toStdString();
+    auto decorations = [&] {
+        return motif && (motif->flags & x11::MwmHintsDecorations) ? motif->decorations
+                                                                  : x11::MwmDecorAll;
+    };
+    switch (row.frame) {
+    case Frame::Borderless:
+        EXPECT_EQ(decorations(), 0u) << where;
+        break;
+    case Frame::FixedNoControlBox:
+        for (const char *action :
+             {"CLOSE", "MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "FULLSCREEN"})
+            EXPECT_FALSE(actions.contains(QLatin1String(action))) << where;
+        EXPECT_TRUE(actions.contains(QLatin1String("MOVE"))) << where;
+        // Only moving is left to the window manager; the caption is the program's own.
+        ASSERT_TRUE(motif && (motif->flags & x11::MwmHintsFunctions)) << where;
+        EXPECT_EQ(motif->functions, x11::MwmFuncMove) << where;
+        EXPECT_EQ(decorations(), 0u) << where;
+        EXPECT_EQ(x11::windowTypes(w).value(0), "SPLASH") << where;
+        break;
+    case Frame::FixedDialog:
+        EXPECT_TRUE(actions.contains(QLatin1String("CLOSE"))) << where;
+        for (const char *action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"})
+            EXPECT_FALSE(actions.contains(QLatin1String(action))) << where;
+        EXPECT_NE(decorations() & (x11::MwmDecorAll | x11::MwmDecorTitle), 0u) << where;
+        break;
+    case Frame::Sizable:
+        EXPECT_TRUE(actions.contains(QLatin1String("RESIZE"))) << where;
+        EXPECT_TRUE(actions.contains(QLatin1String("CLOSE"))) << where;
+        EXPECT_NE(decorations() & (x11::MwmDecorAll | x11::MwmDecorTitle), 0u) << where;
+        break;
+    case Frame::Unstated:
+        break;
+    }
+}
+
+void checkLayout(const Row &row, forms::Form &f)
+{
+    const QWidget *window = f.widget();
+    const QRect client = window->rect();
+    std::vector<std::pair<const forms::Control *, QRect>> buttons;
+    for (const forms::Control *c : f.Controls()) {
+        const QRect r = shownRect(*c, window);
+        if (r.isEmpty()) continue;
+        if (!row.placedOutside.contains(c->Name())) {
+            EXPECT_TRUE(client.contains(r))
+                << row.form << ": " << c->Name().toStdString() << " lies outside the window";
+        }
+        if (isButton(*c)) buttons.emplace_back(c, r);
+        const std::string clipped = clippedCaption(*c);
+        EXPECT_TRUE(clipped.empty()) << row.form << ": " << clipped;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            // Buttons laid side by side in twips may share one pixel column when rounded.
+            const QRect overlap = buttons[i].second.intersected(buttons[j].second);
+            EXPECT_TRUE(overlap.width() <= 1 || overlap.height() <= 1)
+                << row.form << ": " << buttons[i].first->Name().toStdString() << " and "
+                << buttons[j].first->Name().toStdString() << " overlap";
+        }
+}
+
+void checkContract(const Row &row, forms::Form &f, X11Session &session)
+{
+    const QPointer<QWidget> window = f.widget();
+    checkFrame(row, f);
+    if (row.aboveWorkspace) {
+        auto above = [&] {
+            return window && x11::stackedAbove(window, session.ws().main().widget());
+        };
+        EXPECT_TRUE(waitFor(above, 1000)) << row.form << " opens below the workspace";
+        // Still there once the program and the window manager have settled.
+        QTest::qWait(800);
+        EXPECT_TRUE(above()) << row.form << " goes below the workspace";
+    }
+    checkLayout(row, f);
+    if (row.focus) {
+        EXPECT_TRUE(waitFor([&] { return focusedControl() == QLatin1String(row.focus); }, 3000))
+            << row.form << ": the keyboard is with " << focusedControl().toStdString();
+    }
+    if (row.closeKey) {
+        ASSERT_TRUE(testing_support::key(QString::fromLatin1(row.closeKey)));
+        EXPECT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, 3000))
+            << row.form << " stays open after " << row.closeKey;
+    }
+    if (window && window->isVisible() && &f != &session.ws().main()) f.Unload();
+}
+
+// --- how the person opens each window
+
+auto keys(const char *k)
+{
+    return [k](X11Session &s) {
+        ASSERT_TRUE(s.clickBackground(600, 2500));
+        ASSERT_TRUE(testing_support::key(QString::fromLatin1(k)));
+    };
+}
+
+// Right-clicks at a point and chooses the rows of a menu path.
+void throughMenu(QPoint at, const QStringList &path)
+{
+    auto chosen = testing_support::chooseInMenus(path);
+    ASSERT_TRUE(testing_support::clickAt(at, 3));
+    EXPECT_TRUE(waitFor([&] { return *chosen; }, 8000));
+}
+
+void noToolbar(X11Session &s)
+{
+    s.ws().main().mnuAddNewToolbar.Checked = false;
+}
+
+int addContainer(X11Session &s)
+{
+    noToolbar(s);
+    containers::Containers &c = s.ws().containers();
+    s.ws().state().LastClickX = 1200;
+    s.ws().state().LastClickY = 900;
+    c.mnuNew_Click();
+    const int n = s.ws().state().ContainerCount - 1;
+    c.groupName_LostFocus(n);
+    return n;
+}
+
+auto containerMenu(const char *row)
+{
+    return [row](X11Session &s) {
+        const int n = s.ws().state().ContainerCount - 1;
+        throughMenu(X11Session::screenAt(s.ws().containers().lblName[n], 600, 90),
+                    {QString::fromLatin1(row)});
+    };
+}
+
+auto backgroundMenu(QStringList path)
+{
+    return [path](X11Session &s) {
+        throughMenu(X11Session::screenAt(s.ws().main().picBack, 6000, 3000), path);
+    };
+}
+
+void dueReminder(X11Session &s)
+{
+    noToolbar(s);
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-120);
+    s.ws().reminders().AddReminder(
+        600, 2500, QStringLiteral("Call the harbour"), items::timeText(past),
+        items::snoozeDateText(past),
+        QDir(forms::App().Path()).filePath(QString::fromLatin1(items::AlarmImages[0].file)));
+}
+
+void shortcutOnSurface(X11Session &s)
+{
+    noToolbar(s);
+    s.ws().state().LastClickX = 900;
+    s.ws().state().LastClickY = 2000;
+    QString path = QStringLiteral("/etc/hosts");
+    s.ws().shortcuts().AddLink(path, s.ws().main().picBack);
+}
+
+// A feed container whose feed holds three headlines, served on this machine.
+void servedFeed(X11Session &s)
+{
+    noToolbar(s);
+    // Serves on for the rest of the run: the viewer may ask again.
+    static auto *server = new testhttp::TestHttpServer;
+    testhttp::Response response;
+    response.body = FeedDocuments::numbered(3);
+    server->route(QStringLiteral("/harbour.rss"), response);
+    s.ws().state().LastClickX = 600;
+    s.ws().state().LastClickY = 600;
+    QString url = server->url(QStringLiteral("/harbour.rss"));
+    ASSERT_TRUE(s.ws().feeds().AddRSS(url, -1));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const rss::clsReader *r = s.ws().feeds().reader(0);
+            return r && r->Count() == 3 && !s.ws().feeds().downloading(0);
+        },
+        8000));
+}
+
+const Row kRows[] = {
+    {"frmMain", Frame::Borderless, false, nullptr, nullptr, nullptr, nullptr},
+    {"frmReminder", Frame::FixedNoControlBox, true, nullptr, nullptr, noToolbar, keys("ctrl+r")},
+    {"frmShowReminder",
+     Frame::FixedNoControlBox,
+     true,
+     "cmdSnooze",
+     "Return",
+     dueReminder,
+     nullptr,
+     {}},
+    {"frmConColors", Frame::FixedDialog, true, nullptr, "Escape", addContainer,
+     containerMenu("Choose colors")},
+    {"frmContainer", Frame::Borderless, true, nullptr, nullptr, addContainer,
+     containerMenu("Detach...")},
+    {"frmContainer",
+     Frame::Borderless,
+     true,
+     nullptr,
+     nullptr,
+     servedFeed,
+     containerMenu("Detach..."),
+     {},
+     "frmContainerOfAFeed"},
+    {"frmProperties", Frame::Borderless, true, nullptr, "Escape", noToolbar, keys("F4")},
+    {"frmToolbar",
+     Frame::Borderless,
+     true,
+     nullptr,
+     "Escape",
+     nullptr,
+     [](X11Session &s) { ASSERT_TRUE(s.clickBackground(600, 2500)); },
+     // The close mark and the frame of the hovered button reach past the edge, as designed.
+     {"Label1", "ShapeSel"}},
+    {"frmSplash", Frame::Borderless, true, nullptr, "Escape", noToolbar, backgroundMenu({"About"})},
+    {"frmInternetShortcut", Frame::Unstated, true, "txtAddress", "Escape", noToolbar,
+     keys("ctrl+w")},
+    {"frmEditLink", Frame::Unstated, true, "txtLabel", "Escape", shortcutOnSurface,
+     [](X11Session &s) {
+         throughMenu(X11Session::screenAt(s.ws().shortcuts().Link[0], 90, 90), {"Properties"});
+     }},
+    {"frmInput", Frame::Unstated, true, "txtInput", nullptr, noToolbar,
+     backgroundMenu({"Settings", "RSS News Feeds", "Proxy Server"})},
+    {"frmAddRSS", Frame::Unstated, true, "txtRSS", "Escape", noToolbar, keys("ctrl+e")},
+    {"frmRSSSearch", Frame::Sizable, true, "txtSearch", "Escape", noToolbar, keys("ctrl+s")},
+    {"frmRSSView", Frame::Sizable, false, "Web", "Escape", servedFeed, keys("F12")},
+};
+
+class WindowContract : public ::testing::TestWithParam<Row> {};
+
+TEST_P(WindowContract, AsItsDefinitionGivesIt)
+{
+    const Row &row = GetParam();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    X11Session session;
+    ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(session.start());
+    if (row.prepare) row.prepare(session);
+    bool checked = false;
+    auto shown = x11::whenShown(QString::fromLatin1(row.form), [&](forms::Form &f) {
+        checkContract(row, f, session);
+        checked = true;
+    });
+    if (row.open) row.open(session);
+    EXPECT_TRUE(waitFor([&] { return *shown; }, 15000)) << row.form << " did not come up";
+    EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, WindowContract, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row> &info) {
+                             return std::string(info.param.label ? info.param.label
+                                                                 : info.param.form);
+                         });
+
+} // namespace

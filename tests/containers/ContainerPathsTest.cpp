@@ -1,0 +1,187 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
+#include "support/ControlInput.h"
+#include "support/MenuInput.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+// The user paths of containers, each driven as its user drives it: a right click on a title or
+// the background, the item clicked in the menu that shows, the keys pressed on the workspace.
+
+namespace {
+
+constexpr int Yes = 6;
+
+// The chosen container n (4000 x 2500 at 1000, 1000) with one shortcut, and another container
+// m, selected, elsewhere.
+class ContainerPaths : public ContainerTest {
+public:
+    ContainerPaths()
+    {
+        main->Move(0, 0, 20000, 15000);
+        main->picBack.Move(0, 0, 20000, 15000);
+        n = add(1000, 1000);
+        c().Group[n].Move(1000, 1000, 4000, 2500);
+        c().SetObjectRelativeSize(n);
+        c().StoreGroupGeometry(n);
+        QString target = "/etc/hosts";
+        ws.shortcuts().AddLink(target, c().grpBorder[n]);
+        link = state.LinkCount - 1;
+        ws.shortcuts().Link[link].Move(300, 300);
+        ws.shortcuts().MoveLinkIcon(c().grpBorder[n], link);
+        m = add(8000, 5000);
+        c().SelectGroup(m);
+        main->Show();
+    }
+    using ContainerTest::c;
+    using testing_support::WorkspaceFixture::fakes;
+    using WorkspaceTest::main;
+    using WorkspaceTest::state;
+    using WorkspaceTest::ws;
+
+    bool shown(int i) { return c().Group[i].Visible(); }
+    bool selected(int i) { return c().lblName[i].FontBold(); }
+    bool folded(int i) { return c().unfoldButtons()[i].Visible(); }
+    bool shrunk(int i) { return c().shrunkFaces()[i].Visible(); }
+    forms::PictureBox &frame(int i) { return c().Group[i]; }
+    forms::Label &shortcut() { return ws.shortcuts().Link[link]; }
+
+    int n = 0, m = 0, link = 0;
+};
+
+// One command of a container's menu: what comes before, the item clicked after a right click
+// on the title of n, and what the user sees.
+class ContainerMenu;
+struct ContainerMenuRow {
+    const char *what;
+    const char *item;
+    std::function<void(ContainerMenu &)> before;
+    std::function<void(ContainerMenu &)> after;
+};
+
+class ContainerMenu : public ContainerPaths,
+                      public ::testing::WithParamInterface<ContainerMenuRow> {};
+
+const ContainerMenuRow containerMenuRows[] = {
+    {"Delete", "Delete", [](auto &t) { t.fakes.msgBox.answer(Yes); },
+     [](auto &t) {
+         EXPECT_EQ(t.fakes.msgBox.lastText(), "Delete Selected Containers?");
+         EXPECT_FALSE(t.shown(t.n));
+         EXPECT_FALSE(t.shown(t.m));
+     }},
+    {"MatchSize", "Match size", [](auto &t) { t.fakes.msgBox.answer(Yes); },
+     [](auto &t) {
+         EXPECT_EQ(t.frame(t.m).Width(), 4000);
+         EXPECT_EQ(t.frame(t.m).Height(), 2500);
+     }},
+    {"AlignLeft", "Align left", [](auto &t) { t.fakes.msgBox.answer(Yes); },
+     [](auto &t) { EXPECT_EQ(t.frame(t.m).Left(), 1000); }},
+    {"AlignTop", "Align top", [](auto &t) { t.fakes.msgBox.answer(Yes); },
+     [](auto &t) { EXPECT_EQ(t.frame(t.m).Top(), 1000); }},
+    {"InvertSelection", "Invert selection", nullptr,
+     [](auto &t) {
+         EXPECT_TRUE(t.selected(t.n));
+         EXPECT_FALSE(t.selected(t.m));
+     }},
+    {"StartAll", "Container Shortcuts > Start all shortcuts [1]",
+     [](auto &t) { t.fakes.msgBox.answer(Yes); },
+     [](auto &t) {
+         EXPECT_EQ(t.fakes.msgBox.lastText(), "Start all shortcuts in the current container?");
+         EXPECT_EQ(t.fakes.launcher.opened, QStringList{"/etc/hosts"});
+     }},
+    {"SelectAllShortcuts", "Container Shortcuts > Select all", nullptr,
+     [](auto &t) { EXPECT_TRUE(t.ws.shortcuts().GetSelection(t.shortcut())); }},
+    {"LaunchByName", "Container Shortcuts > hosts", nullptr,
+     [](auto &t) { EXPECT_EQ(t.fakes.launcher.opened, QStringList{"/etc/hosts"}); }},
+    {"Detach", "Detach...", nullptr,
+     [](auto &t) {
+         EXPECT_TRUE(t.c().ContainerList[t.n].Detached);
+         EXPECT_FALSE(t.shown(t.n));
+     }},
+};
+
+std::string rowName(const ::testing::TestParamInfo<ContainerMenuRow> &info)
+{
+    return info.param.what;
+}
+
+} // namespace
+
+// A right click on a container's title opens its menu; a click on an item runs the command on
+// that container (and the selected ones).
+TEST_P(ContainerMenu, ARightClickOnTheTitleAndAClickOnTheItem)
+{
+    const ContainerMenuRow &row = GetParam();
+    if (row.before) row.before(*this);
+    menuinput::Chooser menus({row.item});
+    menuinput::rightClick(c().lblName[n], 300, 100);
+    ASSERT_EQ(menus.shown.size(), 1);
+    EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown[0].toStdString();
+    row.after(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Container, ContainerMenu, ::testing::ValuesIn(containerMenuRows), rowName);
+
+// "Rename" opens the box over the title; the name typed and Enter name the container.
+TEST_F(ContainerPaths, RenameFromTheMenuTakesTheTypedName)
+{
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    menuinput::Chooser menus({"Rename"});
+    menuinput::rightClick(c().lblName[n], 300, 100);
+    EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
+    ASSERT_TRUE(c().renameBoxes()[n].Visible());
+    QWidget *box = c().renameBoxes()[n].widget();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "Mail");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(c().lblName[n].Caption(), "Mail");
+    EXPECT_FALSE(c().renameBoxes()[n].Visible());
+}
+
+// The workspace's commands for containers: from the background's menu, or by key.
+TEST_F(ContainerPaths, WorkspaceCommandsByMenuAndKey)
+{
+    const struct {
+        const char *what;
+        const char *menuPath; // nullptr: the key
+        QKeyCombination key;
+        std::function<bool()> seen;
+    } table[] = {
+        {"fold all", "Arrange > Fold/Unfold All", {}, [&] { return folded(n) && folded(m); }},
+        {"unfold all by Ctrl+F2", nullptr, Qt::ControlModifier | Qt::Key_F2,
+         [&] { return !folded(n) && !folded(m); }},
+        {"shrink all", "Arrange > Shrink/Expand All", {}, [&] { return shrunk(n) && shrunk(m); }},
+        {"expand all by Ctrl+F1", nullptr, Qt::ControlModifier | Qt::Key_F1,
+         [&] { return !shrunk(n) && !shrunk(m); }},
+        {"align off", "Arrange > Align", {}, [&] { return !main->mnuAlign.Checked; }},
+        {"new container",
+         "New > Container",
+         {},
+         [&] { return state.ContainerCount == 3 && shown(2); }},
+        {"new container by Ctrl+C", nullptr, Qt::ControlModifier | Qt::Key_C,
+         [&] { return state.ContainerCount == 4 && shown(3); }},
+    };
+    for (const auto &t : table) {
+        if (t.menuPath) {
+            menuinput::Chooser menus({t.menuPath});
+            menuinput::rightClick(main->picBack, 15000, 12000);
+            EXPECT_TRUE(menus.missed.isEmpty())
+                << t.what << ": " << menus.shown.join(" / ").toStdString();
+        } else {
+            main->widget()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+            main->picBack.SetFocus();
+            ASSERT_TRUE(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), t.key.key(), t.key.keyboardModifiers());
+        }
+        EXPECT_TRUE(t.seen()) << t.what;
+        // A new container opens its rename box; the name stays as given.
+        if (QWidget *focus = QApplication::focusWidget())
+            if (focus != main->picBack.widget()) QTest::keyClick(focus, Qt::Key_Return);
+    }
+}

@@ -1,0 +1,86 @@
+#include "support/WorkspaceTest.h"
+
+#include "containers/Containers.h"
+#include "platform/forms/Twips.h"
+#include "support/Openbox.h"
+#include "support/RealClick.h"
+#include "support/WaitFor.h"
+#include "support/XdoTool.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using testing_support::clickSeen;
+using testing_support::pointerTo;
+using testing_support::waitFor;
+using testing_support::xdotool;
+
+// The screen pixel at (x, y) twips of a holder's inner area.
+QPoint screenAt(const forms::PictureBox &holder, double x, double y)
+{
+    return holder.clientWidget()->mapToGlobal(
+        QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+}
+
+class NestedTileX11 : public WorkspaceTest {};
+
+} // namespace
+
+// Under openbox: Ctrl+F1 twice opens and shrinks again a tile nested in a folded container. The
+// tile stays below the parent's title row, so a right press on that title opens the parent's
+// menu, not the tile's.
+TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+
+    containers::Containers &c = ws.containers();
+    main->TimerHide.setEnabled(false);
+    main->NoSave = true;
+    main->Move(1500, 1500, 12000, 7500);
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    auto make = [&](double x, double y) {
+        state.LastClickX = float(x);
+        state.LastClickY = float(y);
+        c.mnuNew_Click();
+        const int n = state.ContainerCount - 1;
+        c.groupName_LostFocus(n);
+        return n;
+    };
+    const int parent = make(600, 600), tile = make(4000, 4000);
+    c.Group[parent].Move(600, 600, 7000, 5000);
+    c.SetObjectRelativeSize(parent);
+    c.Group[tile].setContainer(c.grpBorder[parent]);
+    c.Group[tile].Move(1500, 1500, 3000, 2500);
+    c.SetObjectRelativeSize(tile);
+    c.picShrink_MouseDown(tile, 1, 0, 1, 1);
+    ASSERT_TRUE(c.isShrunk(tile));
+
+    ASSERT_TRUE(
+        clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
+    ASSERT_TRUE(waitFor([&] { return c.isFolded(parent); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
+    ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
+    ASSERT_TRUE(waitFor([&] { return !c.isShrunk(tile); }, 3000)) << "Ctrl+F1 opens the tile";
+    EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
+    ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
+    ASSERT_TRUE(waitFor([&] { return c.isShrunk(tile); }, 3000)) << "and shrinks it again";
+    EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
+    EXPECT_TRUE(c.isFolded(parent));
+
+    // Over the parent's title, where the tile lay before it was opened.
+    fakes.popupMenus.popups.clear();
+    state.CurrentContainer = -1;
+    ASSERT_TRUE(pointerTo(screenAt(c.grpBorder[parent], 1800, 150)));
+    ASSERT_TRUE(xdotool({"click", "3"}));
+    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 3000));
+    EXPECT_EQ(state.CurrentContainer, parent) << "the menu of the container under the title";
+    main->Unload();
+}

@@ -1,0 +1,40 @@
+#include "items/PictureTest.h"
+
+#include "support/ControlInput.h"
+#include "support/MenuInput.h"
+
+#include <functional>
+
+// The commands of a picture's menu, each chosen as its user chooses it: a right click on the
+// image and a click on the item in the menu that shows.
+TEST_F(PictureTest, PictureMenuItemsChosenByRightClickAndClick)
+{
+    const QString small = imageFile("small.bmp", 64, 48);
+    const QString other = imageFile("other.bmp", 32, 32);
+    const struct {
+        const char *item;
+        std::function<bool(int p)> seen; // on the picture right-clicked
+    } table[] = {
+        {"Lock", [&](int p) { return face(p).Visible(); }},
+        {"Original size", [&](int p) { return size(image(p)) == QSizeF(960, 720); }},
+        {"Delete", [&](int p) { return !frame(p).Visible(); }},
+        {"Replace",
+         [&](int p) {
+             const int n = state.PictureCount - 1;
+             return n != p && !frame(p).Visible() && frame(n).Visible() &&
+                    at(frame(n)) == at(frame(p));
+         }},
+    };
+    main->Show();
+    double x = 500;
+    for (const auto &t : table) {
+        const int p = addPicture(small, x, 1000);
+        x += 4000;
+        fakes.dialogs.file = other;
+        menuinput::Chooser menus({t.item});
+        menuinput::rightClick(image(p), 200, 200);
+        ASSERT_EQ(menus.shown.size(), 1) << t.item;
+        EXPECT_TRUE(menus.missed.isEmpty()) << t.item << ": " << menus.shown[0].toStdString();
+        EXPECT_TRUE(t.seen(p)) << t.item;
+    }
+}

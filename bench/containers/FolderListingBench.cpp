@@ -17,6 +17,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
 #include "support/LoopRun.h"
@@ -108,9 +109,16 @@ private:
 
 enum class Start { Unfold, FoldUnfoldAll, Refresh };
 
+// F8 ends in "Workspace Saved": answered at once, so that the key's pass is the save's own.
+struct AnsweredAtOnce : sys::MessageBox {
+    int show(const QString &, int, const QString &) override { return sys::vbOK; }
+};
+
 Run listOurs(int entries, Start start)
 {
     QTemporaryDir data;
+    AnsweredAtOnce box;
+    const sys::ScopedServices answered({&box});
     app::Workspace ws;
     ws.state().DataPath = data.path();
     app::frmMain &main = ws.main();

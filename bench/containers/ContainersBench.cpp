@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "support/ShownWorkspace.h"
+#include "support/Sides.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,8 @@ void BM_NewGroup200(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * ContainerCount);
+    bench_support::ours(state, "creating 200 containers");
+    bench_support::target(state, "time_ms", 1.0);
 }
 BENCHMARK(BM_NewGroup200)->Unit(benchmark::kMillisecond);
 
@@ -135,6 +138,7 @@ void BM_PlainQt200(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * ContainerCount);
+    bench_support::reference(state, "creating 200 containers");
 }
 BENCHMARK(BM_PlainQt200)->Unit(benchmark::kMillisecond);
 

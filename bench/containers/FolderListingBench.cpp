@@ -1,301 +1,460 @@
-// Listing a folder of 5,000 entries into a folder-link container, a batch per timer tick, next
-// to plain Qt doing the same work with the same batching in the same run. Each reports the whole
-// listing's time and its longest frame: a tick together with the repaint that follows it (the
-// longest the window is held), besides the longest tick and the longest repaint alone. Runs on
-// the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Listing a folder of 5,000 or 20,000 entries into a folder-link container, as the person at
+// the window meets it: the listing starts from a real click on the unfold button, from
+// Ctrl+F2 (Fold/Unfold All) or from the container's Refresh command; the pointer moves inside
+// the container all along; halfway through, F8 saves the workspace into a real data folder.
+// Everything runs on the event loop, as in the program; a LoopWatch times its passes.
+//
+// Next to it, in the same run, plain Qt doing the same work as a file manager would: the
+// folder read and listed a batch at a time into a list view in icon mode over a model, one
+// icon per kind of file, the pointer moving over it, and the listing written with an atomic
+// write halfway (on F8) and at its end.
+//
+// Figures: "pass", the event loop's passes during the listing (median, worst; the worst must
+// stay within a frame, 16 ms); "listing", the time from the start to the last entry shown;
+// "save", the pass of the save halfway (within 100 ms). Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
-#include "containers/core/ShownBatchPacing.h"
+#include "platform/forms/Twips.h"
+#include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
-#include "shortcuts/core/StackLayout.h"
 
+#include "support/LoopRun.h"
+#include "support/LoopWatch.h"
+#include "support/PostedInput.h"
+#include "support/Sides.h"
+
+#include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileIconProvider>
-#include <QFrame>
 #include <QHash>
 #include <QIcon>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QListView>
 #include <QMimeDatabase>
+#include <QSaveFile>
 #include <QTemporaryDir>
-
-#include "support/ShownWorkspace.h"
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int EntryCount = 5000;
-// The time slice of one batch, as the program's listing uses.
-constexpr qint64 BatchMs = 8;
-constexpr double TwipsPerPixel = 15; // as the window benchmarks set
+constexpr double FrameMs = 16;
+constexpr double SaveLimitMs = 100;
 
-using Workspace = bench_support::ShownWorkspace;
-
-// 4,900 files of mixed kinds and 100 sub-folders.
-void fillFolder(const QString &path)
-{
-    const QDir dir(path);
-    const char *extensions[] = {".txt", ".exe", ".pdf", ".png", ".url"};
-    for (int i = 0; i < EntryCount - 100; ++i) {
-        QFile f(dir.filePath(QStringLiteral("file %1%2").arg(i).arg(extensions[i % 5])));
-        if (!f.open(QIODevice::WriteOnly)) return;
+// The files of mixed kinds and 2% sub-folders.
+class Folder {
+public:
+    explicit Folder(int entries)
+    {
+        const QDir dir(m_dir.path());
+        const char *extensions[] = {".txt", ".exe", ".pdf", ".png", ".url"};
+        const int folders = entries / 50;
+        for (int i = 0; i < entries - folders; ++i) {
+            QFile f(dir.filePath(QStringLiteral("file %1%2").arg(i).arg(extensions[i % 5])));
+            if (!f.open(QIODevice::WriteOnly)) return;
+        }
+        for (int i = 0; i < folders; ++i)
+            dir.mkdir(QStringLiteral("folder %1").arg(i));
     }
-    for (int i = 0; i < 100; ++i)
-        dir.mkdir(QStringLiteral("folder %1").arg(i));
-}
+    QString path() const { return m_dir.path(); }
 
-struct Frames {
-    double longestTickMs = 0, longestPaintMs = 0, longestFrameMs = 0;
-    qint64 ticks = 0;
+private:
+    QTemporaryDir m_dir;
 };
 
-// Runs ticks until one says the work is done, each followed by what the event loop does after
-// it (the repaint it caused).
-void driveTicks(const std::function<bool()> &tick, Frames &f)
+// One folder per size, made once.
+const Folder &folderOf(int entries)
 {
-    QElapsedTimer clock;
-    bool done = false;
-    while (!done) {
-        clock.start();
-        done = tick();
-        const double tickMs = clock.nsecsElapsed() / 1e6;
-        clock.restart();
-        QCoreApplication::processEvents();
-        const double paintMs = clock.nsecsElapsed() / 1e6;
-        f.longestTickMs = std::max(f.longestTickMs, tickMs);
-        f.longestPaintMs = std::max(f.longestPaintMs, paintMs);
-        f.longestFrameMs = std::max(f.longestFrameMs, tickMs + paintMs);
-        ++f.ticks;
-    }
+    static std::map<int, std::unique_ptr<Folder>> folders;
+    auto &f = folders[entries];
+    if (!f) f = std::make_unique<Folder>(entries);
+    return *f;
 }
 
-void report(benchmark::State &state, const Frames &f)
-{
-    state.counters["longest_frame_ms"] = f.longestFrameMs;
-    state.counters["longest_tick_ms"] = f.longestTickMs;
-    state.counters["longest_repaint_ms"] = f.longestPaintMs;
-    state.counters["ticks"] =
-        benchmark::Counter(double(f.ticks), benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * EntryCount);
-}
+struct Run {
+    double listingMs = 0, medianPassMs = 0, worstPassMs = 0, saveMs = 0;
+    int passesOverFrame = 0;
+    bool complete = false;
+};
 
-void BM_ListFolder5000(benchmark::State &state)
-{
-    QTemporaryDir data, folder;
-    fillFolder(folder.path());
-    Frames frames;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = std::make_unique<Workspace>(data.path());
-        containers::Containers &c = w->ws.containers();
-        c.NewGroup(-1);
-        const int k = w->state.ContainerCount - 1;
-        c.Group[k].Move(200, 200, 12000, 9000);
-        c.SetObjectRelativeSize(k);
-        c.ContainerList[k].CopyPath = folder.path();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        // The ticks are driven here; the first is the refresh itself.
-        bool started = false;
-        driveTicks(
-            [&] {
-                if (!started) {
-                    started = true;
-                    c.RefreshFolderLink(k);
-                    c.TimerFolderListing.setEnabled(false);
-                } else {
-                    c.TimerFolderListing_Timer();
-                }
-                return !c.folderListingRunning();
-            },
-            frames);
-
-        state.PauseTiming();
-        if (w->state.LinkCount != EntryCount) state.SkipWithError("not every entry was listed");
-        w.reset();
-        state.ResumeTiming();
-    }
-    report(state, frames);
-}
-BENCHMARK(BM_ListFolder5000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The same listing with plain Qt: a window of the same size with a framed container, an icon
-// label and a text label per entry, the icon looked up once per kind of file. The folder is read,
-// the labels made hidden, then put where the program stacks them, selected and shown, each step
-// cut into batches
-// of the same time slice and the showing paced as the program paces it.
-class PlainListing {
+// Moves the pointer about inside a widget's area, 60 times a second.
+class MovingPointer {
 public:
-    explicit PlainListing(const QString &folder) : m_folder(folder)
+    explicit MovingPointer(std::function<void(QPoint)> move) : m_move(std::move(move))
     {
-        m_window.resize(1000, 800);
-        auto *frame = new QFrame(&m_window);
-        frame->setFrameStyle(QFrame::Box);
-        frame->setGeometry(13, 13, 800, 600);
-        m_inner = new QWidget(frame);
-        m_inner->setGeometry(2, 2, 796, 596);
-        QPalette p = m_inner->palette();
-        p.setColor(QPalette::Window, QColor(0x00, 0x07, 0x29));
-        m_inner->setPalette(p);
-        m_inner->setAutoFillBackground(true);
-        m_window.show();
-    }
-
-    // One batch; true once the listing is done.
-    bool tick()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        const auto sliceOver = [&] { return clock.elapsed() >= BatchMs; };
-        if (!m_read) {
-            if (!m_iterator)
-                m_iterator = std::make_unique<QDirIterator>(
-                    m_folder,
-                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-            while (m_iterator->hasNext()) {
-                const QFileInfo info = m_iterator->nextFileInfo();
-                (info.isDir() ? m_folders : m_files).append(info.filePath());
-                if (m_files.size() % 64 == 0 && sliceOver()) return false;
-            }
-            m_read = true;
-            m_entries = m_files + m_folders;
-            return false;
-        }
-        while (m_made < m_entries.size()) {
-            makeEntry(m_entries[m_made++]);
-            if (sliceOver()) return false;
-        }
-        if (m_places.isEmpty() && !m_items.isEmpty()) computePlaces();
-        // Shown as many at a time as the pacing says fit a frame with their repaint.
-        if (m_sinceLastShow.isValid())
-            m_pacing.frameTook(m_lastShowMs + m_sinceLastShow.nsecsElapsed() / 1e6);
-        for (int shown = 0; m_shown < m_items.size() && shown < m_pacing.count(); ++shown) {
-            showEntry(m_shown++);
-            if (sliceOver()) break;
-        }
-        m_lastShowMs = clock.nsecsElapsed() / 1e6;
-        m_sinceLastShow.start();
-        return m_shown >= m_items.size();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_step = (m_step + 1) % 200;
+            m_move(QPoint(20 + m_step * 3, 20 + (m_step * 7) % 300));
+        });
+        m_timer.start(16);
     }
 
 private:
-    struct Item {
-        QLabel *icon, *text;
+    std::function<void(QPoint)> m_move;
+    QTimer m_timer;
+    int m_step = 0;
+};
+
+enum class Start { Unfold, FoldUnfoldAll, Refresh };
+
+// F8 ends in "Workspace Saved": answered at once, so that the key's pass is the save's own.
+struct AnsweredAtOnce : sys::MessageBox {
+    int show(const QString &, int, const QString &) override { return sys::vbOK; }
+};
+
+Run listOurs(int entries, Start start)
+{
+    QTemporaryDir data;
+    AnsweredAtOnce box;
+    const sys::ScopedServices answered({&box});
+    app::Workspace ws;
+    ws.state().DataPath = data.path();
+    app::frmMain &main = ws.main();
+    main.Load();
+    ws.state().Loading = false;
+    main.picBack.Move(0, 0, 15000, 12000);
+    main.Show();
+    containers::Containers &c = ws.containers();
+    c.NewGroup(-1);
+    const int k = ws.state().ContainerCount - 1;
+    c.Group[k].Move(200, 200, 12000, 9000);
+    c.SetObjectRelativeSize(k);
+    c.ContainerList[k].CopyPath = folderOf(entries).path();
+    c.picCopy1_MouseDown(k, 1, 0, 1, 1);
+    c.ContainerList[k].RefreshOnExpand = start != Start::Refresh;
+    if (start != Start::Refresh) c.chkFold_MouseDown(k, 1, 0, 1, 1);
+    ws.state().CurrentContainer = k;
+    main.SaveDesktop(true, false);
+    bench_support::runFor(50);
+
+    bench_support::LoopWatch watch;
+    watch.watchEvent(main.widget(), QEvent::KeyPress);
+    MovingPointer pointer(
+        [&](QPoint at) { bench_support::postMouse(c.grpBorder[k], QEvent::MouseMove, at); });
+    const int before = ws.state().LinkCount;
+    QElapsedTimer clock;
+    clock.start();
+    switch (start) {
+    case Start::Unfold:
+        bench_support::postClick(c.unfoldButtons()[k], QPoint(8, 8));
+        break;
+    case Start::FoldUnfoldAll:
+        bench_support::postKey(main.widget(), Qt::Key_F2, Qt::ControlModifier);
+        break;
+    case Start::Refresh:
+        QTimer::singleShot(0, [&] { main.mnuRefreshFolder.Click(); });
+        break;
+    }
+    // F8 once half the entries are made.
+    bool saved = false;
+    QTimer halfway;
+    QObject::connect(&halfway, &QTimer::timeout, [&] {
+        if (saved || ws.state().LinkCount - before < entries / 2) return;
+        saved = true;
+        bench_support::postKey(main.widget(), Qt::Key_F8);
+    });
+    halfway.start(20);
+    Run r;
+    r.complete = bench_support::runUntilIdle(
+        [&] { return saved && !c.folderListingRunning() && ws.state().LinkCount > before; },
+        300000);
+    r.listingMs = double(clock.elapsed());
+    r.medianPassMs = watch.medianPass();
+    r.worstPassMs = watch.longestPass();
+    r.passesOverFrame = watch.passesOver(FrameMs);
+    r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
+    r.complete = r.complete && ws.state().LinkCount - before == entries;
+    main.NoSave = true;
+    main.Unload();
+    return r;
+}
+
+// The plain-Qt file manager's listing.
+class PlainListing : public QObject {
+public:
+    PlainListing(const QString &folder, const QString &saveTo) : m_folder(folder), m_saveTo(saveTo)
+    {
+        m_window.resize(1000, 800);
+        m_view = new QListView(&m_window);
+        m_view->setViewMode(QListView::IconMode);
+        m_view->setMovement(QListView::Static);
+        m_view->setUniformItemSizes(true);
+        m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_view->setGeometry(13, 13, 800, 600);
+        m_view->setModel(&m_model);
+        m_window.installEventFilter(this);
+        m_window.show();
+        connect(&m_tick, &QTimer::timeout, this, &PlainListing::tick);
+    }
+    void start() { m_tick.start(0); }
+    bool done() const { return m_done; }
+    int listed() const { return int(m_model.rows.size()); }
+    QWidget *window() { return &m_window; }
+    QWidget *view() { return m_view->viewport(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8)
+            save();
+        return false;
+    }
+
+private:
+    struct Model : QAbstractListModel {
+        struct Row {
+            QString path, caption;
+            int icon;
+        };
+        std::vector<Row> rows;
+        const QList<QIcon> *icons = nullptr;
+        int rowCount(const QModelIndex &parent) const override
+        {
+            return parent.isValid() ? 0 : int(rows.size());
+        }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            const Row &row = rows[size_t(index.row())];
+            if (role == Qt::DisplayRole) return row.caption;
+            if (role == Qt::DecorationRole) return (*icons)[row.icon];
+            return {};
+        }
+        void append(std::vector<Row> &batch)
+        {
+            if (batch.empty()) return;
+            beginInsertRows({}, int(rows.size()), int(rows.size() + batch.size()) - 1);
+            std::move(batch.begin(), batch.end(), std::back_inserter(rows));
+            endInsertRows();
+            batch.clear();
+        }
     };
 
-    QPixmap iconFor(const QFileInfo &info)
+    int iconFor(const QFileInfo &info)
     {
         const QString key =
             info.isDir() ? QStringLiteral("folder") : m_mimes.mimeTypeForFile(info).iconName();
-        const auto hit = m_icons.constFind(key);
-        if (hit != m_icons.constEnd()) return *hit;
+        const auto hit = m_iconIndex.constFind(key);
+        if (hit != m_iconIndex.constEnd()) return *hit;
         const QIcon fallback = QFileIconProvider().icon(
             info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
-        const QPixmap pixmap = QIcon::fromTheme(key, fallback).pixmap(16, 16);
-        m_icons.insert(key, pixmap);
-        return pixmap;
+        m_icons.append(QIcon(QIcon::fromTheme(key, fallback).pixmap(16, 16)));
+        m_iconIndex.insert(key, int(m_icons.size() - 1));
+        return int(m_icons.size() - 1);
     }
 
-    void makeEntry(const QString &path)
+    // One batch of 8 ms: the folder read, then sorted as the program sorts it, then listed.
+    void tick()
     {
-        const QFileInfo info(path);
-        Item item;
-        item.icon = new QLabel(m_inner);
-        item.icon->hide();
-        item.icon->setPixmap(iconFor(info));
-        item.icon->resize(16, 16);
-        item.text = new QLabel(info.isDir() ? info.fileName() : info.completeBaseName(), m_inner);
-        item.text->hide();
-        QFont font(QStringLiteral("Verdana"));
-        font.setPointSize(10);
-        item.text->setFont(font);
-        item.text->adjustSize();
-        m_widest = std::max(m_widest, item.text->width());
-        m_items.append(item);
+        QElapsedTimer clock;
+        clock.start();
+        const auto sliceOver = [&] { return clock.elapsed() >= 8; };
+        if (!m_read) {
+            if (!m_iterator)
+                m_iterator = std::make_unique<QDirIterator>(
+                    m_folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            while (m_iterator->hasNext()) {
+                const QFileInfo info = m_iterator->nextFileInfo();
+                (info.isDir() ? m_folders : m_files).append(info);
+                if ((m_files.size() + m_folders.size()) % 64 == 0 && sliceOver()) return;
+            }
+            const auto byName = [](const QFileInfo &a, const QFileInfo &b) {
+                return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+            };
+            std::sort(m_files.begin(), m_files.end(), byName);
+            std::sort(m_folders.begin(), m_folders.end(), byName);
+            m_entries = m_files + m_folders;
+            m_model.icons = &m_icons;
+            m_read = true;
+            return;
+        }
+        std::vector<Model::Row> batch;
+        while (m_next < m_entries.size()) {
+            const QFileInfo &info = m_entries[m_next++];
+            batch.push_back({info.filePath(),
+                             info.isDir() ? info.fileName() : info.completeBaseName(),
+                             iconFor(info)});
+            if (batch.size() % 32 == 0 && sliceOver()) break;
+        }
+        m_model.append(batch);
+        if (m_next < m_entries.size()) return;
+        m_tick.stop();
+        m_view->selectAll();
+        save();
+        m_done = true;
     }
 
-    // Where the program stacks them, in twips: the first where it was made, the others in
-    // columns below it as wide as the widest label and 500 more.
-    void computePlaces()
+    void save()
     {
-        const auto twips = [](int pixels) { return double(pixels) * TwipsPerPixel; };
-        const auto itemOf = [&](const Item &item) {
-            return shortcuts::StackedItem{twips(item.text->height()), twips(16)};
-        };
-        shortcuts::StackFrame frame;
-        frame.anchorLeft = 600;
-        frame.anchorTop = 400;
-        frame.anchor = itemOf(m_items.front());
-        frame.containerWidth = twips(m_inner->width());
-        frame.containerHeight = twips(m_inner->height());
-        frame.columnStep = twips(m_widest) + 500;
-        QList<shortcuts::StackedItem> stacked;
-        for (qsizetype n = 1; n < m_items.size(); ++n)
-            stacked.append(itemOf(m_items[n]));
-        m_places = shortcuts::stackLayout(frame, stacked);
-        m_places.prepend(QPointF(frame.anchorLeft, frame.anchorTop));
+        QByteArray bytes;
+        for (const Model::Row &row : m_model.rows)
+            bytes += "[Link]\r\n" + row.path.toUtf8() + "\r\n" + row.caption.toUtf8() + "\r\n";
+        QSaveFile f(m_saveTo);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(bytes);
+            f.commit();
+        }
     }
 
-    // Laid out, selected (drawn in the inverted colours) and shown.
-    void showEntry(qsizetype n)
-    {
-        const Item &item = m_items[n];
-        const QPoint at = (m_places[n] / TwipsPerPixel).toPoint();
-        item.text->move(at);
-        item.icon->move(at.x() - 16 - 4, at.y() + item.text->height() / 2 - 8);
-        QPalette p = item.text->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, QColor(0x00, 0x07, 0x29));
-        item.text->setPalette(p);
-        item.text->setAutoFillBackground(true);
-        item.icon->show();
-        item.text->show();
-    }
-
-    QString m_folder;
+    QString m_folder, m_saveTo;
     QWidget m_window;
-    QWidget *m_inner = nullptr;
+    QListView *m_view;
+    Model m_model;
+    QTimer m_tick;
     std::unique_ptr<QDirIterator> m_iterator;
-    bool m_read = false;
-    QStringList m_files, m_folders, m_entries;
-    QList<Item> m_items;
-    QList<QPointF> m_places;
-    qsizetype m_made = 0, m_shown = 0;
-    int m_widest = 0;
-    containers::ShownBatchPacing m_pacing;
-    QElapsedTimer m_sinceLastShow;
-    double m_lastShowMs = 0;
+    QList<QFileInfo> m_files, m_folders, m_entries;
+    qsizetype m_next = 0;
+    bool m_read = false, m_done = false;
     QMimeDatabase m_mimes;
-    QHash<QString, QPixmap> m_icons;
+    QList<QIcon> m_icons;
+    QHash<QString, int> m_iconIndex;
 };
 
-void BM_PlainQtListFolder5000(benchmark::State &state)
+Run listPlain(int entries)
 {
-    QTemporaryDir folder;
-    fillFolder(folder.path());
-    Frames frames;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto plain = std::make_unique<PlainListing>(folder.path());
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        driveTicks([&] { return plain->tick(); }, frames);
-        state.PauseTiming();
-        plain.reset();
-        state.ResumeTiming();
-    }
-    report(state, frames);
+    QTemporaryDir data;
+    PlainListing plain(folderOf(entries).path(), data.filePath(QStringLiteral("listing.con")));
+    bench_support::runFor(50);
+    bench_support::LoopWatch watch;
+    watch.watchEvent(plain.window(), QEvent::KeyPress);
+    MovingPointer pointer([&](QPoint at) {
+        QCoreApplication::postEvent(plain.view(),
+                                    new QMouseEvent(QEvent::MouseMove, QPointF(at), QPointF(at),
+                                                    QPointF(plain.view()->mapToGlobal(at)),
+                                                    Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    plain.start();
+    bool saved = false;
+    QTimer halfway;
+    QObject::connect(&halfway, &QTimer::timeout, [&] {
+        if (saved || plain.listed() < entries / 2) return;
+        saved = true;
+        bench_support::postKey(plain.window(), Qt::Key_F8);
+    });
+    halfway.start(20);
+    Run r;
+    r.complete = bench_support::runUntilIdle([&] { return saved && plain.done(); }, 300000);
+    r.listingMs = double(clock.elapsed());
+    r.medianPassMs = watch.medianPass();
+    r.worstPassMs = watch.longestPass();
+    r.passesOverFrame = watch.passesOver(FrameMs);
+    r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
+    r.complete = r.complete && plain.listed() == entries;
+    return r;
 }
-BENCHMARK(BM_PlainQtListFolder5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const char *startName(Start start)
+{
+    switch (start) {
+    case Start::Unfold:
+        return "unfold";
+    case Start::FoldUnfoldAll:
+        return "Ctrl+F2";
+    case Start::Refresh:
+        return "refresh";
+    }
+    return "";
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double worst(const std::vector<double> &v)
+{
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// Each iteration is one whole listing; the figures are over the iterations.
+void report(benchmark::State &state, const std::vector<Run> &runs, bool oursSide)
+{
+    std::vector<double> listing, medianPass, worstPass, save;
+    int over = 0;
+    for (const Run &r : runs) {
+        listing.push_back(r.listingMs);
+        medianPass.push_back(r.medianPassMs);
+        worstPass.push_back(r.worstPassMs);
+        save.push_back(r.saveMs);
+        over += r.passesOverFrame;
+        if (!r.complete) state.SkipWithError("the listing did not complete");
+    }
+    bench_support::figure(state, "listing", median(listing), worst(listing));
+    bench_support::figure(state, "pass", median(medianPass), worst(worstPass));
+    bench_support::figure(state, "save", median(save), worst(save));
+    state.counters["passes_over_frame"] = over;
+    if (oursSide) {
+        bench_support::target(state, "listing", 1.5);
+        // Against a frame, not the reference: its passes take next to nothing, so a ratio
+        // of them says nothing.
+        bench_support::target(state, "pass", 0, FrameMs);
+        bench_support::target(state, "save", 5.0, SaveLimitMs);
+    }
+}
+
+std::string comparison(int entries, Start start)
+{
+    return "folder listing, " + std::to_string(entries) + " entries, started by " +
+           startName(start);
+}
+
+// The two sides take turns, ours first; the reference's runs are reported by BM_PlainListing.
+std::map<std::pair<int, int>, std::vector<Run>> &plainRuns()
+{
+    static std::map<std::pair<int, int>, std::vector<Run>> runs;
+    return runs;
+}
+
+void BM_Listing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const auto start = static_cast<Start>(state.range(1));
+    folderOf(entries);
+    std::vector<Run> runs;
+    std::vector<Run> &plain = plainRuns()[{entries, int(start)}];
+    for (auto _ : state) {
+        runs.push_back(listOurs(entries, start));
+        plain.push_back(listPlain(entries));
+    }
+    bench_support::ours(state, comparison(entries, start));
+    report(state, runs, true);
+}
+
+void BM_PlainListing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const auto start = static_cast<Start>(state.range(1));
+    for (auto _ : state) {
+    }
+    bench_support::reference(state, comparison(entries, start));
+    report(state, plainRuns()[{entries, int(start)}], false);
+}
+
+void listingArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"entries", "start"});
+    for (int entries : {5000, 20000})
+        for (int start : {0, 1, 2})
+            b->Args({entries, start});
+    b->Iterations(bench_support::runsOf(3))->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Listing)->Apply(listingArgs);
+BENCHMARK(BM_PlainListing)->Apply(listingArgs)->Iterations(1);
 
 } // namespace

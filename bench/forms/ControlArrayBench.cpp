@@ -4,6 +4,7 @@
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
+#include "support/Sides.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,6 +49,8 @@ void BM_ControlArrayLoad(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (LabelCount - 1));
+    bench_support::ours(state, "loading labels of a control array");
+    bench_support::target(state, "time_ms", 1.5);
 }
 BENCHMARK(BM_ControlArrayLoad)->Unit(benchmark::kMillisecond);
 
@@ -70,6 +73,7 @@ void BM_QLabelCreate(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (LabelCount - 1));
+    bench_support::reference(state, "loading labels of a control array");
 }
 BENCHMARK(BM_QLabelCreate)->Unit(benchmark::kMillisecond);
 
@@ -87,6 +91,8 @@ void BM_ControlArrayHideShow(benchmark::State &state)
         benchmark::DoNotOptimize(labels[LabelCount - 1].Visible());
     }
     state.SetItemsProcessed(state.iterations() * LabelCount * 2);
+    bench_support::ours(state, "hiding and showing labels");
+    bench_support::target(state, "time_ms", 1.5);
 }
 BENCHMARK(BM_ControlArrayHideShow)->Unit(benchmark::kMillisecond);
 
@@ -109,6 +115,7 @@ void BM_QLabelHideShow(benchmark::State &state)
         benchmark::DoNotOptimize(labels.back()->isHidden());
     }
     state.SetItemsProcessed(state.iterations() * LabelCount * 2);
+    bench_support::reference(state, "hiding and showing labels");
 }
 BENCHMARK(BM_QLabelHideShow)->Unit(benchmark::kMillisecond);
 

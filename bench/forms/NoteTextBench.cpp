@@ -7,6 +7,7 @@
 // says otherwise.
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
+#include "support/Sides.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -143,6 +144,8 @@ void BM_NoteBoxOneLine1MB(benchmark::State &state)
         typeInTheMiddle(static_cast<QPlainTextEdit *>(note.widget()), steps);
         report(state, steps, loadMs);
     }
+    bench_support::ours(state, "a note of 1 MB");
+    bench_support::target(state, "time_ms", 1.5);
 }
 BENCHMARK(BM_NoteBoxOneLine1MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -172,6 +175,7 @@ void BM_PlainQtOrdinaryLines1MB(benchmark::State &state)
         typeInTheMiddle(&editor, steps);
         report(state, steps, loadMs);
     }
+    bench_support::reference(state, "a note of 1 MB");
 }
 BENCHMARK(BM_PlainQtOrdinaryLines1MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -10,6 +10,7 @@
 #include "storage/SettingsFile.h"
 
 #include "support/NullStore.h"
+#include "support/Sides.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -106,6 +108,15 @@ void startUp(benchmark::State &state, bool reminders)
     const Times times{ms[ms.size() / 2], ms.back()};
     state.counters["median_ms"] = times.median;
     state.counters["worst_ms"] = times.worst;
+    // One row of scripts/bench's table: the pictures are the reminders' reference.
+    const std::string comparison = "start-up, 10,000 reminders against pictures";
+    if (reminders) {
+        bench_support::ours(state, comparison);
+        bench_support::target(state, "time_ms", 2);
+    } else {
+        bench_support::reference(state, comparison);
+    }
+    bench_support::figure(state, "time_ms", times.median, times.worst);
     if (!reminders) {
         g_pictures = times;
     } else if (g_pictures.median > 0) {

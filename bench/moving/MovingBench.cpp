@@ -20,6 +20,7 @@
 
 #include "support/Frames.h"
 #include "support/NullStore.h"
+#include "support/Sides.h"
 
 #include <benchmark/benchmark.h>
 
@@ -171,6 +172,8 @@ void BM_FirstStepFrame(benchmark::State &state)
         k += 40;
     }
     frames.report(state);
+    bench_support::ours(state, "first step of a container drag, the grid appearing");
+    bench_support::target(state, "frame", 1.5);
 }
 
 // The steps after the first, the grid shown, each timed with its repaint.
@@ -189,6 +192,8 @@ void BM_LaterStepFrame(benchmark::State &state)
     if (!c.gridRows()[0].Visible()) state.SkipWithError("the grid is not shown");
     mouse.release();
     frames.report(state);
+    bench_support::ours(state, "later steps of a container drag");
+    bench_support::target(state, "frame", 1.5);
 }
 
 // The same window in plain Qt: 200 frames with a title each on a surface that, while a frame is
@@ -335,6 +340,7 @@ void BM_PlainFirstStepFrame(benchmark::State &state)
         ++k;
     }
     frames.report(state);
+    bench_support::reference(state, "first step of a container drag, the grid appearing");
 }
 
 // Plain Qt: the later steps, the grid shown, each with its repaint.
@@ -354,6 +360,7 @@ void BM_PlainLaterStepFrame(benchmark::State &state)
     }
     w.send(QEvent::MouseButtonRelease, 10, Qt::LeftButton, Qt::NoButton);
     frames.report(state);
+    bench_support::reference(state, "later steps of a container drag");
 }
 
 BENCHMARK(BM_FirstStepFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);

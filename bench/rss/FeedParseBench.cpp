@@ -4,6 +4,7 @@
 #include "GeneratedFeeds.h"
 #include "Sax2Reference.h"
 #include "rss/FeedParser.h"
+#include "support/Sides.h"
 
 #include <QByteArray>
 
@@ -28,6 +29,8 @@ void BM_ReaderParse(benchmark::State &state)
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(state.iterations() * xml.size());
+    bench_support::ours(state, state.range(0) ? "parsing an Atom feed" : "parsing an RSS feed");
+    bench_support::target(state, "time_ms", 1.5);
 }
 BENCHMARK(BM_ReaderParse)->ArgName("atom")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -41,6 +44,8 @@ void BM_Sax2SameFields(benchmark::State &state)
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(state.iterations() * xml.size());
+    bench_support::reference(state,
+                             state.range(0) ? "parsing an Atom feed" : "parsing an RSS feed");
 }
 BENCHMARK(BM_Sax2SameFields)->ArgName("atom")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,7 @@
 
 #include "support/Frames.h"
 #include "support/NullStore.h"
+#include "support/Sides.h"
 
 #include <algorithm>
 #include <vector>
@@ -157,6 +158,8 @@ void BM_Sort500Frame(benchmark::State &state)
     }
     if (s.SelectedLinks.Count() != Count) state.SkipWithError("the selection changed");
     frames.report(state);
+    bench_support::ours(state, "sorting 500 selected shortcuts");
+    bench_support::target(state, "frame", 1.5);
 }
 
 // Whole frames: the stack by position from scattered labels (scattered untimed), with its
@@ -172,6 +175,8 @@ void BM_StackByTop500Frame(benchmark::State &state)
         frames.frame(state, [&] { s.StackSelectedLinks(s.Link[0], true); });
     }
     frames.report(state);
+    bench_support::ours(state, "stacking 500 shortcuts by their tops");
+    bench_support::target(state, "frame", 1.5);
 }
 
 // The same in plain Qt: one frame on a window holding 500 pairs of an icon label and a text
@@ -254,6 +259,7 @@ void BM_PlainSort500Frame(benchmark::State &state)
         ascending = !ascending;
     }
     frames.report(state);
+    bench_support::reference(state, "sorting 500 selected shortcuts");
 }
 
 void BM_PlainStackByTop500Frame(benchmark::State &state)
@@ -266,6 +272,7 @@ void BM_PlainStackByTop500Frame(benchmark::State &state)
         frames.frame(state, [&] { w.stackByTop(); });
     }
     frames.report(state);
+    bench_support::reference(state, "stacking 500 shortcuts by their tops");
 }
 
 BENCHMARK(BM_Sort500)->Unit(benchmark::kMillisecond);

@@ -24,8 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/BenchApplication.h"
 #include "support/Frames.h"
 #include "support/NullStore.h"
+#include "support/Sides.h"
 
 #include <algorithm>
 #include <memory>
@@ -110,7 +112,10 @@ std::unique_ptr<SearchWorkspace> g_workspace;
 
 SearchWorkspace &workspace()
 {
-    if (!g_workspace) g_workspace = std::make_unique<SearchWorkspace>();
+    if (!g_workspace) {
+        g_workspace = std::make_unique<SearchWorkspace>();
+        bench_support::BenchApplication::atEnd([] { g_workspace.reset(); });
+    }
     return *g_workspace;
 }
 
@@ -256,11 +261,15 @@ void BM_KeystrokeFoundFrame(benchmark::State &state)
     keystrokeFrames(state, workspace(), QStringLiteral("summary 4"), Qt::Key_9,
                     QStringLiteral("9"));
     if (workspace().ws.shortcuts().JumpMatch() < 0) state.SkipWithError("nothing was found");
+    bench_support::ours(state, "quick search keystroke, a shortcut found");
+    bench_support::target(state, "frame", 1.5);
 }
 void BM_KeystrokeNothingFoundFrame(benchmark::State &state)
 {
     keystrokeFrames(state, workspace(), QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
     if (workspace().ws.shortcuts().JumpMatch() >= 0) state.SkipWithError("something was found");
+    bench_support::ours(state, "quick search keystroke, nothing found");
+    bench_support::target(state, "frame", 1.5);
 }
 
 // The same in plain Qt: 200 frames of 25 icon and text labels each, and a panel with a search
@@ -365,11 +374,13 @@ void BM_PlainKeystrokeFoundFrame(benchmark::State &state)
 {
     PlainSearch w;
     keystrokeFrames(state, w, QStringLiteral("summary 4"), Qt::Key_9, QStringLiteral("9"));
+    bench_support::reference(state, "quick search keystroke, a shortcut found");
 }
 void BM_PlainKeystrokeNothingFoundFrame(benchmark::State &state)
 {
     PlainSearch w;
     keystrokeFrames(state, w, QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
+    bench_support::reference(state, "quick search keystroke, nothing found");
 }
 
 BENCHMARK(BM_KeystrokeFoundFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);

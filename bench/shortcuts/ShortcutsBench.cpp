@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/NullStore.h"
+#include "support/Sides.h"
 
 #include <memory>
 
@@ -144,6 +145,8 @@ void BM_LoadAndShow5000(benchmark::State &state)
     state.counters["iconKinds"] = MainModule::shellIconTypesLookedUp();
     state.counters["widgets"] = widgets;
     state.SetItemsProcessed(state.iterations() * ContainerCount * PerContainer);
+    bench_support::ours(state, "loading and showing 5,000 shortcuts");
+    bench_support::target(state, "time_ms", 1.5);
 }
 BENCHMARK(BM_LoadAndShow5000)->Unit(benchmark::kMillisecond);
 
@@ -242,6 +245,7 @@ void BM_PlainQt5000(benchmark::State &state)
     }
     state.counters["widgets"] = widgets;
     state.SetItemsProcessed(state.iterations() * ContainerCount * PerContainer);
+    bench_support::reference(state, "loading and showing 5,000 shortcuts");
 }
 BENCHMARK(BM_PlainQt5000)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,6 @@
 namespace startup {
 
 namespace {
-constexpr int ShortcutsPerContainer = 25;
 constexpr int HeadlinesPerFeed = 200;
 constexpr int ImageFiles = 10;
 
@@ -48,14 +47,15 @@ bool writeTargets(const stress::Workspace &w)
 }
 } // namespace
 
-QString writeStartupFixture(const QString &root, int shortcuts, FeedServer &server, QString &error)
+QString writeStartupFixture(const QString &root, int shortcuts, int perContainer,
+                            FeedServer &server, QString &error)
 {
     const QDir dir(root);
     const QString images = dir.filePath(QStringLiteral("images"));
     QDir().mkpath(images);
     stress::FullOptions o;
-    o.containers = std::max(1, shortcuts / ShortcutsPerContainer);
-    o.shortcutsPerContainer = ShortcutsPerContainer;
+    o.containers = std::max(1, shortcuts / perContainer);
+    o.shortcutsPerContainer = perContainer;
     o.filesFolder = dir.filePath(QStringLiteral("files"));
     o.imageFiles = writeImages(QDir(images));
     o.feedAddress = [&server](int feed) {

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -60,6 +61,7 @@ bool StartupProbe::notify(QObject *receiver, QEvent *event)
 {
     // Other threads (the network's, the file watcher's) send events too.
     if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
+    if (m_idling && event->type() == QEvent::Paint) ++m_idlePaints;
     ++m_depth;
     const bool result = QApplication::notify(receiver, event);
     --m_depth;
@@ -72,16 +74,64 @@ bool StartupProbe::notify(QObject *receiver, QEvent *event)
 
 void StartupProbe::onAboutToBlock()
 {
-    if (m_firstPaintMs < 0 || !m_settled || !m_settled()) return;
-    const qint64 idleMs = m_started.elapsed();
+    if (m_idling || m_firstPaintMs < 0 || !m_settled || !m_settled()) return;
+    m_idleMs = m_started.elapsed();
+    m_peakKiB = peakResidentKiB();
+    if (qEnvironmentVariableIntValue("STARTUP_IDLE_MS") > 0) {
+        m_idling = true;
+        idle();
+        return;
+    }
+    report();
+}
+
+void StartupProbe::report()
+{
     std::printf("RESULT first_paint_ms=%lld idle_ms=%lld peak_kib=%lld widgets=%lld "
-                "headlines=%d\n",
-                static_cast<long long>(m_firstPaintMs), static_cast<long long>(idleMs),
-                static_cast<long long>(peakResidentKiB()),
+                "headlines=%d wakeups_shown=%.2f wakeups_hidden=%.2f idle_paints=%d\n",
+                static_cast<long long>(m_firstPaintMs), static_cast<long long>(m_idleMs),
+                static_cast<long long>(m_peakKiB),
                 static_cast<long long>(QApplication::allWidgets().size()),
-                m_headlines ? m_headlines() : -1);
+                m_headlines ? m_headlines() : -1, m_wakeupsShown, m_wakeupsHidden, m_paintsShown);
     std::fflush(stdout);
     _exit(0);
+}
+
+// How often the event loop woke up from waiting for events in ms of idling, once what the start
+// left behind (a slide to the screen edge) has ended, and with no text box holding the caret (a
+// blinking caret is work the person sees). A round trip to the X server inside a wake-up is
+// not another one.
+void StartupProbe::idle()
+{
+    const int ms = qEnvironmentVariableIntValue("STARTUP_IDLE_MS");
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { m_blocked = true; });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+        if (m_blocked) ++m_wakeups;
+        m_blocked = false;
+    });
+    // The wake-up that ends the span is the probe's own timer: not counted.
+    const auto wakeupsPerSecond = [this, ms](qint64 before) {
+        return double(std::max<qint64>(0, m_wakeups - before - 1)) * 1000.0 / ms;
+    };
+    QTimer::singleShot(2000, this, [this, ms, wakeupsPerSecond] {
+        if (QWidget *focus = QApplication::focusWidget()) focus->clearFocus();
+        m_idlePaints = 0;
+        const qint64 shownStart = m_wakeups;
+        QTimer::singleShot(ms, this, [this, ms, shownStart, wakeupsPerSecond] {
+            m_wakeupsShown = wakeupsPerSecond(shownStart);
+            m_paintsShown = m_idlePaints;
+            m_window->hide();
+            QTimer::singleShot(1000, this, [this, ms, wakeupsPerSecond] {
+                const qint64 hiddenStart = m_wakeups;
+                QTimer::singleShot(ms, this, [this, hiddenStart, wakeupsPerSecond] {
+                    m_wakeupsHidden = wakeupsPerSecond(hiddenStart);
+                    report();
+                });
+            });
+        });
+    });
 }
 
 } // namespace startup

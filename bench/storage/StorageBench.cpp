@@ -15,6 +15,7 @@
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 #include "storage/SettingsFile.h"
+#include "support/Sides.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,13 @@ const Versions &versions()
 }
 
 enum class Change { Every, OneMoved, Nothing };
+
+std::string changeName(Change change)
+{
+    return change == Change::Every      ? "every file changed"
+           : change == Change::OneMoved ? "one container moved"
+                                        : "nothing changed";
+}
 
 // A run of the program saving the workspace again and again, each save changing what `change`
 // says, from the steady state of editing (after a final and a temporary save).
@@ -211,6 +219,8 @@ template <Change change> void BM_Save(benchmark::State &state)
         saving.save();
     state.counters["files"] = saving.files;
     state.counters["syncs"] = saving.syncs;
+    bench_support::ours(state, "saving the stress workspace, " + changeName(change));
+    bench_support::target(state, "time_ms", 1.5);
 }
 
 template <Change change> void BM_SaveFloor(benchmark::State &state)
@@ -221,6 +231,7 @@ template <Change change> void BM_SaveFloor(benchmark::State &state)
     for (auto _ : state)
         floor.save();
     state.counters["syncs"] = saving.syncs;
+    bench_support::reference(state, "saving the stress workspace, " + changeName(change));
 }
 
 // The bytes of a final save: the settings file, then 0.con .. 199.con.

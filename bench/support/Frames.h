@@ -63,6 +63,8 @@ public:
         state.counters["worst_cpu_ms"] = *std::max_element(m_cpuMs.begin(), m_cpuMs.end());
         state.counters["painted"] = double(m_painted) / double(m_ms.size());
         state.counters["paints"] = double(m_framePaints) / double(m_ms.size());
+        state.counters["frame_median"] = sorted[sorted.size() / 2];
+        state.counters["frame_worst"] = sorted.back();
     }
 
 protected:

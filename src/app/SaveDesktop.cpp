@@ -14,10 +14,8 @@
 
 namespace app {
 
-bool frmMain::SaveDesktop(bool temp, bool Exiting)
+storage::SettingsData frmMain::settingsToSave(bool Exiting)
 {
-    if (m_state.Loading || NoSave) return true;
-
     storage::SettingsData s;
     // The exit save of a hidden workspace shows it, so that its bounds are real, and says so.
     if (Exiting && !Visible()) {
@@ -37,6 +35,14 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     s.pictures = m_ws.pictures().collectPictures(picBack);
     s.reminders = m_ws.reminders().collectReminders();
     s.links = m_ws.shortcuts().collectLinks(picBack);
+    return s;
+}
+
+bool frmMain::SaveDesktop(bool temp, bool Exiting)
+{
+    if (m_state.Loading || NoSave) return true;
+
+    const storage::SettingsData s = settingsToSave(Exiting);
     const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
 
     const auto mode = temp ? storage::SaveMode::Temporary : storage::SaveMode::Final;
@@ -52,6 +58,20 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
             break;
         result = m_ws.store().saveDesktop(mode, s, containers);
     }
+    reportSave(result, temp);
+    return result.ok();
+}
+
+void frmMain::SaveDesktopInBackground()
+{
+    if (m_state.Loading || NoSave) return;
+    m_ws.store().saveDesktopInBackground(
+        storage::SaveMode::Temporary, settingsToSave(false), m_ws.containers().collectContainers(),
+        [this](const storage::SaveResult &result) { reportSave(result, true); });
+}
+
+void frmMain::reportSave(const storage::SaveResult &result, bool temp)
+{
     // Files kept or set aside rather than replaced: said once for each.
     if (!result.notices.isEmpty())
         sys::MsgBox(result.notices.join(QStringLiteral("\n\n")),
@@ -64,7 +84,6 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
         sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") +
                         result.errors.join('\n'),
                     sys::vbExclamation | sys::vbSystemModal);
-    return result.ok();
 }
 
 // The container files are saved only together with the recovery file: alone they would pair

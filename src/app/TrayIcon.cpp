@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace app {
 
@@ -14,12 +15,18 @@ TrayIcon::TrayIcon(const QIcon &icon, const QString &tip, std::function<void(int
     m_icon = new QSystemTrayIcon(icon, this);
     m_icon->setToolTip(tip);
     // The menu comes from the workspace's own menu table, so no context menu is set here.
+    // Qt reports the click from inside the icon's own mouse handling; the click is answered
+    // once that has returned, since the menu it opens runs a loop of its own and its Exit
+    // ends the workspace, and this icon with it.
     connect(m_icon, &QSystemTrayIcon::activated, this,
-            [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
+            [this, onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
                 const int button = reason == QSystemTrayIcon::Trigger   ? 1
                                    : reason == QSystemTrayIcon::Context ? 2
                                                                         : 0;
-                if (button) forms::runGuarded("tray icon click", [&] { onClick(button); });
+                if (!button) return;
+                QTimer::singleShot(0, this, [onClick, button] {
+                    forms::runGuarded("tray icon click", [&] { onClick(button); });
+                });
             });
     m_icon->show();
 }

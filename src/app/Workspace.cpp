@@ -50,6 +50,7 @@ void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenLis
 Workspace::~Workspace()
 {
     m_screenWatch.reset();
+    m_dataFolderStore.finishBackground(); // its result goes to the main window
     m_main->unwireSubsystems();
     m_containers->unwirePeers();
     m_shortcuts->unwirePeers();

@@ -2,6 +2,8 @@
 
 #include "storage/DataFolder.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 
 namespace app {
@@ -15,6 +17,15 @@ public:
     virtual storage::SaveResult
     saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                 const QList<storage::ContainerFileData> &containers) = 0;
+    // The same save, written on another thread where the store can, so that a large one holds
+    // no window; `done` gets its result on this thread once it is written. Saves keep their
+    // order: a later one, either kind, waits for it. By default the save is made at once.
+    virtual void saveDesktopInBackground(storage::SaveMode mode, storage::SettingsData settings,
+                                         QList<storage::ContainerFileData> containers,
+                                         std::function<void(const storage::SaveResult &)> done)
+    {
+        done(saveDesktop(mode, settings, containers));
+    }
 };
 
 // Saves into the data folder the state names at the time of the save. The load goes through
@@ -22,15 +33,27 @@ public:
 class DataFolderStore : public WorkspaceStore {
 public:
     explicit DataFolderStore(const AppState &state) : m_state(state) {}
+    ~DataFolderStore() override;
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
-    // The data folder the state names now; a new one when the name changed.
+    void saveDesktopInBackground(storage::SaveMode mode, storage::SettingsData settings,
+                                 QList<storage::ContainerFileData> containers,
+                                 std::function<void(const storage::SaveResult &)> done) override;
+    // The data folder the state names now; a new one when the name changed. A save still being
+    // written is finished first.
     storage::DataFolder &folder();
+    // Waits for the save being written on the other thread and hands over its result: before
+    // whoever takes the result goes away.
+    void finishBackground();
 
 private:
+    struct Background;
+
     const AppState &m_state;
     std::unique_ptr<storage::DataFolder> m_folder;
     QString m_folderPath;
+    std::shared_ptr<Background> m_background;
+    std::future<void> m_writing;
 };
 
 } // namespace app

@@ -20,6 +20,7 @@
 
 namespace storage {
 struct SettingsData;
+struct SaveResult;
 } // namespace storage
 
 namespace appearance {
@@ -184,11 +185,22 @@ public:
     // Returns false when a file could not be written; nothing is written while loading or
     // after a restart was requested.
     bool SaveDesktop(bool temp, bool Exiting);
+    // The temporary save, its files written on another thread: for the program's own save at
+    // the end of long work (a folder listing), which must not hold the window. A failure is
+    // reported as SaveDesktop reports it, once the files are written.
+    void SaveDesktopInBackground();
     bool SaveContainers(bool Quiet = false);
     void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
 
+private:
+    // What a save writes; an exit save of a hidden workspace shows it (its bounds are real).
+    storage::SettingsData settingsToSave(bool Exiting);
+    // Tells what the save kept aside, and its first failure.
+    void reportSave(const storage::SaveResult &result, bool temp);
+
+public:
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
     void PreLaunch();

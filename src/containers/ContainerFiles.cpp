@@ -22,7 +22,8 @@ using forms::PictureBox;
 
 QList<storage::ContainerFileData> Containers::collectContainers()
 {
-    finishFolderListingsForSave();
+    // A running listing goes on; its own save at the end writes what it placed since.
+    auto links = m_ws.shortcuts().collectLinksByHolder(linksNotYetListed());
     // File numbers go to the written containers in slot order; a nested container names its
     // holder by that number.
     QList<int> written;
@@ -74,7 +75,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
         c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
-        c.links = m_ws.shortcuts().collectLinks(grpBorder[i]);
+        c.links = links.take(&grpBorder[i]);
         files.append(c);
     }
     storage::sanitizeParents(files);

@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -414,9 +415,9 @@ private:
     // One batch of the first listing in the queue; true when a listing has just placed its last
     // shortcut.
     bool addFolderListingBatch();
-    // Ends the running listings before a save collects the containers, without a save of
-    // their own.
-    void finishFolderListingsForSave();
+    // The shortcuts the running listings have made but not placed yet: they wait hidden on one
+    // spot, and a save meanwhile leaves them out.
+    QSet<int> linksNotYetListed() const;
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);

@@ -72,7 +72,8 @@ void Containers::TimerFolderListing_Timer()
 {
     const bool placed = addFolderListingBatch();
     if (m_listings.empty()) TimerFolderListing.setEnabled(false);
-    if (placed) m_main.SaveDesktop(true, false);
+    // Thousands of shortcuts take a while to write: the window goes on meanwhile.
+    if (placed) m_main.SaveDesktopInBackground();
 }
 
 bool Containers::folderListingRunning() const
@@ -83,16 +84,24 @@ bool Containers::folderListingRunning() const
 void Containers::completeFolderListings()
 {
     while (!m_listings.empty())
-        if (addFolderListingBatch()) m_main.SaveDesktop(true, false);
+        if (addFolderListingBatch()) m_main.SaveDesktopInBackground();
     TimerFolderListing.setEnabled(false);
 }
 
-// Shortcuts not yet placed wait hidden on one spot: the save would write them piled there.
-void Containers::finishFolderListingsForSave()
+// Shortcuts not yet placed wait hidden on one spot: a save would write them piled there.
+QSet<int> Containers::linksNotYetListed() const
 {
-    while (!m_listings.empty())
-        addFolderListingBatch();
-    TimerFolderListing.setEnabled(false);
+    QSet<int> waiting;
+    for (const FolderListingJob &job : m_listings) {
+        if (job.step == FolderListingJob::Step::Adding) {
+            for (int j : job.added)
+                waiting.insert(j);
+        } else if (job.step == FolderListingJob::Step::Placing) {
+            for (qsizetype n = job.next; n < job.stacked.size(); ++n)
+                waiting.insert(job.stacked[n]);
+        }
+    }
+    return waiting;
 }
 
 bool Containers::addFolderListingBatch()

@@ -35,6 +35,28 @@ void Shortcuts::forgetAllTargets()
         link.LinkPath.clear();
 }
 
+namespace {
+storage::LinkRecord recordOf(const LinkInfo &r, const forms::Label &label)
+{
+    storage::LinkRecord out;
+    out.size = label.FontSize();
+    out.left = label.Left();
+    out.top = label.Top();
+    out.label = label.Caption();
+    out.linkType = r.LinkType;
+    out.path = r.LinkPath;
+    out.param = r.LinkParam;
+    out.color = r.Color;
+    out.bold = r.Bold;
+    out.confirm = r.Confirm;
+    out.command = r.Command;
+    out.icon = r.Icon;
+    out.tags = r.Tags;
+    out.exclusive = r.Exclusive;
+    return out;
+}
+} // namespace
+
 QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
 {
     // Emptied slots (no target) are not written and vanish at the next start.
@@ -43,26 +65,21 @@ QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
     for (int j = 0; j < loaded; ++j) {
         if (!exists(j) || LinkList[j].LinkPath.isEmpty() || Link[j].Container() != &container)
             continue;
-        const LinkInfo &r = LinkList[j];
-        const forms::Label &label = Link[j];
-        storage::LinkRecord out;
-        out.size = label.FontSize();
-        out.left = label.Left();
-        out.top = label.Top();
-        out.label = label.Caption();
-        out.linkType = r.LinkType;
-        out.path = r.LinkPath;
-        out.param = r.LinkParam;
-        out.color = r.Color;
-        out.bold = r.Bold;
-        out.confirm = r.Confirm;
-        out.command = r.Command;
-        out.icon = r.Icon;
-        out.tags = r.Tags;
-        out.exclusive = r.Exclusive;
-        records.append(out);
+        records.append(recordOf(LinkList[j], Link[j]));
     }
     return records;
+}
+
+QHash<const forms::Holder *, QList<storage::LinkRecord>>
+Shortcuts::collectLinksByHolder(const QSet<int> &leaveOut)
+{
+    QHash<const forms::Holder *, QList<storage::LinkRecord>> byHolder;
+    const int loaded = Link.UBound() + 1;
+    for (int j = 0; j < loaded; ++j) {
+        if (!exists(j) || LinkList[j].LinkPath.isEmpty() || leaveOut.contains(j)) continue;
+        byHolder[Link[j].Container()].append(recordOf(LinkList[j], Link[j]));
+    }
+    return byHolder;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -336,6 +337,10 @@ public:
 
     // --- the [Link] records of the data files
     QList<storage::LinkRecord> collectLinks(forms::Holder &container);
+    // The records of every holder at once, in one pass over the slots; those in leaveOut are
+    // not written.
+    QHash<const forms::Holder *, QList<storage::LinkRecord>>
+    collectLinksByHolder(const QSet<int> &leaveOut = {});
     void loadLink(const storage::LinkRecord &r, forms::Holder &container);
 
     // --- questions about shortcut j

@@ -188,7 +188,16 @@ void DataFolder::settle(SaveResult &r)
     const QString journalPath = pathOf(names::Journal);
     const std::optional<FileStamp> now = m_fs.stamp(journalPath);
     if (m_journal.open) {
-        if (now && *now == m_journal.stamp) return;
+        if (now && *now == m_journal.stamp) {
+            // A folder an earlier save could not remove goes now; the journal is put on the
+            // disk first, so that nothing it names is needed any more.
+            if (!m_tidied) {
+                checkpoint(r);
+                removeLeftovers(nullptr, r);
+                m_tidied = true;
+            }
+            return;
+        }
         m_journal = {}; // finished by someone else
     }
     if (!now) {
@@ -235,18 +244,21 @@ void DataFolder::settle(SaveResult &r)
     m_tidied = true;
 }
 
-// The files written since the journal began, and the folders that name them, on the disk.
+// The files written since the journal began, and the folders that name them, on the disk: one
+// call per file system they lie on (usually one), not one per file and folder.
 void DataFolder::syncNames(const QSet<QString> &written)
 {
     QSet<QString> folders{m_dataPath, containersFolder()};
     if (m_fs.isDir(pathOf(names::Kept))) folders << pathOf(names::Kept);
-    for (const QString &name : written) {
-        const QString path = pathOf(name);
-        m_fs.syncFile(path);
-        folders << QFileInfo(writeTarget(path)).path();
+    for (const QString &name : written)
+        folders << QFileInfo(writeTarget(pathOf(name))).path();
+    QSet<quint64> synced;
+    for (const QString &folder : folders) {
+        const std::optional<FileStamp> stamp = m_fs.stamp(folder);
+        if (!stamp || synced.contains(stamp->device)) continue;
+        synced.insert(stamp->device);
+        m_fs.syncFileSystem(folder);
     }
-    for (const QString &folder : folders)
-        m_fs.syncDir(folder);
 }
 
 // The journal's files on the disk; then the journal goes, as it has nothing left to do.
@@ -330,6 +342,36 @@ bool DataFolder::appendRecord(const Journal &record, SaveResult &r)
     }
     m_journal.open = true;
     m_journal.stamp = *stamp;
+    return true;
+}
+
+// A journal of this record alone in place of the one open, whose records have all run: their
+// files, and whatever else the record needs, were put on the disk just before (a record that
+// moves files into place must not follow records that wrote them, which would run again after
+// a crash and put back the old bytes the moves replaced).
+bool DataFolder::startJournal(const Journal &record, SaveResult &r)
+{
+    const QString journalPath = pathOf(names::Journal);
+    const QString temp = replacementTempName(journalPath);
+    QString cause;
+    if (!m_fs.writeFile(temp, writeJournal(record), true, &cause) ||
+        !m_fs.rename(temp, journalPath, &cause)) {
+        r.errors << QStringLiteral("Could not save in \"%1\": %2").arg(m_dataPath, cause);
+        QString ignored;
+        m_fs.removeFile(temp, &ignored);
+        // The journal open before is as it was.
+        return false;
+    }
+    m_fs.syncDir(m_dataPath);
+    const std::optional<FileStamp> stamp = m_fs.stamp(journalPath);
+    if (!stamp) {
+        r.errors << QStringLiteral("Could not save in \"%1\": %2").arg(m_dataPath, causeOf(ENOENT));
+        m_journal = {};
+        return false;
+    }
+    m_journal.open = true;
+    m_journal.stamp = *stamp;
+    m_unsynced.clear();
     return true;
 }
 

@@ -151,6 +151,7 @@ private:
     void removeTemporarySet(const QString &folder, SaveResult *r);
     bool commit(const Journal &journal, SaveResult &r);
     bool appendRecord(const Journal &record, SaveResult &r);
+    bool startJournal(const Journal &record, SaveResult &r);
     void runAppended(const Journal &record, SaveResult &r);
     void checkpoint(SaveResult &r);
     void syncNames(const QSet<QString> &names);

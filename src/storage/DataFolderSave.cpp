@@ -281,24 +281,16 @@ SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
 
     Journal record = p.before;
     record.append({JournalStep::Write, p.target, {}, p.settings});
+    QString setTemp;
     if (p.dataBytes <= m_journalDataLimit) {
         // Small: the record carries the bytes; one synced append commits it.
         for (const Plan::File &file : p.containers)
             if (file.changed) record.append({JournalStep::Write, file.name, {}, file.bytes});
         record += p.after;
-        if (!appendRecord(record, r)) {
-            r.notices = takeNotices();
-            return r;
-        }
-        runAppended(record, r);
-        if (r.ok() &&
-            (mode == SaveMode::Final ||
-             m_fs.stamp(pathOf(names::Journal)).value_or(FileStamp{}).size > CheckpointBytes))
-            checkpoint(r);
     } else {
-        // Large: each container file is written and synced under a hidden name, and the
-        // record moves them into place.
-        const QString setTemp = names::Set + QStringLiteral("/.quillfern-") + newId();
+        // Large: the container files are written under hidden names and put on the disk
+        // together, and the record moves them into place.
+        setTemp = names::Set + QStringLiteral("/.quillfern-") + newId();
         const auto abandon = [&] {
             removeTemporarySet(setTemp, nullptr);
             m_tidied = false; // what could not be removed goes at the next save
@@ -313,7 +305,7 @@ SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
         for (const Plan::File &file : p.containers) {
             if (!file.changed) continue;
             const QString temp = setTemp + file.name.mid(names::Set.size());
-            if (!m_fs.writeFile(pathOf(temp), file.bytes, true, &cause)) {
+            if (!m_fs.writeFile(pathOf(temp), file.bytes, false, &cause)) {
                 r.errors
                     << QStringLiteral("Could not write \"%1\": %2").arg(pathOf(file.name), cause);
                 abandon();
@@ -322,16 +314,24 @@ SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
             }
             record.append({JournalStep::Move, temp, file.name});
         }
-        m_fs.syncDir(pathOf(setTemp));
-        m_fs.syncDir(containersFolder());
+        // The new files and everything the open journal did, on the disk at once: the
+        // journal then holds this record alone.
+        syncNames(m_unsynced);
         record += p.after;
         record.append({JournalStep::RemoveDir, setTemp});
-        if (!commit(record, r)) {
-            abandon();
-            r.notices = takeNotices();
-            return r;
-        }
     }
+    if (!(setTemp.isEmpty() ? appendRecord(record, r) : startJournal(record, r))) {
+        if (!setTemp.isEmpty()) {
+            removeTemporarySet(setTemp, nullptr);
+            m_tidied = false;
+        }
+        r.notices = takeNotices();
+        return r;
+    }
+    runAppended(record, r);
+    if (r.ok() && (mode == SaveMode::Final ||
+                   m_fs.stamp(pathOf(names::Journal)).value_or(FileStamp{}).size > CheckpointBytes))
+        checkpoint(r);
     if (r.ok() || !m_stuck.isEmpty()) remember(p);
 
     const QString favicon = pathOf(names::Favicon);

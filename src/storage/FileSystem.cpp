@@ -338,6 +338,14 @@ void LocalFileSystem::syncDir(const QString &dir)
     ::close(fd);
 }
 
+void LocalFileSystem::syncFileSystem(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
+}
+
 FileSystem &localFileSystem()
 {
     static LocalFileSystem fs;

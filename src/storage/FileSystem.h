@@ -68,6 +68,9 @@ public:
     // Put a file's bytes (fdatasync) or a folder's entries (fsync) on the disk; best effort.
     virtual void syncFile(const QString &path) = 0;
     virtual void syncDir(const QString &dir) = 0;
+    // Puts everything written to the file system that holds `path` on the disk, files and
+    // folders alike (syncfs): one call for what would take one per file and folder.
+    virtual void syncFileSystem(const QString &path) = 0;
 };
 
 // The real file system.
@@ -89,6 +92,7 @@ public:
     bool removeEmptyDir(const QString &path, QString *cause) override;
     void syncFile(const QString &path) override;
     void syncDir(const QString &dir) override;
+    void syncFileSystem(const QString &path) override;
 };
 
 // One shared instance for callers that pass no file system of their own.

@@ -342,6 +342,28 @@ TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
 
+// The save the program makes by itself after long work is written on another thread. A save
+// made meanwhile waits for it, so the files are the later save's; a failure is told once the
+// files are written, as for any save.
+TEST_F(LoadSave, ASaveInTheBackgroundGoesBeforeTheNextAndTellsItsFailure)
+{
+    main->LoadSettings();
+    main->mnuAlign.Checked = true;
+    main->SaveDesktopInBackground();
+    main->mnuAlign.Checked = false;
+    ASSERT_TRUE(main->SaveDesktop(true, false));
+    EXPECT_TRUE(readDataFile("Quillfern.REC").contains("[Align]\r\n0\r\n"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fakes.msgBox.calls().empty());
+
+    state.DataPath = "/"; // refused: never written at the filesystem root
+    main->SaveDesktopInBackground();
+    for (int i = 0; i < 500 && fakes.msgBox.calls().empty(); ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
+    EXPECT_TRUE(fakes.msgBox.lastText().startsWith("The workspace could not be saved:"));
+}
+
 TEST_F(LoadSave, AFailedExitSaveOffersRetryOrQuit)
 {
     main->LoadSettings();

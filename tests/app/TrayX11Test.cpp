@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "support/WaitFor.h"
+#include "support/X11Session.h"
 
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -13,6 +14,9 @@
 namespace {
 using testing_support::waitFor;
 
+// Where the tray shows the icon it docks, in screen pixels.
+constexpr int kTrayX = 1200, kTrayY = 4, kTraySize = 24;
+
 constexpr uint32_t kRequestDock = 0; // SYSTEM_TRAY_REQUEST_DOCK
 
 // A notification area that appears late: on its own connection it takes the tray selection,
@@ -22,6 +26,7 @@ public:
     LateTray() : m_c(xcb_connect(nullptr, nullptr)) {}
     ~LateTray()
     {
+        if (m_box) xcb_destroy_window(m_c, m_box);
         if (m_window) xcb_destroy_window(m_c, m_window);
         xcb_disconnect(m_c);
     }
@@ -57,12 +62,33 @@ public:
             if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
                 const auto *m = reinterpret_cast<xcb_client_message_event_t *>(event);
                 if (m->type == m_opcode && m->data.data32[1] == kRequestDock &&
-                    m->data.data32[2] != 0)
+                    m->data.data32[2] != 0) {
                     m_docked = true;
+                    m_icon = m->data.data32[2];
+                }
             }
             std::free(event);
         }
         return m_docked;
+    }
+
+    // Shows the docked icon in the tray's own box on the screen, as a panel does.
+    bool embed()
+    {
+        if (!dockRequested()) return false;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_box = xcb_generate_id(m_c);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_box, screen->root, kTrayX, kTrayY, kTraySize,
+                          kTraySize, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(m_c, m_box);
+        xcb_reparent_window(m_c, m_icon, m_box, 0, 0);
+        const uint32_t size[] = {kTraySize, kTraySize};
+        xcb_configure_window(m_c, m_icon, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        xcb_map_window(m_c, m_icon);
+        xcb_flush(m_c);
+        return true;
     }
 
 private:
@@ -77,6 +103,8 @@ private:
 
     xcb_connection_t *m_c;
     xcb_window_t m_window = 0;
+    xcb_window_t m_icon = 0;
+    xcb_window_t m_box = 0;
     xcb_atom_t m_opcode = XCB_ATOM_NONE;
     bool m_docked = false;
 };
@@ -102,4 +130,37 @@ TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
     main.NoSave = true;
     main.Unload();
     EXPECT_FALSE(main.TrayIconShown());
+}
+
+// The icon in the tray as its user meets it: a click shows the hidden workspace; a right click
+// opens the tray menu, whose rows hide the workspace and end the program.
+TEST(TrayX11, AClickOnTheIconShowsTheWorkspaceAndItsMenuHidesItAndExits)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    main.Load();
+    ws.state().Loading = false;
+    LateTray tray;
+    ASSERT_TRUE(tray.appear());
+    ASSERT_TRUE(waitFor([&] { return tray.dockRequested(); }, 5000));
+    ASSERT_TRUE(tray.embed());
+    const QPoint icon(kTrayX + kTraySize / 2, kTrayY + kTraySize / 2);
+
+    main.Hide();
+    ASSERT_TRUE(testing_support::clickAt(icon));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000)) << "a click shows the workspace";
+
+    auto hidden =
+        testing_support::chooseInMenus({QStringLiteral("Hide Quillfern (Click icon to show)")});
+    ASSERT_TRUE(testing_support::clickAt(icon, 3));
+    ASSERT_TRUE(waitFor([&] { return *hidden; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000)) << "Hide hides the workspace";
+
+    main.NoSave = true; // the data folder is the user's own here
+    auto exit = testing_support::chooseInMenus({QStringLiteral("Exit")});
+    ASSERT_TRUE(testing_support::clickAt(icon, 3));
+    ASSERT_TRUE(waitFor([&] { return *exit; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.Loaded(); }, 5000)) << "Exit ends the workspace";
+    if (main.Loaded()) main.Unload();
 }

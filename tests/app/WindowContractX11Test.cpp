@@ -401,14 +401,11 @@ TEST_P(WindowContract, AsItsDefinitionGivesIt)
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
     if (row.prepare) row.prepare(session);
-    bool checked = false;
-    auto shown = x11::whenShown(QString::fromLatin1(row.form), [&](forms::Form &f) {
-        checkContract(row, f, session);
-        checked = true;
-    });
+    x11::WhenListed shown(
+        QString::fromLatin1(row.form), [&](forms::Form &f) { checkContract(row, f, session); },
+        15000);
     if (row.open) row.open(session);
-    EXPECT_TRUE(waitFor([&] { return *shown; }, 15000)) << row.form << " did not come up";
-    EXPECT_TRUE(checked);
+    shown.finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, WindowContract, ::testing::ValuesIn(kRows),

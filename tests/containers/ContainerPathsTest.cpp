@@ -1,13 +1,16 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "containers/frmConColors.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 // The user paths of containers, each driven as its user drives it: a right click on a title or
 // the background, the item clicked in the menu that shows, the keys pressed on the workspace.
@@ -64,7 +67,11 @@ struct ContainerMenuRow {
 };
 
 class ContainerMenu : public ContainerPaths,
-                      public ::testing::WithParamInterface<ContainerMenuRow> {};
+                      public ::testing::WithParamInterface<ContainerMenuRow> {
+public:
+    // A dialog a row expects to show while its item runs.
+    std::unique_ptr<testing_support::DialogWatch> colorsDialog;
+};
 
 const ContainerMenuRow containerMenuRows[] = {
     {"Delete", "Delete", [](auto &t) { t.fakes.msgBox.answer(Yes); },
@@ -97,6 +104,32 @@ const ContainerMenuRow containerMenuRows[] = {
      [](auto &t) { EXPECT_TRUE(t.ws.shortcuts().GetSelection(t.shortcut())); }},
     {"LaunchByName", "Container Shortcuts > hosts", nullptr,
      [](auto &t) { EXPECT_EQ(t.fakes.launcher.opened, QStringList{"/etc/hosts"}); }},
+    // The dialog's back swatch clicked, a colour chosen, OK clicked: with only one other
+    // container selected, the container of the menu alone takes it.
+    {"ChooseColors", "Choose colors",
+     [](auto &t) {
+         t.fakes.dialogs.color = 0x00FFFF;
+         t.colorsDialog = std::make_unique<testing_support::WhenShown<containers::frmConColors>>(
+             [](containers::frmConColors &f) {
+                 controlinput::click(f.picBack, 100, 100);
+                 controlinput::click(f.OKButton, 100, 100);
+             });
+     },
+     [](auto &t) {
+         EXPECT_TRUE(t.colorsDialog->finish());
+         EXPECT_TRUE(t.fakes.msgBox.calls().empty());
+         EXPECT_EQ(t.c().grpBorder[t.n].BackColor(), 0x00FFFF);
+         EXPECT_NE(t.c().grpBorder[t.m].BackColor(), 0x00FFFF);
+     }},
+    {"DeleteSelectedShortcuts", "Container Shortcuts > Delete selected",
+     [](auto &t) {
+         controlinput::click(t.shortcut(), 60, 60);
+         t.fakes.msgBox.answer(Yes);
+     },
+     [](auto &t) {
+         EXPECT_EQ(t.fakes.msgBox.lastText(), "Delete Selected Shortcuts?");
+         EXPECT_FALSE(t.shortcut().Visible());
+     }},
     {"Detach", "Detach...", nullptr,
      [](auto &t) {
          EXPECT_TRUE(t.c().ContainerList[t.n].Detached);
@@ -183,5 +216,38 @@ TEST_F(ContainerPaths, WorkspaceCommandsByMenuAndKey)
         // A new container opens its rename box; the name stays as given.
         if (QWidget *focus = QApplication::focusWidget())
             if (focus != main->picBack.widget()) QTest::keyClick(focus, Qt::Key_Return);
+    }
+}
+
+// Settings > Containers: each option chosen from the background's menu, and what it changes.
+TEST_F(ContainerPaths, TheContainerOptionsChosenFromTheSettingsMenu)
+{
+    const struct {
+        const char *item;
+        std::function<bool()> seen;
+    } table[] = {
+        {"Drag to detach", [&] { return main->mnuDragToDetach.Checked; }},
+        {"Auto expand on mouse-over", [&] { return !main->mnuAutoExpand.Checked; }},
+        {"Click to expand but auto shrink",
+         [&] { return main->mnuAutoShrink.Checked && !main->mnuAutoExpand.Checked; }},
+        {"Fold on click", [&] { return !main->mnuAutoFold.Checked; }},
+        {"Capture/Nested containers", [&] { return main->mnuCaptureContainers.Checked; }},
+        // Start all then asks nothing.
+        {"Require confirmation for start all shortcuts",
+         [&] {
+             menuinput::Chooser menus({"Container Shortcuts > Start all shortcuts [1]"});
+             menuinput::rightClick(c().lblName[n], 300, 100);
+             return !main->mnuConfirmStartAllShortcuts.Checked && fakes.msgBox.calls().empty() &&
+                    fakes.launcher.opened == QStringList{"/etc/hosts"};
+         }},
+        {"Hide note buttons",
+         [&] { return main->mnuHideNote.Checked && !c().notePinButtons()[n].Visible(); }},
+    };
+    ASSERT_TRUE(c().notePinButtons()[n].Visible());
+    for (const auto &t : table) {
+        const QString path = QStringLiteral("Settings > Containers > ") + t.item;
+        ASSERT_NO_FATAL_FAILURE(
+            menuinput::workspaceCommand(*main, path.toUtf8().constData(), {}, 15000, 12000));
+        EXPECT_TRUE(t.seen()) << t.item;
     }
 }

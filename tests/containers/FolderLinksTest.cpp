@@ -4,8 +4,10 @@
 #include "shortcuts/Shortcuts.h"
 #include "storage/Records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -147,14 +149,31 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     EXPECT_EQ(s().SelectedLinks.Count(), Entries);
 }
 
-// A save while a listing runs writes every listed shortcut where the finished listing puts it,
-// whether it meets the listing while the shortcuts are made or while they are being placed.
-TEST_F(FolderLinks, ASaveDuringAListingWritesTheShortcutsWhereTheListingPutsThem)
+// A save while a listing runs answers at once: it writes what the container shows, where it
+// shows it, and leaves out the shortcuts still waiting to be placed (none is written piled where
+// the listing makes them); the listing goes on, and its own save at the end writes them all
+// where it puts them. It meets the listing while the shortcuts are made or being placed.
+TEST_F(FolderLinks, ASaveDuringAListingWritesWhatIsListedSoFarAndTheListingGoesOn)
 {
     constexpr int Entries = 1500;
     for (int i = 0; i < Entries; ++i)
         file(QStringLiteral("f%1.txt").arg(QString(i % 7 + 1, QChar('w')) + QString::number(i)));
     const int k = linked(folder.path());
+    const auto expectWritten = [&](const QList<int> &listed) {
+        const auto &written = countingStore.lastContainers;
+        ASSERT_EQ(written.size(), 1);
+        ASSERT_EQ(written[0].links.size(), listed.size());
+        int onTheFirstsPlace = 0;
+        for (qsizetype n = 0; n < listed.size(); ++n) {
+            const storage::LinkRecord &r = written[0].links[n];
+            const int j = listed[n];
+            ASSERT_EQ(r.path, s().LinkList[j].LinkPath) << n;
+            EXPECT_EQ(r.left, s().Link[j].Left()) << n;
+            EXPECT_EQ(r.top, s().Link[j].Top()) << n;
+            onTheFirstsPlace += r.left == 600 && r.top == 400;
+        }
+        EXPECT_LE(onTheFirstsPlace, 1) << "none piled where the listing makes them";
+    };
     enum Phase { Making, Placing };
     for (const Phase phase : {Making, Placing}) {
         SCOPED_TRACE(phase);
@@ -168,28 +187,42 @@ TEST_F(FolderLinks, ASaveDuringAListingWritesTheShortcutsWhereTheListingPutsThem
         while (c().folderListingRunning() && !reached() && ticks++ < 100000)
             c().TimerFolderListing_Timer();
         ASSERT_TRUE(c().folderListingRunning());
-        ASSERT_LT(shownIn(k).size(), Entries);
+        const QList<int> shown = shownIn(k);
+        ASSERT_LT(shown.size(), Entries);
 
         const int saves = tempSaves;
         main->SaveDesktop(true, false);
-        EXPECT_EQ(tempSaves, saves + 1) << "one save, the listing's own included";
-        EXPECT_FALSE(c().folderListingRunning());
-        const QList<int> listed = shownIn(k);
-        ASSERT_EQ(listed.size(), Entries);
-        const auto &written = countingStore.lastContainers;
-        ASSERT_EQ(written.size(), 1);
-        ASSERT_EQ(written[0].links.size(), Entries);
-        int onTheFirstsPlace = 0;
-        for (qsizetype n = 0; n < Entries; ++n) {
-            const storage::LinkRecord &r = written[0].links[n];
-            const int j = listed[n];
-            ASSERT_EQ(r.path, s().LinkList[j].LinkPath) << n;
-            EXPECT_EQ(r.left, s().Link[j].Left()) << n;
-            EXPECT_EQ(r.top, s().Link[j].Top()) << n;
-            onTheFirstsPlace += r.left == 600 && r.top == 400;
-        }
-        EXPECT_EQ(onTheFirstsPlace, 1) << "none piled where the listing makes them";
+        EXPECT_EQ(tempSaves, saves + 1);
+        EXPECT_TRUE(c().folderListingRunning()) << "the listing goes on";
+        EXPECT_EQ(shownIn(k), shown);
+        expectWritten(shown);
+
+        c().completeFolderListings();
+        EXPECT_EQ(tempSaves, saves + 2) << "the listing's own save at its end";
+        ASSERT_EQ(shownIn(k).size(), Entries);
+        expectWritten(shownIn(k));
     }
+}
+
+// Ctrl+F2 unfolds a folded container that lists its folder on unfolding, and saves: the key is
+// done at once, the listing still under way a batch per tick.
+TEST_F(FolderLinks, CtrlF2StartsAListingAndSavesWithoutWaitingForIt)
+{
+    for (int i = 0; i < 1500; ++i)
+        file(QStringLiteral("f%1.txt").arg(i));
+    const int k = linked(folder.path());
+    c().ContainerList[k].RefreshOnExpand = true;
+    c().chkFold_MouseDown(k, 1, 0, 1, 1);
+    main->Show();
+    const int saves = tempSaves;
+    QKeyEvent ctrlF2(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier);
+    QCoreApplication::sendEvent(main->widget(), &ctrlF2);
+    EXPECT_FALSE(c().isFolded(k));
+    EXPECT_EQ(tempSaves, saves + 1);
+    EXPECT_TRUE(c().folderListingRunning());
+    EXPECT_EQ(shownIn(k).size(), 0);
+    c().completeFolderListings();
+    EXPECT_EQ(shownIn(k).size(), 1500);
 }
 
 // Unlinking the container midway ends its listing with what was added so far; deleting it or

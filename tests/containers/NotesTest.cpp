@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -99,6 +100,32 @@ TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
     c().picPinNote_MouseDown(n, 1, 0, 1, 1);
     EXPECT_FALSE(note(n).Visible());
+}
+
+// A container's closed note and its rename box make no editor of their own: thousands of
+// containers would carry thousands of them. The note's text is kept until a press on the note
+// button opens it, which shows that text and gives it the keys as ever.
+TEST_F(Notes, AClosedNoteMakesNoEditorUntilItOpens)
+{
+    showActive();
+    add(5000, 200); // slot 0, the design's own
+    // Made as a load makes it: no rename starts.
+    c().NewGroup(-1);
+    const int n = state.ContainerCount - 1;
+    c().SetObjectRelativeSize(n);
+    note(n).setText(QStringLiteral("kept\r\nfor later"));
+    EXPECT_EQ(note(n).ownWidget(), nullptr);
+    EXPECT_EQ(c().renameBoxes()[n].ownWidget(), nullptr);
+    EXPECT_EQ(note(n).Text(), "kept\r\nfor later");
+
+    controlinput::click(c().notePinButtons()[n], 50, 50);
+    ASSERT_TRUE(open(n));
+    ASSERT_NE(note(n).ownWidget(), nullptr);
+    note(n).finishLoading();
+    EXPECT_EQ(qobject_cast<QPlainTextEdit *>(note(n).ownWidget())->toPlainText(),
+              "kept\nfor later");
+    EXPECT_TRUE(note(n).ownWidget()->hasFocus());
+    EXPECT_EQ(c().renameBoxes()[n].ownWidget(), nullptr);
 }
 
 // With the note buttons hidden, closing a note asks; Yes leaves no button to open it again,

@@ -3,11 +3,15 @@
 #include "dragdrop/LinkDragTest.h"
 
 #include "platform/forms/Events.h"
+#include "platform/forms/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 
 // Drops from other programs: real mime data as a file manager or a browser offers it.
 class OleDropTest : public LinkDragTest {
@@ -84,5 +88,30 @@ protected:
         for (const auto &call : fakes.msgBox.calls())
             out << call.text;
         return out;
+    }
+
+    // Twips (x, y) of control `over` in pixels of the window.
+    QPoint windowPoint(const forms::Control &over, double x, double y)
+    {
+        QWidget *top = main->widget()->window();
+        return over.clientWidget()->mapTo(
+            top, QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+    }
+    // Drag events as the window system hands them to the window: enters, moves and drops at
+    // p with the keys held; whether the move was accepted. Qt finds the widget under the
+    // pointer that takes drops, and the forms layer turns them into the drop handlers' calls.
+    bool dragAndDrop(const QMimeData &mime, const QPoint &p,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWindow *window = main->widget()->window()->windowHandle();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &move);
+        const bool accepted = move.isAccepted();
+        QDropEvent drop(p, actions, &mime, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &drop);
+        return accepted;
     }
 };

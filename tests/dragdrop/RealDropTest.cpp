@@ -18,28 +18,6 @@ protected:
         main->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
     }
-    // Twips (x, y) of control `over` in pixels of the window.
-    QPoint windowPoint(forms::Control &over, double x, double y)
-    {
-        QWidget *top = main->widget()->window();
-        return over.clientWidget()->mapTo(
-            top, QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
-    }
-    // Enters, moves and drops at p; whether the move was accepted.
-    bool dragAndDrop(const QMimeData &mime, const QPoint &p,
-                     Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        QWindow *window = main->widget()->window()->windowHandle();
-        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-        QDragEnterEvent enter(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &move);
-        const bool accepted = move.isAccepted();
-        QDropEvent drop(p, actions, &mime, Qt::LeftButton, keys);
-        QCoreApplication::sendEvent(window, &drop);
-        return accepted;
-    }
 };
 
 TEST_F(RealDrop, FilesDroppedOnAContainerAndOnTheBackgroundBecomeShortcutsThere)

@@ -4,26 +4,13 @@
 #include "platform/forms/Globals.h"
 #include "support/WaitFor.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QTextBrowser>
 #include <QTextDocument>
 
 namespace {
-
-QByteArray pngOf(const QSize &size, QColor colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(image);
-    return bytes;
-}
 
 class FeedIcon : public ServedFeedTest {
 protected:

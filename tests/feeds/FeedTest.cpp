@@ -2,6 +2,10 @@
 
 #include "rss/HtmlText.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
 FeedTest::FeedTest()
 {
     // Nothing goes to the network: a download asked for fails at once.
@@ -81,4 +85,15 @@ QByteArray FeedTest::numbered(int n)
                          QStringLiteral("<p>Story %1 from the harbour</p>").arg(i),
                          QStringLiteral("http://harbour.example/%1").arg(i)});
     return document(items);
+}
+
+QByteArray FeedTest::pngOf(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
 }

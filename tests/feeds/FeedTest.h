@@ -8,6 +8,8 @@
 #include "rss/clsReader.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 
 // A shown workspace with feed containers made as the program makes them; their readers are
@@ -33,4 +35,6 @@ protected:
     static QByteArray document(const std::vector<Item> &items);
     // n items "Headline i" with a description and an http link.
     static QByteArray numbered(int n);
+    // A PNG image of one colour, as a site serves it.
+    static QByteArray pngOf(const QSize &size, const QColor &colour);
 };

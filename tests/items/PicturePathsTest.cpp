@@ -38,3 +38,22 @@ TEST_F(PictureTest, PictureMenuItemsChosenByRightClickAndClick)
         EXPECT_TRUE(t.seen(p)) << t.item;
     }
 }
+
+// "Bring forward" and "Send to back", chosen from the menu of a picture that a later one
+// overlaps, put it above and then below the other.
+TEST_F(PictureTest, SendToBackAndBringForwardChosenFromThePictureMenu)
+{
+    main->Show();
+    const int p = addPicture(imageFile("p.bmp", 64, 48), 500, 1000);
+    const int q = addPicture(imageFile("q.bmp", 64, 48), 1000, 1000);
+    const struct {
+        const char *item;
+        bool above; // p above q afterwards
+    } table[] = {{"Bring forward", true}, {"Send to back", false}};
+    for (const auto &t : table) {
+        menuinput::Chooser menus({t.item});
+        menuinput::rightClick(image(p), 200, 200);
+        EXPECT_TRUE(menus.missed.isEmpty()) << t.item;
+        EXPECT_EQ(frame(p).stackIndex() > frame(q).stackIndex(), t.above) << t.item;
+    }
+}

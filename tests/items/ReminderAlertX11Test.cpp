@@ -107,31 +107,34 @@ TEST(ReminderAlertX11, AnAlertOverDisplayPropertiesTakesTheClick)
     ws.main().mnuAddNewToolbar.Checked = false;
 
     bool dismissed = false;
-    auto shown = x11::whenShown(QStringLiteral("frmProperties"), [&](forms::Form &f) {
-        auto &properties = static_cast<appearance::frmProperties &>(f);
-        auto chosen = testing_support::chooseInMenus({QStringLiteral("Drop shadow (*)")});
-        ASSERT_TRUE(
-            testing_support::clickAt(X11Session::screenAt(properties.cmdGlobalSettings, 480, 360)));
-        ASSERT_TRUE(waitFor([&] { return *chosen; }, 5000));
-        ASSERT_TRUE(waitFor([&] { return ws.main().TimerHide.Enabled(); }, 3000));
+    x11::WhenListed shown(
+        QStringLiteral("frmProperties"),
+        [&](forms::Form &f) {
+            auto &properties = static_cast<appearance::frmProperties &>(f);
+            auto chosen = testing_support::chooseInMenus({QStringLiteral("Drop shadow (*)")});
+            ASSERT_TRUE(testing_support::clickAt(
+                X11Session::screenAt(properties.cmdGlobalSettings, 480, 360)));
+            ASSERT_TRUE(waitFor([&] { return *chosen; }, 5000));
+            ASSERT_TRUE(waitFor([&] { return ws.main().TimerHide.Enabled(); }, 3000));
 
-        addDueReminder(ws);
-        ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, 5000));
-        items::frmShowReminder *alert = shownAlert();
-        const QPointer<QWidget> window = alert->widget();
-        ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, 3000));
-        ASSERT_TRUE(testing_support::clickAt(X11Session::screenAt(alert->cmdOK, 360, 180)));
-        dismissed = waitFor([&] { return !window || !window->isVisible(); }, 3000);
-        EXPECT_TRUE(dismissed) << "the alert did not take the click";
-        if (window && window->isVisible()) alert->Unload();
+            addDueReminder(ws);
+            ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, 5000));
+            items::frmShowReminder *alert = shownAlert();
+            const QPointer<QWidget> window = alert->widget();
+            ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, 3000));
+            ASSERT_TRUE(testing_support::clickAt(X11Session::screenAt(alert->cmdOK, 360, 180)));
+            dismissed = waitFor([&] { return !window || !window->isVisible(); }, 3000);
+            EXPECT_TRUE(dismissed) << "the alert did not take the click";
+            if (window && window->isVisible()) alert->Unload();
 
-        ASSERT_TRUE(testing_support::key(QStringLiteral("Escape")));
-        EXPECT_TRUE(waitFor([&] { return !f.Visible(); }, 3000));
-        if (f.Visible()) f.Unload();
-    });
+            ASSERT_TRUE(testing_support::key(QStringLiteral("Escape")));
+            EXPECT_TRUE(waitFor([&] { return !f.Visible(); }, 3000));
+            if (f.Visible()) f.Unload();
+        },
+        20000);
     ASSERT_TRUE(session.clickBackground(600, 2500));
     ASSERT_TRUE(testing_support::key(QStringLiteral("F4")));
-    EXPECT_TRUE(waitFor([&] { return *shown; }, 20000));
+    shown.finish();
     EXPECT_TRUE(dismissed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
+#include "shortcuts/frmInternetShortcut.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 #include "support/WaitFor.h"
@@ -384,6 +385,18 @@ const WorkspaceRow workspaceRows[] = {
          EXPECT_FALSE(t.link(t.b).Visible());
          EXPECT_FALSE(t.link(t.cc).Visible());
      }},
+    {"TagsShowAll",
+     "Tags > Show all",
+     {},
+     [](auto &t) {
+         t.rec(t.a).Tags = "work";
+         t.s().FilterByTag("work");
+         ASSERT_FALSE(t.link(t.b).Visible());
+     },
+     [](auto &t) {
+         EXPECT_TRUE(t.link(t.a).Visible() && t.link(t.b).Visible() && t.link(t.cc).Visible());
+         EXPECT_FALSE(t.s().tagFilterFrame().Visible());
+     }},
     {"KeyCtrlA", nullptr, Qt::ControlModifier | Qt::Key_A, nullptr,
      [](auto &t) { EXPECT_TRUE(t.selected(t.a) && t.selected(t.b) && t.selected(t.cc)); }},
     {"KeyCtrlU", nullptr, Qt::ControlModifier | Qt::Key_U, [](auto &t) { t.leftClick(t.b); },
@@ -476,4 +489,56 @@ TEST_F(ShortcutPaths, ADoubleClickAndTheContainersSubmenuStartAShortcut)
     menuinput::rightClick(c().grpBorder[k], 3000, 2000);
     EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
     EXPECT_EQ(fakes.launcher.opened, QStringList({"/etc/hosts", "/etc/passwd"}));
+}
+
+// A drag by a button of the mini toolbar carries the strip along; its release still runs the
+// button's command.
+TEST_F(ShortcutPaths, TheMiniToolbarIsDraggedByAButton)
+{
+    leftClick(b, Qt::ControlModifier);
+    ASSERT_TRUE(s().toolbarStrip().Visible());
+    const double left = s().toolbarStrip().Left(), top = s().toolbarStrip().Top();
+    const forms::PictureBox &zoomIn = s().toolbarButtons()[0];
+    controlinput::press(zoomIn, 100, 100);
+    controlinput::move(zoomIn, 400, 250, Qt::LeftButton);
+    EXPECT_EQ(s().toolbarStrip().Left(), left + 300);
+    EXPECT_EQ(s().toolbarStrip().Top(), top + 150);
+    controlinput::release(zoomIn, 100, 100);
+    EXPECT_EQ(link(b).FontSize(), state.LinkFontSize + 2);
+    EXPECT_EQ(s().toolbarStrip().Left(), left + 300) << "the strip stays where it was dropped";
+}
+
+// "Color from icon" in the swatch's menu gives the selected shortcut its icon's colour.
+TEST_F(ShortcutPaths, ColorFromIconChosenFromTheSwatchMenu)
+{
+    leftClick(b, Qt::ControlModifier);
+    ASSERT_TRUE(s().toolbarStrip().Visible());
+    forms::PictureBox &icon = s().PicIcon[rec(b).IconIndex];
+    icon.setPicture(QPixmap());
+    icon.setBackColor(0x204080);
+    menuinput::Chooser menus({"Color from icon"});
+    controlinput::click(s().colorSwatch(), 60, 60);
+    EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
+    EXPECT_EQ(rec(b).Color, 0x204080);
+    EXPECT_EQ(rec(a).Color, -1) << "only the selection";
+}
+
+// New > Web URL... opens "Add URL"; the address typed and a click on Add make a web shortcut
+// where the pointer was on the background.
+TEST_F(ShortcutPaths, WebUrlFromTheBackgroundMenuTakesTheTypedAddress)
+{
+    const int links = state.LinkCount;
+    const testing_support::WhenShown<shortcuts::frmInternetShortcut> shown(
+        [&](shortcuts::frmInternetShortcut &dialog) {
+            typeInto(dialog.txtAddress, "https://example.org/news");
+            controlinput::click(dialog.OKButton, 100, 100);
+        });
+    controlinput::move(main->picBack, 9000, 6000);
+    ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Web URL...", {}, 9000, 6000));
+    EXPECT_TRUE(shown.ran());
+    ASSERT_EQ(state.LinkCount, links + 1);
+    EXPECT_EQ(rec(links).LinkPath, "https://example.org/news");
+    EXPECT_EQ(link(links).Container(), &main->picBack);
+    EXPECT_EQ(link(links).Left(), 9000);
+    EXPECT_EQ(forms::findLoadedForm("frmInternetShortcut"), nullptr);
 }

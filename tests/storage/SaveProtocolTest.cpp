@@ -567,6 +567,56 @@ TEST(SaveProtocol, IncrementalSaveMatrix)
         faultMatrix(c);
 }
 
+// A save asks the disk to wait for it at most three times, whatever its mode and however much
+// it changed: one change of the journal commits it (and its folder entry when the journal is
+// new), and a final save puts everything on the disk before the journal goes.
+TEST(SaveProtocol, ASaveSyncsAtMostThreeTimes)
+{
+    const Workspaces w;
+    QList<ContainerFileData> caLarge = w.ca;
+    for (int k = 0; k < 6000; ++k) {
+        LinkRecord l;
+        l.linkType = 2;
+        l.path = u"/home/user/Documents/a file with a long name %1.odt"_s.arg(k);
+        l.label = u"a file with a long name %1"_s.arg(k);
+        caLarge[1].links.append(l);
+    }
+    struct Case {
+        const char *name;
+        SaveMode before; // the save the run made just before
+        SaveMode mode;
+        const QList<ContainerFileData> Workspaces::*changed; // nullptr: the large set
+    };
+    const Case cases[] = {
+        {"temporary, nothing changed", SaveMode::Temporary, SaveMode::Temporary, &Workspaces::ca},
+        {"temporary, one container moved", SaveMode::Temporary, SaveMode::Temporary,
+         &Workspaces::caMoved},
+        {"temporary after a final save", SaveMode::Final, SaveMode::Temporary,
+         &Workspaces::caMoved},
+        {"temporary, one large container", SaveMode::Temporary, SaveMode::Temporary, nullptr},
+        {"final, nothing changed", SaveMode::Temporary, SaveMode::Final, &Workspaces::ca},
+        {"final, one container moved", SaveMode::Temporary, SaveMode::Final, &Workspaces::caMoved},
+        {"final after a final save, nothing changed", SaveMode::Final, SaveMode::Final,
+         &Workspaces::ca},
+        {"final after a final save, one container moved", SaveMode::Final, SaveMode::Final,
+         &Workspaces::caMoved},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root(scratchRoot());
+        FaultyFileSystem counting;
+        DataFolder folder(root.path(), counting);
+        ASSERT_TRUE(folder.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
+        ASSERT_TRUE(folder.saveDesktop(SaveMode::Temporary, w.a, w.ca).ok());
+        ASSERT_TRUE(folder.saveDesktop(c.before, w.a, w.ca).ok());
+        counting.arm();
+        const QList<ContainerFileData> &set = c.changed ? w.*c.changed : caLarge;
+        ASSERT_TRUE(folder.saveDesktop(c.mode, w.a, set).ok());
+        EXPECT_LE(counting.syncs, 3);
+        EXPECT_EQ(loadAfter(root.path(), c.mode == SaveMode::Temporary, true), loaded(&w.a, set));
+    }
+}
+
 TEST(SaveProtocol, RecoveryPrompt)
 {
     QTemporaryDir dir;
@@ -649,10 +699,15 @@ TEST(SaveProtocol, AKeptSetActsOnlyForTheFilesItBelongsTo)
     }
 }
 
-qsizetype journalRecords(const QString &data)
+// The whole records of the journal, as written: a torn record at its end is none of them.
+QByteArray journalRecords(const QString &data)
 {
     const auto records = readJournal(readBytes(data + u"/.quillfern-journal"_s));
-    return records ? records->size() : 0;
+    QByteArray whole;
+    if (records)
+        for (const Journal &r : *records)
+            whole += writeJournal(r);
+    return whole;
 }
 
 TEST(SaveProtocol, AStuckJournalIsReadThrough)
@@ -675,11 +730,13 @@ TEST(SaveProtocol, AStuckJournalIsReadThrough)
                 DataFolder folder(stuck.path(), crash);
                 folder.setJournalDataLimit(limit);
                 savedAB(folder, w);
-                const qsizetype before = journalRecords(stuck.path());
+                const QByteArray before = journalRecords(stuck.path());
                 crash.arm();
                 crash.crashAt(n);
                 folder.saveDesktop(mode, w.c, w.cc);
-                if (journalRecords(stuck.path()) > before) break;
+                // A record appended, or a journal of the save's record alone in its place.
+                const QByteArray after = journalRecords(stuck.path());
+                if (!after.isEmpty() && after != before) break;
             }
             const StartUp expected = mode == SaveMode::Temporary ? w.asking(w.C, w.A) : w.only(w.C);
 

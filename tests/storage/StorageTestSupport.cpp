@@ -326,5 +326,11 @@ void FaultyFileSystem::syncDir(const QString &dir)
     ++syncs;
     m_real.syncDir(dir);
 }
+void FaultyFileSystem::syncFileSystem(const QString &path)
+{
+    if (m_dead) return;
+    ++syncs;
+    m_real.syncFileSystem(path);
+}
 
 } // namespace storagetest

@@ -82,6 +82,7 @@ public:
     bool removeEmptyDir(const QString &path, QString *cause) override;
     void syncFile(const QString &path) override;
     void syncDir(const QString &dir) override;
+    void syncFileSystem(const QString &path) override;
 
 private:
     // True when the operation may go ahead; counts it.

@@ -33,7 +33,14 @@ void closeDialog(forms::Form &f)
 DialogWatch::DialogWatch(const std::type_info &type, std::function<forms::Form *()> find,
                          std::function<void(forms::Form &)> step, int timeoutMs, Showing showing,
                          std::source_location where)
-    : m_type(typeName(type)), m_find(std::move(find)), m_step(std::move(step)),
+    : DialogWatch(typeName(type), std::move(find), std::move(step), timeoutMs, showing, where)
+{
+}
+
+DialogWatch::DialogWatch(QString what, std::function<forms::Form *()> find,
+                         std::function<void(forms::Form &)> step, int timeoutMs, Showing showing,
+                         std::source_location where)
+    : m_type(std::move(what)), m_find(std::move(find)), m_step(std::move(step)),
       m_timeoutMs(timeoutMs), m_showing(showing), m_where(where)
 {
     m_clock.start();

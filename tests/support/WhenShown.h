@@ -23,6 +23,10 @@ public:
     DialogWatch(const std::type_info &type, std::function<forms::Form *()> find,
                 std::function<void(forms::Form &)> step, int timeoutMs, Showing showing,
                 std::source_location where);
+    // The same, for a dialog named in the failure by `what` (a form's name).
+    DialogWatch(QString what, std::function<forms::Form *()> find,
+                std::function<void(forms::Form &)> step, int timeoutMs, Showing showing,
+                std::source_location where);
     ~DialogWatch();
     DialogWatch(const DialogWatch &) = delete;
     DialogWatch &operator=(const DialogWatch &) = delete;

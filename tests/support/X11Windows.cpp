@@ -159,30 +159,16 @@ std::optional<int> ServerView::opacity(quint32 window) const
     return static_cast<int>((static_cast<quint64>(v.front()) * 255 + 0x7FFFFFFF) / 0xFFFFFFFFu);
 }
 
-std::shared_ptr<bool> whenShown(const QString &formName, std::function<void(forms::Form &)> step,
-                                int timeoutMs)
+WhenListed::WhenListed(const QString &formName, std::function<void(forms::Form &)> step,
+                       int timeoutMs, std::source_location where)
+    : DialogWatch(
+          formName,
+          [formName]() -> forms::Form * {
+              forms::Form *f = forms::findLoadedForm(formName);
+              return f && f->Visible() && stackPosition(f->widget()) >= 0 ? f : nullptr;
+          },
+          std::move(step), timeoutMs, Showing::Visible, where)
 {
-    auto done = std::make_shared<bool>(false);
-    auto *poll = new QTimer;
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, step, started, done, formName, timeoutMs] {
-        forms::Form *f = forms::findLoadedForm(formName);
-        if (f && f->Visible() && stackPosition(f->widget()) >= 0) {
-            poll->stop();
-            poll->deleteLater();
-            step(*f);
-            *done = true;
-        } else if (started->elapsed() > timeoutMs) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << formName.toStdString() << " did not come up";
-            // Whatever came up instead must not hold the test in its loop.
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        }
-    });
-    poll->start(50);
-    return done;
 }
 
 } // namespace testing_support::x11

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WhenShown.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -60,10 +62,13 @@ private:
     void *m_connection = nullptr;
 };
 
-// Runs `step` once a loaded form of that name is shown and listed by the window manager,
-// from the event loop: also while a modal form runs its own loop. Gives up after timeoutMs
-// and reports it. The returned flag turns true once the step has run.
-std::shared_ptr<bool> whenShown(const QString &formName, std::function<void(forms::Form &)> step,
-                                int timeoutMs = 8000);
+// When a loaded form of that name is shown and listed by the window manager, runs `step` on it,
+// as WhenShown does (also from inside its modal loop), and fails the test as WhenShown does when
+// it never comes up within timeoutMs.
+class WhenListed : public DialogWatch {
+public:
+    WhenListed(const QString &formName, std::function<void(forms::Form &)> step,
+               int timeoutMs = 8000, std::source_location where = std::source_location::current());
+};
 
 } // namespace testing_support::x11

@@ -77,13 +77,32 @@ SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &fee
             length += entryOf(p, h).size();
         }
     }
-    result.text.reserve(length);
+    // Megabytes of text are put together in turns too. The feeds are not touched once
+    // keepGoing has said yes: the entries are read from what was found.
+    std::vector<const QString *> entries;
     for (size_t f = 0; f < feeds.size(); ++f) {
         SearchedFeed &feed = feeds[f];
         if (feed.headlines.isEmpty()) continue;
-        result.text += feedHeader(feed);
         for (qsizetype i : matched[f])
-            result.text += *feed.prepared[size_t(i)].entry;
+            entries.push_back(&*feed.prepared[size_t(i)].entry);
+    }
+    result.text.reserve(length);
+    size_t next = 0;
+    for (size_t f = 0; f < feeds.size(); ++f) {
+        const SearchedFeed &feed = feeds[f];
+        if (feed.headlines.isEmpty()) continue;
+        result.text += feedHeader(feed);
+        for (size_t n = 0; n < matched[f].size(); ++n) {
+            if (keepGoing && ++sinceTurn == HeadlinesPerTurn) {
+                sinceTurn = 0;
+                if (!keepGoing()) {
+                    result.stopped = true;
+                    result.text.clear();
+                    return result;
+                }
+            }
+            result.text += *entries[next++];
+        }
         result.matches += int(matched[f].size());
     }
     return result;

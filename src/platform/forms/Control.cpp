@@ -26,7 +26,6 @@ const char *const kControlProperty = "forms.control";
 
 int Control::s_loadHidden = 0;
 qint64 Control::s_lastStamp = 0;
-qint64 Control::s_topWindowedStamp = 0;
 int Control::s_loadKeepHolder = 0;
 
 Control::LoadScope::LoadScope(bool keepHolder) : m_keepHolder(keepHolder)
@@ -117,9 +116,19 @@ Qt::CursorShape cursorShapeFor(int pointer)
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
     : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
 {
+    if (!widget) {
+        m_lightweight = true;
+        m_deferred = true;
+        if (QWidget *w = holder.holderWidget()) m_font = w->font();
+        if (s_loadHidden > 0) {
+            s_loadHidden = 0;
+            m_visible = false;
+        }
+        joinLayer(holder);
+        return;
+    }
     widget->setParent(holder.holderWidget());
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
-    noteWindowedStamp();
     widget->installEventFilter(this);
     // MouseMove is raised while the pointer merely hovers, as the behaviour code expects.
     widget->setMouseTracking(true);
@@ -196,33 +205,30 @@ void Control::becomeWindowed(QWidget *widget)
     widget->setEnabled(m_enabled);
     applyTabStop();
     if (parent) placeInStack();
-    noteWindowedStamp();
+    m_deferred = false;
+    becameWindowed();
     widget->setVisible(m_visible);
 }
 
-void Control::noteWindowedStamp()
-{
-    s_topWindowedStamp = std::max(s_topWindowedStamp, m_stackStamp);
-}
-
-// Above the windowed siblings stacked before it, below those stacked after it.
+// Above the windowed siblings stacked before it, below those stacked after it. The windowed
+// siblings lie in the order of their stamps, so the walk from the top ends at the first one
+// stacked before it: a new control (the usual case) looks at one sibling, not at all of them.
 void Control::placeInStack()
 {
-    if (m_stackStamp > s_topWindowedStamp) {
+    const QObjectList &siblings = m_widget->parentWidget()->children();
+    QWidget *under = nullptr;
+    for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+        QObject *o = siblings[i];
+        if (o == m_widget || !o->isWidgetType()) continue;
+        const Control *c = controlOf(static_cast<QWidget *>(o));
+        if (!c || c->m_widget != o) continue;
+        if (c->m_stackStamp < m_stackStamp) break;
+        under = static_cast<QWidget *>(o);
+    }
+    if (under)
+        m_widget->stackUnder(under);
+    else
         m_widget->raise();
-        return;
-    }
-    for (QObject *o : m_widget->parentWidget()->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w == m_widget) continue;
-        const QVariant v = w->property(kControlProperty);
-        const auto *c = v.isValid() ? static_cast<const Control *>(v.value<void *>()) : nullptr;
-        if (c && c->m_stackStamp > m_stackStamp) {
-            m_widget->stackUnder(w);
-            return;
-        }
-    }
-    m_widget->raise();
 }
 
 bool Control::handlesFocus() const
@@ -450,6 +456,8 @@ bool Control::Visible() const
 }
 void Control::setVisible(bool visible)
 {
+    // A windowed kind kept lightweight is made when it first shows.
+    if (m_deferred && visible) widget();
     if (m_lightweight) {
         if (visible == m_visible) return;
         m_visible = visible;
@@ -554,7 +562,6 @@ bool Control::setContainer(Holder &holder)
     const bool hidden = m_widget->isHidden();
     m_holder = &holder;
     m_stackStamp = ++s_lastStamp;
-    noteWindowedStamp();
     m_widget->setParent(target);
     applyGeometry();
     m_widget->setVisible(!hidden);
@@ -564,7 +571,6 @@ bool Control::setContainer(Holder &holder)
 void Control::ZOrder(int position)
 {
     m_stackStamp = position == 0 ? ++s_lastStamp : -++s_lastStamp;
-    if (!m_lightweight) noteWindowedStamp();
     // Brought to the front over a windowed control of its holder, a picture box drawn by the
     // holder takes a widget of its own to lie over it. (A container's buttons, brought to the
     // front beside its note, need none.)

@@ -84,12 +84,12 @@ struct ControlEvents : InputEvents {
     EventSlot<void(Control *source, double x, double y, int state)> DragOver;
     EventSlot<void(Control *source, double x, double y)> DragDrop;
     EventSlot<void(int &effect)> OLECompleteDrag;
-    // Whether a drop here reaches a handler; unset: whether DragDrop has one. An element of a
-    // control array asks its array.
-    std::function<bool()> takesDrops;
+    // Whether a drop here reaches a handler; unset: whether DragDrop has one (for an element of
+    // a control array, its array's).
+    EventSlot<bool()> takesDrops;
     // Whether focus and keys reach a handler; unset: whether GotFocus, LostFocus or a key event
-    // has one. An element of a control array asks its array.
-    std::function<bool()> takesFocus;
+    // has one (for an element of a control array, its array's).
+    EventSlot<bool()> takesFocus;
 };
 
 // Base of every control: exact twip geometry, its own Visible flag, re-parenting, colours,
@@ -97,6 +97,9 @@ struct ControlEvents : InputEvents {
 class Control : public QObject {
     Q_OBJECT
 public:
+    // A windowed control. Without a widget, a control of a windowed kind whose widget is made
+    // when it first shows or code asks for it (see makeWidget); until then it is kept as a
+    // lightweight control that draws nothing.
     Control(Holder &holder, QWidget *widget, const QString &name);
     // A lightweight control: no widget of its own; its holder draws it and hands it the mouse.
     Control(Holder &holder, const QString &name);
@@ -287,13 +290,16 @@ protected:
     // A lightweight control that can be windowed makes its widget here (unparented); it is
     // asked once, when the control gains a child or code asks for its widget.
     virtual QWidget *makeWidget() { return nullptr; }
+    // The widget made by makeWidget has its holder and look, and is about to show or not.
+    virtual void becameWindowed() {}
+    // Whether the next control constructed is an element loaded by a control array, which
+    // starts hidden.
+    static bool loadingHidden() { return s_loadHidden > 0; }
 
 private:
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();
     void placeInStack();
-    // Raises the bound on the stamps of windowed controls to this one's.
-    void noteWindowedStamp();
     LightLayer *layer() const;
     void joinLayer(Holder &holder);
     void setCursorTo(const QCursor *cursor);
@@ -324,13 +330,12 @@ private:
     bool m_nativeInput = false;
     bool m_makingWidget = false;
     bool m_sizePending = false;
+    // A windowed kind kept lightweight until it shows: it is never drawn as one.
+    bool m_deferred = false;
     // Orders the controls of one holder as Qt stacks windowed widgets: later is higher; sent
     // to the back, negative. A lightweight control that becomes windowed takes its place by it.
     qint64 m_stackStamp = 0;
     static qint64 s_lastStamp;
-    // No windowed control holds a higher stamp: one made windowed above it lies on top of its
-    // holder without a look at its siblings (thousands of pictures would make that quadratic).
-    static qint64 s_topWindowedStamp;
     QList<QObject *> m_inputWidgets;
     static int s_loadHidden;
     static int s_loadKeepHolder;

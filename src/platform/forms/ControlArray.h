@@ -112,62 +112,24 @@ private:
     {
         const int i = c.Index();
         auto &e = c.events;
-        e.MouseDown = [this, i](int b, int s, double x, double y) {
-            if (MouseDown) MouseDown(i, b, s, x, y);
-        };
-        e.MouseMove = [this, i](int b, int s, double x, double y) {
-            if (MouseMove) MouseMove(i, b, s, x, y);
-        };
-        e.MouseUp = [this, i](int b, int s, double x, double y) {
-            if (MouseUp) MouseUp(i, b, s, x, y);
-        };
-        e.Click = [this, i] {
-            if (Click) Click(i);
-        };
-        e.DblClick = [this, i] {
-            if (DblClick) DblClick(i);
-        };
-        e.Change = [this, i] {
-            if (Change) Change(i);
-        };
-        e.GotFocus = [this, i] {
-            if (GotFocus) GotFocus(i);
-        };
-        e.LostFocus = [this, i] {
-            if (LostFocus) LostFocus(i);
-        };
-        e.Resize = [this, i] {
-            if (Resize) Resize(i);
-        };
-        e.Paint = [this, i] {
-            if (Paint) Paint(i);
-        };
-        e.KeyDown = [this, i](int &k, int s) {
-            if (KeyDown) KeyDown(i, k, s);
-        };
-        e.KeyUp = [this, i](int &k, int s) {
-            if (KeyUp) KeyUp(i, k, s);
-        };
-        e.KeyPress = [this, i](int &a) {
-            if (KeyPress) KeyPress(i, a);
-        };
-        e.DragOver = [this, i](Control *src, double x, double y, int st) {
-            if (DragOver) DragOver(i, src, x, y, st);
-        };
-        e.DragDrop = [this, i](Control *src, double x, double y) {
-            if (DragDrop) DragDrop(i, src, x, y);
-        };
-        e.takesDrops = [this] { return static_cast<bool>(DragDrop); };
-        e.takesFocus = [this] { return GotFocus || LostFocus || KeyDown || KeyUp || KeyPress; };
-        e.OLEDragOver = [this, i](OleData &d, int &ef, int b, int s, double x, double y, int st) {
-            if (OLEDragOver) OLEDragOver(i, d, ef, b, s, x, y, st);
-        };
-        e.OLEDragDrop = [this, i](OleData &d, int &ef, int b, int s, double x, double y) {
-            if (OLEDragDrop) OLEDragDrop(i, d, ef, b, s, x, y);
-        };
-        e.OLECompleteDrag = [this, i](int &ef) {
-            if (OLECompleteDrag) OLECompleteDrag(i, ef);
-        };
+        e.MouseDown.forwardTo(MouseDown, i);
+        e.MouseMove.forwardTo(MouseMove, i);
+        e.MouseUp.forwardTo(MouseUp, i);
+        e.Click.forwardTo(Click, i);
+        e.DblClick.forwardTo(DblClick, i);
+        e.Change.forwardTo(Change, i);
+        e.GotFocus.forwardTo(GotFocus, i);
+        e.LostFocus.forwardTo(LostFocus, i);
+        e.Resize.forwardTo(Resize, i);
+        e.Paint.forwardTo(Paint, i);
+        e.KeyDown.forwardTo(KeyDown, i);
+        e.KeyUp.forwardTo(KeyUp, i);
+        e.KeyPress.forwardTo(KeyPress, i);
+        e.DragOver.forwardTo(DragOver, i);
+        e.DragDrop.forwardTo(DragDrop, i);
+        e.OLEDragOver.forwardTo(OLEDragOver, i);
+        e.OLEDragDrop.forwardTo(OLEDragDrop, i);
+        e.OLECompleteDrag.forwardTo(OLECompleteDrag, i);
     }
 
     Holder &m_holder;

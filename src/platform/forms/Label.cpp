@@ -129,14 +129,14 @@ bool Label::drawLaidOut(QPainter &painter, const QRect &bounds) const
         m_laidOutCaption = m_caption;
         m_laidOutFont = f;
         m_laidOutPlain = plainLine(m_caption, f);
-        m_laidOut = QStaticText();
+        m_laidOut.reset();
         if (m_laidOutPlain) {
-            m_laidOut.setText(m_caption);
-            m_laidOut.setTextFormat(Qt::PlainText);
+            m_laidOut = std::make_unique<QStaticText>(m_caption);
+            m_laidOut->setTextFormat(Qt::PlainText);
         }
     }
     if (!m_laidOutPlain) return false;
-    painter.drawStaticText(bounds.topLeft(), m_laidOut);
+    painter.drawStaticText(bounds.topLeft(), *m_laidOut);
     return true;
 }
 

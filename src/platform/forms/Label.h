@@ -4,6 +4,8 @@
 
 #include <QStaticText>
 
+#include <memory>
+
 namespace forms {
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
@@ -62,7 +64,7 @@ private:
     bool drawLaidOut(QPainter &painter, const QRect &bounds) const;
     mutable QString m_laidOutCaption;
     mutable QFont m_laidOutFont;
-    mutable QStaticText m_laidOut;
+    mutable std::unique_ptr<QStaticText> m_laidOut; // made when first drawn
     mutable bool m_laidOutPlain = false;
     double m_measuredWidth = 0, m_measuredHeight = 0; // twips
 };

@@ -69,44 +69,62 @@ LightLayer *LightLayer::of(Holder &holder)
     return new LightLayer(holder, widget);
 }
 
-// Where the windowed kinds begin: they lie last.
-static std::vector<Control *>::iterator windowedKinds(std::vector<Control *> &controls)
+// Where the windowed kinds begin: they lie last. Their number is kept, so that thousands of
+// icons are not walked past at every control added; it grows over the controls added just
+// before them that turned out windowed (a control joins while it is made, before its kind is
+// known).
+std::vector<Control *>::iterator LightLayer::windowedKinds()
 {
-    return std::find_if(controls.rbegin(), controls.rend(),
-                        [](const Control *c) { return !c->windowedKind(); })
-        .base();
+    auto from = m_controls.end() - m_windowed;
+    while (from != m_controls.begin() && (*(from - 1))->windowedKind()) {
+        --from;
+        ++m_windowed;
+    }
+    return from;
+}
+
+// Its place says whether it was among the windowed kinds: a control going away cannot be
+// asked its kind.
+void LightLayer::take(Control *control)
+{
+    for (auto it = std::find(m_controls.begin(), m_controls.end(), control); it != m_controls.end();
+         it = std::find(m_controls.begin(), m_controls.end(), control)) {
+        if (m_controls.end() - it <= m_windowed) --m_windowed;
+        m_controls.erase(it);
+    }
 }
 
 void LightLayer::add(Control *control)
 {
-    if (control->windowedKind())
+    if (control->windowedKind()) {
         m_controls.push_back(control);
-    else
-        m_controls.insert(windowedKinds(m_controls), control);
+        ++m_windowed;
+    } else {
+        m_controls.insert(windowedKinds(), control);
+    }
 }
 
 void LightLayer::remove(Control *control)
 {
     controlGone(control);
-    std::erase(m_controls, control);
+    take(control);
 }
 
 void LightLayer::toFront(Control *control)
 {
-    std::erase(m_controls, control);
-    if (control->windowedKind())
-        m_controls.push_back(control);
-    else
-        m_controls.insert(windowedKinds(m_controls), control);
+    take(control);
+    add(control);
 }
 
 void LightLayer::toBack(Control *control)
 {
-    std::erase(m_controls, control);
-    if (control->windowedKind())
-        m_controls.insert(windowedKinds(m_controls), control);
-    else
+    take(control);
+    if (control->windowedKind()) {
+        m_controls.insert(windowedKinds(), control);
+        ++m_windowed;
+    } else {
         m_controls.insert(m_controls.begin(), control);
+    }
 }
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const

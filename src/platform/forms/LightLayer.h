@@ -87,9 +87,13 @@ private:
     void showPointerOf(Control *control);
     void releaseHeld();
     QRegion coveredByOpaqueControls(const QRegion &area) const;
+    std::vector<Control *>::iterator windowedKinds();
+    void take(Control *control);
 
     Holder *m_holder;
     std::vector<Control *> m_controls;
+    // How many of the last controls are known to be windowed kinds.
+    std::ptrdiff_t m_windowed = 0;
     // A press holds the mouse until its last button is up: on the control pressed, or on
     // the holder when no control was. A press that ends by another road (a popup or a drag
     // takes its release, the window loses the focus, the control goes) is over: what is left

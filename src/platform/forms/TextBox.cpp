@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
+#include <QTimerEvent>
+
+#include <map>
 
 namespace forms {
 
@@ -189,10 +192,39 @@ private:
     }
 };
 
-TextBox::TextBox(Holder &holder, const QString &name) : Control(holder, new TextEditor(this), name)
+namespace {
+// Every text box by the order it was made in, so that a box whose editor is made late takes
+// its place in the tab order among the others as if it had been made with them.
+std::map<quint64, TextBox *> &boxesInOrder()
 {
+    static std::map<quint64, TextBox *> boxes;
+    return boxes;
+}
+quint64 s_lastSerial = 0;
+} // namespace
+
+// An element loaded by a control array starts hidden: its editor is made when it first shows
+// (a note or rename box of each of thousands of containers costs no editor until used).
+TextBox::TextBox(Holder &holder, const QString &name)
+    : Control(holder, Control::loadingHidden() ? nullptr : new TextEditor(this), name),
+      m_serial(++s_lastSerial)
+{
+    boxesInOrder().emplace(m_serial, this);
     setNativeInput(true);
-    QPlainTextEdit *e = editor();
+    if (builtEditor()) setUpEditor();
+    setMultiLine(false);
+    setBackColor(vbWindowBackground);
+    setForeColor(vbWindowText);
+}
+
+TextBox::~TextBox()
+{
+    boxesInOrder().erase(m_serial);
+}
+
+void TextBox::setUpEditor()
+{
+    QPlainTextEdit *e = builtEditor();
     addInputWidget(e->viewport());
     // Drops from other programs are the box's only with its OLE drop mode on, as for any
     // control; without it they go to its holder.
@@ -200,18 +232,46 @@ TextBox::TextBox(Holder &holder, const QString &name) : Control(holder, new Text
     e->setTabChangesFocus(true);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMultiLine(false);
-    setBackColor(vbWindowBackground);
-    setForeColor(vbWindowText);
+    e->setLineWrapMode(m_multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (m_locked) applyLocked();
+    // A text set before the editor was made shows when it shows, undone as a whole.
+    if (loading()) e->document()->setUndoRedoEnabled(false);
     connect(e, &QPlainTextEdit::textChanged, this, &TextBox::textEdited);
     connect(e->document(), &QTextDocument::contentsChange, this, &TextBox::noteEdit);
-    m_loadTimer.setSingleShot(true);
-    m_loadTimer.setInterval(0);
-    connect(&m_loadTimer, &QTimer::timeout, this, &TextBox::loadStep);
-    m_tidyTimer.setSingleShot(true);
-    m_tidyTimer.setInterval(0);
-    connect(&m_tidyTimer, &QTimer::timeout, this, &TextBox::tidyEdits);
     static_cast<TextEditor *>(e)->m_boxBuilt = true;
+}
+
+QWidget *TextBox::makeWidget()
+{
+    auto *e = new TextEditor(this);
+    // The widget is the control's from here on: setUpEditor reaches it as builtEditor.
+    m_madeEditor = e;
+    setUpEditor();
+    m_madeEditor = nullptr;
+    return e;
+}
+
+// After the closest box made before it that has its editor, as it would lie had its editor
+// been made with it.
+void TextBox::becameWindowed()
+{
+    QWidget *own = ownWidget();
+    const auto &boxes = boxesInOrder();
+    auto it = boxes.find(m_serial);
+    while (it != boxes.begin()) {
+        --it;
+        QWidget *before = it->second->ownWidget();
+        if (before && before->window() == own->window()) {
+            QWidget::setTabOrder(before, own);
+            return;
+        }
+    }
+}
+
+QPlainTextEdit *TextBox::builtEditor() const
+{
+    if (m_madeEditor) return m_madeEditor;
+    return static_cast<QPlainTextEdit *>(ownWidget());
 }
 
 QPlainTextEdit *TextBox::editor() const
@@ -229,45 +289,64 @@ QString TextBox::documentText() const
 void TextBox::documentTextInto(QString &out) const
 {
     out.resize(0);
-    if (!editor()) return;
-    if (loading()) out.reserve(editor()->document()->characterCount() + m_pending.size() - m_shown);
-    longlines::appendText(*editor()->document(), out);
+    const QPlainTextEdit *e = builtEditor();
+    if (!e) {
+        out += m_pending;
+        return;
+    }
+    if (loading()) out.reserve(e->document()->characterCount() + m_pending.size() - m_shown);
+    longlines::appendText(*e->document(), out);
     if (loading()) out += QStringView(m_pending).mid(m_shown);
 }
 
 QString TextBox::Text() const
 {
     // While nobody changed the text since code set it, it is that text: a paragraph separator
-    // in it cannot be told from a line break in the document.
-    if (m_unchangedSinceSet) return m_textAsSet;
+    // in it cannot be told from a line break in the document. Made when first asked for where
+    // it is not the caller's own: the text set may run to megabytes (search results), and
+    // nobody may ask.
+    if (m_unchangedSinceSet) {
+        if (!m_textAsSet) m_textAsSet = toWindowsText(m_lastText, false);
+        return *m_textAsSet;
+    }
     return toWindowsText(documentText());
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (!editor()) return;
     const QString document = toDocumentText(text);
     const bool same = isLastText(document);
-    // Before the document changes: its Change event reads the text as set. Shared with the
-    // caller where it needs no change, and the only copy kept besides the document's: a note
-    // may hold megabytes.
-    m_textAsSet = breaksAreCrLf(text) ? text : toWindowsText(document, false);
+    // Before the document changes: its Change event reads the text as set. The caller's own
+    // string where it reads back as set, else the document's text, from which it is made when
+    // asked for: one copy kept besides the document's, as a note may hold megabytes.
     m_unchangedSinceSet = true;
-    m_lastText.clear();
+    if (breaksAreCrLf(text)) {
+        m_textAsSet = text;
+        m_lastText.clear();
+    } else {
+        m_textAsSet.reset();
+        m_lastText = document;
+    }
     // What the last Change saw is the text: every change of it ends in textEdited.
     if (same) return;
     {
         const QScopedValueRollback quiet(m_quiet, true);
         m_loadTimer.stop();
-        // Shown in steps, not undone in steps: the undo history starts with the whole text.
-        editor()->document()->setUndoRedoEnabled(false);
-        editor()->setPlainText(QString());
         m_pending = document;
         m_shown = 0;
-        // A box that does not show lays nothing out yet: a hidden note among hundreds would
-        // cost its layout at every start.
-        m_waitsForShow = !document.isEmpty() && !editor()->isVisible();
-        if (!m_waitsForShow) startShowing();
+        if (QPlainTextEdit *e = builtEditor()) {
+            // Shown in steps, not undone in steps: the undo history starts with the whole text.
+            e->document()->setUndoRedoEnabled(false);
+            // The document alone: the editor's own way costs a layout of the old text, which
+            // may run to megabytes (search results).
+            e->document()->clear();
+            // A box that does not show lays nothing out yet: a hidden note among hundreds
+            // would cost its layout at every start.
+            m_waitsForShow = !document.isEmpty() && !e->isVisible();
+            if (!m_waitsForShow) startShowing();
+        } else {
+            m_waitsForShow = !document.isEmpty();
+        }
     }
     if (events.Change) runGuarded("text box change", events.Change);
 }
@@ -280,7 +359,7 @@ void TextBox::startShowing()
 
 void TextBox::shown()
 {
-    if (!m_waitsForShow || !editor()) return;
+    if (!m_waitsForShow || !builtEditor()) return;
     m_waitsForShow = false;
     const QScopedValueRollback quiet(m_quiet, true);
     startShowing();
@@ -288,7 +367,7 @@ void TextBox::shown()
 
 void TextBox::loadStep()
 {
-    if (!editor()) return;
+    if (!builtEditor()) return;
     QTextDocument *doc = editor()->document();
     const QScopedValueRollback quiet(m_quiet, true);
     QTextCursor end(doc);
@@ -298,7 +377,7 @@ void TextBox::loadStep()
     m_shown = longlines::insert(
         end, m_pending, m_shown, [&] { return clock.elapsed() < LoadStepMs; }, m_multiLine);
     if (m_shown < m_pending.size()) {
-        m_loadTimer.start();
+        m_loadTimer.start(0, this);
         return;
     }
     m_pending.clear();
@@ -308,7 +387,7 @@ void TextBox::loadStep()
 
 void TextBox::finishLoading()
 {
-    if (!loading() || !editor()) return;
+    if (!loading() || !builtEditor()) return;
     m_loadTimer.stop();
     const QScopedValueRollback quiet(m_quiet, true);
     QTextCursor end(editor()->document());
@@ -322,19 +401,33 @@ void TextBox::finishLoading()
     m_waitsForShow = false;
 }
 
+// The next step of showing a long text, and the tidying after an edit, each once.
+void TextBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_loadTimer.timerId()) {
+        m_loadTimer.stop();
+        runGuarded("text box", [this] { loadStep(); });
+    } else if (event->timerId() == m_tidyTimer.timerId()) {
+        m_tidyTimer.stop();
+        runGuarded("text box", [this] { tidyEdits(); });
+    } else {
+        Control::timerEvent(event);
+    }
+}
+
 void TextBox::noteEdit(int position, int, int added)
 {
     if (m_quiet) return;
     m_editFrom = m_editFrom < 0 ? position : std::min(m_editFrom, position);
     m_editTo = std::max(m_editTo, position + added);
-    m_tidyTimer.start();
+    m_tidyTimer.start(0, this);
 }
 
 // Edits that the box did not make itself (the user's, or Qt's own commands such as Delete in
 // the context menu) may leave a break between pieces beside an empty line.
 void TextBox::tidyEdits()
 {
-    if (m_editFrom < 0 || !editor()) return;
+    if (m_editFrom < 0 || !builtEditor()) return;
     const int from = m_editFrom, to = m_editTo;
     m_editFrom = m_editTo = -1;
     m_tidyTimer.stop();
@@ -349,30 +442,36 @@ void TextBox::textEdited()
     if (isLastText(m_nextText)) return; // format-only changes
     std::swap(m_nextText, m_lastText);
     m_unchangedSinceSet = false;
-    m_textAsSet.clear(); // no longer the text
+    m_textAsSet.reset(); // no longer the text
     if (events.Change) runGuarded("text box change", events.Change);
 }
 
 bool TextBox::isLastText(const QString &document) const
 {
-    return m_unchangedSinceSet ? sameText(document, m_textAsSet) : document == m_lastText;
+    return m_unchangedSinceSet && m_textAsSet ? sameText(document, *m_textAsSet)
+                                              : document == m_lastText;
 }
 
 void TextBox::setMultiLine(bool on)
 {
     m_multiLine = on;
-    if (editor())
-        editor()->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (QPlainTextEdit *e = builtEditor())
+        e->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TextBox::setLocked(bool on)
 {
     m_locked = on;
-    if (!editor()) return;
-    editor()->setReadOnly(on);
+    if (builtEditor()) applyLocked();
+}
+
+void TextBox::applyLocked()
+{
+    QPlainTextEdit *e = builtEditor();
+    e->setReadOnly(m_locked);
     // Locked text can still be selected and copied.
-    if (on)
-        editor()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (m_locked)
+        e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 int TextBox::room() const
@@ -393,7 +492,8 @@ int TextBox::toDocument(int position) const
 
 int TextBox::SelStart() const
 {
-    return editor() ? fromDocument(editor()->textCursor().selectionStart()) : 0;
+    const QPlainTextEdit *e = builtEditor();
+    return e ? fromDocument(e->textCursor().selectionStart()) : 0;
 }
 
 void TextBox::setSelStart(int start)
@@ -407,8 +507,9 @@ void TextBox::setSelStart(int start)
 
 int TextBox::SelLength() const
 {
-    if (!editor()) return 0;
-    const QTextCursor c = editor()->textCursor();
+    const QPlainTextEdit *e = builtEditor();
+    if (!e) return 0;
+    const QTextCursor c = e->textCursor();
     return fromDocument(c.selectionEnd()) - fromDocument(c.selectionStart());
 }
 
@@ -425,10 +526,10 @@ void TextBox::setSelLength(int length)
 
 QString TextBox::SelText() const
 {
-    if (!editor()) return QString();
-    const QTextCursor c = editor()->textCursor();
-    return toWindowsText(
-        longlines::text(*editor()->document(), c.selectionStart(), c.selectionEnd()));
+    const QPlainTextEdit *e = builtEditor();
+    if (!e) return QString();
+    const QTextCursor c = e->textCursor();
+    return toWindowsText(longlines::text(*e->document(), c.selectionStart(), c.selectionEnd()));
 }
 
 void TextBox::setSelText(const QString &text)

@@ -2,7 +2,9 @@
 
 #include "platform/forms/Control.h"
 
-#include <QTimer>
+#include <QBasicTimer>
+
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -13,11 +15,13 @@ namespace forms {
 // A long text set by code shows a step at a time on the event loop, each step well within a
 // frame, and a text set while the box is hidden waits until it shows; Text() is the whole text
 // at once, and whatever needs the rest (the user's first key, a selection set by code) finishes
-// the showing first.
+// the showing first. A box loaded hidden by a control array makes its editor when it first
+// shows or code asks for its widget.
 class TextBox : public Control {
     Q_OBJECT
 public:
     TextBox(Holder &holder, const QString &name);
+    ~TextBox() override;
 
     QString Text() const;
     void setText(const QString &text);
@@ -42,9 +46,19 @@ public:
     bool loading() const { return !m_pending.isEmpty(); }
     void finishLoading();
 
+protected:
+    QWidget *makeWidget() override;
+    void becameWindowed() override;
+    void timerEvent(QTimerEvent *event) override;
+
 private:
     friend class TextEditor;
+    // The editor, made now when it is not yet.
     QPlainTextEdit *editor() const;
+    // The editor when it is made; nothing is made.
+    QPlainTextEdit *builtEditor() const;
+    void setUpEditor();
+    void applyLocked();
     // Room left for typed text under MaxLength; -1 for no limit.
     int room() const;
     int toDocument(int position) const;
@@ -63,11 +77,13 @@ private:
     // Whether document text is the text as the last Change saw it.
     bool isLastText(const QString &document) const;
 
-    // The text as the last Change saw it once the user changed it, in the document's form, and
-    // a buffer kept for the next comparison: a note may hold megabytes, and fresh buffers of
-    // that size cost page faults at every key.
+    // The text as the last Change saw it, in the document's form, unless it is the text as set
+    // in the caller's own string; and a buffer kept for the next comparison: a note may hold
+    // megabytes, and fresh buffers of that size cost page faults at every key.
     QString m_lastText, m_nextText;
-    QString m_textAsSet; // the text code set, while nobody changed it: then the last text
+    // The text code set, in its own line breaks, while nobody changed it: the caller's string,
+    // or made from the last text when asked for.
+    mutable std::optional<QString> m_textAsSet;
     bool m_unchangedSinceSet = false;
     bool m_multiLine = false;
     bool m_locked = false;
@@ -76,12 +92,14 @@ private:
     QString m_pending;
     qsizetype m_shown = 0;
     bool m_waitsForShow = false; // set while hidden: nothing of it is in the document yet
-    QTimer m_loadTimer;
+    QBasicTimer m_loadTimer;
     // What the user changed since the last tidying of the breaks between pieces.
     int m_editFrom = -1, m_editTo = -1;
-    QTimer m_tidyTimer;
+    QBasicTimer m_tidyTimer;
     // Set while the box changes its own document: no Change, nothing to tidy.
     bool m_quiet = false;
+    quint64 m_serial;                       // the order it was made in
+    QPlainTextEdit *m_madeEditor = nullptr; // while makeWidget sets it up
 };
 
 } // namespace forms

@@ -1,81 +1,41 @@
 #include "ModelViewTwin.h"
 
 #include "StartupProbe.h"
-#include "TwinFiles.h"
+#include "TwinParts.h"
 
 #include <QAbstractListModel>
-#include <QDir>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
-#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QStringListModel>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <memory>
 
 namespace startup {
 
 namespace {
-constexpr double TwipsPerPixel = 15;
-constexpr int IconSide = 32;
-
-int px(double twips)
-{
-    return int(twips / TwipsPerPixel);
-}
-
-QColor windowsColor(const QString &value, QColor fallback)
-{
-    bool ok = false;
-    const qint32 c = value.trimmed().toInt(&ok);
-    if (!ok || c < 0) return fallback;
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-void paintBackground(QWidget &w, QColor color)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    w.setPalette(p);
-    w.setAutoFillBackground(true);
-}
-
 // One icon per kind of file, looked up once, as the widget twin does.
 class Icons {
 public:
     int indexFor(const QString &path, int type)
     {
-        QString key;
         QFileInfo info;
-        if (type == 1) {
-            key = QStringLiteral("text-html");
-        } else {
-            info.setFile(path);
-            if (!info.exists()) return -1;
-            key =
-                info.isDir() ? QStringLiteral("folder") : m_mimes.mimeTypeForFile(info).iconName();
-        }
+        const QString key = iconKey(path, type, info);
+        if (key.isEmpty()) return -1;
         const auto hit = m_index.constFind(key);
         if (hit != m_index.constEnd()) return *hit;
-        const QIcon fallback = QFileIconProvider().icon(
-            info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
-        m_icons.append(QIcon(QIcon::fromTheme(key, fallback).pixmap(IconSide, IconSide)));
+        m_icons.append(QIcon(themeIcon(key, info)));
         m_index.insert(key, int(m_icons.size() - 1));
         return int(m_icons.size() - 1);
     }
     QIcon icon(int index) const { return index >= 0 ? m_icons[index] : QIcon(); }
 
 private:
-    QMimeDatabase m_mimes;
     QHash<QString, int> m_index;
     QList<QIcon> m_icons;
 };
@@ -115,7 +75,7 @@ QListView *iconView(QWidget *parent, QAbstractItemModel *model)
     view->setViewMode(QListView::IconMode);
     view->setMovement(QListView::Static);
     view->setUniformItemSizes(true);
-    view->setIconSize(QSize(IconSide, IconSide));
+    view->setIconSize(QSize(TwinIconSide, TwinIconSide));
     view->setFrameShape(QFrame::NoFrame);
     view->setModel(model);
     return view;
@@ -127,13 +87,7 @@ public:
 
     void build()
     {
-        const TwinFile settings =
-            readTwinFile(m_folder.filePath(QStringLiteral("Quillfern.ini")), false);
-        const TwinRecord &s = settings.header;
-        m_window.setGeometry(
-            px(s.number(QStringLiteral("[X]"))), px(s.number(QStringLiteral("[Y]"))),
-            px(s.number(QStringLiteral("[W]"))), px(s.number(QStringLiteral("[H]"))));
-        paintBackground(m_window, windowsColor(s.value(QStringLiteral("[Background]")), Qt::black));
+        const TwinFile settings = setUpWindow(m_folder, m_window, true);
         auto *shortcuts = new ShortcutModel(m_icons, &m_window);
         for (const TwinRecord &r : settings.records) {
             if (r.kind == QLatin1String("[Picture]")) addPicture(r, m_window);
@@ -142,7 +96,9 @@ public:
         }
         QListView *own = iconView(&m_window, shortcuts);
         own->setGeometry(0, 0, m_window.width() / 4, m_window.height());
-        addContainers();
+        addContainers(m_folder, m_window, [this](const TwinFile &c, QWidget &holder) {
+            return addContainer(c, holder);
+        });
         m_window.show();
     }
 
@@ -158,45 +114,6 @@ private:
                                     r.value(QStringLiteral("[LinkType]")).toInt())});
     }
 
-    static void addPicture(const TwinRecord &r, QWidget &holder)
-    {
-        auto *label = new QLabel(&holder);
-        label->setPixmap(QPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
-        label->setScaledContents(true);
-        label->setGeometry(
-            px(r.number(QStringLiteral("[PicX]"))), px(r.number(QStringLiteral("[PicY]"))),
-            px(r.number(QStringLiteral("[PicW]"))), px(r.number(QStringLiteral("[PicH]"))));
-    }
-
-    static void addReminder(const TwinRecord &r, QWidget &holder)
-    {
-        auto *face = new QLabel(&holder);
-        face->setPixmap(QPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
-        face->move(px(r.number(QStringLiteral("[PicX]"))), px(r.number(QStringLiteral("[PicY]"))));
-        face->adjustSize();
-        auto *text = new QLabel(r.value(QStringLiteral("[Date]")) + QLatin1Char(' ') +
-                                    r.value(QStringLiteral("[Time]")) + QLatin1Char('\n') +
-                                    r.value(QStringLiteral("[Note]")),
-                                face);
-        text->adjustSize();
-    }
-
-    void addContainers()
-    {
-        QDir folder(m_folder.filePath(QStringLiteral("Containers")));
-        QList<int> numbers;
-        for (const QString &name : folder.entryList({QStringLiteral("*.con")}, QDir::Files))
-            numbers.append(QFileInfo(name).completeBaseName().toInt());
-        std::sort(numbers.begin(), numbers.end());
-        QHash<int, QWidget *> frames;
-        for (const int n : numbers) {
-            const TwinFile c =
-                readTwinFile(folder.filePath(QString::number(n) + QStringLiteral(".con")), true);
-            QWidget *holder = frames.value(c.parent, &m_window);
-            frames.insert(n, addContainer(c, *holder));
-        }
-    }
-
     QFrame *addContainer(const TwinFile &c, QWidget &holder)
     {
         const TwinRecord &h = c.header;
@@ -205,7 +122,8 @@ private:
         frame->setGeometry(px(h.number(QStringLiteral("[X]"))), px(h.number(QStringLiteral("[Y]"))),
                            px(h.number(QStringLiteral("[W]"))),
                            px(h.number(QStringLiteral("[H]"))));
-        paintBackground(*frame, windowsColor(h.value(QStringLiteral("[Backcolor]")), Qt::darkBlue));
+        paintBackground(*frame, windowsColor(h.value(QStringLiteral("[Backcolor]")), Qt::darkBlue),
+                        true);
         auto *title = new QLabel(h.value(QStringLiteral("[Name]")), frame);
         title->setGeometry(4, 2, frame->width() - 8, 20);
         const QRect body(4, 24, frame->width() - 8, frame->height() - 28);
@@ -234,14 +152,7 @@ private:
         QObject::connect(reply, &QNetworkReply::finished, list, [this, reply, list] {
             reply->deleteLater();
             --m_pendingFeeds;
-            QXmlStreamReader xml(reply->readAll());
-            QStringList titles;
-            while (!xml.atEnd())
-                if (xml.readNext() == QXmlStreamReader::StartElement &&
-                    xml.name() == QLatin1String("title"))
-                    titles.append(xml.readElementText());
-            // The first title is the channel's.
-            if (!titles.isEmpty()) titles.removeFirst();
+            const QStringList titles = headlineTitles(reply->readAll());
             m_headlines += int(titles.size());
             list->setStringList(titles);
         });

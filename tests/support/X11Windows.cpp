@@ -165,7 +165,12 @@ WhenListed::WhenListed(const QString &formName, std::function<void(forms::Form &
           formName,
           [formName]() -> forms::Form * {
               forms::Form *f = forms::findLoadedForm(formName);
-              return f && f->Visible() && stackPosition(f->widget()) >= 0 ? f : nullptr;
+              // openbox lists a window before it has set its allowed actions: both mark a window
+              // the window manager has finished taking in.
+              return f && f->Visible() && stackPosition(f->widget()) >= 0 &&
+                             !allowedActions(f->widget()).isEmpty()
+                         ? f
+                         : nullptr;
           },
           std::move(step), timeoutMs, Showing::Visible, where)
 {

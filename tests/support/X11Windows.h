@@ -62,7 +62,8 @@ private:
     void *m_connection = nullptr;
 };
 
-// When a loaded form of that name is shown and listed by the window manager, runs `step` on it,
+// When a loaded form of that name is shown and taken in by the window manager (listed, its
+// allowed actions set), runs `step` on it,
 // as WhenShown does (also from inside its modal loop), and fails the test as WhenShown does when
 // it never comes up within timeoutMs.
 class WhenListed : public DialogWatch {

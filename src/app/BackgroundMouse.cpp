@@ -21,13 +21,14 @@ QRectF rectOf(const forms::Control &c)
 void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
 {
     containers::Containers &c = m_ws.containers();
-    c.LastClickOnBackground = true;
+    PointerGesture &gesture = m_ws.gesture();
+    gesture.LastClickOnBackground = true;
     BandAnchorX = containers::roundLong(X);
     BandAnchorY = containers::roundLong(Y);
     c.HideGrid();
     m_ws.shortcuts().HideJumpToLink();
-    if (c.ShrinkBackSuspended) {
-        c.ShrinkBackSuspended = false;
+    if (gesture.ShrinkBackSuspended) {
+        gesture.ShrinkBackSuspended = false;
         c.ShrinkBackContainer();
     }
     if (Button != forms::vbRightButton) return;

@@ -79,7 +79,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     m_state.CurrentContainer = Index;
     // An RSS container's inner area belongs to its headline list.
     if (ContainerList[Index].IsRSS) return;
-    LastClickOnBackground = false;
+    m_ws.gesture().LastClickOnBackground = false;
     SuspendAutoShrink();
     if (Button == 2) {
         m_ws.shortcuts().hideContainerBand();
@@ -89,7 +89,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
 
 void Containers::grpBorder_DblClick(int Index)
 {
-    ShrinkBackSuspended = false;
+    m_ws.gesture().ShrinkBackSuspended = false;
     ShrinkBackContainer();
     // The double-click must not act twice through the presses queued meanwhile.
     FlushMouseEvents();

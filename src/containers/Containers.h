@@ -137,12 +137,7 @@ public:
 
     // --- state of the automatic fold, expand and shrink
     int JustShrunkContainer = -1;
-    bool ShrinkBackSuspended = false;
-    bool SuspendAutoExpand = false;
     bool DblClickObnLabelDelay = false;
-    bool MenuForContainer = false;
-    bool LastClickOnBackground = false;
-    int DragAnchorX = 0, DragAnchorY = 0;
 
     // --- creation
     void NewGroup(int groupContainer);

@@ -389,7 +389,7 @@ void Containers::mnuNew_Click()
     NewGroup(-1);
     const int n = m_state.ContainerCount - 1;
     placeNewContainer(n);
-    MenuForContainer = true;
+    m_ws.gesture().MenuForContainer = true;
     // The rename box opens over the new title.
     StartRename();
     AddDefaultShrinkIcon();

@@ -30,7 +30,7 @@ void Containers::DeleteContainer(int Index)
 
 void Containers::mnuLinkDelete_Click()
 {
-    if (!MenuForContainer) {
+    if (!m_ws.gesture().MenuForContainer) {
         // On a shortcut: it joins the selection, and the selection is deleted.
         shortcuts::Shortcuts &links = m_ws.shortcuts();
         if (links.exists(m_state.CurrentLink)) links.selectLink(m_state.CurrentLink, true);

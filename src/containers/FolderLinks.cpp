@@ -291,7 +291,7 @@ void Containers::SetContainerFolderLink(int Index)
 void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
 {
     if (Button != 1 || !exists(Index)) return;
-    LastClickOnBackground = false;
+    m_ws.gesture().LastClickOnBackground = false;
     m_main.EnableDisableTimerHide(false);
     const QString &folder = ContainerList[Index].CopyPath;
     if (!folder.isEmpty()) {

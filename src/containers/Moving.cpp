@@ -23,8 +23,9 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    MenuForContainer = true;
-    LastClickOnBackground = false;
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.MenuForContainer = true;
+    gesture.LastClickOnBackground = false;
     if (Button == 2) {
         showContainerMenu(Index);
         return;
@@ -37,8 +38,8 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
     // Every press pushes a step, whether or not the container then moves.
     m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
     g.ZOrder(0);
-    DragAnchorX = roundLong(X);
-    DragAnchorY = roundLong(Y);
+    gesture.DragAnchorX = roundLong(X);
+    gesture.DragAnchorY = roundLong(Y);
     playSound(QStringLiteral("container_mousedown.wav"));
 }
 
@@ -58,7 +59,8 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     // A double-click just happened, the pointer has not left the press point, or the
     // workspace's band is being drawn.
     if (DblClickObnLabelDelay) return;
-    if (X == DragAnchorX && Y == DragAnchorY) return;
+    const app::PointerGesture &gesture = m_ws.gesture();
+    if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     if (m_main.SelectRect.Visible()) return;
     PictureBox &g = Group[Index];
     if (m_main.mnuLock.Checked) {
@@ -71,7 +73,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
         if (forms::Holder *holder = g.Container()) ShowGrid(250, 250, *holder);
     // A plain drag moves this container alone.
     if (!ctrl) m_ws.shortcuts().HideLinkToolbar(true);
-    g.Move(g.Left() + (X - DragAnchorX), g.Top() + (Y - DragAnchorY));
+    g.Move(g.Left() + (X - gesture.DragAnchorX), g.Top() + (Y - gesture.DragAnchorY));
     if (chkFold[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     moveGridIndicators(Index);
     if (ctrl) {
@@ -110,13 +112,14 @@ void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, dou
 // selected one, the dragged one too, is kept inside its holder. Only the dragged one snaps.
 void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
 {
+    const app::PointerGesture &gesture = m_ws.gesture();
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!exists(i) || !Group[i].Visible() || !lblName[i].FontBold()) continue;
         if (Final) {
             m_ws.dragDrop().KeepInsideContainer(Group[i]);
         } else if (i != Index) {
             PictureBox &g = Group[i];
-            g.Move(g.Left() + (X - DragAnchorX), g.Top() + (Y - DragAnchorY));
+            g.Move(g.Left() + (X - gesture.DragAnchorX), g.Top() + (Y - gesture.DragAnchorY));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/core/NoteFile.h"
 #include "platform/system/Services.h"
@@ -10,7 +11,7 @@ namespace containers {
 void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != forms::vbLeftButton || !exists(Index)) return;
-    LastClickOnBackground = false;
+    m_ws.gesture().LastClickOnBackground = false;
     if (!chkFold[Index].Visible()) {
         // A folded container opens first; a shrunk one cannot, and its note stays closed.
         if (!chkUnfold[Index].Visible()) return;

@@ -28,7 +28,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 {
     if (Button != 1 || !exists(Index)) return;
     m_state.CurrentContainer = Index;
-    LastClickOnBackground = false;
+    m_ws.gesture().LastClickOnBackground = false;
     ContainerInfo &r = ContainerList[Index];
     PictureBox &g = Group[Index];
 
@@ -39,8 +39,8 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             m_ws.feeds().feedContainerExpanded(Index);
             g.SetFocus();
         }
-        if (ShrinkBackSuspended) {
-            ShrinkBackSuspended = false;
+        if (m_ws.gesture().ShrinkBackSuspended) {
+            m_ws.gesture().ShrinkBackSuspended = false;
             ShrinkBackContainer();
         }
         if (m_main.mnuAutoShrink.Checked) {
@@ -110,7 +110,7 @@ double Containers::lowestTopInParent(int Index) const
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     m_main.setMousePointer(forms::vbDefault);
-    if (SuspendAutoExpand || m_main.SelectRect.Visible()) return;
+    if (m_ws.gesture().SuspendAutoExpand || m_main.SelectRect.Visible()) return;
     if (!exists(Index) || !m_main.mnuAutoExpand.Checked || JustShrunkContainer == Index ||
         m_state.ExpandedContainer == Index)
         return;
@@ -125,7 +125,7 @@ void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X,
 
 void Containers::ShrinkBackContainer()
 {
-    if (ShrinkBackSuspended) return;
+    if (m_ws.gesture().ShrinkBackSuspended) return;
     JustShrunkContainer = -1;
     const int open = m_state.ExpandedContainer;
     if (open == -1 || !exists(open)) return;
@@ -157,7 +157,7 @@ void Containers::ExpandShrunkOnDragOver(int Index)
 
 void Containers::SuspendAutoShrink()
 {
-    ShrinkBackSuspended = true;
+    m_ws.gesture().ShrinkBackSuspended = true;
     // Counted from the latest press.
     TimerSuspendShrink.setEnabled(false);
     TimerSuspendShrink.setEnabled(true);
@@ -167,11 +167,12 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    MenuForContainer = true;
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.MenuForContainer = true;
     PictureBox &g = Group[Index];
     g.ZOrder(0);
-    DragAnchorX = roundLong(X);
-    DragAnchorY = roundLong(Y);
+    gesture.DragAnchorX = roundLong(X);
+    gesture.DragAnchorY = roundLong(Y);
     m_state.LastClickX = static_cast<float>(g.Left());
     m_state.LastClickY = static_cast<float>(g.Top());
     m_state.LastClickContainer = parentContainer(Index);
@@ -250,7 +251,7 @@ void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double
 
 void Containers::TimerSuspendShrink_Timer()
 {
-    ShrinkBackSuspended = false;
+    m_ws.gesture().ShrinkBackSuspended = false;
     TimerSuspendShrink.setEnabled(false);
 }
 
@@ -262,7 +263,7 @@ void Containers::TimerDontShrink_Timer()
 
 void Containers::TimerSuspendAutoExpand_Timer()
 {
-    SuspendAutoExpand = false;
+    m_ws.gesture().SuspendAutoExpand = false;
     TimerSuspendAutoExpand.setEnabled(false);
 }
 
@@ -280,7 +281,7 @@ void Containers::FocusContainerNote(int Index)
 
 void Containers::holdOffAutoExpand()
 {
-    SuspendAutoExpand = true;
+    m_ws.gesture().SuspendAutoExpand = true;
     TimerSuspendAutoExpand.setEnabled(false);
     TimerSuspendAutoExpand.setEnabled(true);
 }

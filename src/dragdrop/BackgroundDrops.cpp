@@ -40,7 +40,7 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
                                    double Y)
 {
     Effect = forms::vbDropEffectCopy;
-    m_ws.containers().LastClickOnBackground = true;
+    m_ws.gesture().LastClickOnBackground = true;
     app::attempt([&] { m_main.BrieflyUnlock(); });
     if ((Shift & 7) == KeyShift)
         shiftDropOnBackground(Data, X, Y);

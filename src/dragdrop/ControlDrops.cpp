@@ -63,7 +63,8 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         putDraggedInto(*Source, c.innerArea(Index));
     }
     m_state.CurrentContainer = Index;
-    moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
+    const app::PointerGesture &gesture = m_ws.gesture();
+    moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
     if (isLink(Source)) {
         // A shortcut let go near an edge keeps its icon and caption in sight.
         keepLabelInside(Source->Index());
@@ -82,7 +83,8 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_main.picBack.setAutoRedraw(true);
     putDraggedInto(*Source, m_main.picBack);
-    moveDragged(*Source, X - c.DragAnchorX, Y - c.DragAnchorY);
+    const app::PointerGesture &gesture = m_ws.gesture();
+    moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
     if (isLink(Source)) {
         ShowLinkIcons();
         keepLabelInside(Source->Index());

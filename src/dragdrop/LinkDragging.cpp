@@ -51,15 +51,15 @@ void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double
 // press point of the label again.
 void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    if (X == c.DragAnchorX && Y == c.DragAnchorY) return;
+    app::PointerGesture &gesture = m_ws.gesture();
+    if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     const forms::Label &label = s.linkLabels()[Index];
 
     s.hideTagButton();
     DraggedLink = Index;
     s.HideLinkToolbar(true);
-    s.PressedLink = -1;
+    gesture.PressedLink = -1;
     if (m_main.mnuLock.Checked) {
         m_main.ShowLockedWarning(label, true);
         return;
@@ -92,7 +92,8 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
         }
     }
 
-    s.placeLink(Index, label.Left() + (X - c.DragAnchorX), label.Top() + (Y - c.DragAnchorY));
+    s.placeLink(Index, label.Left() + (X - gesture.DragAnchorX),
+                label.Top() + (Y - gesture.DragAnchorY));
     forms::Holder *holder = label.Container();
     if (ctrl) {
         MoveSelectedLinks(Index, X, Y, false);
@@ -159,7 +160,9 @@ bool DragDrop::leavesContainer(int Index) const
     forms::Holder *holder = label.Container();
     if (holder == &m_main.picBack) {
         // After a step the pointer lies at the press point of the label again.
-        const QPointF points[] = {{left, top}, {left + c.DragAnchorX, top + c.DragAnchorY}};
+        const app::PointerGesture &gesture = m_ws.gesture();
+        const QPointF points[] = {{left, top},
+                                  {left + gesture.DragAnchorX, top + gesture.DragAnchorY}};
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
             if (!c.exists(k)) continue;
             const QRectF area = c.shownArea(k);
@@ -187,7 +190,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
         marker->setVisible(false);
     m_main.picBack.setAutoRedraw(true);
 
-    if (s.PressedLink != Index) {
+    if (m_ws.gesture().PressedLink != Index) {
         if (m_main.mnuLock.Checked) {
             m_main.ShowLockedWarning(label, true);
             DraggedLink = -1;
@@ -289,8 +292,9 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     const forms::Label &label = s.linkLabels()[owner];
     // The drop places the label at the pointer less the grab point: the point pressed in the
     // icon, measured from the label, so that the icon lands under the pointer.
-    c.DragAnchorX = roundLong(X + box.Left() - label.Left());
-    c.DragAnchorY = roundLong(Y + box.Top() - label.Top());
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.DragAnchorX = roundLong(X + box.Left() - label.Left());
+    gesture.DragAnchorY = roundLong(Y + box.Top() - label.Top());
     s.startIconDrag(owner, m_main.PicDrag.Picture());
 }
 

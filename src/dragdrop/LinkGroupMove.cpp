@@ -11,10 +11,10 @@ namespace dragdrop {
 void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    const containers::Containers &c = m_ws.containers();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     if (!labels.exists(Index)) return;
-    const double dx = X - c.DragAnchorX, dy = Y - c.DragAnchorY;
+    const app::PointerGesture &gesture = m_ws.gesture();
+    const double dx = X - gesture.DragAnchorX, dy = Y - gesture.DragAnchorY;
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (i == Index || !s.exists(i)) continue;
         const forms::Label &label = labels[i];

@@ -85,7 +85,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     containers::Containers &c = m_ws.containers();
     Effect = forms::vbDropEffectCopy;
     if (!c.exists(Index)) return;
-    c.LastClickOnBackground = false;
+    m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     bool allAdded = true;
     app::attempt([&] { m_main.BrieflyUnlock(); });

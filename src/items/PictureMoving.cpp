@@ -44,9 +44,9 @@ void Pictures::imgPicture_MouseDown(int Index, int Button, int Shift, double X, 
     m_state.CurrentPicture = Index;
     forms::PictureBox &frame = m_picPlaceholder[Index];
     frame.ZOrder(0);
-    containers::Containers &c = m_ws.containers();
-    c.DragAnchorX = rounded(X);
-    c.DragAnchorY = rounded(Y);
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.DragAnchorX = rounded(X);
+    gesture.DragAnchorY = rounded(Y);
     m_dragStartLeft = rounded(frame.Left());
     m_dragStartTop = rounded(frame.Top());
 }
@@ -75,8 +75,8 @@ void Pictures::imgPicture_MouseMove(int Index, int Button, int Shift, double X, 
 {
     if (!exists(Index) || Button != forms::vbLeftButton) return;
     forms::PictureBox &frame = m_picPlaceholder[Index];
-    const containers::Containers &c = m_ws.containers();
-    frame.Move(frame.Left() + (X - c.DragAnchorX), frame.Top() + (Y - c.DragAnchorY));
+    const app::PointerGesture &gesture = m_ws.gesture();
+    frame.Move(frame.Left() + (X - gesture.DragAnchorX), frame.Top() + (Y - gesture.DragAnchorY));
     if ((Shift & 7) == Ctrl) {
         MoveSelectedPictures(Index, X, Y, false, false);
         return;
@@ -110,9 +110,9 @@ void Pictures::picTemp_MouseDown(int Index, int Button, int Shift, double X, dou
     m_state.LastClickX = float(face.Left());
     m_state.LastClickY = float(face.Top());
     face.ZOrder(0);
-    containers::Containers &c = m_ws.containers();
-    c.DragAnchorX = rounded(X);
-    c.DragAnchorY = rounded(Y);
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.DragAnchorX = rounded(X);
+    gesture.DragAnchorY = rounded(Y);
 }
 
 void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y)
@@ -121,8 +121,9 @@ void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, dou
     if (m_pictureList[Index].IsReminder) {
         forms::PictureBox &face = m_picTemp[Index];
         if (Button == forms::vbLeftButton) {
-            const containers::Containers &c = m_ws.containers();
-            face.Move(face.Left() + (X - c.DragAnchorX), face.Top() + (Y - c.DragAnchorY));
+            const app::PointerGesture &gesture = m_ws.gesture();
+            face.Move(face.Left() + (X - gesture.DragAnchorX),
+                      face.Top() + (Y - gesture.DragAnchorY));
             forms::PictureBox &frame = m_picPlaceholder[Index];
             frame.setLeft(face.Left());
             frame.setTop(face.Top());
@@ -148,7 +149,7 @@ void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, doubl
 
 void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final)
 {
-    const containers::Containers &c = m_ws.containers();
+    const app::PointerGesture &gesture = m_ws.gesture();
     dragdrop::DragDrop &dd = m_ws.dragDrop();
     // Every other unlocked picture (or every other reminder) takes part, wherever it lies:
     // pictures have no selection.
@@ -163,8 +164,8 @@ void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminder
             continue;
         }
         const forms::PictureBox &moved = Reminders ? face : frame;
-        const int left = rounded(moved.Left() + (X - c.DragAnchorX));
-        const int top = rounded(moved.Top() + (Y - c.DragAnchorY));
+        const int left = rounded(moved.Left() + (X - gesture.DragAnchorX));
+        const int top = rounded(moved.Top() + (Y - gesture.DragAnchorY));
         face.Move(left, top);
         frame.Move(left, top);
     }

@@ -116,7 +116,7 @@ void Shortcuts::mnuConItem_Click(int Index)
     for (int i = 0; i < loaded; ++i) {
         if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
         if (containerOf(i) != current || Link[i].Caption() != caption) continue;
-        PressedLink = i;
+        m_ws.gesture().PressedLink = i;
         LinkClick(i, m_main);
         return;
     }

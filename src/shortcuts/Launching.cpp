@@ -59,7 +59,7 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
 {
     const bool onWorkspace = isWorkspace(TheForm);
     // A drag since the last press: its release launches nothing.
-    if (onWorkspace && PressedLink == -1) return;
+    if (onWorkspace && m_ws.gesture().PressedLink == -1) return;
     if (onWorkspace && !exists(Index)) return;
     const LinkInfo R = onWorkspace ? LinkList[Index] : GlobalLink;
 

@@ -132,16 +132,16 @@ void Shortcuts::HideLinkToolbar(bool UnselectContainers)
 void Shortcuts::MoveLinkToolbar(double X, double Y, int Button)
 {
     if (Button != 1) return;
-    const containers::Containers &c = m_ws.containers();
-    PicLinkToolbar.Move(PicLinkToolbar.Left() + (X - c.DragAnchorX),
-                        PicLinkToolbar.Top() + (Y - c.DragAnchorY));
+    const app::PointerGesture &gesture = m_ws.gesture();
+    PicLinkToolbar.Move(PicLinkToolbar.Left() + (X - gesture.DragAnchorX),
+                        PicLinkToolbar.Top() + (Y - gesture.DragAnchorY));
 }
 
 void Shortcuts::picMiniToolbar_MouseDown(int Index, int, int, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
-    c.DragAnchorX = containers::roundLong(X);
-    c.DragAnchorY = containers::roundLong(Y);
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.DragAnchorX = containers::roundLong(X);
+    gesture.DragAnchorY = containers::roundLong(Y);
     if (picMiniToolbar.exists(Index)) picMiniToolbar[Index].setBorderStyle(forms::vbFixedSingle);
 }
 

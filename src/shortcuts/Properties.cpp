@@ -72,7 +72,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
 void Shortcuts::mnuLinkEdit_Click()
 {
     // On a container, Edit is its "Rename": the rename box opens over its title.
-    if (m_ws.containers().MenuForContainer) return m_ws.containers().StartRename();
+    if (m_ws.gesture().MenuForContainer) return m_ws.containers().StartRename();
     EditShortcutProperties(false);
 }
 

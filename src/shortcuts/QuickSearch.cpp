@@ -89,7 +89,7 @@ void Shortcuts::ShowJumpToLink(const QString &Text)
 {
     if (PicJumpToLink.Visible()) return;
     app::attempt([&] {
-        m_ws.containers().SuspendAutoExpand = true;
+        m_ws.gesture().SuspendAutoExpand = true;
         SetJumpPanelColors();
         const forms::PictureBox &surface = m_main.picBack;
         PicJumpToLink.Move(surface.Width() / 2 - PicJumpToLink.Width() / 2,
@@ -133,7 +133,7 @@ void Shortcuts::EscapeJumpToLink()
 void Shortcuts::HideJumpToLink()
 {
     if (!PicJumpToLink.Visible()) return;
-    m_ws.containers().SuspendAutoExpand = false;
+    m_ws.gesture().SuspendAutoExpand = false;
     PicJumpToLink.setVisible(false);
     cboSearch.Clear();
     m_jumpMatch = -1;
@@ -186,7 +186,7 @@ void Shortcuts::JumpToItem(QString Term)
 
         if (exists(m_state.CurrentLink)) SetSelection(Link[m_state.CurrentLink], false);
         m_state.CurrentLink = found;
-        PressedLink = found;
+        m_ws.gesture().PressedLink = found;
         SetSelection(Link[found], true);
         lblJumpToLink.setCaption(Link[found].Caption().left(19));
         m_jumpMatch = found;

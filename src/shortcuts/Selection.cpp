@@ -142,12 +142,12 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     HideJumpToLink();
     if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
 
-    containers::Containers &c = m_ws.containers();
-    c.MenuForContainer = false;
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.MenuForContainer = false;
     m_state.CurrentLink = Index;
-    PressedLink = Index;
-    c.DragAnchorX = containers::roundLong(X);
-    c.DragAnchorY = containers::roundLong(Y);
+    gesture.PressedLink = Index;
+    gesture.DragAnchorX = containers::roundLong(X);
+    gesture.DragAnchorY = containers::roundLong(Y);
     const int container = containerOf(Index);
     if (container >= 0) m_state.CurrentContainer = container;
 
@@ -208,7 +208,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 void Shortcuts::mnuSelectAll_Click()
 {
     containers::Containers &c = m_ws.containers();
-    if (c.LastClickOnBackground) {
+    if (m_ws.gesture().LastClickOnBackground) {
         for (int i = 0; i <= Link.UBound(); ++i)
             if (Link.exists(i) && Link[i].Container() == &m_main.picBack)
                 SetSelection(Link[i], true);
@@ -250,7 +250,7 @@ void Shortcuts::mnuUnselectAll_Click()
 void Shortcuts::mnuLinkSelect_Click()
 {
     containers::Containers &c = m_ws.containers();
-    if (c.MenuForContainer) {
+    if (m_ws.gesture().MenuForContainer) {
         for (int i = 0; i <= c.bodies().UBound(); ++i) {
             if (!c.exists(i) || !c.bodies()[i].Visible()) continue;
             if (c.titles()[i].FontBold())

@@ -124,8 +124,6 @@ public:
     const forms::ControlArray<forms::PictureBox> &linkIcons() const { return PicIcon; }
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
-    // The shortcut last pressed; -1 once a drag started, so that its release launches nothing.
-    int PressedLink = 0;
     // The icon box the pointer last moved over.
     int HoveredIcon = 0;
     // The label's place at a left press: a drag that turns into a move to another container

@@ -171,9 +171,9 @@ void Shortcuts::ColorFromIcon(int Index)
 
 void Shortcuts::PicLinkColor_MouseDown(int, int, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
-    c.DragAnchorX = roundLong(X);
-    c.DragAnchorY = roundLong(Y);
+    app::PointerGesture &gesture = m_ws.gesture();
+    gesture.DragAnchorX = roundLong(X);
+    gesture.DragAnchorY = roundLong(Y);
 }
 
 void Shortcuts::PicLinkColor_MouseMove(int Button, int, double X, double Y)

@@ -32,7 +32,7 @@ TEST_F(BackgroundMouse, TheBandFollowsTheLeftButtonAndGoesAtTheRelease)
     main->picBack_MouseDown(1, 0, 5000.4, 4000.6);
     EXPECT_EQ(main->BandAnchorX, 5000);
     EXPECT_EQ(main->BandAnchorY, 4001);
-    EXPECT_TRUE(c().LastClickOnBackground);
+    EXPECT_TRUE(ws.gesture().LastClickOnBackground);
     main->picBack_MouseMove(0, 0, 5100, 4100);
     EXPECT_FALSE(main->SelectRect.Visible()) << "no band without the button";
     main->picBack_MouseMove(1, 0, 5010, 4010);
@@ -157,7 +157,7 @@ TEST_F(BackgroundMouse, MovingOverTheBackgroundClosesTheContainerThatHoveringOpe
     ASSERT_FALSE(c().isShrunk(n));
     main->picBack_MouseDown(1, 0, 9000, 9000);
     EXPECT_TRUE(c().isShrunk(n));
-    EXPECT_FALSE(c().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
 }
 
 // The plain click on the empty background first clears the selection; with nothing selected

@@ -71,8 +71,8 @@ TEST_F(ContainerMenu, EachKindOfContainerShowsItsOwnItems)
         ASSERT_EQ(popups(), before + 1);
         EXPECT_EQ(fakes.popupMenus.popups.back().menu, "mnuLink");
         EXPECT_EQ(state.CurrentContainer, n);
-        EXPECT_TRUE(c().MenuForContainer);
-        EXPECT_EQ(c().DragAnchorX, 0) << "a right press prepares no move";
+        EXPECT_TRUE(ws.gesture().MenuForContainer);
+        EXPECT_EQ(ws.gesture().DragAnchorX, 0) << "a right press prepares no move";
     }
 }
 
@@ -134,13 +134,13 @@ TEST_F(ContainerMenu, TheShortcutsListIsEmptiedBeforeEveryPopup)
 TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewItemsThere)
 {
     const int a = add(600, 200), b = add(5000, 200);
-    c().LastClickOnBackground = true;
+    ws.gesture().LastClickOnBackground = true;
     c().grpBorder_MouseDown(a, 1, 0, 1234.5, 987);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 1234.5f);
     EXPECT_EQ(state.LastClickY, 987.f);
-    EXPECT_FALSE(c().LastClickOnBackground);
-    EXPECT_TRUE(c().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.gesture().LastClickOnBackground);
+    EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
     EXPECT_EQ(popups(), 0);
 
     // The right button opens the same menu as the title.
@@ -152,13 +152,13 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
 
     // An RSS container's area only becomes current.
     c().ContainerList[a].IsRSS = true;
-    c().ShrinkBackSuspended = false;
-    c().LastClickOnBackground = true;
+    ws.gesture().ShrinkBackSuspended = false;
+    ws.gesture().LastClickOnBackground = true;
     c().grpBorder_MouseDown(a, 2, 0, 10, 20);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 10.f);
-    EXPECT_TRUE(c().LastClickOnBackground);
-    EXPECT_FALSE(c().ShrinkBackSuspended);
+    EXPECT_TRUE(ws.gesture().LastClickOnBackground);
+    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
     EXPECT_EQ(popups(), 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ContainerMenu, ADoubleClickInTheInnerAreaShrinksTheHoverOpenedContainerBa
     ASSERT_FALSE(c().isShrunk(n));
     c().grpBorder_DblClick(n);
     EXPECT_TRUE(c().isShrunk(n));
-    EXPECT_FALSE(c().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_EQ(c().renameBoxes()[n].Text(), "Container");
     EXPECT_EQ(c().renameBoxes()[n].Top(), 50);
     EXPECT_EQ(state.CurrentContainer, 0);
-    EXPECT_TRUE(c().MenuForContainer);
+    EXPECT_TRUE(ws.gesture().MenuForContainer);
 
     const forms::PictureBox &g = c().Group[n];
     EXPECT_EQ(g.Container(), &main->picBack);

@@ -134,12 +134,12 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     const int n = add();
     press(n);
     c().ShrinkBackContainer();
-    c().SuspendAutoExpand = true;
+    ws.gesture().SuspendAutoExpand = true;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
     c().TimerSuspendAutoExpand.setEnabled(true);
     c().TimerSuspendAutoExpand.onTimer();
-    EXPECT_FALSE(c().SuspendAutoExpand);
+    EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
     main->mnuAutoExpand.Checked = false;
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));

@@ -28,7 +28,7 @@ TEST_F(BackgroundDrops, FilesBecomeShortcutsAtTheDropPointAndOnlyBackgroundShort
     EXPECT_EQ(link(made[0]).Left(), link(made[1]).Left());
     EXPECT_GT(link(made[0]).Top(), 4000);
     EXPECT_EQ(messages(), QStringList{"Duplicate items were not added"});
-    EXPECT_TRUE(c().LastClickOnBackground);
+    EXPECT_TRUE(ws.gesture().LastClickOnBackground);
     EXPECT_GE(tempSaves, 1);
 }
 

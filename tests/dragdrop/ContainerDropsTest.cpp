@@ -50,7 +50,7 @@ TEST_F(ContainerDrops, FilesBecomeSelectedShortcutsSortedByCaptionAndDuplicatesA
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
               sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     EXPECT_EQ(state.CurrentContainer, k);
-    EXPECT_FALSE(c().LastClickOnBackground);
+    EXPECT_FALSE(ws.gesture().LastClickOnBackground);
     EXPECT_GE(tempSaves, 1);
 }
 

@@ -204,7 +204,7 @@ TEST_F(LinkDragging, ALabelLeavingItsContainerGoesBackAndIsCarriedByTheControlDr
     EXPECT_EQ(geometry(icon(a)), startIcon);
     EXPECT_FALSE(dd().ShapeMove.Visible());
     EXPECT_EQ(ws.dragDrop().DraggedLink, a) << "Esc does not dock while it is carried";
-    EXPECT_EQ(s().PressedLink, -1);
+    EXPECT_EQ(ws.gesture().PressedLink, -1);
 }
 
 // On the workspace the corner is tested against every container where it shows: a nested
@@ -272,8 +272,8 @@ TEST_F(LinkDragging, PressingAnIconCarriesItsShortcutAtOnce)
     const int k = container(600, 200), target = container(4000, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     // An earlier press somewhere else left its own grab point.
-    c().DragAnchorX = 2000;
-    c().DragAnchorY = 900;
+    ws.gesture().DragAnchorX = 2000;
+    ws.gesture().DragAnchorY = 900;
     for (int button : {2, 1}) {
         forms::ControlDrag::instance().cancel();
         dd().PicIcon_MouseDown(rec(a).IconIndex, button, 0, 120, 60);

@@ -97,7 +97,7 @@ TEST_F(RssMenu, TheAgeLabelActsAsTheContainersBody)
 {
     forms::Label &age = f().lblRSSLastUpdate(slotOf(feed));
     controlinput::press(age, 30, 30);
-    EXPECT_TRUE(c().ShrinkBackSuspended);
+    EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // shrunk
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // and opened again, as by hovering
     state.ExpandedContainer = feed;

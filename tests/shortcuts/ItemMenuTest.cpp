@@ -344,7 +344,7 @@ TEST_F(DiskShortcuts, TheContainerSubmenuLaunchesByCaption)
     EXPECT_TRUE(fakes.launcher.opened.isEmpty());
     main->mnuConItem[0].Click();
     EXPECT_EQ(fakes.launcher.opened, QStringList({at("2.txt")}));
-    EXPECT_EQ(s().PressedLink, first);
+    EXPECT_EQ(ws.gesture().PressedLink, first);
 }
 
 TEST_F(ShortcutTest, ResolveShortcutsIsAnOptionSavedAtOnce)

@@ -122,7 +122,7 @@ TEST_F(Launching, ConfirmationAndTheDragGuard)
 
     // After a drag the release launches nothing, not even a sound.
     fakes.sound.played.clear();
-    s().PressedLink = -1;
+    ws.gesture().PressedLink = -1;
     launch(n);
     EXPECT_EQ(launches(fakes.launcher).size(), 1);
     EXPECT_TRUE(fakes.sound.played.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(Launching, ADetachedWindowsShortcutComesInTheGlobalRecord)
     s().GlobalLink.LinkType = 1;
     s().GlobalLink.LinkPath = "https://example.org/";
     s().GlobalLink.Confirm = true;
-    s().PressedLink = -1; // the workspace's drag does not concern the window
+    ws.gesture().PressedLink = -1; // the workspace's drag does not concern the window
     s().LinkClick(0, detached);
     EXPECT_EQ(fakes.msgBox.lastText(), "Start https://example.org/?");
     EXPECT_EQ(fakes.launcher.opened, QStringList{"https://example.org/"});

@@ -114,7 +114,7 @@ TEST_F(MiniToolbar, ItGoesWhenTheSelectionOrTheEditingChanges)
         {"unselect all shortcuts", [&] { s().UnselectAllLinks(true); }, false},
         {"invert the selection",
          [&] {
-             c().MenuForContainer = false;
+             ws.gesture().MenuForContainer = false;
              main->mnuLinkSelect.Click();
          },
          false},

@@ -361,9 +361,9 @@ TEST_F(Properties, TheEditCommandOpensTheDialogForAShortcutOnly)
         f.cmdEditCancel_Click();
     });
     state.CurrentLink = 0;
-    c().MenuForContainer = true;
+    ws.gesture().MenuForContainer = true;
     main->mnuLinkEdit.Click();
-    c().MenuForContainer = false;
+    ws.gesture().MenuForContainer = false;
     main->mnuLinkEdit.Click();
     EXPECT_EQ(opened, 1);
 }

@@ -50,7 +50,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
     EXPECT_EQ(panel.Left(), main->picBack.Width() / 2 - 3050 / 2);
     EXPECT_EQ(panel.Top(), main->picBack.Height() / 2 - 1200 / 2);
     EXPECT_EQ(s().cboSearch.Text(), "n");
-    EXPECT_TRUE(c().SuspendAutoExpand) << "no container opens on hover meanwhile";
+    EXPECT_TRUE(ws.gesture().SuspendAutoExpand) << "no container opens on hover meanwhile";
     EXPECT_EQ(panel.BackColor(), containers::Lighten(0x402010));
     EXPECT_EQ(s().PicJumpToLinkTop.BackColor(), 0x402010);
     EXPECT_EQ(s().cboSearch.BackColor(), 0xEEDDCC);
@@ -62,7 +62,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
 
     s().lblClosePicJumpTo_Click();
     EXPECT_FALSE(panel.Visible());
-    EXPECT_FALSE(c().SuspendAutoExpand);
+    EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
     EXPECT_EQ(s().cboSearch.Text(), "");
 }
 
@@ -89,7 +89,7 @@ TEST_F(QuickSearch, TheSearchFindsPrefixesFirstThenAnyPart)
             continue;
         }
         EXPECT_EQ(state.CurrentLink, t.found) << t.typed;
-        EXPECT_EQ(s().PressedLink, t.found) << t.typed;
+        EXPECT_EQ(ws.gesture().PressedLink, t.found) << t.typed;
         EXPECT_TRUE(selected(t.found)) << t.typed;
         EXPECT_FALSE(selected(0)) << t.typed;
         EXPECT_EQ(s().jumpFoundCaption().Caption(), Captions[t.found]) << t.typed;

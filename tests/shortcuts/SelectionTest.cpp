@@ -286,7 +286,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         EXPECT_EQ(s().toolbarStrip().Visible(), t.toolbar) << t.what;
         EXPECT_EQ(main->ImgLock.Visible(), t.lockSign) << t.what;
         EXPECT_EQ(state.CurrentLink, pressed) << t.what;
-        EXPECT_EQ(s().PressedLink, pressed) << t.what;
+        EXPECT_EQ(ws.gesture().PressedLink, pressed) << t.what;
     }
 }
 
@@ -295,12 +295,12 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
     const int k = add(3000, 2000);
     const int i = addFile("/etc/hosts", &c().grpBorder[k], 1500.5, 700.5);
     state.CurrentContainer = -1;
-    c().MenuForContainer = true;
+    ws.gesture().MenuForContainer = true;
     s().Link_MouseDown(i, 1, 0, 100.5, 30.4);
     EXPECT_EQ(state.CurrentContainer, k);
-    EXPECT_FALSE(c().MenuForContainer);
-    EXPECT_EQ(c().DragAnchorX, 100) << "halves to even";
-    EXPECT_EQ(c().DragAnchorY, 30);
+    EXPECT_FALSE(ws.gesture().MenuForContainer);
+    EXPECT_EQ(ws.gesture().DragAnchorX, 100) << "halves to even";
+    EXPECT_EQ(ws.gesture().DragAnchorY, 30);
     EXPECT_EQ(s().DragStartLeft, 1500);
     EXPECT_EQ(s().DragStartTop, 700);
 
@@ -333,7 +333,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     link(hidden).setVisible(false);
     const int outside = addFile("/etc/passwd", nullptr, 9000, 500);
 
-    c().LastClickOnBackground = false;
+    ws.gesture().LastClickOnBackground = false;
     state.CurrentContainer = k;
     c().chkFold_MouseDown(k, 1, 0, 1, 1); // folded: the command opens it
     main->mnuSelectAll.Click();
@@ -344,7 +344,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
 
     // A press on a shortcut leaves the last press on the background as it was.
     s().UnselectAllLinks(true);
-    c().LastClickOnBackground = true;
+    ws.gesture().LastClickOnBackground = true;
     s().Link_MouseDown(inside, 1, Ct, 5, 5);
     s().UnselectAllLinks(true);
     main->mnuSelectAll.Click();
@@ -358,7 +358,7 @@ TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
     const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
     ASSERT_TRUE(c().shrunkFaces()[k].Visible());
-    c().LastClickOnBackground = false;
+    ws.gesture().LastClickOnBackground = false;
     state.CurrentContainer = k;
     main->mnuSelectAll.Click();
     EXPECT_FALSE(c().shrunkFaces()[k].Visible());
@@ -370,7 +370,7 @@ TEST_F(Selection, SelectAllOfAContainerWithItsNoteShownDoesNothing)
 {
     const int k = add(3000, 2000);
     addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
-    c().LastClickOnBackground = false;
+    ws.gesture().LastClickOnBackground = false;
     state.CurrentContainer = k;
     c().txtNote[k].setVisible(true);
     main->mnuConSelectAll.Click();
@@ -407,7 +407,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     link(hidden).setVisible(false);
     select(a);
 
-    c().MenuForContainer = false;
+    ws.gesture().MenuForContainer = false;
     main->mnuLinkSelect.Click();
     EXPECT_FALSE(s().GetSelection(link(a)));
     EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
@@ -416,7 +416,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
 
     c().Group[gone].setVisible(false);
     c().SelectGroup(j);
-    c().MenuForContainer = true;
+    ws.gesture().MenuForContainer = true;
     main->mnuLinkSelect.Click();
     EXPECT_TRUE(c().lblName[k].FontBold());
     EXPECT_FALSE(c().lblName[j].FontBold());

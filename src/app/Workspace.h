@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/WorkspaceOptions.h"
 #include "app/WorkspaceStore.h"
 #include "ui/core/ScreenRules.h"
 
@@ -49,6 +50,8 @@ public:
     Workspace &operator=(const Workspace &) = delete;
 
     AppState &state() { return m_state; }
+    // The check-mark options; the menus show them.
+    WorkspaceOptions &options() { return m_options; }
     frmMain &main() { return *m_main; }
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
@@ -74,6 +77,7 @@ public:
 
 private:
     AppState m_state;
+    WorkspaceOptions m_options;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;
     std::unique_ptr<frmSplash> m_splash;

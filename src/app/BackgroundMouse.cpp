@@ -81,7 +81,7 @@ void frmMain::picBack_MouseUp(int Button, int Shift, double X, double Y)
         const bool unselectedLinks = links.UnselectAllLinks(true);
         const bool unselectedGroups = c.UnselectAllGroups();
         // The floating toolbar is offered only when nothing was selected.
-        if (!unselectedLinks && !unselectedGroups && mnuAddNewToolbar.Checked) {
+        if (!unselectedLinks && !unselectedGroups && m_ws.options().value(Option::AddNewToolbar)) {
             if (m_state.ToolbarShown) {
                 m_ws.appearance().FadeOutFloatingToolbar();
                 TimerHide.setEnabled(true);

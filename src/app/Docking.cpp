@@ -37,7 +37,7 @@ DockArea frmMain::dockArea() const
 
 bool frmMain::wideBorder()
 {
-    return mnuWideDockingBorder.Checked;
+    return m_ws.options().value(Option::WideDockingBorder);
 }
 
 void frmMain::setDockedColor(bool docked)
@@ -49,7 +49,7 @@ bool frmMain::DockMe(bool CanAnimate)
 {
     m_ws.shortcuts().HideJumpToLink();
     m_ws.feeds().setHoveredHeadline(-1);
-    const bool animate = CanAnimate && mnuAnimateDock.Checked;
+    const bool animate = CanAnimate && m_ws.options().value(Option::AnimateDock);
     const DockDecision d = decideDock(bounds(), dockArea(), animate, wideBorder());
     if (d.startSlide) {
         DockWhere = d.slideEdge;
@@ -180,7 +180,7 @@ void frmMain::TimerHide_Timer()
     // A failing due check ends only itself; reminders come while the workspace is hidden too.
     if (m_state.ReminderPending) attempt([&] { m_ws.reminders().CheckReminders(); });
     if (!Visible()) return;
-    if (mnuShowTime.Checked) lblCaption.setCaption(clockCaption());
+    if (m_ws.options().value(Option::ShowTime)) lblCaption.setCaption(clockCaption());
     QWidget *front = sys::services().windows->foreground();
     if (!MouseOnWindow() && front != widget() && !IsWindowDocked(*this)) DockMe(true);
 }
@@ -240,15 +240,13 @@ void frmMain::mnuDockNow_Click()
 
 void frmMain::mnuAnimateDock_Click()
 {
-    forms::MenuItem &item = mnuAnimateDock;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::AnimateDock);
     SaveDesktop(true, false);
 }
 
 void frmMain::mnuWideDockingBorder_Click()
 {
-    forms::MenuItem &item = mnuWideDockingBorder;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::WideDockingBorder);
     SaveDesktop(true, false);
 }
 

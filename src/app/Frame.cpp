@@ -173,9 +173,8 @@ void frmMain::lblCaption_DblClick()
 
 void frmMain::mnuTranslucent_Click()
 {
-    forms::MenuItem &item = mnuTranslucent;
-    item.Checked = !item.Checked;
-    SetTranslucency(!item.Checked);
+    m_ws.options().toggle(Option::Translucent);
+    SetTranslucency(!m_ws.options().value(Option::Translucent));
     SaveDesktop(true, false);
 }
 
@@ -197,9 +196,8 @@ QString frmMain::clockCaption() const
 
 void frmMain::mnuShowTime_Click()
 {
-    forms::MenuItem &item = mnuShowTime;
-    item.Checked = !item.Checked;
-    if (item.Checked)
+    m_ws.options().toggle(Option::ShowTime);
+    if (m_ws.options().value(Option::ShowTime))
         lblCaption.setCaption(clockCaption());
     else
         SetCaptionVersion();

@@ -1,5 +1,6 @@
 #include "app/DetachedHotkeyTarget.h"
 #include "app/MdlHook.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Services.h"
@@ -9,8 +10,7 @@ namespace app {
 void frmMain::mnuGlobalHotkey_Click()
 {
     EnableDisableTimerHide(false);
-    forms::MenuItem &item = mnuGlobalHotkey;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::GlobalHotkey);
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
         sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
@@ -20,14 +20,13 @@ void frmMain::mnuGlobalHotkey_Click()
 
 void frmMain::mnuGlobalHotkeyDetached_Click()
 {
-    forms::MenuItem &item = mnuGlobalHotkeyDetached;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::GlobalHotkeyDetached);
     SaveDesktop(true, false);
 }
 
 void frmMain::RegisterHotkeyIfEnabled()
 {
-    if (!mnuGlobalHotkey.Checked || m_hotkeyRegistered) return;
+    if (!m_ws.options().value(Option::GlobalHotkey) || m_hotkeyRegistered) return;
     m_hotkeyRegistered = sys::globalHotkey().registerHotkey([this] { HotkeyPressed(); });
 }
 
@@ -51,7 +50,7 @@ void frmMain::HotkeyPressed()
         return;
     }
     if (!Visible()) Show();
-    if (mnuGlobalHotkeyDetached.Checked) ShowDetachedForHotkey();
+    if (m_ws.options().value(Option::GlobalHotkeyDetached)) ShowDetachedForHotkey();
     Undock();
     ZOrder(0);
     ForceForeground(widget());

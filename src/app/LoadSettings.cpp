@@ -98,14 +98,14 @@ void frmMain::LoadSettings()
                         sys::vbExclamation | sys::vbSystemModal);
     });
     attempt([&] {
-        if (mnuDropShadow.Checked) DropShadow();
+        if (m_ws.options().value(Option::DropShadow)) DropShadow();
     });
-    attempt([&] { SetTranslucency(!mnuTranslucent.Checked); });
+    attempt([&] { SetTranslucency(!m_ws.options().value(Option::Translucent)); });
     attempt([&] { mnuDeleteConfirmation.Checked = m_state.ConfirmDelete; });
     attempt([&] {
         if (haveSettings && s.locked) {
             PicLockToolbar.setVisible(true);
-            mnuLock.Checked = true;
+            m_ws.options().set(Option::Lock, true);
         } else {
             PicUnLockToolbar.setVisible(true);
         }
@@ -141,7 +141,7 @@ void frmMain::LoadSettings()
     }
     // The feeds download one after the other, the window already usable meanwhile.
     attempt([&] {
-        if (mnuRSSLoadOnStartup.Checked) m_ws.feeds().mnuRSSRefreshAll_Click();
+        if (m_ws.options().value(Option::RSSLoadOnStartup)) m_ws.feeds().mnuRSSRefreshAll_Click();
     });
     m_state.Loading = false;
     attempt([&] { RegisterHotkeyIfEnabled(); });

@@ -15,19 +15,19 @@ void frmMain::LockWorkspace()
     m_ws.shortcuts().HideLinkToolbar(true);
     PicUnLockToolbar.setVisible(false);
     PicLockToolbar.setVisible(true);
-    mnuLock.Checked = true;
+    m_ws.options().set(Option::Lock, true);
 }
 
 void frmMain::UnlockWorkspace()
 {
-    mnuLock.Checked = false;
+    m_ws.options().set(Option::Lock, false);
     PicLockToolbar.setVisible(false);
     PicUnLockToolbar.setVisible(true);
 }
 
 void frmMain::mnuLock_Click()
 {
-    if (mnuLock.Checked)
+    if (m_ws.options().value(Option::Lock))
         UnlockWorkspace();
     else
         LockWorkspace();
@@ -51,7 +51,7 @@ void frmMain::mnuUnlockRightClick_Click()
 
 void frmMain::BrieflyUnlock()
 {
-    if (!mnuLock.Checked) return;
+    if (!m_ws.options().value(Option::Lock)) return;
     PlayLockSound();
     UnlockWorkspace();
     TimerBrieflyUnlock.setEnabled(true);
@@ -126,8 +126,7 @@ void frmMain::ImgLock_Click()
 
 void frmMain::mnuAlign_Click()
 {
-    forms::MenuItem &item = mnuAlign;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::Align);
     SaveDesktop(true, false);
 }
 

@@ -19,7 +19,7 @@ void frmMain::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
         m_ws.feeds().MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
         return;
     }
-    if (mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         const int top = links.GetSelectionTopmost();
         if (links.Link.exists(top)) ShowLockedWarning(links.Link[top], true);
         return;

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/PointerGesture.h"
+#include "app/WorkspaceOptions.h"
 #include "app/WorkspaceStore.h"
 #include "ui/core/ScreenRules.h"
 
@@ -52,6 +53,8 @@ public:
     AppState &state() { return m_state; }
     // The pointer gesture in progress, shared by the subsystems a press, drag and drop cross.
     PointerGesture &gesture() { return m_gesture; }
+    // The check-mark options; the menus show them.
+    WorkspaceOptions &options() { return m_options; }
     frmMain &main() { return *m_main; }
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
@@ -78,6 +81,7 @@ public:
 private:
     AppState m_state;
     PointerGesture m_gesture;
+    WorkspaceOptions m_options;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;
     std::unique_ptr<frmSplash> m_splash;

@@ -42,6 +42,14 @@ frmMain::frmMain(Workspace &ws)
     picBack.setBorderStyle(forms::vbBSNone);
     picBack.Move(120, 120, 10875, 7755);
 
+    // The options' check marks show them.
+    WorkspaceOptions &options = ws.options();
+    for (const OptionInfo &o : optionTable())
+        menus.item(QLatin1String(o.menuItem)).Checked = options.value(o.option);
+    connect(&options, &WorkspaceOptions::changed, this, [this](Option option, bool on) {
+        menus.item(QLatin1String(optionInfo(option).menuItem)).Checked = on;
+    });
+
     struct Button {
         PictureBox *box;
         double left;
@@ -214,7 +222,7 @@ void frmMain::Form_Load()
     m_state.ExpandedContainer = -1;
     m_state.DockingColor = 0xFF0000;
     DockWhere = 3;
-    mnuLock.Checked = false;
+    m_ws.options().set(Option::Lock, false);
     m_ws.containers().forgetAutoUnfolded();
     m_ws.dragDrop().forgetDraggedLink();
     m_state.ReminderPending = false;

@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+using app::Option;
+
 namespace appearance {
 
 namespace {
@@ -251,7 +253,7 @@ void Appearance::TimerShowProperties_Timer()
 void Appearance::mnuDropShadow_Click()
 {
     m_main.EnableDisableTimerHide(false);
-    m_main.mnuDropShadow.Checked = !m_main.mnuDropShadow.Checked;
+    m_ws.options().toggle(Option::DropShadow);
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+using app::Option;
+
 namespace appearance {
 
 namespace {
@@ -246,7 +248,7 @@ void frmToolbar::lblTip_MouseMove(int Button)
 
 void frmToolbar::Label1_Click()
 {
-    m_ws.main().mnuAddNewToolbar.Checked = false;
+    m_ws.options().set(Option::AddNewToolbar, false);
     sys::MsgBox(QStringLiteral("To show again: Right Click Menu >> Settings >> Global Settings >> "
                                "Show Floating Toolbar"),
                 sys::vbOKOnly | sys::vbInformation | sys::vbSystemModal,

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -100,7 +102,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     const int before = m_state.ContainerCount;
     // A feed container comes with its feed slot, reader, list and age label.
     if (c.IsRSS) {
-        if (!m_main.mnuRSSLoadOnStartup.Checked)
+        if (!m_ws.options().value(Option::RSSLoadOnStartup))
             m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
         QString address = c.CopyPath;
         m_ws.feeds().AddRSS(address, parent);

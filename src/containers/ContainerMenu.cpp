@@ -5,6 +5,8 @@
 #include "shortcuts/Shortcuts.h"
 #include "ui/MouseFlush.h"
 
+using app::Option;
+
 namespace containers {
 
 // The item menu in its container form, rebuilt before every popup.
@@ -24,13 +26,13 @@ void Containers::showContainerMenu(int Index)
 
     const ContainerInfo &r = ContainerList[Index];
     if (!r.CopyPath.isEmpty() && !r.IsRSS) {
-        w.mnuRefreshOnExpand.Checked = r.RefreshOnExpand;
+        m_ws.options().set(Option::RefreshOnExpand, r.RefreshOnExpand);
         for (forms::MenuItem *item :
              {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
             item->Visible = true;
     }
 
-    const bool locked = w.mnuLock.Checked;
+    const bool locked = m_ws.options().value(Option::Lock);
     if (locked) {
         for (forms::MenuItem *item :
              {&w.mnuConMenuSep, &w.mnuOpenFolder, &w.mnuRefreshFolder, &w.mnuRefreshOnExpand,

@@ -18,6 +18,8 @@
 #include <QIcon>
 #include <QPainter>
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -259,8 +261,8 @@ void Containers::NewGroup(int groupContainer)
     for (forms::Control *hidden : std::initializer_list<forms::Control *>{
              &txtNote[n], &chkUnfold[n], &picCopy2[n], &picPin[n]})
         hidden->setVisible(false);
-    picCopy1[n].setVisible(!m_main.mnuHideFolderLink.Checked);
-    picPinNote[n].setVisible(!m_main.mnuHideNote.Checked);
+    picCopy1[n].setVisible(!m_ws.options().value(Option::HideFolderLink));
+    picPinNote[n].setVisible(!m_ws.options().value(Option::HideNote));
 
     ContainerInfo &r = ContainerList[n];
     // A fresh record before StoreGroupGeometry reads its two flags.

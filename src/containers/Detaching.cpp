@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using app::Option;
+
 namespace containers {
 
 namespace {
@@ -54,7 +56,7 @@ bool Containers::mayDetach(int Index)
     if (m_ws.pictures().holdsPicture(Index))
         return refuse("The option to detach containers that include pictures is currently not "
                       "available");
-    if (!m_main.mnuCaptureContainers.Checked) return true;
+    if (!m_ws.options().value(Option::CaptureContainers)) return true;
     // A nested container stays in its parent's inner area after it was deleted (hidden), so
     // its parent stays refused.
     for (int i = 0; i <= Group.UBound(); ++i) {

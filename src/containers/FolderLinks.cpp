@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using app::Option;
+
 namespace containers {
 
 namespace {
@@ -307,7 +309,7 @@ void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
 void Containers::picCopy2_Click(int Index)
 {
     if (!exists(Index)) return;
-    if (m_main.mnuHideFolderLink.Checked) {
+    if (m_ws.options().value(Option::HideFolderLink)) {
         m_main.EnableDisableTimerHide(false);
         const int answer = sys::MsgBox(
             QStringLiteral("You have selected to hide folder link buttons. Are you sure you want "
@@ -316,7 +318,7 @@ void Containers::picCopy2_Click(int Index)
         m_main.EnableDisableTimerHide(true);
         if (answer != sys::vbYes) return;
     }
-    picCopy1[Index].setVisible(!m_main.mnuHideFolderLink.Checked);
+    picCopy1[Index].setVisible(!m_ws.options().value(Option::HideFolderLink));
     picCopy2[Index].setVisible(false);
     ContainerList[Index].CopyPath.clear();
 }
@@ -338,8 +340,8 @@ void Containers::ShowFolderLinkButtons(bool Visible)
 
 void Containers::mnuHideFolderLink_Click()
 {
-    m_main.mnuHideFolderLink.Checked = !m_main.mnuHideFolderLink.Checked;
-    ShowFolderLinkButtons(!m_main.mnuHideFolderLink.Checked);
+    m_ws.options().toggle(Option::HideFolderLink);
+    ShowFolderLinkButtons(!m_ws.options().value(Option::HideFolderLink));
     m_main.SaveDesktop(true, false);
 }
 
@@ -361,8 +363,8 @@ void Containers::mnuRefreshFolder_Click()
 void Containers::mnuRefreshOnExpand_Click()
 {
     const int k = m_state.CurrentContainer;
-    m_main.mnuRefreshOnExpand.Checked = !m_main.mnuRefreshOnExpand.Checked;
-    if (exists(k)) ContainerList[k].RefreshOnExpand = m_main.mnuRefreshOnExpand.Checked;
+    m_ws.options().toggle(Option::RefreshOnExpand);
+    if (exists(k)) ContainerList[k].RefreshOnExpand = m_ws.options().value(Option::RefreshOnExpand);
     m_main.SaveDesktop(true, false);
 }
 

@@ -4,6 +4,8 @@
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -60,12 +62,12 @@ void Containers::chkUnfold_MouseUp(int Index, int Button, int Shift, double X, d
 
 void Containers::AutoFoldContainer(int Index)
 {
-    if (!m_main.mnuAutoFold.Checked) return;
+    if (!m_ws.options().value(Option::AutoFold)) return;
     if (AutoUnfolded == Index) {
         chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
         return;
     }
-    if (!m_main.mnuCaptureContainers.Checked) return;
+    if (!m_ws.options().value(Option::CaptureContainers)) return;
     const int holder = parentContainer(Index);
     if (holder != -1 && holder == AutoUnfolded) chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
 }
@@ -122,8 +124,7 @@ void Containers::mnuFoldAll_Click()
 
 void Containers::mnuAutoFold_Click()
 {
-    forms::MenuItem &item = m_main.mnuAutoFold;
-    item.Checked = !item.Checked;
+    m_ws.options().toggle(Option::AutoFold);
     m_main.SaveDesktop(true, false);
 }
 

@@ -7,6 +7,8 @@
 #include "feeds/Feeds.h"
 #include "shortcuts/Shortcuts.h"
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -63,13 +65,13 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     if (m_main.SelectRect.Visible()) return;
     PictureBox &g = Group[Index];
-    if (m_main.mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         m_main.ShowLockedWarning(g, true);
         return;
     }
 
     const bool ctrl = ctrlAlone(Shift);
-    if (m_main.mnuAlign.Checked && !HorS[0].Visible())
+    if (m_ws.options().value(Option::Align) && !HorS[0].Visible())
         if (forms::Holder *holder = g.Container()) ShowGrid(250, 250, *holder);
     // A plain drag moves this container alone.
     if (!ctrl) m_ws.shortcuts().HideLinkToolbar(true);
@@ -83,7 +85,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     // Placed by hand: the next fold or shrink rests here.
     ContainerList[Index].MovedLeft = false;
     ContainerList[Index].Flipped = false;
-    if (m_main.mnuCaptureContainers.Checked) nestingTest(Index);
+    if (m_ws.options().value(Option::CaptureContainers)) nestingTest(Index);
 }
 
 void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, double Y)

@@ -5,6 +5,8 @@
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -74,9 +76,9 @@ void Containers::Group_DragDrop(int Index, forms::Control *Source, double X, dou
 
 void Containers::mnuCaptureContainers_Click()
 {
-    forms::MenuItem &item = m_main.mnuCaptureContainers;
-    if (item.Checked) {
-        item.Checked = false;
+    app::WorkspaceOptions &options = m_ws.options();
+    if (options.value(Option::CaptureContainers)) {
+        options.set(Option::CaptureContainers, false);
         // Every visible nested container comes onto the workspace where it shows now, at any
         // depth. Hidden ones keep their holder.
         for (int i = 0; i <= Group.UBound(); ++i) {
@@ -86,7 +88,7 @@ void Containers::mnuCaptureContainers_Click()
             Group[i].setContainer(m_main.picBack);
         }
     } else {
-        item.Checked = true;
+        options.set(Option::CaptureContainers, true);
     }
     m_main.SaveDesktop(true, false);
 }

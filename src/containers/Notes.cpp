@@ -6,6 +6,8 @@
 #include "platform/system/Services.h"
 #include "ui/core/FileText.h"
 
+using app::Option;
+
 namespace containers {
 
 void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y)
@@ -29,7 +31,7 @@ void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X
 void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != forms::vbLeftButton || !exists(Index)) return;
-    if (m_main.mnuHideNote.Checked) {
+    if (m_ws.options().value(Option::HideNote)) {
         m_main.EnableDisableTimerHide(false);
         const int answer = sys::MsgBox(
             QStringLiteral("You have selected to hide note buttons. Are you sure you "
@@ -40,7 +42,7 @@ void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, do
     }
     txtNote[Index].setVisible(false);
     picPin[Index].setVisible(false);
-    picPinNote[Index].setVisible(!m_main.mnuHideNote.Checked);
+    picPinNote[Index].setVisible(!m_ws.options().value(Option::HideNote));
 }
 
 void Containers::ShowNoteButtons(bool Visible)
@@ -53,8 +55,8 @@ void Containers::ShowNoteButtons(bool Visible)
 
 void Containers::mnuHideNote_Click()
 {
-    m_main.mnuHideNote.Checked = !m_main.mnuHideNote.Checked;
-    ShowNoteButtons(!m_main.mnuHideNote.Checked);
+    m_ws.options().toggle(Option::HideNote);
+    ShowNoteButtons(!m_ws.options().value(Option::HideNote));
     m_main.SaveDesktop(true, false);
 }
 

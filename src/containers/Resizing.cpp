@@ -1,5 +1,6 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -7,6 +8,8 @@
 #include "ui/OutlineBand.h"
 
 #include <QWidget>
+
+using app::Option;
 
 namespace containers {
 
@@ -35,7 +38,7 @@ void moveTo(forms::Control &Obj, const FrameRect &f)
 void Containers::Group_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index)) return;
-    if (m_main.mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         m_main.ShowLockedWarning(Group[Index], true);
         return;
     }

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+using app::Option;
+
 namespace containers {
 
 using forms::PictureBox;
@@ -43,7 +45,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             m_ws.gesture().ShrinkBackSuspended = false;
             ShrinkBackContainer();
         }
-        if (m_main.mnuAutoShrink.Checked) {
+        if (m_ws.options().value(Option::AutoShrink)) {
             m_state.ExpandedContainer = Index;
             m_ws.feeds().picShrink_LostFocus(Index);
         } else {
@@ -111,8 +113,8 @@ void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X,
 {
     m_main.setMousePointer(forms::vbDefault);
     if (m_ws.gesture().SuspendAutoExpand || m_main.SelectRect.Visible()) return;
-    if (!exists(Index) || !m_main.mnuAutoExpand.Checked || JustShrunkContainer == Index ||
-        m_state.ExpandedContainer == Index)
+    if (!exists(Index) || !m_ws.options().value(Option::AutoExpand) ||
+        JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
         return;
     // A tile inside the open container does not close its host.
     if (onWorkspace(Index) || parentContainer(Index) != m_state.ExpandedContainer)
@@ -214,24 +216,24 @@ void Containers::mnuShrinkAll_Click()
 
 void Containers::mnuAutoExpand_Click()
 {
-    forms::MenuItem &expand = m_main.mnuAutoExpand;
-    if (expand.Checked) {
-        expand.Checked = false;
+    app::WorkspaceOptions &options = m_ws.options();
+    if (options.value(Option::AutoExpand)) {
+        options.set(Option::AutoExpand, false);
     } else {
-        expand.Checked = true;
-        m_main.mnuAutoShrink.Checked = false;
+        options.set(Option::AutoExpand, true);
+        options.set(Option::AutoShrink, false);
     }
     m_main.SaveDesktop(true, false);
 }
 
 void Containers::mnuAutoShrink_Click()
 {
-    forms::MenuItem &shrink = m_main.mnuAutoShrink;
-    if (shrink.Checked) {
-        shrink.Checked = false;
+    app::WorkspaceOptions &options = m_ws.options();
+    if (options.value(Option::AutoShrink)) {
+        options.set(Option::AutoShrink, false);
     } else {
-        shrink.Checked = true;
-        m_main.mnuAutoExpand.Checked = false;
+        options.set(Option::AutoShrink, true);
+        options.set(Option::AutoExpand, false);
     }
     m_main.SaveDesktop(true, false);
 }

@@ -16,6 +16,8 @@
 
 #include <QEvent>
 
+using app::Option;
+
 namespace containers {
 
 namespace {
@@ -341,7 +343,7 @@ void frmContainer::Link_MouseMove(int Index, int, int, double, double)
 {
     m_ws.shortcuts().RemoveUnderlines(Index, Link);
     forms::Label &label = Link[Index];
-    if (!m_main.mnuDblClick.Checked) {
+    if (!m_ws.options().value(Option::DblClick)) {
         if (label.MousePointer() != forms::vbCustom) {
             label.setMouseIcon(m_main.PicDrag.Picture());
             label.setMousePointer(forms::vbCustom);
@@ -355,12 +357,12 @@ void frmContainer::Link_MouseMove(int Index, int, int, double, double)
 
 void frmContainer::Link_MouseUp(int Index, int Button, int, double, double)
 {
-    if (Button == forms::vbLeftButton && !m_main.mnuDblClick.Checked) launch(Index);
+    if (Button == forms::vbLeftButton && !m_ws.options().value(Option::DblClick)) launch(Index);
 }
 
 void frmContainer::Link_DblClick(int Index)
 {
-    if (m_main.mnuDblClick.Checked) launch(Index);
+    if (m_ws.options().value(Option::DblClick)) launch(Index);
 }
 
 void frmContainer::launch(int Index)
@@ -402,9 +404,10 @@ void frmContainer::TimerHide_Timer()
 
 void frmContainer::DockAtEdge(bool Animate)
 {
-    const bool slide = Animate && m_main.mnuAnimateDock.Checked;
-    const DetachedDock d = detachedDockAtEdge(bounds(), ui::dockAreaOf(bounds()), slide,
-                                              m_main.mnuWideDockingBorderDetached.Checked);
+    const bool slide = Animate && m_ws.options().value(Option::AnimateDock);
+    const DetachedDock d =
+        detachedDockAtEdge(bounds(), ui::dockAreaOf(bounds()), slide,
+                           m_ws.options().value(Option::WideDockingBorderDetached));
     if (d.startSlide) {
         DockWhere = d.slideEdge;
         TimerSlide.setEnabled(true);
@@ -415,8 +418,9 @@ void frmContainer::DockAtEdge(bool Animate)
 
 void frmContainer::TimerSlide_Timer()
 {
-    const ui::SlideStep s = detachedSlideTick(DockWhere, bounds(), ui::dockAreaOf(bounds()),
-                                              m_main.mnuWideDockingBorderDetached.Checked);
+    const ui::SlideStep s =
+        detachedSlideTick(DockWhere, bounds(), ui::dockAreaOf(bounds()),
+                          m_ws.options().value(Option::WideDockingBorderDetached));
     if (!s.moves) return;
     moveTo(s.moved);
     if (!s.finished) return;
@@ -440,8 +444,9 @@ bool frmContainer::Undock()
 void frmContainer::KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)
 {
     if (WindowLinkCount == -1 || now.empty()) return;
-    const ui::Placement p = ui::keepReachable(
-        bounds(), before, now, true, ui::stripWidth(m_main.mnuWideDockingBorderDetached.Checked));
+    const ui::Placement p =
+        ui::keepReachable(bounds(), before, now, true,
+                          ui::stripWidth(m_ws.options().value(Option::WideDockingBorderDetached)));
     if (!p.moved) return;
     TimerSlide.setEnabled(false);
     moveTo(p.bounds);

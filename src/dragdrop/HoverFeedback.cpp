@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+using app::Option;
+
 namespace dragdrop {
 
 namespace {
@@ -33,7 +35,8 @@ void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     s.RemoveUnderlines(Index);
     s.hideTagButton();
-    s.showLinkPointer(Index, !m_main.mnuDblClick.Checked && Shift == 0, m_main.PicDrag.Picture());
+    s.showLinkPointer(Index, !m_ws.options().value(Option::DblClick) && Shift == 0,
+                      m_main.PicDrag.Picture());
     if (Button == 1) return;
 
     const shortcuts::LinkInfo &r = s.links()[Index];

@@ -7,6 +7,8 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
+using app::Option;
+
 namespace dragdrop {
 
 using containers::roundLong;
@@ -60,7 +62,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     DraggedLink = Index;
     s.HideLinkToolbar(true);
     gesture.PressedLink = -1;
-    if (m_main.mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         m_main.ShowLockedWarning(label, true);
         return;
     }
@@ -191,7 +193,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     m_main.picBack.setAutoRedraw(true);
 
     if (m_ws.gesture().PressedLink != Index) {
-        if (m_main.mnuLock.Checked) {
+        if (m_ws.options().value(Option::Lock)) {
             m_main.ShowLockedWarning(label, true);
             DraggedLink = -1;
             return;
@@ -211,7 +213,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
         HideDragMarkers();
     }
 
-    if (Shift == 0 && !m_main.mnuDblClick.Checked)
+    if (Shift == 0 && !m_ws.options().value(Option::DblClick))
         s.LinkClick(Index, m_main); // launches only when the press did not become a drag
     else if (ctrl)
         MoveSelectedLinks(Index, X, Y, true);
@@ -271,7 +273,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     containers::Containers &c = m_ws.containers();
     if (!s.linkIcons().exists(Index)) return;
     const forms::PictureBox &box = s.linkIcons()[Index];
-    if (m_main.mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         m_main.ShowLockedWarning(box, true);
         return;
     }

@@ -10,11 +10,13 @@
 
 #include <vector>
 
+using app::Option;
+
 namespace dragdrop {
 
 void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 {
-    if (!m_main.mnuAlign.Checked) return;
+    if (!m_ws.options().value(Option::Align)) return;
     if (ctl.Name() == u"Group") {
         containers::Containers &c = m_ws.containers();
         const double left = snapToGrid(ctl.Left(), c.gridLineLefts()).value_or(ctl.Left());
@@ -86,7 +88,8 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     if (p.x() != ctl.Left() || p.y() != ctl.Top()) ctl.Move(p.x(), p.y());
     // A container dropped well beyond the workspace opens in a window of its own, placed on
     // the screen from where its holder lies there.
-    if (ctl.Name() != u"Group" || m_state.Loading || !m_main.mnuDragToDetach.Checked) return;
+    if (ctl.Name() != u"Group" || m_state.Loading || !m_ws.options().value(Option::DragToDetach))
+        return;
     containers::Containers &c = m_ws.containers();
     QPointF origin = c.surfaceOnScreen();
     if (holder != &m_main.picBack) origin += c.surfacePosition(*around);

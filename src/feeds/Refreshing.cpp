@@ -17,6 +17,8 @@
 
 #include <exception>
 
+using app::Option;
+
 namespace feeds {
 
 namespace {
@@ -163,7 +165,7 @@ void Feeds::FillRSSHeadlines(int groupIndex)
 
 void Feeds::fillLines(UserControl1 &list, const rss::clsReader &reader)
 {
-    const bool highlight = m_main.mnuHighlightRSS.Checked;
+    const bool highlight = m_ws.options().value(Option::HighlightRSS);
     const QList<rss::clsHeadLine> &headlines = reader.NewsFeed();
     for (int i = 0; i < headlines.size() && i < MostHeadlines; ++i) {
         const rss::clsHeadLine &h = headlines.at(i);

@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+using app::Option;
+
 namespace feeds {
 
 namespace {
@@ -222,10 +224,10 @@ void Feeds::mnuRSSSetProxy_Click()
     if (answer) {
         if (!answer->trimmed().isEmpty()) {
             ProxyServer = *answer;
-            m_main.mnuRSSSetProxy.Checked = true;
+            m_ws.options().set(Option::RSSSetProxy, true);
         } else {
             ProxyServer.clear();
-            m_main.mnuRSSSetProxy.Checked = false;
+            m_ws.options().set(Option::RSSSetProxy, false);
         }
     }
     m_main.SaveDesktop(true, false);

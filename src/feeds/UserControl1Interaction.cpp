@@ -18,6 +18,8 @@
 #include "rss/clsReader.h"
 #include "ui/MouseFlush.h"
 
+using app::Option;
+
 namespace feeds {
 
 namespace {
@@ -110,7 +112,8 @@ void UserControl1::OpenFeed(int Index, bool Website)
     if (!r || Index < 0 || Index >= lineCount() || Index >= r->Count()) return;
     const rss::clsHeadLine h = r->NewsFeed().at(Index);
     app::frmMain &main = m_feeds.workspace().main();
-    const bool inViewer = m_groupIndex != -1 && !Website && !main.mnuRSSOpenDirectly.Checked;
+    const bool inViewer = m_groupIndex != -1 && !Website &&
+                          !m_feeds.workspace().options().value(Option::RSSOpenDirectly);
     // A link the browser cannot take leaves the line unread and the window where it is.
     const QString address =
         inViewer ? QString() : rss::feedLinkToOpen(h.ArticleLink(), r->FeedURL());

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using app::Option;
+
 namespace feeds {
 
 void Feeds::MouseWheel(int, int Rotation, int, int)
@@ -89,7 +91,7 @@ bool Feeds::openHoveredHeadline()
 {
     UserControl1 *list = listOfContainer(m_focusedRSSGroup);
     if (m_hoveredHeadline == -1 || !list) return false;
-    list->OpenFeed(m_hoveredHeadline, m_main.mnuRSSOpenDirectly.Checked);
+    list->OpenFeed(m_hoveredHeadline, m_ws.options().value(Option::RSSOpenDirectly));
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "items/Pictures.h"
 
+#include "app/Workspace.h"
 #include "app/frmMain.h"
+
+using app::Option;
 
 namespace items {
 
@@ -11,7 +14,7 @@ void Pictures::TogglePictureLock()
     forms::PictureBox &frame = m_picPlaceholder[c];
     forms::Image &image = m_imgPicture[c];
     forms::PictureBox &face = m_picTemp[c];
-    if (!m_main.mnuPicLock.Checked) {
+    if (!m_ws.options().value(Option::PicLock)) {
         // A flat copy of the image at its present size takes the frame's place; a reminder's
         // face lies exactly on the frame's corner.
         if (forms::Holder *holder = frame.Container()) face.setContainer(*holder);
@@ -24,14 +27,14 @@ void Pictures::TogglePictureLock()
         face.PaintPicture(image.Picture(), 0, 0, face.ScaleWidth(), face.ScaleHeight());
         face.setPicture(face.Image());
         frame.setVisible(false);
-        m_main.mnuPicLock.Checked = false;
+        m_ws.options().set(Option::PicLock, false);
         return;
     }
     image.Move(100, 100);
     face.setVisible(false);
     frame.setVisible(true);
     fitImageToFrame(c);
-    m_main.mnuPicLock.Checked = true;
+    m_ws.options().set(Option::PicLock, true);
 }
 
 void Pictures::mnuPicLock_Click()

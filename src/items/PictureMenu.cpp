@@ -7,12 +7,14 @@
 
 #include <exception>
 
+using app::Option;
+
 namespace items {
 
 void Pictures::showMenu(int Index, bool reminder, bool locked)
 {
     m_state.CurrentPicture = Index;
-    m_main.mnuPicLock.Checked = locked;
+    m_ws.options().set(Option::PicLock, locked);
     for (forms::MenuItem *item : {&m_main.mnuPicLock, &m_main.mnuSepPicture, &m_main.mnuPicReplace,
                                   &m_main.mnuPicOriginalSize})
         item->Visible = !reminder;

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using app::Option;
+
 namespace items {
 
 Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state()) {}
@@ -71,7 +73,7 @@ void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &
 {
     Pictures &pictures = m_ws.pictures();
     // Clear, so that the lock below locks: the face takes the frame's place, painted.
-    m_main.mnuPicLock.Checked = false;
+    m_ws.options().set(Option::PicLock, false);
     m_state.CurrentPicture = m_state.PictureCount - 1;
     pictures.PlaceNewPicture(X, Y);
     pictures.mnuPicOriginalSize_Click();

@@ -15,6 +15,8 @@
 #include "ui/CommonDialogs.h"
 #include "ui/core/FileText.h"
 
+using app::Option;
+
 namespace shortcuts {
 
 Shortcuts::Shortcuts(app::Workspace &ws)
@@ -139,7 +141,8 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
 {
     QString target;
     const ShortcutFileKind kind = shortcutFileKind(Path);
-    if (resolveShortcutFiles && m_main.mnuExtractURL.Checked && kind != ShortcutFileKind::None) {
+    if (resolveShortcutFiles && m_ws.options().value(Option::ExtractURL) &&
+        kind != ShortcutFileKind::None) {
         target = GetShortcutTarget(Path);
         if (kind == ShortcutFileKind::InternetShortcut) {
             addURL(target, GetFileName(Path), Container, shown);
@@ -308,7 +311,7 @@ void Shortcuts::mnuAddLink_Click()
 
 void Shortcuts::PicIcon_MouseMove(int Index, int, int, double, double)
 {
-    if (m_main.mnuShowShortcutTags.Checked) ShowLinkTagButton(Index);
+    if (m_ws.options().value(Option::ShowShortcutTags)) ShowLinkTagButton(Index);
     HoveredIcon = Index;
 }
 

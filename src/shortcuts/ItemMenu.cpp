@@ -9,6 +9,8 @@
 #include "shortcuts/core/DiskTargets.h"
 #include "shortcuts/core/RelativePaths.h"
 
+using app::Option;
+
 namespace shortcuts {
 
 void Shortcuts::SetLinkMenuItems(bool ForShortcut)
@@ -170,7 +172,7 @@ void Shortcuts::mnuVerify_Click()
 
 void Shortcuts::mnuExtractURL_Click()
 {
-    m_main.mnuExtractURL.Checked = !m_main.mnuExtractURL.Checked;
+    m_ws.options().toggle(Option::ExtractURL);
     m_main.SaveDesktop(true, false);
 }
 

@@ -12,6 +12,8 @@
 #include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
 
+using app::Option;
+
 namespace shortcuts {
 
 namespace {
@@ -99,7 +101,7 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
 
 void Shortcuts::Link_DblClick(int Index)
 {
-    if (m_main.mnuDblClick.Checked) LinkClick(Index, m_main);
+    if (m_ws.options().value(Option::DblClick)) LinkClick(Index, m_main);
 }
 
 // The selection as the commands walk it, from the last position to the first: oldest first.
@@ -167,7 +169,7 @@ void Shortcuts::mnuStartAll_Click()
     const int current = m_state.CurrentContainer;
     m_main.EnableDisableTimerHide(false);
     app::attempt([&] {
-        if (m_main.mnuConfirmStartAllShortcuts.Checked &&
+        if (m_ws.options().value(Option::ConfirmStartAllShortcuts) &&
             sys::MsgBox(QStringLiteral("Start all shortcuts in the current container?"),
                         sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
                         QStringLiteral("Quillfern")) != sys::vbYes)

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using app::Option;
+
 namespace shortcuts {
 
 namespace {
@@ -105,7 +107,7 @@ void Shortcuts::ShowLinkToolbar(forms::Holder &Ctl)
     }
     const int top = GetSelectionTopmost();
     if (!Link.exists(top)) return;
-    if (m_main.mnuLock.Checked) {
+    if (m_ws.options().value(Option::Lock)) {
         m_main.ShowLockedWarning(Link[top], true);
         return;
     }

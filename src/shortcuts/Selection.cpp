@@ -9,6 +9,8 @@
 #include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 
+using app::Option;
+
 namespace shortcuts {
 
 namespace {
@@ -138,7 +140,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 {
     if (!exists(Index)) return;
     forms::Label &label = Link[Index];
-    const bool doubleClickMode = m_main.mnuDblClick.Checked;
+    const bool doubleClickMode = m_ws.options().value(Option::DblClick);
     HideJumpToLink();
     if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
 
@@ -157,7 +159,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     if (Button != 1) {
         dd.ShapeMove.setVisible(false);
         dd.HideDragMarkers();
-        if (m_main.mnuLock.Checked) {
+        if (m_ws.options().value(Option::Lock)) {
             m_main.ShowLockedWarning(label, true);
             forms::PopupMenu(m_main.UnlockMenu);
             return;

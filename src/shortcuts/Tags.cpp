@@ -7,6 +7,8 @@
 #include "shortcuts/core/TagLists.h"
 #include "ui/WindowShape.h"
 
+using app::Option;
+
 namespace shortcuts {
 
 namespace {
@@ -258,7 +260,7 @@ void Shortcuts::mnuTag_Click()
 
 void Shortcuts::mnuShowShortcutTags_Click()
 {
-    m_main.mnuShowShortcutTags.Checked = !m_main.mnuShowShortcutTags.Checked;
+    m_ws.options().toggle(Option::ShowShortcutTags);
     m_main.SaveDesktop(true, false);
 }
 

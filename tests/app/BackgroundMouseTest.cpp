@@ -184,7 +184,7 @@ TEST_F(BackgroundMouse, APlainClickClearsTheSelectionOrReleasesTheKeptToolbar)
     EXPECT_TRUE(state.ToolbarShown) << "its fade-out ends it";
 
     main->TimerHide.setEnabled(false);
-    main->mnuAddNewToolbar.Checked = false;
+    ws.options().set(app::Option::AddNewToolbar, false);
     main->picBack_MouseUp(1, 0, 9000, 9000);
     EXPECT_FALSE(main->TimerHide.Enabled());
 }

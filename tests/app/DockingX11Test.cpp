@@ -26,7 +26,7 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
     main.Move(-100, 1500, 10065, 5265);
     main.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-    main.mnuAnimateDock.Checked = true;
+    ws.options().set(app::Option::AnimateDock, true);
     EXPECT_TRUE(main.DockMe(true));
     EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, 5000));
     EXPECT_EQ(main.Left(), 40 - 10065);

@@ -166,10 +166,10 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         main.Load();
         ws.state().Loading = false;
         main.TimerHide.setEnabled(false);
-        main.mnuAnimateDock.Checked = true;
+        ws.options().set(app::Option::AnimateDock, true);
         // The click on the docked strip below lands on the background, which would bring up
         // the floating toolbar; a window of its own, it takes the focus when it appears.
-        main.mnuAddNewToolbar.Checked = false;
+        ws.options().set(app::Option::AddNewToolbar, false);
         main.Move(c.left, c.top, W, H);
         main.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));

@@ -348,9 +348,9 @@ TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
 TEST_F(LoadSave, ASaveInTheBackgroundGoesBeforeTheNextAndTellsItsFailure)
 {
     main->LoadSettings();
-    main->mnuAlign.Checked = true;
+    ws.options().set(app::Option::Align, true);
     main->SaveDesktopInBackground();
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     ASSERT_TRUE(main->SaveDesktop(true, false));
     EXPECT_TRUE(readDataFile("Quillfern.REC").contains("[Align]\r\n0\r\n"));
     QCoreApplication::processEvents();

@@ -135,7 +135,7 @@ TEST_F(StartupKeysX11, ClosingTheQuickSearchLeavesTheKeysWithTheWorkspace)
     ASSERT_TRUE(c.isFolded(note));
     ASSERT_TRUE(c.txtNote[note].Visible());
     // The person's click on the workspace: its keys.
-    main.mnuAddNewToolbar.Checked = false;
+    ws->options().set(app::Option::AddNewToolbar, false);
     ASSERT_TRUE(testing_support::clickAt(screenAt(main.picBack, 5000, 4500)));
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
 

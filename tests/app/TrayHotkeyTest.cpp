@@ -160,7 +160,7 @@ TEST_F(TrayAndHotkey, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.edge);
-        main->mnuAnimateDock.Checked = false;
+        ws.options().set(app::Option::AnimateDock, false);
         main->Move(c.left, c.top);
         main->Show();
         fakes.windows.front = main->widget();
@@ -206,12 +206,12 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
     other.Load();
     fakes.windows.front = nullptr;
 
-    main->mnuGlobalHotkeyDetached.Checked = false;
+    ws.options().set(app::Option::GlobalHotkeyDetached, false);
     main->HotkeyPressed();
     EXPECT_EQ(detached.undocks, 0);
     EXPECT_FALSE(detached.JustUsedHotKey);
 
-    main->mnuGlobalHotkeyDetached.Checked = true;
+    ws.options().set(app::Option::GlobalHotkeyDetached, true);
     fakes.windows.front = nullptr;
     main->HotkeyPressed();
     EXPECT_EQ(detached.undocks, 1);
@@ -223,11 +223,11 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
 
 TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
 {
-    main->mnuGlobalHotkey.Checked = false;
+    ws.options().set(app::Option::GlobalHotkey, false);
     main->RegisterHotkeyIfEnabled();
     EXPECT_EQ(hotkey.registrations, 0);
 
-    main->mnuGlobalHotkey.Checked = true;
+    ws.options().set(app::Option::GlobalHotkey, true);
     main->RegisterHotkeyIfEnabled();
     ASSERT_TRUE(hotkey.isRegistered());
     fakes.windows.front = main->widget();

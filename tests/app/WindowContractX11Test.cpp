@@ -272,7 +272,7 @@ void throughMenu(QPoint at, const QStringList &path)
 
 void noToolbar(X11Session &s)
 {
-    s.ws().main().mnuAddNewToolbar.Checked = false;
+    s.ws().options().set(app::Option::AddNewToolbar, false);
 }
 
 int addContainer(X11Session &s)

@@ -166,7 +166,7 @@ TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
 
 TEST_F(WorkspaceDocking, AnimationOffKeepsDockWhereForCollapseNow)
 {
-    main->mnuAnimateDock.Checked = false;
+    ws.options().set(app::Option::AnimateDock, false);
     main->DockWhere = DockRight;
     main->Move(-100, 500);
     main->DockMe(true);

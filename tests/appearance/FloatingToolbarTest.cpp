@@ -18,7 +18,7 @@ protected:
     {
         main->Move(1500, 1500, 12000, 9000);
         main->Show();
-        main->mnuAddNewToolbar.Checked = true;
+        ws.options().set(app::Option::AddNewToolbar, true);
     }
     frmToolbar *toolbar() { return ws.appearance().floatingToolbar(); }
     bool shown() { return toolbar() && toolbar()->Loaded(); }
@@ -53,7 +53,7 @@ TEST_F(FloatingToolbar, AClickOnTheEmptySurfaceShowsItAtThePointer)
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
-        main->mnuAddNewToolbar.Checked = k.option;
+        ws.options().set(app::Option::AddNewToolbar, k.option);
         clickSurface(k.x, k.y, k.x2, k.y2);
         EXPECT_EQ(shown(), k.shows);
     }

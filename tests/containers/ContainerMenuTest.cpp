@@ -111,7 +111,7 @@ TEST_F(ContainerMenu, ALockedContainerWithoutShortcutsOpensNoMenu)
     const int n = add(3000, 2000);
     c().ContainerList[n].CopyPath = "/tmp";
     const forms::WinColor rim = c().Group[n].BackColor();
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::Lock, true);
     c().lblName_MouseDown(n, 2, 0, 100, 100);
     EXPECT_EQ(popups(), 0);
     EXPECT_TRUE(main->ImgLock.Visible());

@@ -58,7 +58,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
     const double W = w->Width();
-    main.mnuAnimateDock.Checked = true;
+    ws.options().set(app::Option::AnimateDock, true);
 
     sys::services().windows->forceForeground(&other);
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 3000));

@@ -332,7 +332,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
     } cases[] = {{false, 0, true}, {true, sys::vbNo, false}, {true, sys::vbYes, true}};
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << k.hidden << " " << k.answer);
-        main->mnuHideFolderLink.Checked = k.hidden;
+        ws.options().set(app::Option::HideFolderLink, k.hidden);
         const int n = linked(folder.path());
         c().lblName[n].setCaption("Mine");
         refresh(n);
@@ -379,7 +379,7 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
     file("a.txt");
     const int k = linked(folder.path());
     state.CurrentContainer = k;
-    main->mnuRefreshOnExpand.Checked = false;
+    ws.options().set(app::Option::RefreshOnExpand, false);
     const int saves = tempSaves;
     c().mnuRefreshOnExpand_Click();
     EXPECT_TRUE(c().ContainerList[k].RefreshOnExpand);

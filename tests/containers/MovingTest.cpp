@@ -58,7 +58,7 @@ TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
 
 TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)
 {
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     const int n = add(600, 200);
     drag(n, 1234, 567);
     EXPECT_EQ(at(n), QPointF(1834, 767));
@@ -132,7 +132,7 @@ TEST_F(Moving, ACtrlDragMovesEverySelectedContainerWithoutSnapping)
 TEST_F(Moving, ALockedContainerFlashesAndStays)
 {
     const int n = add(600, 200);
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::Lock, true);
     drag(n, 500, 500);
     EXPECT_EQ(at(n), QPointF(600, 200));
     EXPECT_TRUE(main->ImgLock.Visible());
@@ -160,7 +160,7 @@ TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
     c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
     ASSERT_TRUE(c().ContainerList[n].Flipped);
     ASSERT_NE(c().foldButtons()[n].Top(), 30);
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     c().lblName_MouseDown(n, 1, 0, 100, 100);
     c().lblName_MouseMove(n, 1, 0, 150, 100);
     EXPECT_EQ(c().foldButtons()[n].Top(), 30);
@@ -189,7 +189,7 @@ TEST_F(Moving, TheMiddleButtonPressesButNeverDrags)
 
 TEST_F(Moving, TheShrunkFaceIsDraggedAndPressedLikeATitle)
 {
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     const int n = add(600, 200);
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
     c().ShrinkIcon_MouseDown(n, 1, 0, 200, 200);

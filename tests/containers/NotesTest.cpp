@@ -67,7 +67,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
 
     // A click on the bare workspace takes the keys back.
     countingStore.log.clear();
-    main->mnuAddNewToolbar.Checked = false;
+    ws.options().set(app::Option::AddNewToolbar, false);
     // Through the window system, as a real click comes: only such a click moves the focus.
     QTest::mouseClick(main->picBack.clientWidget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(600, 300));

@@ -54,7 +54,7 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
     c.groupName_LostFocus(other);
     // Without the floating toolbar, which a click on the background brings up and which takes
     // the focus when it appears: the click alone must end the rename.
-    main.mnuAddNewToolbar.Checked = false;
+    ws.options().set(app::Option::AddNewToolbar, false);
     ASSERT_TRUE(clickSeen(centreOf(c.lblName[other])));
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
     const QPoint background = main.picBack.widget()->mapToGlobal(QPoint(600, 600));

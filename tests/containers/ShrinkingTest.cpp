@@ -140,7 +140,7 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     c().TimerSuspendAutoExpand.setEnabled(true);
     c().TimerSuspendAutoExpand.onTimer();
     EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
-    main->mnuAutoExpand.Checked = false;
+    ws.options().set(app::Option::AutoExpand, false);
     c().picShrink_MouseMove(n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
 }

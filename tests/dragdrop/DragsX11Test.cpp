@@ -21,8 +21,8 @@ class DragsX11 : public LinkDragX11 {};
 // next save writes the parent.
 TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
 {
-    main->mnuCaptureContainers.Checked = true;
-    main->mnuAlign.Checked = true;
+    ws.options().set(app::Option::CaptureContainers, true);
+    ws.options().set(app::Option::Align, true);
     ws.setStore(store); // written to the data folder
     enum Release { OnInnerArea, OnOwnTitle, OnTargetTitle, OnTargetShortcut };
     const struct {

@@ -133,7 +133,7 @@ TEST_F(LinkDragging, WithoutAMarkTheReleaseKeepsTheLabelInsideSilently)
 
 TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
 {
-    main->mnuDblClick.Checked = false;
+    ws.options().set(app::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     press(a);
@@ -150,7 +150,7 @@ TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
     // Modifiers, or double-click mode, never start on the release.
     press(a, Shift);
     release(a, Shift);
-    main->mnuDblClick.Checked = true;
+    ws.options().set(app::Option::DblClick, true);
     press(a);
     release(a);
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
@@ -158,8 +158,8 @@ TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
 
 TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
 {
-    main->mnuDblClick.Checked = false;
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(app::Option::Lock, true);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     press(a);
@@ -176,7 +176,7 @@ TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
 
 TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
 {
-    main->mnuDblClick.Checked = false;
+    ws.options().set(app::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     ShortcutsTestAccess::tagFilterFrame(ws.shortcuts()).setVisible(true);
@@ -236,7 +236,7 @@ TEST_F(LinkDragging, AHiddenContainerTakesNoHandOver)
 
 TEST_F(LinkDragging, APlainDragOfOneOfSeveralSelectedStacksTheOthersUnderItAndSaves)
 {
-    main->mnuDblClick.Checked = false;
+    ws.options().set(app::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     const int b = addFile("/etc/passwd", &inner(k), 1000, 1500);
@@ -294,7 +294,7 @@ TEST_F(LinkDragging, AnIconPressIsRefusedWhileLockedAndLeftToTheFileDragInAFolde
     const int f = addFile("/etc/passwd", &inner(linked), 1000, 300);
     dd().PicIcon_MouseDown(rec(f).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::Lock, true);
     dd().PicIcon_MouseDown(rec(a).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
     EXPECT_TRUE(main->ImgLock.Visible());

@@ -112,7 +112,8 @@ class OtherProgramsX11 : public LinkDragX11 {
 protected:
     void SetUp() override
     {
-        main->mnuAddNewToolbar.Checked = false; // no floating toolbar to take the focus
+        ws.options().set(app::Option::AddNewToolbar,
+                         false); // no floating toolbar to take the focus
         LinkDragX11::SetUp();
     }
     QString folder(const QString &name)

@@ -52,10 +52,10 @@ TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767)) << "no grid shown";
     c().ShowGrid(250, 250, main->picBack);
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767));
-    main->mnuAlign.Checked = true;
+    ws.options().set(app::Option::Align, true);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1770, 770));
     // Only container bodies snap to the grid.
@@ -95,7 +95,7 @@ TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
         dd().SnapAlignControl(s.Link[dropped], t.left, 2000);
         EXPECT_EQ(at(s.Link[dropped]), QPointF(t.snapped, 2000)) << t.left;
     }
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     s.Link[dropped].setLeft(1100);
     dd().SnapAlignControl(s.Link[dropped], 1100, 2000);
     EXPECT_EQ(s.Link[dropped].Left(), 1100);

@@ -19,7 +19,8 @@ class ShortcutMouseX11 : public LinkDragX11 {
 protected:
     void SetUp() override
     {
-        main->mnuAddNewToolbar.Checked = false; // no floating toolbar to take the focus
+        ws.options().set(app::Option::AddNewToolbar,
+                         false); // no floating toolbar to take the focus
         LinkDragX11::SetUp();
     }
     int newContainer(double x, double y, const QString &name)

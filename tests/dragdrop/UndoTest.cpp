@@ -13,7 +13,7 @@ protected:
 
 TEST_F(Undo, ElevenMovesAndElevenUndosRestoreTheLastTenNewestFirst)
 {
-    main->mnuAlign.Checked = false;
+    ws.options().set(app::Option::Align, false);
     const int a = add(600, 200), b = add(5000, 200);
     // Each move goes 100 right; a and b take turns.
     for (int k = 0; k < 11; ++k) {

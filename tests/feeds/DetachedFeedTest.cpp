@@ -348,7 +348,7 @@ TEST_F(DetachedFeed, RecentSearchTermsAreHighlightedInTheWindow)
     const int n = addServed("/news");
     state.Loading = false;
     f().rememberSearch("pier");
-    main->mnuHighlightRSS.Checked = true;
+    ws.options().set(app::Option::HighlightRSS, true);
     DetachedRSS &d = detach(n);
     key(d, Qt::Key_F5);
     ASSERT_TRUE(idle(d));

@@ -36,7 +36,7 @@ TEST(FeedMenusX11, TheRssButtonsRowsAndTheProxyPromptTakeRealClicksAndKeys)
     if (!s.ready()) GTEST_SKIP() << "needs an X server and openbox";
     ASSERT_TRUE(s.start());
     app::frmMain &main = s.ws().main();
-    main.mnuAddNewToolbar.Checked = false;
+    s.ws().options().set(app::Option::AddNewToolbar, false);
     main.TimerHide.setEnabled(false);
 
     ASSERT_NO_FATAL_FAILURE(rssButtonRow(s, "Load on startup"));

@@ -259,7 +259,7 @@ TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
     EXPECT_EQ(lines(n).at(2), "Quiet harbour & bay") << "feed text is shown as plain text";
 
     // Lines opened are read after the next refresh: the tagged one, and one with markup.
-    main->mnuRSSOpenDirectly.Checked = true;
+    ws.options().set(app::Option::RSSOpenDirectly, true);
     list(n).OpenFeed(0, false);
     list(n).OpenFeed(2, false);
     f().RefreshRSS(slotOf(n), n);
@@ -270,7 +270,7 @@ TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
     EXPECT_EQ(list(n).ForeColor(3), c().txtNote[0].ForeColor());
 
     // Highlighting off: no tags, read marks still.
-    main->mnuHighlightRSS.Checked = false;
+    ws.options().set(app::Option::HighlightRSS, false);
     f().RefreshRSS(slotOf(n), n);
     ASSERT_TRUE(settle());
     EXPECT_EQ(lines(n).at(1), "Markets");

@@ -117,7 +117,7 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     c().lblName[feed].setCaption("Harbour news");
     c().grpBorder[second].setBackColor(0x336699);
     c().grpBorder[second].setForeColor(0x00FFFF);
-    main->mnuRSSLoadOnStartup.Checked = true;
+    ws.options().set(app::Option::RSSLoadOnStartup, true);
     ws.setStore(store); // written to the data folder
     ASSERT_TRUE(main->SaveDesktop(false, false));
 

@@ -41,7 +41,7 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
     app::Workspace &ws = session.ws();
-    ws.main().mnuAddNewToolbar.Checked = false;
+    ws.options().set(app::Option::AddNewToolbar, false);
 
     testhttp::TestHttpServer server;
     testhttp::Response response;

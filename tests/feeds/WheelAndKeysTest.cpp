@@ -139,7 +139,7 @@ TEST_F(WheelAndKeys, UpAndDownWalkTheLinesOfTheCurrentFeed)
     EXPECT_EQ(l().iUnderlinedLabel, 2);
 
     // Enter opens the selected headline.
-    main->mnuRSSOpenDirectly.Checked = true;
+    ws.options().set(app::Option::RSSOpenDirectly, true);
     key(Qt::Key_Return);
     EXPECT_EQ(fakes.launcher.opened, QStringList({"http://harbour.example/3"}));
 }

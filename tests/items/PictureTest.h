@@ -63,7 +63,7 @@ protected:
     void lock(int p)
     {
         state.CurrentPicture = p;
-        main->mnuPicLock.Checked = false;
+        ws.options().set(app::Option::PicLock, false);
         pics().TogglePictureLock();
     }
 };

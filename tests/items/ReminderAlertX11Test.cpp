@@ -77,7 +77,7 @@ TEST(ReminderAlertX11, EveryFadeStepReachesTheXServer)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
-    session.ws().main().mnuAddNewToolbar.Checked = false;
+    session.ws().options().set(app::Option::AddNewToolbar, false);
     addDueReminder(session.ws());
     QElapsedTimer clock;
     clock.start();
@@ -104,7 +104,7 @@ TEST(ReminderAlertX11, AnAlertOverDisplayPropertiesTakesTheClick)
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
     app::Workspace &ws = session.ws();
-    ws.main().mnuAddNewToolbar.Checked = false;
+    ws.options().set(app::Option::AddNewToolbar, false);
 
     bool dismissed = false;
     x11::WhenListed shown(
@@ -146,7 +146,7 @@ TEST(ReminderAlertX11, ADragOnItsBackgroundMovesIt)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
-    session.ws().main().mnuAddNewToolbar.Checked = false;
+    session.ws().options().set(app::Option::AddNewToolbar, false);
     addDueReminder(session.ws());
     ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, 5000));
     items::frmShowReminder &alert = *shownAlert();

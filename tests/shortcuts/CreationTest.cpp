@@ -87,7 +87,7 @@ TEST_F(ShortcutTest, AddLinkResolvesShortcutFilesByTheirDottedEnding)
         {"/", true, 2, "/", "/"},
     };
     for (const auto &c : table) {
-        main->mnuExtractURL.Checked = c.resolve;
+        ws.options().set(app::Option::ExtractURL, c.resolve);
         QString path = c.path;
         s().AddLink(path, main->picBack);
         const int n = state.LinkCount - 1;
@@ -172,7 +172,7 @@ TEST_F(ShortcutTest, NewFileAndFolderShortcutsLieAtTheLastClickAndSave)
 
 TEST_F(ShortcutTest, HoveringAnIconRemembersIt)
 {
-    main->mnuShowShortcutTags.Checked = false;
+    ws.options().set(app::Option::ShowShortcutTags, false);
     addFile("/etc/hosts");
     addFile("/etc/hostname");
     s().PicIcon_MouseMove(1, 0, 0, 10, 10);

@@ -143,10 +143,10 @@ TEST_F(Launching, ADetachedWindowsShortcutComesInTheGlobalRecord)
 TEST_F(Launching, DoubleClickStartsOnlyInDoubleClickMode)
 {
     const int n = addFile(dataPath());
-    main->mnuDblClick.Checked = false;
+    ws.options().set(app::Option::DblClick, false);
     s().Link_DblClick(n);
     EXPECT_TRUE(launches(fakes.launcher).isEmpty());
-    main->mnuDblClick.Checked = true;
+    ws.options().set(app::Option::DblClick, true);
     s().Link_DblClick(n);
     EXPECT_EQ(launches(fakes.launcher).size(), 1);
 }
@@ -263,7 +263,7 @@ TEST_F(Launching, StartAllShortcutsOfAContainer)
 
     fakes.launcher.opened.clear();
     fakes.launcher.started.clear();
-    main->mnuConfirmStartAllShortcuts.Checked = false;
+    ws.options().set(app::Option::ConfirmStartAllShortcuts, false);
     fakes.msgBox.answer(sys::vbYes);
     main->mnuStartAll.Click();
     EXPECT_EQ(launches(fakes.launcher).size(), 3);

@@ -49,7 +49,7 @@ TEST_F(MiniToolbar, ItSitsAboveTheTopmostSelectedShortcut)
 TEST_F(MiniToolbar, ALockedWorkspaceShowsTheLockSignInstead)
 {
     const int i = addFile("/etc/hosts", &inner(), 600, 1000);
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::Lock, true);
     s().Link_MouseDown(i, 1, forms::vbCtrlMask, 5, 5);
     EXPECT_TRUE(s().GetSelection(link(i)));
     EXPECT_FALSE(strip().Visible());

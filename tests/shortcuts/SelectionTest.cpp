@@ -269,8 +269,8 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         s().hideToolbarStrip();
         main->ImgLock.setVisible(false);
         fakes.popupMenus.popups.clear();
-        main->mnuDblClick.Checked = t.mode == Double;
-        main->mnuLock.Checked = t.locked;
+        ws.options().set(app::Option::DblClick, t.mode == Double);
+        ws.options().set(app::Option::Lock, t.locked);
         select(other);
         if (t.pressedSelected) select(pressed);
 
@@ -318,7 +318,7 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
 
 TEST_F(Selection, AReleaseInSingleClickModeStillLaunchesThePressedShortcut)
 {
-    main->mnuDblClick.Checked = false;
+    ws.options().set(app::Option::DblClick, false);
     const int i = addFile("/etc/hosts");
     s().Link_MouseDown(i, 1, 0, 10, 10);
     s().LinkClick(i, *main);

@@ -159,7 +159,7 @@ TEST_F(Styles, CtrlAndTheWheelZoomTheSelection)
     EXPECT_EQ(link(i).FontSize(), 12) << "away from the user: larger";
     main->MouseWheel(MK_CONTROL, -120, 0, 0);
     EXPECT_EQ(link(i).FontSize(), 10);
-    main->mnuLock.Checked = true;
+    ws.options().set(app::Option::Lock, true);
     main->MouseWheel(MK_CONTROL, 120, 0, 0);
     EXPECT_EQ(link(i).FontSize(), 10) << "locked";
     EXPECT_TRUE(main->ImgLock.Visible());

@@ -84,12 +84,12 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
 TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
 {
     const int i = tagged("Work", main->picBack);
-    main->mnuShowShortcutTags.Checked = false;
+    ws.options().set(app::Option::ShowShortcutTags, false);
     s().PicIcon_MouseMove(i, 0, 0, 1, 1);
     EXPECT_FALSE(s().tagButton().Visible());
     EXPECT_EQ(s().HoveredIcon, i) << "the hovered icon is still noted";
 
-    main->mnuShowShortcutTags.Checked = true;
+    ws.options().set(app::Option::ShowShortcutTags, true);
     s().FilterByTag("Work");
     s().PicIcon_MouseMove(i, 0, 0, 1, 1);
     EXPECT_FALSE(s().tagButton().Visible());

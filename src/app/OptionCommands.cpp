@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/Workspace.h"
+
 #include <array>
 
 namespace app {
@@ -8,30 +10,28 @@ namespace {
 // On/off options whose command only flips the check mark (the features read it when they act),
 // with whether it saves at once.
 struct OptionCommand {
-    forms::MenuItem *item;
+    Option option;
     bool saves;
 };
-std::array<OptionCommand, 8> optionCommands(frmMain &w)
-{
-    return {{
-        {&w.mnuDblClick, true},
-        {&w.mnuConfirmStartAllShortcuts, true},
-        {&w.mnuDragToDetach, false},
-        {&w.mnuWideDockingBorderDetached, true},
-        {&w.mnuAddNewToolbar, false},
-        {&w.mnuHighlightRSS, true},
-        {&w.mnuRSSLoadOnStartup, true},
-        {&w.mnuRSSOpenDirectly, true},
-    }};
-}
+constexpr std::array<OptionCommand, 8> kOptionCommands{{
+    {Option::DblClick, true},
+    {Option::ConfirmStartAllShortcuts, true},
+    {Option::DragToDetach, false},
+    {Option::WideDockingBorderDetached, true},
+    {Option::AddNewToolbar, false},
+    {Option::HighlightRSS, true},
+    {Option::RSSLoadOnStartup, true},
+    {Option::RSSOpenDirectly, true},
+}};
 } // namespace
 
 void frmMain::wireMenuCommands()
 {
-    for (const OptionCommand &o : optionCommands(*this)) {
-        if (o.item->onClick) continue;
-        o.item->onClick = [this, o] {
-            o.item->Checked = !o.item->Checked;
+    for (const OptionCommand &o : kOptionCommands) {
+        forms::MenuItem &item = menus.item(QLatin1String(optionInfo(o.option).menuItem));
+        if (item.onClick) continue;
+        item.onClick = [this, o] {
+            m_ws.options().toggle(o.option);
             if (o.saves) SaveDesktop(true, false);
         };
     }

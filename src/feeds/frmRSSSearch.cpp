@@ -129,20 +129,28 @@ void frmRSSSearch::Search()
         // results it replaces (the text box showing them a step at a time).
         QElapsedTimer turn;
         turn.start();
-        const SearchResult found =
-            searchHeadlines(term, m_searched, chkHeadline.Value() == forms::vbChecked,
-                            chkFull.Value() == forms::vbChecked, [&] {
-                                if (turn.elapsed() < m_turnMs) return true;
-                                forms::DoEvents();
-                                turn.restart();
-                                return Loaded() && generation == m_generation;
-                            });
+        const SearchResult found = searchHeadlines(
+            term, m_searched, chkHeadline.Value() == forms::vbChecked,
+            chkFull.Value() == forms::vbChecked,
+            [&] {
+                if (turn.elapsed() < m_turnMs) return true;
+                // What the events take counts in the next turn: with it, the turn is one pass.
+                turn.restart();
+                forms::DoEvents();
+                return Loaded() && generation == m_generation;
+            },
+            m_shown ? &*m_shown : nullptr);
         if (!found.stopped) {
-            txtRSS.setText(found.text);
+            // The same results leave the box as it is, still showing them if it was.
+            if (!m_shown || !found.text.isSharedWith(m_shown->text)) txtRSS.setText(found.text);
             setCaption(QStringLiteral("Results: ") + QString::number(found.matches));
+            m_shown = found;
         }
     } catch (const std::exception &) {
-        if (Loaded() && generation == m_generation) txtRSS.setText(QStringLiteral("Search Error"));
+        if (Loaded() && generation == m_generation) {
+            m_shown.reset();
+            txtRSS.setText(QStringLiteral("Search Error"));
+        }
     }
     --m_running;
 }

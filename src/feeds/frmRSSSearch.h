@@ -5,6 +5,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"
 
+#include <optional>
+
 namespace feeds {
 
 class Feeds;
@@ -41,6 +43,8 @@ private:
 
     Feeds &m_feeds;
     std::vector<SearchedFeed> m_searched;
+    // The search whose text the results box shows, while it does.
+    std::optional<SearchResult> m_shown;
     // Counts the searches asked for; a running search stops when it is no longer the last.
     int m_generation = 0;
     int m_running = 0;

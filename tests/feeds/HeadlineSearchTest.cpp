@@ -105,6 +105,38 @@ TEST_F(HeadlineSearch, ASearchNoLongerWantedStopsBetweenHeadlines)
     EXPECT_LT(r.matches, 2000);
 }
 
+// Typing on into a word that every match still holds finds the same headlines: their text is
+// the one already put together. Other matches, another list of a feed, or a search that did
+// not end put it together anew.
+TEST_F(HeadlineSearch, TheSameMatchesShareTheTextOfBefore)
+{
+    const SearchResult before = searchHeadlines("appl", feeds, true, true);
+    struct Case {
+        const char *what;
+        const char *term;
+        bool replaceMarket, stoppedBefore, shared;
+    };
+    const Case cases[] = {
+        {"a longer word, the same matches", "apple", false, false, true},
+        {"other case, the same matches", "APPLE", false, false, true},
+        {"fewer matches", "pineapple", false, false, false},
+        {"a feed's list replaced by equal headlines", "apple", true, false, false},
+        {"the search before stopped", "apple", false, true, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<SearchedFeed> now = feeds;
+        if (k.replaceMarket) now[2] = SearchedFeed("Market", headlines({{"Pineapple", ""}}));
+        SearchResult earlier = before;
+        earlier.stopped = k.stoppedBefore;
+        const SearchResult r = searchHeadlines(k.term, now, true, true, {}, &earlier);
+        EXPECT_EQ(r.text.isSharedWith(before.text), k.shared);
+        const SearchResult alone = searchHeadlines(k.term, now, true, true);
+        EXPECT_EQ(r.text, alone.text);
+        EXPECT_EQ(r.matches, alone.matches);
+    }
+}
+
 TEST(RecentSearches, NewTermsJoinAtTheEndAndTheOldestDropsPastTen)
 {
     QStringList ten;

@@ -3,6 +3,8 @@
 #include "rss/HtmlText.h"
 #include "rss/clsHeadLine.h"
 
+#include <algorithm>
+
 namespace feeds {
 
 namespace {
@@ -39,17 +41,30 @@ const QString &entryOf(SearchedFeed::Prepared &p, const rss::clsHeadLine &h)
     }
     return *p.entry;
 }
+// The same lists, not lists of equal headlines: comparing those would cost more than it saves.
+bool sameHeadlines(const std::vector<QList<rss::clsHeadLine>> &a,
+                   const std::vector<QList<rss::clsHeadLine>> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.constData() == y.constData() && x.size() == y.size();
+    });
+}
 } // namespace
 
 // The matches are found first, and their entries made, so that the text is then put together
 // in a buffer of its final size: the results may run to megabytes at every keystroke.
 SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &feeds, bool titles,
-                             bool descriptions, const std::function<bool()> &keepGoing)
+                             bool descriptions, const std::function<bool()> &keepGoing,
+                             const SearchResult *before)
 {
     SearchResult result;
     const QString foldedTerm = term.toCaseFolded();
     // Per feed with headlines, its matches' indexes.
-    std::vector<std::vector<qsizetype>> matched(feeds.size());
+    std::vector<std::vector<qsizetype>> &matched = result.matched;
+    matched.resize(feeds.size());
+    result.searched.reserve(feeds.size());
+    for (const SearchedFeed &feed : feeds)
+        result.searched.push_back(feed.headlines);
     qsizetype length = 0;
     int sinceTurn = 0;
     for (size_t f = 0; f < feeds.size(); ++f) {
@@ -76,6 +91,12 @@ SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &fee
             matched[f].push_back(i);
             length += entryOf(p, h).size();
         }
+    }
+    if (before && !before->stopped && sameHeadlines(before->searched, result.searched) &&
+        before->matched == matched) {
+        result.text = before->text;
+        result.matches = before->matches;
+        return result;
     }
     // Megabytes of text are put together in turns too. The feeds are not touched once
     // keepGoing has said yes: the entries are read from what was found.

@@ -34,6 +34,10 @@ struct SearchResult {
     int matches = 0;
     // keepGoing said no: the text is incomplete and is not to be shown.
     bool stopped = false;
+    // What was found: per feed, the headlines searched (shared, so that they stay the same
+    // while the result is kept) and the indexes of those that matched.
+    std::vector<QList<rss::clsHeadLine>> searched;
+    std::vector<std::vector<qsizetype>> matched;
 };
 
 // Every feed with headlines gets its "*** title ***" header; a headline matches on its title
@@ -41,9 +45,12 @@ struct SearchResult {
 // case-insensitively as received, and is listed once with its title in brackets and its
 // description, both as plain text. Lines end in "\n", the text box's own form, so that the
 // results reach it without another pass over them. keepGoing, when given, is asked every few
-// hundred headlines whether the search is still wanted.
+// hundred headlines whether the search is still wanted. A search that finds the same headlines
+// of the same feeds as before (a longer word that every match still holds) shares the text of
+// before, when given, instead of putting megabytes together again.
 SearchResult searchHeadlines(const QString &term, std::vector<SearchedFeed> &feeds, bool titles,
-                             bool descriptions, const std::function<bool()> &keepGoing = {});
+                             bool descriptions, const std::function<bool()> &keepGoing = {},
+                             const SearchResult *before = nullptr);
 
 // Makes what the searches need of every headline now, so that no keystroke waits for it.
 void prepareHeadlines(std::vector<SearchedFeed> &feeds);

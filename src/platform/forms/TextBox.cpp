@@ -48,6 +48,8 @@ QString toWindowsText(QStringView text, bool separatorBreaks = true)
 // Whether every line break of text is CR LF: then it reads back as it was set.
 bool breaksAreCrLf(QStringView text)
 {
+    // Without a CR no LF may be: one early stop, not three passes over megabytes.
+    if (!text.contains(QLatin1Char('\r'))) return !text.contains(QLatin1Char('\n'));
     for (qsizetype i = text.indexOf(QLatin1Char('\r')); i >= 0;
          i = text.indexOf(QLatin1Char('\r'), i + 2))
         if (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')) return false;

@@ -31,7 +31,7 @@ public:
 // Controls of a form, made, moved, hidden and taken away by the steps of a table; after each
 // step the layer's answers are checked against a walk over all its controls. Pixels: 15 twips.
 class LightLayerPlacesTest : public ::testing::Test {
-protected:
+public: // arranged by the cases of a table
     void SetUp() override
     {
         overrideTwipsPerPixel(15);

@@ -269,15 +269,20 @@ public:
         }
     }
 
+    void settle()
+    {
+        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
+        for (const QPointer<Control> &c : pending)
+            if (c) runGuarded("size", [&] { c->settleSize(); });
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::UpdateRequest) return false;
         m_asked.removeAll(watched);
         m_asked.removeAll(nullptr);
-        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
-        for (const QPointer<Control> &c : pending)
-            if (c) runGuarded("size", [&] { c->settleSize(); });
+        settle();
         return false;
     }
 
@@ -294,6 +299,11 @@ void Control::sizePending()
     if (m_sizePending) return;
     m_sizePending = true;
     SizeSettler::instance().add(this, m_layer->window());
+}
+
+void settlePendingSizes()
+{
+    SizeSettler::instance().settle();
 }
 
 void Control::settlePendingSize()
@@ -381,6 +391,7 @@ void Control::applyGeometry()
         const QRect before = m_pixels;
         m_pixels = QRect(x, y, w, h);
         if (before == m_pixels) return;
+        if (m_layer) layer()->placeChanged(this, m_pixels);
         if (m_visible && m_layer) {
             layer()->markDirty(before);
             layer()->markDirty(m_pixels);
@@ -553,8 +564,9 @@ bool Control::setContainer(Holder &holder)
         }
         m_holder = &holder;
         m_stackStamp = ++s_lastStamp;
-        joinLayer(holder);
+        // Placed afresh on the new layer.
         m_pixels = QRect();
+        joinLayer(holder);
         applyGeometry();
         return true;
     }

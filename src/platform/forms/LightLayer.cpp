@@ -90,17 +90,41 @@ void LightLayer::take(Control *control)
     for (auto it = std::find(m_controls.begin(), m_controls.end(), control); it != m_controls.end();
          it = std::find(m_controls.begin(), m_controls.end(), control)) {
         if (m_controls.end() - it <= m_windowed) --m_windowed;
+        m_staleFrom = std::min(m_staleFrom, std::size_t(it - m_controls.begin()));
         m_controls.erase(it);
+        ++m_edits;
+        const auto slot = m_slots.find(control);
+        if (slot == m_slots.end()) continue;
+        m_grid.refile(control, slot->second.filed, QRect());
+        m_slots.erase(slot);
     }
+}
+
+void LightLayer::insert(std::vector<Control *>::iterator at, Control *control)
+{
+    m_staleFrom = std::min(m_staleFrom, std::size_t(at - m_controls.begin()));
+    m_controls.insert(at, control);
+    ++m_edits;
+    Slot &slot = m_slots[control];
+    slot.filed = control->pixelRect();
+    m_grid.refile(control, QRect(), slot.filed);
+}
+
+void LightLayer::placeChanged(Control *control, const QRect &pixels)
+{
+    const auto slot = m_slots.find(control);
+    if (slot == m_slots.end()) return;
+    m_grid.refile(control, slot->second.filed, pixels);
+    slot->second.filed = pixels;
 }
 
 void LightLayer::add(Control *control)
 {
     if (control->windowedKind()) {
-        m_controls.push_back(control);
+        insert(m_controls.end(), control);
         ++m_windowed;
     } else {
-        m_controls.insert(windowedKinds(), control);
+        insert(windowedKinds(), control);
     }
 }
 
@@ -120,22 +144,54 @@ void LightLayer::toBack(Control *control)
 {
     take(control);
     if (control->windowedKind()) {
-        m_controls.insert(windowedKinds(), control);
+        insert(windowedKinds(), control);
         ++m_windowed;
     } else {
-        m_controls.insert(m_controls.begin(), control);
+        insert(m_controls.begin(), control);
     }
+}
+
+std::vector<Control *> LightLayer::near(const QRect &pixels) const
+{
+    // A size left to be worked out may move a control to or from the area.
+    settlePendingSizes();
+    for (std::size_t i = m_staleFrom; i < m_controls.size(); ++i)
+        m_slots[m_controls[i]].order = i;
+    m_staleFrom = m_controls.size();
+    std::vector<Control *> found;
+    m_grid.collect(pixels, found);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<std::pair<std::size_t, Control *>> placed;
+    placed.reserve(found.size());
+    for (Control *c : found)
+        placed.emplace_back(m_slots.at(c).order, c);
+    std::sort(placed.begin(), placed.end());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        found[i] = placed[i].second;
+    return found;
 }
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 {
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+    const std::vector<Control *> found = near(QRect(pixels, QSize(1, 1)));
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
         Control *c = *it;
         if (c != skip && c->Visible() && c->Enabled() && c->takesMouse() &&
             c->pixelRect().contains(pixels))
             return c;
     }
     return nullptr;
+}
+
+std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
+{
+    std::vector<Control *> meeting = near(pixels);
+    std::erase_if(meeting, [&](Control *c) {
+        const QRect r = c->pixelRect();
+        return !c->Visible() || r.isEmpty() || !r.intersects(pixels);
+    });
+    return meeting;
 }
 
 void LightLayer::pointerChanged(Control *control)
@@ -253,9 +309,13 @@ void LightLayer::paintEvent(QPaintEvent *event)
     const QRegion &dirty = event->region();
     const QRect bounds = dirty.boundingRect();
     const bool oneRect = dirty.rectCount() <= 1;
-    // By index: a picture box's Paint handler may give it a widget, taking it off this layer.
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        Control *c = m_controls[i];
+    const std::uint64_t edits = m_edits;
+    for (Control *c : controlsMeeting(bounds)) {
+        // A picture box's Paint handler may give it a widget, taking it off this layer, or take
+        // other controls away.
+        if (m_edits != edits &&
+            std::find(m_controls.begin(), m_controls.end(), c) == m_controls.end())
+            continue;
         const QRect r = c->pixelRect();
         if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
         if (!oneRect && !dirty.intersects(r)) continue;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/forms/PlaceGrid.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class QDropEvent;
@@ -13,6 +17,9 @@ namespace forms {
 
 class Control;
 class Holder;
+
+// Works out every control size left pending, as is done before a window paints.
+void settlePendingSizes();
 
 // Where a holder draws its lightweight controls (labels, images, shapes, lines): one widget
 // that covers the holder's inner area and lies below every windowed child. It paints the
@@ -33,6 +40,10 @@ public:
 
     // The topmost shown, enabled control that takes the mouse at a point of the layer.
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
+    // The shown controls whose areas meet an area, back to front: those a repaint of it draws.
+    std::vector<Control *> controlsMeeting(const QRect &pixels) const;
+    // A control's place on the layer changed.
+    void placeChanged(Control *control, const QRect &pixels);
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
@@ -89,11 +100,25 @@ private:
     QRegion coveredByOpaqueControls(const QRegion &area) const;
     std::vector<Control *>::iterator windowedKinds();
     void take(Control *control);
+    void insert(std::vector<Control *>::iterator at, Control *control);
+    // The controls filed near an area, back to front, each once; their places are up to date.
+    std::vector<Control *> near(const QRect &pixels) const;
 
     Holder *m_holder;
     std::vector<Control *> m_controls;
     // How many of the last controls are known to be windowed kinds.
     std::ptrdiff_t m_windowed = 0;
+    // Where the controls are, to find those at a point or in an area without walking them all.
+    PlaceGrid m_grid;
+    struct Slot {
+        std::size_t order = 0; // in m_controls, while not stale
+        QRect filed;           // where it is filed in the grid
+    };
+    mutable std::unordered_map<const Control *, Slot> m_slots;
+    // From here on the controls' stack places are out of date.
+    mutable std::size_t m_staleFrom = 0;
+    // Counts the controls added and taken, for a walk that calls out to them.
+    std::uint64_t m_edits = 0;
     // A press holds the mouse until its last button is up: on the control pressed, or on
     // the holder when no control was. A press that ends by another road (a popup or a drag
     // takes its release, the window loses the focus, the control goes) is over: what is left

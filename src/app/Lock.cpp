@@ -1,3 +1,4 @@
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -71,21 +72,23 @@ void frmMain::PlayLockSound()
 
 void frmMain::ShowLockedWarning(const forms::Control &Ctl, bool Flash)
 {
-    forms::Holder *holder = Ctl.Container();
-    if (holder) ImgLock.setContainer(*holder);
+    // The lock shows on the surface the control lies on, handed out by that surface's owner.
+    const ItemAt surface = itemOf(m_ws, Ctl.Container());
+    if (surface.is(ItemKind::Container))
+        ImgLock.setContainer(m_ws.containers().innerArea(surface.index));
+    else if (surface.is(ItemKind::Background))
+        ImgLock.setContainer(picBack);
     ImgLock.ZOrder(0);
     ImgLock.Move(Ctl.Left(), Ctl.Top() - 300);
     ImgLock.setVisible(true);
     TimeLock.setEnabled(true);
     if (!Flash) return;
 
-    forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (Ctl.Name() == QLatin1String("Group")) {
-        flashGroup(Ctl.Index());
-    } else if (around && (around->Name() == QLatin1String("Group") ||
-                          around->Name() == QLatin1String("grpBorder"))) {
-        flashGroup(around->Index());
-    }
+    // A part of a container flashes it, and so does anything lying in one.
+    const ItemAt own = itemOf(m_ws, Ctl);
+    const forms::Control *around = Ctl.Container() ? Ctl.Container()->asControl() : nullptr;
+    const ItemAt item = own.is(ItemKind::Container) || !around ? own : itemOf(m_ws, *around);
+    if (item.is(ItemKind::Container)) flashGroup(item.index);
 }
 
 void frmMain::flashGroup(int Index)

@@ -1,5 +1,7 @@
 #include "containers/Containers.h"
 
+#include "app/Workspace.h"
+#include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 
 namespace containers {
@@ -17,6 +19,16 @@ void Containers::moveContainerInto(int g, forms::Holder &holder)
 forms::Holder &Containers::innerArea(int g)
 {
     return grpBorder[g];
+}
+
+void Containers::printLinksAsText(int g)
+{
+    if (grpBorder.exists(g)) m_ws.shortcuts().PaintLinksAsText(grpBorder[g]);
+}
+
+void Containers::endLinksAsText(int g)
+{
+    if (grpBorder.exists(g)) m_ws.shortcuts().EndLinksAsText(grpBorder[g]);
 }
 
 void Containers::flashBody(int g, qint32 colour)

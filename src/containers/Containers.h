@@ -96,6 +96,11 @@ public:
     void moveContainerInto(int g, forms::Holder &holder);
     // The inner area, as the holder that other subsystems place their controls and drops in.
     forms::Holder &innerArea(int g);
+    const forms::Holder &innerArea(int g) const { return grpBorder[g]; }
+    // While the selection band is drawn on container g's inner area, the shortcuts lying on it
+    // show as captions printed there; the end clears them and shows the labels again.
+    void printLinksAsText(int g);
+    void endLinksAsText(int g);
     // The body flashes in colour, then takes its own colour back.
     void flashBody(int g, qint32 colour);
     void restoreBodyColor(int g);

@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/FrameArt.h"
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/frmContainer.h"
@@ -196,10 +197,8 @@ bool Containers::isShrunk(int Index) const
 int Containers::parentContainer(int Index) const
 {
     if (!Group.exists(Index)) return -1;
-    forms::Holder *holder = Group[Index].Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
-    if (!c || c->Name() != u"grpBorder") return -1;
-    return c->Index();
+    const app::ItemAt around = app::itemOf(m_ws, Group[Index].Container());
+    return around.is(app::ItemKind::Container) ? around.index : -1;
 }
 
 bool Containers::onWorkspace(int Index) const
@@ -209,15 +208,15 @@ bool Containers::onWorkspace(int Index) const
 
 double Containers::parentWidth(int Index) const
 {
-    forms::Holder *holder = Group[Index].Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
+    const forms::Holder *holder = Group[Index].Container();
+    const forms::Control *c = holder ? holder->asControl() : nullptr;
     return c ? c->Width() : 0;
 }
 
 double Containers::parentHeight(int Index) const
 {
-    forms::Holder *holder = Group[Index].Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
+    const forms::Holder *holder = Group[Index].Container();
+    const forms::Control *c = holder ? holder->asControl() : nullptr;
     return c ? c->Height() : 0;
 }
 

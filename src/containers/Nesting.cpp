@@ -1,5 +1,6 @@
 #include "containers/Containers.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "dragdrop/DragDrop.h"
@@ -16,7 +17,7 @@ using forms::PictureBox;
 QPointF Containers::surfacePosition(const forms::Control &ctl) const
 {
     QPointF at(ctl.Left(), ctl.Top());
-    for (forms::Holder *h = ctl.Container(); h && h != &m_main.picBack;) {
+    for (const forms::Holder *h = ctl.Container(); h && h != &m_main.picBack;) {
         const forms::Control *around = h->asControl();
         if (!around) break;
         at += QPointF(around->Left(), around->Top());
@@ -30,7 +31,7 @@ QRectF Containers::shownArea(int k) const
     const PictureBox &g = Group[k];
     if (!g.Visible()) return {};
     QRectF area(g.Left(), g.Top(), g.Width(), g.Height());
-    for (forms::Holder *h = g.Container(); h && h != &m_main.picBack;) {
+    for (const forms::Holder *h = g.Container(); h && h != &m_main.picBack;) {
         const forms::Control *around = h->asControl();
         if (!around || !around->Visible()) return {};
         area = area.intersected(QRectF(0, 0, around->Width(), around->Height()))
@@ -45,9 +46,9 @@ QRectF Containers::shownArea(int k) const
 void Containers::nestingTest(int Index)
 {
     PictureBox &g = Group[Index];
-    forms::Holder *holder = g.Container();
+    const forms::Holder *holder = g.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (around && around->Name() == u"grpBorder") {
+    if (around && app::itemOf(m_ws, holder).is(app::ItemKind::Container)) {
         if (g.Left() < 0 || g.Left() > around->Width() || g.Top() < 0 || g.Top() > around->Height())
             g.Drag(1);
         return;

@@ -1,5 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -9,13 +10,6 @@
 #include <algorithm>
 
 namespace dragdrop {
-
-namespace {
-bool isLink(const forms::Control *Source)
-{
-    return Source && Source->Name() == u"Link";
-}
-} // namespace
 
 // Whatever is dragged over a container, the markers of a trade inside the old one go.
 void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
@@ -27,7 +21,7 @@ void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
 // A drag leaving the background is over something else now: nothing here is for it.
 void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int State)
 {
-    if (!isLink(Source) || State == forms::vbLeave) return;
+    if (!app::isShortcutLabel(m_ws, Source) || State == forms::vbLeave) return;
     HideDragMarkers();
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
@@ -49,7 +43,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     }
     m_main.picBack.setAutoRedraw(true);
     const forms::PictureBox &inner = c.innerAreas()[Index];
-    const bool container = Source->Name() == u"Group";
+    const bool container = app::isContainerBody(m_ws, Source);
     const bool ownArea = container && Source->isInside(inner.widget());
     if (ownArea) {
         // A container dropped on its own inner area, or on that of a container nested in it,
@@ -65,7 +59,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     m_state.CurrentContainer = Index;
     const app::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (isLink(Source)) {
+    if (app::isShortcutLabel(m_ws, Source)) {
         // A shortcut let go near an edge keeps its icon and caption in sight.
         keepLabelInside(Source->Index());
         PlaceDroppedLink(c.innerArea(Index), *Source);
@@ -85,7 +79,7 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     putDraggedInto(*Source, m_main.picBack);
     const app::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (isLink(Source)) {
+    if (app::isShortcutLabel(m_ws, Source)) {
         ShowLinkIcons();
         keepLabelInside(Source->Index());
         PlaceDroppedLink(m_main.picBack, *Source);
@@ -134,14 +128,13 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 
 void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y)
 {
-    forms::Holder *holder = Over.Container();
-    const forms::Control *around = holder ? holder->asControl() : nullptr;
+    const app::ItemAt surface = app::itemOf(m_ws, Over.Container());
     X += Over.Left();
     Y += Over.Top();
-    if (holder == &m_main.picBack)
+    if (surface.is(app::ItemKind::Background))
         picBack_DragDrop(Source, X, Y);
-    else if (around && around->Name() == u"grpBorder")
-        grpBorder_DragDrop(around->Index(), Source, X, Y);
+    else if (surface.is(app::ItemKind::Container))
+        grpBorder_DragDrop(surface.index, Source, X, Y);
 }
 
 // The dropped label shows the look of its new surface (selected or not); the other selected

@@ -155,7 +155,7 @@ private:
     // Whether the dragged label has left its container, or entered one from the workspace.
     bool leavesContainer(int Index) const;
     bool sameContainer(int a, int b) const;
-    qint32 foreColorOf(forms::Holder *holder) const;
+    qint32 foreColorOf(const forms::Holder *holder) const;
     // A dropped or pasted file's shortcut at (X, Y), selected; its index, or -1.
     int addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y);
     bool isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const;

@@ -1,5 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -35,7 +36,7 @@ bool DragDrop::sameContainer(int a, int b) const
     return labels.exists(a) && labels.exists(b) && labels[a].Container() == labels[b].Container();
 }
 
-qint32 DragDrop::foreColorOf(forms::Holder *holder) const
+qint32 DragDrop::foreColorOf(const forms::Holder *holder) const
 {
     const forms::Control *c = holder ? holder->asControl() : nullptr;
     return c ? c->ForeColor() : m_main.picBack.ForeColor();
@@ -96,14 +97,14 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 
     s.placeLink(Index, label.Left() + (X - gesture.DragAnchorX),
                 label.Top() + (Y - gesture.DragAnchorY));
-    forms::Holder *holder = label.Container();
+    const forms::Holder *holder = label.Container();
     if (ctrl) {
         MoveSelectedLinks(Index, X, Y, false);
         s.AlignLinkIcon(Index);
     } else if (holder) {
         // An icon in a container looks the same wherever it lies; one on the workspace shows the
         // wallpaper behind it and is drawn again.
-        s.MoveLinkIcon(*holder, Index, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+        s.MoveLinkIcon(Index, shortcuts::Shortcuts::IconRedraw::WhenChanged);
     }
     s.raiseLink(Index);
     s.selectLink(Index, true);
@@ -114,7 +115,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     // is dropped the label waits at its place at the press.
     s.carryLinkFromPressPlace(Index);
     ShapeMove.setVisible(false);
-    if (holder) s.MoveLinkIcon(*holder, Index);
+    if (holder) s.MoveLinkIcon(Index);
 }
 
 // Positions are those before the step moves the label. Every icon box that is hit stays hidden
@@ -159,7 +160,7 @@ bool DragDrop::leavesContainer(int Index) const
     const containers::Containers &c = m_ws.containers();
     const forms::Label &label = s.linkLabels()[Index];
     const double left = label.Left(), top = label.Top();
-    forms::Holder *holder = label.Container();
+    const forms::Holder *holder = label.Container();
     if (holder == &m_main.picBack) {
         // After a step the pointer lies at the press point of the label again.
         const app::PointerGesture &gesture = m_ws.gesture();
@@ -177,7 +178,7 @@ bool DragDrop::leavesContainer(int Index) const
         return false;
     }
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (!around || around->Name() != u"grpBorder") return false;
+    if (!around || !app::itemOf(m_ws, holder).is(app::ItemKind::Container)) return false;
     return left < 0 || left > around->Width() || top < 0 || top > around->Height();
 }
 
@@ -209,7 +210,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
             if (s.SelectedLinks.Count() > 1) s.StackSelectedLinks(label, true);
             DropLinksAtMarker();
         }
-        if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, Index);
+        s.MoveLinkIcon(Index);
         HideDragMarkers();
     }
 

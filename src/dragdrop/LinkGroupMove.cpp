@@ -21,7 +21,7 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
         if (!label.Visible() || !s.GetSelection(label) || !sameContainer(i, Index)) continue;
         if (Final) {
             keepLabelInside(i);
-            if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, i);
+            s.MoveLinkIcon(i);
         } else {
             s.placeLink(i, label.Left() + dx, label.Top() + dy);
             s.AlignLinkIcon(i);

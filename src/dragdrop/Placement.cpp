@@ -1,5 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -17,12 +18,12 @@ namespace dragdrop {
 void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 {
     if (!m_ws.options().value(Option::Align)) return;
-    if (ctl.Name() == u"Group") {
+    if (app::isContainerBody(m_ws, &ctl)) {
         containers::Containers &c = m_ws.containers();
         const double left = snapToGrid(ctl.Left(), c.gridLineLefts()).value_or(ctl.Left());
         const double top = snapToGrid(ctl.Top(), c.gridLineTops()).value_or(ctl.Top());
         if (left != ctl.Left() || top != ctl.Top()) c.placeContainer(ctl.Index(), left, top);
-    } else if (ctl.Name() == u"Link") {
+    } else if (app::isShortcutLabel(m_ws, &ctl)) {
         snapLinkToNeighbour(X);
     }
 }
@@ -54,16 +55,16 @@ double DragDrop::linkIconLead(int Index) const
 
 QPointF DragDrop::placeInside(const forms::Control &ctl) const
 {
-    forms::Holder *holder = ctl.Container();
+    const forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (!around) return {ctl.Left(), ctl.Top()};
     // A shortcut on the workspace never goes under the move grip.
-    const double topWhenAbove = ctl.Name() == u"Link" && holder == &m_main.picBack
-                                    ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height()
-                                    : 0;
+    const bool label = app::isShortcutLabel(m_ws, &ctl);
+    const double topWhenAbove =
+        label && holder == &m_main.picBack ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height() : 0;
     const Box box{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};
-    const double lead = ctl.Name() == u"Link" ? linkIconLead(ctl.Index()) : 0;
-    const Place p = ctl.Name() == u"Link"
+    const double lead = label ? linkIconLead(ctl.Index()) : 0;
+    const Place p = label
                         ? keepLinkInside(box, lead, around->Width(), around->Height(), topWhenAbove)
                         : keepInside(box, around->Width(), around->Height(), topWhenAbove);
     return {p.left, p.top};
@@ -80,7 +81,7 @@ void DragDrop::keepLabelInside(int j)
 
 void DragDrop::KeepInsideContainer(forms::Control &ctl)
 {
-    forms::Holder *holder = ctl.Container();
+    const forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (!around) return;
     const QPointF p = placeInside(ctl);
@@ -88,7 +89,8 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     if (p.x() != ctl.Left() || p.y() != ctl.Top()) ctl.Move(p.x(), p.y());
     // A container dropped well beyond the workspace opens in a window of its own, placed on
     // the screen from where its holder lies there.
-    if (ctl.Name() != u"Group" || m_state.Loading || !m_ws.options().value(Option::DragToDetach))
+    if (!app::isContainerBody(m_ws, &ctl) || m_state.Loading ||
+        !m_ws.options().value(Option::DragToDetach))
         return;
     containers::Containers &c = m_ws.containers();
     QPointF origin = c.surfaceOnScreen();

@@ -1,5 +1,6 @@
 #include "items/Pictures.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -14,13 +15,6 @@ constexpr int Ctrl = forms::vbCtrlMask;
 int rounded(double v)
 {
     return containers::roundLong(v);
-}
-
-bool inContainer(const forms::Control &ctl)
-{
-    forms::Holder *holder = ctl.Container();
-    const forms::Control *around = holder ? holder->asControl() : nullptr;
-    return around && around->Name() == u"grpBorder";
 }
 
 // Date, time, a rule and the text, line by line.
@@ -55,7 +49,7 @@ bool Pictures::leavesHolder(int Index) const
 {
     const forms::PictureBox &frame = m_picPlaceholder[Index];
     const double left = frame.Left(), top = frame.Top();
-    if (!inContainer(frame)) {
+    if (!app::itemOf(m_ws, frame.Container()).is(app::ItemKind::Container)) {
         // Each container is compared with its own Left and Top, as the surface's are.
         const containers::Containers &c = m_ws.containers();
         for (int k = 0; k <= c.bodies().UBound(); ++k) {

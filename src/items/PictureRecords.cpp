@@ -1,5 +1,6 @@
 #include "items/Pictures.h"
 
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "storage/Records.h"
@@ -8,11 +9,10 @@ namespace items {
 
 namespace {
 // The container whose inner area holds ctl; -1 on the workspace.
-int containerOf(const forms::Control &ctl)
+int containerOf(app::Workspace &ws, const forms::Control &ctl)
 {
-    forms::Holder *holder = ctl.Container();
-    const forms::Control *around = holder ? holder->asControl() : nullptr;
-    return around && around->Name() == u"grpBorder" ? around->Index() : -1;
+    const app::ItemAt around = app::itemOf(ws, ctl.Container());
+    return around.is(app::ItemKind::Container) ? around.index : -1;
 }
 } // namespace
 
@@ -67,8 +67,8 @@ bool Pictures::holdsPicture(int ContainerIndex) const
 {
     for (int p = 0; p <= m_picPlaceholder.UBound(); ++p) {
         if (dead(p) || m_pictureList[p].IsReminder) continue;
-        const int frameIn = containerOf(m_picPlaceholder[p]);
-        const int faceIn = containerOf(m_picTemp[p]);
+        const int frameIn = containerOf(m_ws, m_picPlaceholder[p]);
+        const int faceIn = containerOf(m_ws, m_picTemp[p]);
         if (frameIn != -1 && faceIn != -1 &&
             (frameIn == ContainerIndex || faceIn == ContainerIndex))
             return true;

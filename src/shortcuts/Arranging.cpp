@@ -91,7 +91,7 @@ void Shortcuts::QuickSortTop(int, int r)
 QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int> &Items,
                                       double columnStep) const
 {
-    forms::Holder *holder = ctl.Container();
+    const forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     // Each icon box as MoveLinkIcon leaves it for the label's size: a size just changed has
     // not reached the boxes yet.
@@ -120,8 +120,8 @@ QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int
 
 void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
 {
-    if (ctl.Name() != u"Link") return;
-    forms::Holder *holder = ctl.Container();
+    if (ctl.Name() != u"Link" || !Link.exists(ctl.Index())) return;
+    forms::Holder *holder = Link[ctl.Index()].Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (Sort) QuickSortTop(1, SelectedLinks.Count());
 

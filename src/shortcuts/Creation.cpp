@@ -2,6 +2,7 @@
 
 #include "app/Attempt.h"
 #include "app/FrameArt.h"
+#include "app/ItemAt.h"
 #include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -86,15 +87,14 @@ bool Shortcuts::exists(int Index) const
 int Shortcuts::containerOf(int Index) const
 {
     if (!Link.exists(Index)) return -1;
-    forms::Holder *holder = Link[Index].Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
-    return c && c->Name() == u"grpBorder" ? c->Index() : -1;
+    const app::ItemAt around = app::itemOf(m_ws, Link[Index].Container());
+    return around.is(app::ItemKind::Container) ? around.index : -1;
 }
 
-qint32 Shortcuts::holderForeColor(forms::Holder &holder) const
+qint32 Shortcuts::holderForeColor(const forms::Holder &holder) const
 {
-    if (forms::Control *c = holder.asControl()) return c->ForeColor();
-    if (forms::Form *f = holder.ownerForm()) return f->ForeColor();
+    if (const forms::Control *c = holder.asControl()) return c->ForeColor();
+    if (const forms::Form *f = holder.ownerForm()) return f->ForeColor();
     return 0;
 }
 

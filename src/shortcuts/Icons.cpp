@@ -1,6 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Attempt.h"
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -94,6 +95,12 @@ QString Shortcuts::iconFileOf(const LinkInfo &r) const
     return isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
 }
 
+void Shortcuts::MoveLinkIcon(int Index, IconRedraw redraw)
+{
+    if (!Link.exists(Index)) return;
+    if (forms::Holder *holder = Link[Index].Container()) MoveLinkIcon(*holder, Index, redraw);
+}
+
 void Shortcuts::AlignLinkIcon(int Index)
 {
     if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
@@ -118,8 +125,7 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     const LinkInfo &r = LinkList[Index];
     forms::PictureBox &box = PicIcon[r.IconIndex];
     forms::Holder *holder = box.Container();
-    forms::Control *inside = holder ? holder->asControl() : nullptr;
-    if (inside && inside->Name() == u"grpBorder") box.setBackColor(pColor);
+    if (app::itemOf(m_ws, holder).is(app::ItemKind::Container)) box.setBackColor(pColor);
 
     const QString file = iconFileOf(r);
     MainModule::ShellIconStock stock;

@@ -13,7 +13,7 @@ qint32 Shortcuts::ownTextColor(int Index) const
 {
     if (!exists(Index)) return 0;
     if (LinkList[Index].Color != -1) return LinkList[Index].Color;
-    forms::Holder *holder = Link[Index].Container();
+    const forms::Holder *holder = Link[Index].Container();
     return holder ? holderForeColor(*holder) : 0;
 }
 

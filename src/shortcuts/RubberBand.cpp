@@ -1,6 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Attempt.h"
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -19,12 +20,10 @@ QRectF rectOf(const forms::Control &c)
 }
 } // namespace
 
-forms::PictureBox *Shortcuts::bandSurface() const
+int Shortcuts::bandContainer() const
 {
-    forms::Holder *holder = SelectedRectGroup.Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
-    if (!c || c->Name() != u"grpBorder") return nullptr;
-    return static_cast<forms::PictureBox *>(c);
+    const app::ItemAt surface = app::itemOf(m_ws, SelectedRectGroup.Container());
+    return surface.is(app::ItemKind::Container) ? surface.index : -1;
 }
 
 void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y)
@@ -53,7 +52,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
             SelectedRectGroup.Move(X, Y, 1, 1);
             SelectedRectGroup.setVisible(true);
             SelectedRectGroup.ZOrder(0);
-            if (forms::PictureBox *surface = bandSurface()) PaintLinksAsText(*surface);
+            if (const int k = bandContainer(); k >= 0) c.printLinksAsText(k);
         }
         const QRectF band =
             growBand(rectOf(SelectedRectGroup), QPointF(m_state.LastClickX, m_state.LastClickY),
@@ -73,10 +72,10 @@ void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, do
     }
     if (!c.exists(Index) || c.records()[Index].IsRSS || !SelectedRectGroup.Visible()) return;
 
-    forms::PictureBox *surface = bandSurface();
-    if (surface) EndLinksAsText(*surface);
+    const int k = bandContainer();
+    if (k >= 0) c.endLinksAsText(k);
     const QRectF band = rectOf(SelectedRectGroup);
-    const bool found = surface && SelectLinksInBand(band, *surface, s == CtrlAlone);
+    const bool found = k >= 0 && SelectLinksInBand(band, c.innerArea(k), s == CtrlAlone);
     if (found) ShowLinkToolbar(c.innerArea(Index));
     SelectedRectGroup.setVisible(false);
 }
@@ -115,7 +114,7 @@ void Shortcuts::EndLinksAsText(forms::PictureBox &Ctl)
         if (exists(i) && !LinkList[i].LinkPath.isEmpty()) Link[i].setVisible(true);
 }
 
-bool Shortcuts::SelectLinksInBand(const QRectF &R, forms::Holder &surface, bool toggle)
+bool Shortcuts::SelectLinksInBand(const QRectF &R, const forms::Holder &surface, bool toggle)
 {
     bool found = false;
     for (int i = 0; i <= Link.UBound(); ++i) {

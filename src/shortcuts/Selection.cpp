@@ -1,6 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Attempt.h"
+#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -35,9 +36,7 @@ HolderColors colorsOf(forms::Holder *holder)
 // A label in a detached window's area belongs to that window, which keeps its own shortcuts.
 bool Shortcuts::isWorkspaceLabel(const forms::Label &label)
 {
-    forms::Holder *holder = label.Container();
-    forms::Control *c = holder ? holder->asControl() : nullptr;
-    return !(c && c->Name() == u"GroupBorder");
+    return app::itemOf(m_ws, label).is(app::ItemKind::Shortcut);
 }
 
 void Shortcuts::SetSelection(forms::Label &CtlLink, bool sel)

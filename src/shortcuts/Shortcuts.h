@@ -165,7 +165,7 @@ public:
     void EndLinksAsText(forms::PictureBox &Ctl);
     // Selects the labels lying directly on surface inside band R, or with toggle flips them.
     // Every label is tested in its own holder's coordinates; true when any lay inside.
-    bool SelectLinksInBand(const QRectF &R, forms::Holder &surface, bool toggle);
+    bool SelectLinksInBand(const QRectF &R, const forms::Holder &surface, bool toggle);
 
     // --- sorting and stacking
     void mnuAtoZ_Click();
@@ -229,6 +229,8 @@ public:
     // Laying out many shortcuts at once redraws only the boxes whose drawing would change.
     enum class IconRedraw { Always, WhenChanged };
     void MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw);
+    // The icon box of shortcut Index goes along into its label's holder.
+    void MoveLinkIcon(int Index, IconRedraw redraw = IconRedraw::Always);
     void AlignLinkIcon(int Index);
     void DrawFileIcon(int Index, qint32 pColor);
 
@@ -359,8 +361,8 @@ private:
     // Gives label i the font size when the label accepts it; true when it did.
     bool setLinkSize(int i, double points);
     void applySizeToSelection(double points);
-    // The inner area of the container whose band is drawn, or nullptr.
-    forms::PictureBox *bandSurface() const;
+    // The container whose inner area the band is drawn on, or -1.
+    int bandContainer() const;
     void wireEvents();
     // caption: the label's text when not the file's name (a saved label: measured once).
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
@@ -369,7 +371,7 @@ private:
     void addLinkAtLastClick(QString &Path);
     LinkInfo &newRecord(int n);
     void placeNewLabel(int n, int ic, forms::Holder &container);
-    qint32 holderForeColor(forms::Holder &holder) const;
+    qint32 holderForeColor(const forms::Holder &holder) const;
     void sendIconToBack(forms::PictureBox &box);
     // The stock picture of a shortcut whose target has no icon.
     static QPixmap noIconPicture(int side);
@@ -382,7 +384,7 @@ private:
     QList<int> selectedLinksOldestFirst() const;
     // Commands on the right-clicked shortcut take it into the selection first.
     void selectCurrentLink();
-    static bool isWorkspaceLabel(const forms::Label &label);
+    bool isWorkspaceLabel(const forms::Label &label);
     static void drawLabel(forms::Label &label, int backStyle, qint32 back, qint32 fore);
     void ClearLaunchMarksOf(const QString &launchedTags);
     void playSound(const QString &name);

@@ -67,7 +67,7 @@ void Shortcuts::ShowLinkTagButton(int Index)
     if (FrameLinkGroup.Visible()) return;
     if (!PicIcon.exists(Index)) return;
     const forms::PictureBox &icon = PicIcon[Index];
-    forms::Holder *holder = icon.Container();
+    forms::Holder *holder = PicIcon[Index].Container();
     if (!holder) return;
     if (ImgLinkGroup.Container() != holder) ImgLinkGroup.setContainer(*holder);
 
@@ -206,7 +206,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
     app::attempt([&] {
         if (!Link.exists(anchor)) return;
         const forms::Label &at = Link[anchor];
-        forms::Holder *holder = at.Container();
+        forms::Holder *holder = Link[anchor].Container();
         if (!holder) return;
         const SurfaceColors around = colorsOf(holder);
         LblLinkGroup.setCaption(QStringLiteral("  Tag: ") + Tag + QStringLiteral("  "));

@@ -26,8 +26,10 @@ public:
     virtual ~Holder() = default;
     virtual QWidget *holderWidget() const = 0;
     // The form this holder belongs to.
-    virtual Form *ownerForm() const = 0;
+    virtual const Form *ownerForm() const = 0;
+    virtual Form *ownerForm() = 0;
     // The control that is this holder, or nullptr for a form.
+    virtual const Control *asControl() const { return nullptr; }
     virtual Control *asControl() { return nullptr; }
 };
 
@@ -160,7 +162,8 @@ public:
     bool Enabled() const;
     void setEnabled(bool enabled);
 
-    Holder *Container() const { return m_holder; }
+    const Holder *Container() const { return m_holder; }
+    Holder *Container() { return m_holder; }
     // Re-parents keeping Visible and the Left/Top numbers (now relative to the new holder).
     // Putting a control into itself or its own descendant is refused: returns false.
     bool setContainer(Holder &holder);
@@ -347,7 +350,9 @@ class ContainerControl : public Control, public Holder {
 public:
     using Control::Control;
     QWidget *holderWidget() const override { return clientWidget(); }
-    Form *ownerForm() const override { return form(); }
+    const Form *ownerForm() const override { return form(); }
+    Form *ownerForm() override { return form(); }
+    const Control *asControl() const override { return this; }
     Control *asControl() override { return this; }
 };
 

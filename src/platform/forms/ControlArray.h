@@ -83,7 +83,7 @@ private:
             return *m_items[i];
         }
         if (i >= static_cast<int>(m_items.size())) m_items.resize(i + 1);
-        const T &model = *m_items[lowest()];
+        T &model = *m_items[lowest()];
         // Made where it will live, so that copying the look moves nothing.
         Holder *holder = placeIn ? placeIn : model.Container() ? model.Container() : &m_holder;
         std::unique_ptr<T> item;

@@ -48,7 +48,8 @@ public:
     QString Name() const { return m_name; }
     QWidget *widget() const { return m_widget; }
     QWidget *holderWidget() const override { return m_widget; }
-    Form *ownerForm() const override { return const_cast<Form *>(this); }
+    const Form *ownerForm() const override { return this; }
+    Form *ownerForm() override { return this; }
 
     // Screen geometry in twips, exact as set. Moves made by the window manager or the user
     // are taken back into these numbers.

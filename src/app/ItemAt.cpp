@@ -1,0 +1,77 @@
+#include "app/ItemAt.h"
+
+#include "app/Workspace.h"
+#include "app/frmMain.h"
+#include "containers/Containers.h"
+#include "items/Pictures.h"
+#include "shortcuts/Shortcuts.h"
+
+namespace app {
+
+namespace {
+// The control at its own index in the array: controls of other windows share the names.
+template <typename T> bool isElement(const forms::ControlArray<T> &array, const forms::Control &ctl)
+{
+    return array.exists(ctl.Index()) && &array[ctl.Index()] == &ctl;
+}
+
+bool isContainerPart(containers::Containers &c, const forms::Control &ctl)
+{
+    return isElement(c.bodies(), ctl) || isElement(c.innerAreas(), ctl) ||
+           isElement(c.titles(), ctl) || isElement(c.notes(), ctl) ||
+           isElement(c.renameBoxes(), ctl) || isElement(c.shrinkButtons(), ctl) ||
+           isElement(c.shrunkFaces(), ctl) || isElement(c.foldButtons(), ctl) ||
+           isElement(c.unfoldButtons(), ctl) || isElement(c.pinButtons(), ctl) ||
+           isElement(c.notePinButtons(), ctl) || isElement(c.folderLinkOnButtons(), ctl) ||
+           isElement(c.folderLinkOffButtons(), ctl);
+}
+
+// The shortcut whose icon box is icon `icon`: icons are numbered apart from the labels.
+int shortcutOfIcon(const shortcuts::Shortcuts &s, int icon)
+{
+    for (int i = 0; i < s.links().size(); ++i)
+        if (s.exists(i) && s.links()[i].IconIndex == icon) return i;
+    return -1;
+}
+} // namespace
+
+ItemAt itemOf(Workspace &ws, const forms::Control &ctl)
+{
+    if (&ctl == &ws.main().picBack) return {ItemKind::Background, -1};
+    const int i = ctl.Index();
+    if (isContainerPart(ws.containers(), ctl)) return {ItemKind::Container, i};
+    const shortcuts::Shortcuts &s = ws.shortcuts();
+    if (isElement(s.linkLabels(), ctl)) return {ItemKind::Shortcut, i};
+    if (isElement(s.linkIcons(), ctl)) {
+        const int link = shortcutOfIcon(s, i);
+        return link >= 0 ? ItemAt{ItemKind::Shortcut, link} : ItemAt{};
+    }
+    const items::Pictures &p = ws.pictures();
+    if (isElement(p.picPlaceholder, ctl) || isElement(p.imgPicture, ctl) ||
+        isElement(p.picTemp, ctl)) {
+        if (i >= p.PictureList.size()) return {};
+        return {p.PictureList[i].IsReminder ? ItemKind::Reminder : ItemKind::Picture, i};
+    }
+    return {};
+}
+
+bool isShortcutLabel(Workspace &ws, const forms::Control *ctl)
+{
+    return ctl && isElement(ws.shortcuts().linkLabels(), *ctl);
+}
+
+bool isContainerBody(Workspace &ws, const forms::Control *ctl)
+{
+    return ctl && isElement(ws.containers().bodies(), *ctl);
+}
+
+ItemAt itemOf(Workspace &ws, const forms::Holder *holder)
+{
+    const forms::Control *ctl = holder ? holder->asControl() : nullptr;
+    if (!ctl) return {};
+    if (ctl == &ws.main().picBack) return {ItemKind::Background, -1};
+    if (isElement(ws.containers().innerAreas(), *ctl)) return {ItemKind::Container, ctl->Index()};
+    return {};
+}
+
+} // namespace app

@@ -59,7 +59,8 @@ QPointF DragDrop::placeInside(const forms::Control &ctl) const
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (!around) return {ctl.Left(), ctl.Top()};
     // A shortcut on the workspace never goes under the move grip.
-    const bool label = app::isShortcutLabel(m_ws, &ctl);
+    // Any shortcut label, a detached window's too, keeps its icon's lead.
+    const bool label = ctl.Name() == u"Link";
     const double topWhenAbove =
         label && holder == &m_main.picBack ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height() : 0;
     const Box box{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};

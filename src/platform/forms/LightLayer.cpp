@@ -105,9 +105,12 @@ void LightLayer::insert(std::vector<Control *>::iterator at, Control *control)
     m_staleFrom = std::min(m_staleFrom, std::size_t(at - m_controls.begin()));
     m_controls.insert(at, control);
     ++m_edits;
-    Slot &slot = m_slots[control];
-    slot.filed = control->pixelRect();
-    m_grid.refile(control, QRect(), slot.filed);
+    // Its size settled first: settling moves it, which refiles a control already filed. A
+    // control listed twice is filed once, where it lies now.
+    const QRect now = control->pixelRect();
+    const auto [slot, fresh] = m_slots.try_emplace(control);
+    m_grid.refile(control, fresh ? QRect() : slot->second.filed, now);
+    slot->second.filed = now;
 }
 
 void LightLayer::placeChanged(Control *control, const QRect &pixels)

@@ -143,6 +143,14 @@ TEST_F(LightLayerPlacesTest, HitsAndPaintedSetsAreThoseOfAWalkOverAllControls)
              grown.setAutoSize(true);
              grown.setCaption(QStringLiteral("a caption long enough to reach past several cells"));
          }},
+        {"an auto-sized caption changed while away joins the holder again unmeasured",
+         [](auto &t) {
+             auto &grown = static_cast<Label &>(t.at("h"));
+             grown.setContainer(static_cast<PictureBox &>(t.at("box")));
+             grown.setCaption(QStringLiteral("a shorter caption"));
+             grown.setContainer(t.form);
+         }},
+        {"and is taken away", [](auto &t) { t.controls.erase(QStringLiteral("h")); }},
     };
     // Points and areas across the cells, on their edges and outside the holder.
     std::vector<QPoint> points;

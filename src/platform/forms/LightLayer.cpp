@@ -163,13 +163,14 @@ std::vector<Control *> LightLayer::near(const QRect &pixels) const
     m_staleFrom = m_controls.size();
     std::vector<Control *> found;
     m_grid.collect(pixels, found);
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Back to front; a control lying in several cells is found once.
     std::vector<std::pair<std::size_t, Control *>> placed;
     placed.reserve(found.size());
     for (Control *c : found)
         placed.emplace_back(m_slots.at(c).order, c);
     std::sort(placed.begin(), placed.end());
+    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
+    found.resize(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
         found[i] = placed[i].second;
     return found;

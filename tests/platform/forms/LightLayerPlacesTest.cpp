@@ -16,18 +16,6 @@ using namespace forms;
 
 namespace {
 
-// A label that counts how often its holder draws it.
-class CountingLabel : public Label {
-public:
-    using Label::Label;
-    void paintLightweight(QPainter &painter) const override
-    {
-        ++paints;
-        Label::paintLightweight(painter);
-    }
-    mutable int paints = 0;
-};
-
 // Controls of a form, made, moved, hidden and taken away by the steps of a table; after each
 // step the layer's answers are checked against a walk over all its controls. Pixels: 15 twips.
 class LightLayerPlacesTest : public ::testing::Test {
@@ -175,22 +163,6 @@ TEST_F(LightLayerPlacesTest, HitsAndPaintedSetsAreThoseOfAWalkOverAllControls)
             EXPECT_EQ(names(layer().controlsMeeting(area)), names(walkedMeeting(area)))
                 << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     }
-}
-
-// A label moved away and back is drawn where it now is, and not where it was.
-TEST_F(LightLayerPlacesTest, AMovedLabelIsPaintedAtItsNewPlace)
-{
-    form.Show();
-    auto &label = make<CountingLabel>(QStringLiteral("lbl"), {10, 10, 40, 20});
-    label.setCaption(QStringLiteral("x"));
-    QApplication::processEvents();
-    label.Move(600 * 15, 400 * 15);
-    QApplication::processEvents();
-    label.paints = 0;
-    layer().repaint(QRect(10, 10, 40, 20));
-    EXPECT_EQ(label.paints, 0);
-    layer().repaint(QRect(610, 405, 5, 5));
-    EXPECT_EQ(label.paints, 1);
 }
 
 } // namespace

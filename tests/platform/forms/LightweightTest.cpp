@@ -327,6 +327,21 @@ TEST_F(LightweightTest, AHiddenControlIsNotPaintedAndAShownOneIs)
     EXPECT_EQ(label.paints, 0);
 }
 
+// A label moved away is drawn where it now is, and not where it was.
+TEST_F(LightweightTest, AMovedLabelIsPaintedAtItsNewPlace)
+{
+    label.Move(0, 0, 300, 150); // pixels 0..20 x 0..10 of the box
+    label.setCaption(QStringLiteral("x"));
+    QApplication::processEvents();
+    label.Move(0, 600); // pixels 40..50
+    QApplication::processEvents();
+    label.paints = 0;
+    box.clientWidget()->repaint(QRect(0, 0, 20, 10));
+    EXPECT_EQ(label.paints, 0);
+    box.clientWidget()->repaint(QRect(5, 45, 5, 5));
+    EXPECT_EQ(label.paints, 1);
+}
+
 TEST_F(LightweightTest, ALabelIsMeasuredOncePerChangeOfTextOrFont)
 {
     caption.setAutoSize(true);

@@ -1,4 +1,4 @@
-#include "app/DetachedHotkeyTarget.h"
+#include "ui/DetachedHotkeyTarget.h"
 #include "app/MdlHook.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -62,7 +62,7 @@ void frmMain::ShowDetachedForHotkey()
     const std::vector<forms::Form *> forms = forms::loadedForms();
     for (forms::Form *f : forms) {
         if (f->Name().compare(QLatin1String("frmContainer"), Qt::CaseInsensitive) != 0) continue;
-        if (auto *detached = dynamic_cast<DetachedHotkeyTarget *>(f)) {
+        if (auto *detached = dynamic_cast<ui::DetachedHotkeyTarget *>(f)) {
             detached->JustUsedHotKey = true;
             detached->Undock();
         }

@@ -15,6 +15,11 @@
 namespace app {
 
 // The window first: every subsystem places its controls on it.
+WorkspaceWindow &Workspace::window()
+{
+    return *m_main;
+}
+
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
       m_containers(std::make_unique<containers::Containers>(*this)),

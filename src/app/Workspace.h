@@ -4,6 +4,7 @@
 #include "app/PointerGesture.h"
 #include "app/WorkspaceOptions.h"
 #include "app/WorkspaceStore.h"
+#include "app/WorkspaceWindow.h"
 #include "ui/core/ScreenRules.h"
 
 #include <memory>
@@ -42,7 +43,9 @@ class frmMain;
 
 // The composition root: the program-wide state, the workspace window and one object per
 // subsystem. Subsystems reach each other through it and call operations by their names
-// (`m_ws.containers().ShrinkBackContainer()`), so every call is checked by the compiler.
+// (`m_ws.containers().ShrinkBackContainer()`), so every call is checked by the compiler. A
+// subsystem includes this header, not a peer's: it brings every subsystem's interface (below),
+// so the subsystems depend on the composition root and not on each other.
 class Workspace {
 public:
     Workspace();
@@ -56,6 +59,8 @@ public:
     // The check-mark options; the menus show them.
     WorkspaceOptions &options() { return m_options; }
     frmMain &main() { return *m_main; }
+    // The window as the subsystems see it.
+    WorkspaceWindow &window();
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
     containers::Containers &containers() { return *m_containers; }
@@ -97,3 +102,19 @@ private:
 };
 
 } // namespace app
+
+// Every subsystem's interface and the program's services they share, for the subsystems that
+// meet here.
+#include "app/Attempt.h"
+#include "app/ItemAt.h"
+#include "app/MainModule.h"
+#include "app/MdlHook.h"
+#include "app/WorkspaceMenus.h"
+#include "appearance/Appearance.h"
+#include "appearance/frmSplash.h"
+#include "containers/Containers.h"
+#include "dragdrop/DragDrop.h"
+#include "feeds/Feeds.h"
+#include "items/Pictures.h"
+#include "items/Reminders.h"
+#include "shortcuts/Shortcuts.h"

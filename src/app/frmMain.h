@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/WorkspaceMenus.h"
+#include "app/WorkspaceWindow.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
@@ -33,7 +34,7 @@ class Workspace;
 
 // The workspace window: its frame, docking, timers and menus (one handle per menu item, named
 // like it). The subsystems own their controls on it and are reached through the workspace.
-class frmMain : public forms::Form, public WorkspaceMenus {
+class frmMain : public forms::Form, public WorkspaceMenus, public WorkspaceWindow {
     Q_OBJECT
 public:
     explicit frmMain(Workspace &ws);
@@ -73,9 +74,9 @@ public:
     // --- start-up and shutdown ---
     void Form_Load();
     void Form_Unload(int &cancel);
-    void SetCaptionVersion();
-    void SetSplashStatus(const QString &text);
-    void SetSplashCount(int done, int total);
+    void SetCaptionVersion() override;
+    void SetSplashStatus(const QString &text) override;
+    void SetSplashCount(int done, int total) override;
     void mnuExitMainWin_Click();
     void mnuExitApp_Click();
     void mnuReload_Click();
@@ -83,14 +84,14 @@ public:
     void mnuDeleteConfirmation_Click();
 
     // --- frame ---
-    void ResizeForm(bool Startup);
+    void ResizeForm(bool Startup) override;
     // The display properties' colours on the surface, the frame and the title bar.
-    void ApplyDisplayProperties(qint32 Background, qint32 Foreground);
+    void ApplyDisplayProperties(qint32 Background, qint32 Foreground) override;
     // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
-    void SetButtonPictures(const appearance::ButtonPictures &p);
+    void SetButtonPictures(const appearance::ButtonPictures &p) override;
     void Form_Resize();
     void Form_MouseDown(int Button, int Shift, double X, double Y);
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
     void picMoveMe_MouseDown(int Button, int Shift, double X, double Y);
     void lblCaption_MouseDown(int Button, int Shift, double X, double Y);
     void lblCaption_DblClick();
@@ -107,12 +108,12 @@ public:
     void picBack_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- docking ---
-    bool DockMe(bool CanAnimate);
+    bool DockMe(bool CanAnimate) override;
     void HideToDockedEdge();
     bool Undock();
-    bool IsWindowDocked(const forms::Form &TheForm) const;
-    bool MouseOnWindow() const;
-    void EnableDisableTimerHide(bool Enable);
+    bool IsWindowDocked(const forms::Form &TheForm) const override;
+    bool MouseOnWindow() const override;
+    void EnableDisableTimerHide(bool Enable) override;
     void CenterWindow();
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
@@ -148,17 +149,17 @@ public:
     void HotkeyPressed();
     void ShowDetachedForHotkey();
     bool ForceForeground(QWidget *window);
-    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) override;
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
 
     // editing lock
     int FlashContainer = -1;
     void LockWorkspace();
     void UnlockWorkspace();
-    void BrieflyUnlock();
-    void ShowLockedWarning(const forms::Control &Ctl, bool Flash);
+    void BrieflyUnlock() override;
+    void ShowLockedWarning(const forms::Control &Ctl, bool Flash) override;
     // Container Index turns red until TimerRestoreOldColor gives it its colour back.
-    void flashGroup(int Index);
+    void flashGroup(int Index) override;
     void PlayLockSound();
     void mnuLock_Click();
     void mnuUnlockRightClick_Click();
@@ -172,7 +173,7 @@ public:
 
     // keyboard commands
     bool NoteHasFocus = false;
-    void Form_KeyDown(int &KeyCode, int Shift);
+    void Form_KeyDown(int &KeyCode, int Shift) override;
 
     // --- help menu ---
     void mnuAbout_Click();
@@ -184,12 +185,12 @@ public:
     // Writes the recovery file (temp) or the settings file, then every container file.
     // Returns false when a file could not be written; nothing is written while loading or
     // after a restart was requested.
-    bool SaveDesktop(bool temp, bool Exiting);
+    bool SaveDesktop(bool temp, bool Exiting) override;
     // The temporary save, its files written on another thread: for the program's own save at
     // the end of long work (a folder listing), which must not hold the window. A failure is
     // reported as SaveDesktop reports it, once the files are written.
-    void SaveDesktopInBackground();
-    bool SaveContainers(bool Quiet = false);
+    void SaveDesktopInBackground() override;
+    bool SaveContainers(bool Quiet) override;
     void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
@@ -201,9 +202,34 @@ private:
     void reportSave(const storage::SaveResult &result, bool temp);
 
 public:
+    // --- the window as the subsystems see it ---
+    const forms::Form &form() const override { return *this; }
+    forms::Holder &surface() override { return picBack; }
+    const forms::PictureBox &surfaceBox() const override { return picBack; }
+    int titleBarBottom() const override;
+    QPixmap dragPointer() const override;
+    QPixmap clickPointer() const override;
+    bool bandShown() const override;
+    int bandAnchorX() const override { return BandAnchorX; }
+    int bandAnchorY() const override { return BandAnchorY; }
+    WorkspaceMenus &windowMenus() override { return *this; }
+    void setMousePointer(int pointer) override { Form::setMousePointer(pointer); }
+    void setNoteHasFocus(bool hasFocus) override { NoteHasFocus = hasFocus; }
+    void setTimerEnabled(WindowTimer timer, bool enabled) override;
+    void showCaption(const QString &text) override;
+    void invertToolbarButton(ToolbarButton button) override;
+    void refreshToolbarButton(ToolbarButton button) override;
+    QPixmap wallpaper() const override;
+    void setWallpaper(const QPixmap &picture) override;
+    void fitWallpaperToSurface() override;
+    void setSurfacePicture(const QPixmap &picture) override;
+    void setSurfaceAutoRedraw(bool on) override;
+    void refreshSurface() override;
+    void sendWallpaperBack() override;
+
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
-    void PreLaunch();
+    void PreLaunch() override;
     // The window's commands, buttons and timers stop calling the subsystems, which go first.
     void unwireSubsystems();
 

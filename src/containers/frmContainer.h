@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DetachedHotkeyTarget.h"
+#include "ui/DetachedHotkeyTarget.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -31,7 +31,7 @@ namespace containers {
 // left, right or top screen edge by itself. The container on the workspace stays the one that
 // is saved; the window only writes the container's detached position, attaches it back or
 // deletes it.
-class frmContainer : public forms::Form, public app::DetachedHotkeyTarget {
+class frmContainer : public forms::Form, public ui::DetachedHotkeyTarget {
     Q_OBJECT
 public:
     explicit frmContainer(app::Workspace &ws);

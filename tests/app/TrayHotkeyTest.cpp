@@ -1,6 +1,6 @@
 #include "support/WorkspaceTest.h"
 
-#include "app/DetachedHotkeyTarget.h"
+#include "ui/DetachedHotkeyTarget.h"
 #include "platform/system/GlobalHotkey.h"
 
 #include <QSystemTrayIcon>
@@ -28,7 +28,7 @@ public:
 };
 
 // A detached container window as far as the hotkey is concerned.
-class FakeDetached : public forms::Form, public app::DetachedHotkeyTarget {
+class FakeDetached : public forms::Form, public ui::DetachedHotkeyTarget {
 public:
     explicit FakeDetached(const QString &name = QStringLiteral("frmContainer")) : forms::Form(name)
     {

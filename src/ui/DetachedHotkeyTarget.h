@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace ui {
 
 // What Win+S needs of a detached container window ("frmContainer"): the window derives from
 // this next to forms::Form, and the hotkey finds it among the loaded forms.
@@ -12,4 +12,4 @@ public:
     virtual bool Undock() = 0;
 };
 
-} // namespace app
+} // namespace ui

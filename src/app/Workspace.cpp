@@ -35,6 +35,14 @@ Workspace::Workspace()
                      [this](const ui::ScreenList &before, const ui::ScreenList &now) {
                          screensChanged(before, now);
                      });
+    // A change is saved before the next step runs, as the recovery save that survives a crash.
+    QObject::connect(&m_changes, &WorkspaceChanges::recordsChanged, m_main.get(),
+                     [this](Records, bool inBackground) {
+                         if (inBackground)
+                             m_main->SaveDesktopInBackground();
+                         else
+                             m_main->SaveDesktop(true, false);
+                     });
 }
 
 void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenList &now)
@@ -55,6 +63,7 @@ void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenLis
 Workspace::~Workspace()
 {
     m_screenWatch.reset();
+    m_changes.disconnect();
     m_dataFolderStore.finishBackground(); // its result goes to the main window
     m_main->unwireSubsystems();
     m_containers->unwirePeers();

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/PointerGesture.h"
+#include "app/WorkspaceChanges.h"
 #include "app/WorkspaceOptions.h"
 #include "app/WorkspaceStore.h"
 #include "app/WorkspaceWindow.h"
@@ -58,6 +59,8 @@ public:
     PointerGesture &gesture() { return m_gesture; }
     // The check-mark options; the menus show them.
     WorkspaceOptions &options() { return m_options; }
+    // Where a subsystem tells of a change to its records; the saver listens.
+    WorkspaceChanges &changes() { return m_changes; }
     frmMain &main() { return *m_main; }
     // The window as the subsystems see it.
     WorkspaceWindow &window();
@@ -87,6 +90,7 @@ private:
     AppState m_state;
     PointerGesture m_gesture;
     WorkspaceOptions m_options;
+    WorkspaceChanges m_changes;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;
     std::unique_ptr<frmSplash> m_splash;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 namespace forms {
 class Control;

@@ -110,6 +110,7 @@ private:
 // Every subsystem's interface and the program's services they share, for the subsystems that
 // meet here.
 #include "app/Attempt.h"
+#include "app/FrameArt.h"
 #include "app/ItemAt.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
@@ -117,6 +118,7 @@ private:
 #include "appearance/Appearance.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"

@@ -1,10 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/core/ContainerGeometry.h"
-#include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/SelectionOrder.h"
@@ -155,7 +152,7 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
     paused.reset();
     m_ws.dragDrop().ShapeMove.setVisible(false);
     if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 int Shortcuts::GetTopLinkInContainer(int Index) const

@@ -1,13 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
-#include "app/FrameArt.h"
-#include "app/ItemAt.h"
-#include "app/MainModule.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/ShortcutFiles.h"
@@ -21,23 +14,23 @@ using app::Option;
 namespace shortcuts {
 
 Shortcuts::Shortcuts(app::Workspace &ws)
-    : Link(ws.main().picBack, QStringLiteral("Link")),
-      PicIcon(ws.main().picBack, QStringLiteral("PicIcon")),
-      SelectedRectGroup(ws.main().picBack, QStringLiteral("SelectedRectGroup")),
-      PicLinkToolbar(ws.main().picBack, QStringLiteral("PicLinkToolbar")),
+    : Link(ws.window().surface(), QStringLiteral("Link")),
+      PicIcon(ws.window().surface(), QStringLiteral("PicIcon")),
+      SelectedRectGroup(ws.window().surface(), QStringLiteral("SelectedRectGroup")),
+      PicLinkToolbar(ws.window().surface(), QStringLiteral("PicLinkToolbar")),
       picMiniToolbar(PicLinkToolbar, QStringLiteral("picMiniToolbar")),
       PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")), LinkList(1),
-      ImgLinkGroup(ws.main().picBack, QStringLiteral("ImgLinkGroup")),
-      FrameLinkGroup(ws.main().picBack, QStringLiteral("FrameLinkGroup")),
+      ImgLinkGroup(ws.window().surface(), QStringLiteral("ImgLinkGroup")),
+      FrameLinkGroup(ws.window().surface(), QStringLiteral("FrameLinkGroup")),
       LblLinkGroup(FrameLinkGroup, QStringLiteral("LblLinkGroup")),
-      PicJumpToLink(ws.main().picBack, QStringLiteral("PicJumpToLink")),
+      PicJumpToLink(ws.window().surface(), QStringLiteral("PicJumpToLink")),
       PicJumpToLinkTop(PicJumpToLink, QStringLiteral("PicJumpToLinkTop")),
       PicJumpToIcon(PicJumpToLinkTop, QStringLiteral("PicJumpToIcon")),
       lblJumpToLink(PicJumpToLinkTop, QStringLiteral("lblJumpToLink")),
       lblJunpToItemHelp(PicJumpToLinkTop, QStringLiteral("lblJunpToItemHelp")),
       lblGo(PicJumpToLinkTop, QStringLiteral("lblGo")),
       lblClosePicJumpTo(PicJumpToLinkTop, QStringLiteral("lblClosePicJumpTo")),
-      cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws), m_main(ws.main()),
+      cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws), m_window(ws.window()),
       m_state(ws.state())
 {
     buildTemplate();
@@ -250,7 +243,7 @@ void Shortcuts::RefreshLinks()
         if (!Link.exists(i)) continue;
         const int c = containerOf(i);
         if (c >= 0) m_state.CurrentContainer = c;
-        if (m_state.Loading && !m_main.Visible()) m_main.SetSplashCount(i, loaded - 1);
+        if (m_state.Loading && !m_window.form().Visible()) m_window.SetSplashCount(i, loaded - 1);
         app::attempt([&] {
             if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i);
         });
@@ -259,13 +252,13 @@ void Shortcuts::RefreshLinks()
 
 void Shortcuts::mnuAddFileLink_Click()
 {
-    m_main.EnableDisableTimerHide(false);
-    QString file = CommonDialog::ShowOpenFileDialog(&m_main, QStringLiteral("Add File Shortcut"),
-                                                    QStringLiteral("All Files (*.*)|*.*"),
-                                                    MainModule::GetSpecialFolderPath(38));
+    m_window.EnableDisableTimerHide(false);
+    QString file = CommonDialog::ShowOpenFileDialog(
+        &m_window.form(), QStringLiteral("Add File Shortcut"),
+        QStringLiteral("All Files (*.*)|*.*"), MainModule::GetSpecialFolderPath(38));
     file = file.left(file.indexOf(QChar(0)));
     if (!file.isEmpty()) addLinkAtLastClick(file);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 // A shortcut made from the menu lies where the pointer last was over the workspace, or where
@@ -275,7 +268,7 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
     containers::Containers &c = m_ws.containers();
     const int k = m_state.LastClickContainer;
     const bool inContainer = c.exists(k) && c.bodies()[k].Visible() && !c.records()[k].IsRSS;
-    forms::Holder &holder = inContainer ? c.innerArea(k) : m_main.picBack;
+    forms::Holder &holder = inContainer ? c.innerArea(k) : m_window.surface();
     AddLink(Path, holder);
     const int n = m_state.LinkCount - 1;
     if (exists(n)) {
@@ -284,29 +277,29 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
         m_ws.dragDrop().KeepInsideContainer(Link[n]);
         AlignLinkIcon(n);
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Shortcuts::mnuAddFolderLink_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     QString folder = BrowseForFolder(QStringLiteral("Add Folder Shortcut:"));
     if (!storage::trimBlanks(folder).isEmpty()) addLinkAtLastClick(folder);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuAddLink_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     {
         frmInternetShortcut dialog(m_ws);
         dialog.Load();
-        dialog.Show(forms::vbModal, &m_main);
+        dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
     }
     // One save for every address added while the window was open.
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::PicIcon_MouseMove(int Index, int, int, double, double)

@@ -1,11 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "dragdrop/DragDrop.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
@@ -116,7 +111,7 @@ void Shortcuts::AlignLinkIcon(int Index)
 void Shortcuts::sendIconToBack(forms::PictureBox &box)
 {
     box.ZOrder(1);
-    if (box.Container() == &m_main.picBack) m_main.imgBack.ZOrder(1);
+    if (box.Container() == &m_window.surface()) m_window.sendWallpaperBack();
 }
 
 void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
@@ -132,11 +127,11 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     stock.NoIconBig = NoIconBig;
     stock.NoIconSmall = NoIconSmall;
     // The box may be larger (LargeIconSize); the desktop's large icon keeps its own size.
-    stock.backdrop = &m_main.picBack;
+    stock.backdrop = &m_window.surfaceBox();
     const bool large = isLargeCaption(Link[Index].FontSize());
     m_drawnIcons.remove(r.IconIndex);
     MainModule::DrawShellIcon(file, box, large, stock);
-    if (holder != &m_main.picBack)
+    if (holder != &m_window.surface())
         m_drawnIcons.insert(r.IconIndex,
                             {holder, box.BackColor(), file, large, box.drawingVersion()});
 }

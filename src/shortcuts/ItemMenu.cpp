@@ -1,10 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "dragdrop/DragDrop.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/DiskTargets.h"
 #include "shortcuts/core/RelativePaths.h"
@@ -15,7 +11,7 @@ namespace shortcuts {
 
 void Shortcuts::SetLinkMenuItems(bool ForShortcut)
 {
-    app::frmMain &w = m_main;
+    app::WorkspaceMenus &w = m_window.windowMenus();
     forms::MenuItem *const containerItems[] = {
         &w.mnuOpenFolder,   &w.mnuRefreshFolder,      &w.mnuRefreshOnExpand,  &w.mnuSepCopyPath,
         &w.mnuConMenu,      &w.mnuStartAll,           &w.mnuConSelectAll,     &w.mnuConDeleteAll,
@@ -86,7 +82,7 @@ bool Shortcuts::deleteSelectedLink(int Index)
 
 void Shortcuts::mnuDeleteSelected_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const bool confirmed = !m_state.ConfirmDelete ||
                            sys::MsgBox(QStringLiteral("Delete Selected Shortcuts?"),
                                        sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
@@ -98,8 +94,8 @@ void Shortcuts::mnuDeleteSelected_Click()
             if (!deleteSelectedLink(SelectedLinks.Item(k))) break;
         HideLinkToolbar(true);
     }
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuConDeleteAll_Click()
@@ -110,8 +106,9 @@ void Shortcuts::mnuConDeleteAll_Click()
 // Two shortcuts of one caption in the container: the one with the lower index starts.
 void Shortcuts::mnuConItem_Click(int Index)
 {
-    if (!m_main.mnuConItem.exists(Index)) return;
-    const QString caption = m_main.mnuConItem[Index].Caption;
+    forms::MenuArray &items = m_window.windowMenus().mnuConItem;
+    if (!items.exists(Index)) return;
+    const QString caption = items[Index].Caption;
     const int current = m_state.CurrentContainer;
     if (current < 0) return;
     const int loaded = Link.UBound() + 1;
@@ -119,14 +116,14 @@ void Shortcuts::mnuConItem_Click(int Index)
         if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
         if (containerOf(i) != current || Link[i].Caption() != caption) continue;
         m_ws.gesture().PressedLink = i;
-        LinkClick(i, m_main);
+        LinkClick(i, m_window.form());
         return;
     }
 }
 
 void Shortcuts::VerifyShortcuts(bool Silent)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     bool anyMissing = false;
     bool cancelled = false;
     const int loaded = Link.UBound() + 1;
@@ -162,7 +159,7 @@ void Shortcuts::VerifyShortcuts(bool Silent)
         sys::MsgBox(QStringLiteral("All shortcuts are valid"),
                     sys::vbOKOnly | sys::vbInformation | sys::vbSystemModal,
                     QStringLiteral("Verify Shortcuts"));
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuVerify_Click()
@@ -173,7 +170,7 @@ void Shortcuts::mnuVerify_Click()
 void Shortcuts::mnuExtractURL_Click()
 {
     m_ws.options().toggle(Option::ExtractURL);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 } // namespace shortcuts

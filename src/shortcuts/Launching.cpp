@@ -1,11 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
-#include "dragdrop/DragDrop.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/LaunchPlan.h"
 #include "shortcuts/core/LaunchTags.h"
@@ -57,7 +52,7 @@ bool Shortcuts::confirmStart(const QString &name)
                        QStringLiteral("Launch Confirmation")) == sys::vbYes;
 }
 
-void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
+void Shortcuts::LinkClick(int Index, const forms::Form &TheForm)
 {
     const bool onWorkspace = isWorkspace(TheForm);
     // A drag since the last press: its release launches nothing.
@@ -67,19 +62,22 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
 
     playSound(QStringLiteral("click.wav"));
     if (R.Confirm) {
-        m_main.EnableDisableTimerHide(false);
+        m_window.EnableDisableTimerHide(false);
         const QString name = onWorkspace      ? Link[Index].Caption()
                              : R.Command == 1 ? R.LinkParam
                                               : R.LinkPath;
         const bool yes = confirmStart(name);
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         if (!yes) return;
     }
     // The next move over the label ends the hourglass.
     if (onWorkspace) Link[Index].setMousePointer(forms::vbHourglass);
-    auto *detached = dynamic_cast<containers::frmContainer *>(&TheForm);
+    // A detached window is got out of the way and changed through the containers, its owner.
+    const auto *window = dynamic_cast<const containers::frmContainer *>(&TheForm);
+    containers::frmContainer *detached =
+        window ? m_ws.containers().detachedWindow(window->GroupIndex) : nullptr;
     if (onWorkspace)
-        m_main.PreLaunch();
+        m_window.PreLaunch();
     else if (detached)
         detached->PreLaunch();
 
@@ -101,7 +99,7 @@ void Shortcuts::LinkClick(int Index, forms::Form &TheForm)
 
 void Shortcuts::Link_DblClick(int Index)
 {
-    if (m_ws.options().value(Option::DblClick)) LinkClick(Index, m_main);
+    if (m_ws.options().value(Option::DblClick)) LinkClick(Index, m_window.form());
 }
 
 // The selection as the commands walk it, from the last position to the first: oldest first.
@@ -125,21 +123,21 @@ void Shortcuts::mnuStartSelected_Click()
     if (exists(m_state.CurrentLink)) SetSelection(Link[m_state.CurrentLink], true);
     // Each launch unselects its own shortcut only, so the rest of the walk stays as it was.
     for (int i : selectedLinksOldestFirst())
-        if (exists(i) && Link[i].Visible()) LinkClick(i, m_main);
+        if (exists(i) && Link[i].Visible()) LinkClick(i, m_window.form());
 }
 
-void Shortcuts::StartAllWithTag(forms::Form &TheForm, int Index)
+void Shortcuts::StartAllWithTag(const forms::Form &TheForm, int Index)
 {
     const bool onWorkspace = isWorkspace(TheForm);
     if (onWorkspace && !exists(Index)) return;
     const LinkInfo &me = onWorkspace ? LinkList[Index] : GlobalLink;
     const QString MyTags = me.Tags;
     const QString MyPath = me.LinkPath;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     if (storage::trimBlanks(MyTags).isEmpty()) {
         sys::MsgBox(QStringLiteral("The selected shortcut does not have any tags"),
                     sys::vbInformation, QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         return;
     }
 
@@ -149,32 +147,32 @@ void Shortcuts::StartAllWithTag(forms::Form &TheForm, int Index)
         links.append({LinkList[i].LinkPath, LinkList[i].Tags});
     const QList<int> sharing = linksSharingTag(MyPath, MyTags, links);
     for (int i : sharing)
-        LinkClick(i, m_main);
+        LinkClick(i, m_window.form());
     if (sharing.isEmpty())
         sys::MsgBox(QStringLiteral("No other shortcuts that share the selected one's tag have been "
                                    "found"),
                     sys::vbInformation, QStringLiteral("Quillfern"));
     else
         LinkClick(Index, TheForm);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuStartAllWithTag_Click()
 {
-    StartAllWithTag(m_main, m_state.CurrentLink);
+    StartAllWithTag(m_window.form(), m_state.CurrentLink);
 }
 
 void Shortcuts::mnuStartAll_Click()
 {
     const int current = m_state.CurrentContainer;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     app::attempt([&] {
         if (m_ws.options().value(Option::ConfirmStartAllShortcuts) &&
             sys::MsgBox(QStringLiteral("Start all shortcuts in the current container?"),
                         sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
                         QStringLiteral("Quillfern")) != sys::vbYes)
             return;
-        m_main.PreLaunch();
+        m_window.PreLaunch();
         const int loaded = Link.UBound() + 1;
         for (int i = 0; i < loaded; ++i) {
             app::attempt([&] {
@@ -186,7 +184,7 @@ void Shortcuts::mnuStartAll_Click()
             });
         }
     });
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::UpdateStartAllMenu(int Index)
@@ -195,9 +193,10 @@ void Shortcuts::UpdateStartAllMenu(int Index)
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i)
         if (Link.exists(i) && Link[i].Visible() && containerOf(i) == Index) ++n;
-    m_main.mnuConMenu.Visible = n > 0;
-    m_main.mnuConMenuSep.Visible = n > 0;
-    if (n > 0) m_main.mnuStartAll.Caption = QStringLiteral("&Start all shortcuts [%1]").arg(n);
+    app::WorkspaceMenus &menus = m_window.windowMenus();
+    menus.mnuConMenu.Visible = n > 0;
+    menus.mnuConMenuSep.Visible = n > 0;
+    if (n > 0) menus.mnuStartAll.Caption = QStringLiteral("&Start all shortcuts [%1]").arg(n);
 }
 
 void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double X, double Y)
@@ -233,7 +232,7 @@ void Shortcuts::mnuOpenFileLocation_Click()
     const int i = m_state.CurrentLink;
     if (!exists(i) || LinkList[i].LinkType != 2) return;
     selectCurrentLink();
-    m_main.PreLaunch();
+    m_window.PreLaunch();
     const QString &path = LinkList[i].LinkPath;
     if (sys::Launcher *launcher = sys::services().launcher)
         launcher->showItem(isAppDriveRelative(path) ? ResolveAppDrivePath(path) : path);

@@ -1,6 +1,5 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "storage/Records.h"
 

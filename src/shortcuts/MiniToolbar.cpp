@@ -1,8 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
 #include "shortcuts/core/StyleRules.h"
 
@@ -108,7 +106,7 @@ void Shortcuts::ShowLinkToolbar(forms::Holder &Ctl)
     const int top = GetSelectionTopmost();
     if (!Link.exists(top)) return;
     if (m_ws.options().value(Option::Lock)) {
-        m_main.ShowLockedWarning(Link[top], true);
+        m_window.ShowLockedWarning(Link[top], true);
         return;
     }
     if (PicLinkToolbar.Container() != &Ctl) PicLinkToolbar.setContainer(Ctl);

@@ -1,9 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "shortcuts/frmEditLink.h"
 
@@ -19,7 +16,7 @@ qint32 Shortcuts::ownTextColor(int Index) const
 
 void Shortcuts::EditShortcutProperties(bool TagsOnly)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const int current = m_state.CurrentLink;
     if (exists(current)) {
         if (!GetSelection(Link[current])) SetSelection(Link[current], true);
@@ -61,12 +58,12 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
         dialog.ChkBold.setValue(label.FontBold() ? forms::vbChecked : forms::vbUnchecked);
         dialog.chkConfirm.setValue(!TagsOnly && r.Confirm ? forms::vbChecked : forms::vbUnchecked);
         dialog.txtSize.setText(QString::number(label.FontSize()));
-        dialog.Show(forms::vbModal, &m_main);
+        dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
     // Every opening ends with the recovery save, a cancelled one too.
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Shortcuts::mnuLinkEdit_Click()
@@ -96,7 +93,7 @@ void Shortcuts::ResetSelectedShortcutStyles()
 
 void Shortcuts::mnuLinkReset_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     selectCurrentLink();
     if (sys::MsgBox(QStringLiteral("Reset selected shortcuts style to defualt values?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
@@ -109,7 +106,7 @@ void Shortcuts::mnuLinkReset_Click()
             }
         });
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace shortcuts

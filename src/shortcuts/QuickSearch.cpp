@@ -1,11 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
-#include "app/MainModule.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
@@ -91,7 +86,7 @@ void Shortcuts::ShowJumpToLink(const QString &Text)
     app::attempt([&] {
         m_ws.gesture().SuspendAutoExpand = true;
         SetJumpPanelColors();
-        const forms::PictureBox &surface = m_main.picBack;
+        const forms::PictureBox &surface = m_window.surfaceBox();
         PicJumpToLink.Move(surface.Width() / 2 - PicJumpToLink.Width() / 2,
                            surface.Height() / 2 - PicJumpToLink.Height() / 2);
         PicJumpToLink.setVisible(true);
@@ -294,7 +289,7 @@ void Shortcuts::lblGo_Click()
 {
     const int i = m_jumpMatch;
     if (i < 0 || i != m_state.CurrentLink || !exists(i) || !Link[i].Visible()) return;
-    LinkClick(i, m_main);
+    LinkClick(i, m_window.form());
 }
 
 void Shortcuts::lblClosePicJumpTo_Click()

@@ -1,7 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/LaunchTags.h"
@@ -28,7 +27,7 @@ QString Shortcuts::ResolveAppDrivePath(const QString &Path) const
 
 void Shortcuts::mnuRelativePath_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     selectCurrentLink();
     const int answer = sys::MsgBox(
         QStringLiteral(
@@ -44,14 +43,14 @@ void Shortcuts::mnuRelativePath_Click()
             r.LinkPath = toAppDriveRelative(r.LinkPath, appRoot, mountRootOf(r.LinkPath));
         }
     }
-    m_main.EnableDisableTimerHide(true);
-    m_main.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
 }
 
 void Shortcuts::mnuLinkMakeExclusive_Click()
 {
     const int current = m_state.CurrentLink;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     selectCurrentLink();
     if (exists(current)) {
         LinkInfo &r = LinkList[current];
@@ -80,8 +79,8 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
             }
         }
     }
-    m_main.EnableDisableTimerHide(true);
-    m_main.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
 }
 
 void Shortcuts::ClearLaunchMarks(int Index)

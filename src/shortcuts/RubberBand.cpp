@@ -1,11 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/core/BandSelection.h"
 
@@ -35,7 +30,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
         m_ws.feeds().ShowRSSRefresh();
         return;
     }
-    m_main.Form_MouseMove(Button, Shift, X, Y);
+    m_window.Form_MouseMove(Button, Shift, X, Y);
     const int opened = m_state.ExpandedContainer;
     if (Index != opened && c.parentContainer(Index) != opened) c.ShrinkBackContainer();
 

@@ -1,13 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 
 using app::Option;
@@ -158,20 +152,21 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     if (Button != 1) {
         dd.ShapeMove.setVisible(false);
         dd.HideDragMarkers();
+        app::WorkspaceMenus &menus = m_window.windowMenus();
         if (m_ws.options().value(Option::Lock)) {
-            m_main.ShowLockedWarning(label, true);
-            forms::PopupMenu(m_main.UnlockMenu);
+            m_window.ShowLockedWarning(label, true);
+            forms::PopupMenu(menus.UnlockMenu);
             return;
         }
         if (Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
-        m_main.mnuLinkEdit.Caption = QStringLiteral("&Properties");
+        menus.mnuLinkEdit.Caption = QStringLiteral("&Properties");
         SetLinkMenuItems(true);
         // Copy puts files on the clipboard: a web address has none.
-        m_main.mnuCopy.Visible = LinkList[Index].LinkType != 1;
-        m_main.mnuLinkMakeExclusive.Caption = LinkList[Index].Exclusive.isEmpty()
-                                                  ? QStringLiteral("Mark on &Launch...")
-                                                  : QStringLiteral("Remove Mark on &Launch...");
-        forms::PopupMenu(m_main.mnuLink, &m_main.mnuLinkEdit);
+        menus.mnuCopy.Visible = LinkList[Index].LinkType != 1;
+        menus.mnuLinkMakeExclusive.Caption = LinkList[Index].Exclusive.isEmpty()
+                                                 ? QStringLiteral("Mark on &Launch...")
+                                                 : QStringLiteral("Remove Mark on &Launch...");
+        forms::PopupMenu(menus.mnuLink, &menus.mnuLinkEdit);
         return;
     }
 
@@ -188,7 +183,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
         dd.ShapeMovingIcon.Move(box.Left(), box.Top(), box.Width(), box.Height());
     }
     if (holder) dd.ShapeMovingIcon.setBorderColor(holderForeColor(*holder));
-    m_main.picBack.setAutoRedraw(false);
+    m_window.setSurfaceAutoRedraw(false);
     DragStartLeft = containers::roundLong(label.Left());
     DragStartTop = containers::roundLong(label.Top());
     const bool ctrlAlone = Shift == forms::vbCtrlMask;
@@ -211,9 +206,9 @@ void Shortcuts::mnuSelectAll_Click()
     containers::Containers &c = m_ws.containers();
     if (m_ws.gesture().LastClickOnBackground) {
         for (int i = 0; i <= Link.UBound(); ++i)
-            if (Link.exists(i) && Link[i].Container() == &m_main.picBack)
+            if (Link.exists(i) && Link[i].Container() == &m_window.surface())
                 SetSelection(Link[i], true);
-        ShowLinkToolbar(m_main.picBack);
+        ShowLinkToolbar(m_window.surface());
         return;
     }
     const int k = m_state.CurrentContainer;

@@ -21,7 +21,7 @@ struct ShortcutsTestAccess;
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -237,8 +237,8 @@ public:
     // --- launching
     // TheForm is the workspace window or a detached container window (which passes its
     // shortcut in GlobalLink).
-    void LinkClick(int Index, forms::Form &TheForm);
-    void StartAllWithTag(forms::Form &TheForm, int Index);
+    void LinkClick(int Index, const forms::Form &TheForm);
+    void StartAllWithTag(const forms::Form &TheForm, int Index);
     void UpdateStartAllMenu(int Index);
     void Link_DblClick(int Index);
     void Link_DragDrop(int Index, forms::Control *Source, double X, double Y);
@@ -394,7 +394,7 @@ private:
     bool deleteSelectedLink(int Index);
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root

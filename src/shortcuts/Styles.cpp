@@ -1,9 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "containers/core/ContainerGeometry.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -69,7 +66,7 @@ void Shortcuts::ZoomOutLinks()
 
 void Shortcuts::SetLinkFontSize()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     // As with zooming, an empty selection has no shortcut to size.
     if (!SelectedLinks.isEmpty()) {
         const int current = m_state.CurrentLink;
@@ -81,7 +78,7 @@ void Shortcuts::SetLinkFontSize()
         if (const std::optional<int> size = sizeFromAnswer(answer)) applySizeToSelection(*size);
     }
     if (picMiniToolbar.exists(2)) picMiniToolbar[2].setBorderStyle(forms::vbBSNone);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuLargeIcons_Click()
@@ -112,17 +109,17 @@ void Shortcuts::ToggleBoldSelectedLinks()
         Link[i].setFontBold(bold);
         LinkList[i].Bold = bold;
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Shortcuts::mnuChooseColor_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     // The selection's colour to start from; with nothing selected, the swatch's.
     const int top = GetSelectionTopmost();
     const qint32 current =
         !SelectedLinks.isEmpty() && exists(top) ? ownTextColor(top) : PicLinkColor.BackColor();
-    const MainModule::ColorChoice choice = MainModule::ShowColor(&m_main, current);
+    const MainModule::ColorChoice choice = MainModule::ShowColor(&m_window.form(), current);
     if (choice.owner) {
         PicLinkColor.setBackColor(choice.color);
         for (int p = SelectedLinks.Count(); p >= 1; --p) {
@@ -132,15 +129,15 @@ void Shortcuts::mnuChooseColor_Click()
             LinkList[i].Color = PicLinkColor.BackColor();
         }
     }
-    m_main.SaveDesktop(true, false); // after Cancel too
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false); // after Cancel too
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::mnuColorFromIcon_Click()
 {
     for (int p = SelectedLinks.Count(); p >= 1; --p)
         ColorFromIcon(SelectedLinks.Item(p));
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 // The mean of every pixel of the icon box, the surroundings of the icon's shape included.
@@ -183,7 +180,7 @@ void Shortcuts::PicLinkColor_MouseMove(int Button, int, double X, double Y)
 
 void Shortcuts::PicLinkColor_MouseUp(int, int, double, double)
 {
-    forms::PopupMenu(m_main.mnuChangeColor);
+    forms::PopupMenu(m_window.windowMenus().mnuChangeColor);
 }
 
 } // namespace shortcuts

@@ -1,9 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "shortcuts/core/TagLists.h"
 #include "ui/WindowShape.h"
 
@@ -100,7 +97,7 @@ void Shortcuts::ImgLinkGroup_MouseMove(int, int, double, double)
 
 void Shortcuts::ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     m_state.CurrentLink = FindLinkByIcon();
     const int i = m_state.CurrentLink;
     const bool tagged = i >= 0 && i < LinkList.size() && !LinkList[i].Tags.isEmpty();
@@ -115,33 +112,34 @@ void Shortcuts::ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y)
         ImgLinkGroup_MouseUp(forms::vbLeftButton, Shift, X, Y);
     }
     ImgLinkGroup.setVisible(false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Shortcuts::BuildLinkTagsSubmenu()
 {
     const int i = m_state.CurrentLink;
     if (i < 0 || i >= LinkList.size()) return;
-    forms::MenuArray &items = m_main.mnuSubItem;
+    forms::MenuArray &items = m_window.windowMenus().mnuSubItem;
     const QStringList tags = tagsOf(LinkList[i].Tags);
     for (int n = 0; n < tags.size(); ++n) {
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
         item.Caption = tags[n];
         item.Visible = true;
     }
-    forms::PopupMenu(m_main.mnuTags);
+    forms::PopupMenu(m_window.windowMenus().mnuTags);
     for (int n = items.UBound(); n >= 1; --n)
         items.Unload(n);
 }
 
 void Shortcuts::mnuSubItem_Click(int Index)
 {
-    if (m_main.mnuSubItem.exists(Index)) FilterByTag(m_main.mnuSubItem[Index].Caption);
+    forms::MenuArray &items = m_window.windowMenus().mnuSubItem;
+    if (items.exists(Index)) FilterByTag(items[Index].Caption);
 }
 
 void Shortcuts::ClearTagsMenu()
 {
-    forms::MenuArray &items = m_main.mnuTagsItem;
+    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
     for (int n = items.UBound(); n >= 1; --n)
         items.Unload(n);
 }
@@ -154,7 +152,7 @@ void Shortcuts::BuildTagsMenu()
     for (int i = 0; i < loaded && i < LinkList.size(); ++i)
         lists << LinkList[i].Tags;
     const QStringList tags = tagsMenuItems(lists);
-    forms::MenuArray &items = m_main.mnuTagsItem;
+    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
     for (int n = 0; n < tags.size(); ++n) {
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
         item.Caption = tags[n];
@@ -165,7 +163,7 @@ void Shortcuts::BuildTagsMenu()
 
 void Shortcuts::mnuTagsItem_Click(int Index)
 {
-    forms::MenuArray &items = m_main.mnuTagsItem;
+    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
     if (items[0].Caption == QLatin1String("[No Tags]") || !items.exists(Index)) return;
     UnhideAllTags();
     FilterByTag(items[Index].Caption);
@@ -261,7 +259,7 @@ void Shortcuts::mnuTag_Click()
 void Shortcuts::mnuShowShortcutTags_Click()
 {
     m_ws.options().toggle(Option::ShowShortcutTags);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 } // namespace shortcuts

@@ -1,5 +1,4 @@
 #include "app/Workspace.h"
-#include "dragdrop/DragDrop.h"
 #include "shortcuts/Shortcuts.h"
 
 namespace shortcuts {

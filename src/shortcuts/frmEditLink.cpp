@@ -1,7 +1,5 @@
 #include "shortcuts/frmEditLink.h"
 
-#include "app/Attempt.h"
-#include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"

@@ -1,7 +1,6 @@
 #include "shortcuts/frmInternetShortcut.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
@@ -78,7 +77,7 @@ void frmInternetShortcut::OKButton_Click()
 {
     if (!storage::trimBlanks(txtAddress.Text()).isEmpty()) {
         QString address = txtAddress.Text();
-        m_ws.shortcuts().AddURL(address, QString(), m_ws.main().picBack);
+        m_ws.shortcuts().AddURL(address, QString(), m_ws.window().surface());
     }
     if (chkKeepOpen.Value() == forms::vbUnchecked) {
         Unload();

@@ -13,7 +13,7 @@ QString BrowseForFolder(const QString &Title)
 
 namespace MainModule {
 
-ColorChoice ShowColor(forms::Form *owner, forms::WinColor current)
+ColorChoice ShowColor(const forms::Form *owner, forms::WinColor current)
 {
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, QColor(Qt::black));
@@ -28,7 +28,7 @@ ColorChoice ShowColor(forms::Form *owner, forms::WinColor current)
 
 namespace CommonDialog {
 
-QString ShowOpenFileDialog(forms::Form *form, const QString &title, const QString &filter,
+QString ShowOpenFileDialog(const forms::Form *form, const QString &title, const QString &filter,
                            const QString &initialFolder)
 {
     Q_UNUSED(form);

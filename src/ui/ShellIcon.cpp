@@ -100,7 +100,7 @@ Icon iconOf(const QString &path, int side)
 }
 
 // BackColor, or the part of the backdrop that the box covers.
-QImage backgroundOf(forms::PictureBox &box, forms::PictureBox *backdrop)
+QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
 {
     const QSize size(std::max(1, forms::twipsToPixelsX(box.ScaleWidth())),
                      std::max(1, forms::twipsToPixelsY(box.ScaleHeight())));
@@ -129,8 +129,9 @@ int shellIconTypesLookedUp()
 void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
                    const ShellIconStock &stock)
 {
-    forms::PictureBox *backdrop = stock.backdrop;
-    if (backdrop && box.Container() != static_cast<forms::Holder *>(backdrop)) backdrop = nullptr;
+    const forms::PictureBox *backdrop = stock.backdrop;
+    if (backdrop && box.Container() != static_cast<const forms::Holder *>(backdrop))
+        backdrop = nullptr;
     const Icon icon = iconOf(path, Large ? stock.largeSize : 16);
     const QPixmap &missing = Large ? stock.NoIconBig : stock.NoIconSmall;
 

@@ -16,7 +16,7 @@ struct ShellIconStock {
     int largeSize = 32;  // pixels of a large icon; a small one is 16
     // The surface that shows through a box lying directly on it (the workspace passes its
     // background while no drag marker is up).
-    forms::PictureBox *backdrop = nullptr;
+    const forms::PictureBox *backdrop = nullptr;
 };
 
 // How many kinds of file the icon theme was asked about; each kind is asked once.

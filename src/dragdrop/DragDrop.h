@@ -57,6 +57,12 @@ public:
     forms::Shape ShapeMove; // lies in an icon box
     forms::Shape ShapeIconFiller;
     forms::Line LinkLine;
+    // A press on the label of a shortcut in `holder` readies the markers there, the place of its
+    // icon box (if it has one) framed in `colour`.
+    void placeDragMarkers(forms::Holder *holder, const forms::PictureBox *iconBox, qint32 colour);
+    // The travelling frame: hidden, or laid over the icon box laid out last while it shows.
+    void hideMoveFrame();
+    void fitMoveFrameTo(forms::PictureBox &box);
 
     // --- dragging a shortcut by its label (X, Y in twips of the label)
     void Link_MouseMove(int Index, int Button, int Shift, double X, double Y);

@@ -150,7 +150,7 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
         });
     }
     paused.reset();
-    m_ws.dragDrop().ShapeMove.setVisible(false);
+    m_ws.dragDrop().hideMoveFrame();
     if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
     m_window.SaveDesktop(true, false);
 }

@@ -51,14 +51,8 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
         if (container >= 0) colour = m_ws.containers().innerAreas()[container].BackColor();
     });
     if (box.Container() != &Ctl) box.setContainer(Ctl);
-    // The drag frame travels in the icon box last laid out. Hidden, it waits where it is:
-    // moving it through thousands of boxes while the workspace loads would only cost time, and
-    // a drag shows it just before it lays out the dragged icon.
-    forms::Shape &frame = m_ws.dragDrop().ShapeMove;
-    if (frame.Visible()) {
-        if (frame.Container() != &box) frame.setContainer(box);
-        frame.Move(0, 0, box.ScaleWidth(), box.ScaleHeight());
-    }
+    // The drag frame travels in the icon box last laid out.
+    m_ws.dragDrop().fitMoveFrameTo(box);
     AlignLinkIcon(Index);
     LinkList[Index].FontSize = roundFontSize(label.FontSize());
     if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;

@@ -150,7 +150,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     // A press starts afresh: whatever was dragged before has ended.
     dd.forgetDraggedLink();
     if (Button != 1) {
-        dd.ShapeMove.setVisible(false);
+        dd.hideMoveFrame();
         dd.HideDragMarkers();
         app::WorkspaceMenus &menus = m_window.windowMenus();
         if (m_ws.options().value(Option::Lock)) {
@@ -172,17 +172,9 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 
     // The markers of a drag lie in the label's container, the place of its icon marked.
     forms::Holder *holder = label.Container();
-    if (holder) {
-        for (forms::Control *marker : std::initializer_list<forms::Control *>{
-                 &dd.ShapeIconFiller, &dd.ShapeMovingIcon, &dd.LinkLine})
-            if (marker->Container() != holder) marker->setContainer(*holder);
-    }
     const int icon = LinkList[Index].IconIndex;
-    if (PicIcon.exists(icon)) {
-        const forms::PictureBox &box = PicIcon[icon];
-        dd.ShapeMovingIcon.Move(box.Left(), box.Top(), box.Width(), box.Height());
-    }
-    if (holder) dd.ShapeMovingIcon.setBorderColor(holderForeColor(*holder));
+    dd.placeDragMarkers(holder, PicIcon.exists(icon) ? &PicIcon[icon] : nullptr,
+                        holder ? holderForeColor(*holder) : 0);
     m_window.setSurfaceAutoRedraw(false);
     DragStartLeft = containers::roundLong(label.Left());
     DragStartTop = containers::roundLong(label.Top());

@@ -171,9 +171,6 @@ public:
     void mnuAtoZ_Click();
     void mnuZtoA_Click();
     void SortSelectedShortcuts(bool Ascending);
-    // l is not used; r is the number of positions taken, from 1.
-    void QuickSortShortcutNames(int l, int r, bool Ascending);
-    void QuickSortTop(int l, int r);
     // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
     void StackSelectedLinks(const forms::Control &ctl, bool Sort);
     // Where the shortcuts Items go, in that order, when stacked below ctl, a shortcut label,
@@ -203,7 +200,6 @@ public:
     // Ctl is the surface of the selection: the workspace surface or a container's inner area.
     void ShowLinkToolbar(forms::Holder &Ctl);
     void HideLinkToolbar(bool UnselectContainers);
-    void MoveLinkToolbar(double X, double Y, int Button);
     void picMiniToolbar_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picMiniToolbar_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picMiniToolbar_MouseUp(int Index, int Button, int Shift, double X, double Y);
@@ -232,7 +228,6 @@ public:
     // The icon box of shortcut Index goes along into its label's holder.
     void MoveLinkIcon(int Index, IconRedraw redraw = IconRedraw::Always);
     void AlignLinkIcon(int Index);
-    void DrawFileIcon(int Index, qint32 pColor);
 
     // --- launching
     // TheForm is the workspace window or a detached container window (which passes its
@@ -252,7 +247,6 @@ public:
     QString ResolveAppDrivePath(const QString &Path) const;
     void mnuRelativePath_Click();
     void mnuLinkMakeExclusive_Click();
-    void ClearLaunchMarks(int Index);
 
     // --- the properties dialog (frmEditLink)
     // Edits CurrentLink and the other selected shortcuts; TagsOnly edits only their tags.
@@ -274,19 +268,15 @@ public:
     const forms::Label &tagButton() const { return ImgLinkGroup; }
     const forms::PictureBox &tagFilterFrame() const { return FrameLinkGroup; }
     const forms::Label &tagFilterCaption() const { return LblLinkGroup; }
-    void ShowLinkTagButton(int Index);
     void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
     void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
-    void BuildLinkTagsSubmenu();
     void mnuSubItem_Click(int Index);
-    void ClearTagsMenu();
     void BuildTagsMenu();
     void mnuTagsItem_Click(int Index);
     void FilterByTag(const QString &Tag);
     void UnhideAllTags();
     void mnuUnhideTags_Click();
     void LblLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
-    void LblLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
     void mnuTag_Click();
     void mnuShowShortcutTags_Click();
 
@@ -315,21 +305,14 @@ public:
     const forms::Label &jumpHelp() const { return lblJunpToItemHelp; }
     const forms::Label &jumpGo() const { return lblGo; }
     void ShowJumpToLink(const QString &Text);
-    void SetJumpPanelColors();
     void HideJumpToLink();
     // A typed character opens the panel on a fresh list, searching for it.
     void StartJumpToLink(const QString &Text);
     // Esc while the panel is open: clears the search text, or closes the panel when empty.
     void EscapeJumpToLink();
-    // Term is taken as a copy: the box's text stays as typed.
-    void JumpToItem(QString Term);
-    void FillSearchList();
-    bool IsLinkNotInSearchList(int LinkIndex) const;
-    void cboSearch_Change();
     void cboSearch_KeyUp(int KeyCode, int Shift);
     void cboSearch_KeyDown(int &KeyCode, int Shift);
     void cboSearch_DropDown();
-    void cboSearch_Click();
     void lblGo_Click();
     void lblClosePicJumpTo_Click();
     // The shortcut the panel's text found last; -1 while the text finds none.
@@ -409,6 +392,25 @@ private:
     };
     QHash<int, DrawnIcon> m_drawnIcons;
     int m_jumpMatch = -1;
+
+private: // used only inside the subsystem
+    // l is not used; r is the number of positions taken, from 1.
+    void QuickSortShortcutNames(int l, int r, bool Ascending);
+    void QuickSortTop(int l, int r);
+    void MoveLinkToolbar(double X, double Y, int Button);
+    void DrawFileIcon(int Index, qint32 pColor);
+    void ClearLaunchMarks(int Index);
+    void ShowLinkTagButton(int Index);
+    void BuildLinkTagsSubmenu();
+    void ClearTagsMenu();
+    void LblLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
+    void SetJumpPanelColors();
+    // Term is taken as a copy: the box's text stays as typed.
+    void JumpToItem(QString Term);
+    void FillSearchList();
+    bool IsLinkNotInSearchList(int LinkIndex) const;
+    void cboSearch_Change();
+    void cboSearch_Click();
 };
 
 } // namespace shortcuts

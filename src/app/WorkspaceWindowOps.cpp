@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include "app/Workspace.h"
+
 namespace app {
 
 namespace {
@@ -109,6 +111,11 @@ void frmMain::refreshSurface()
 void frmMain::sendWallpaperBack()
 {
     imgBack.ZOrder(1);
+}
+
+void frmMain::launchLink(int Index)
+{
+    m_ws.shortcuts().LinkClick(Index, *this);
 }
 
 } // namespace app

@@ -226,6 +226,7 @@ public:
     void setSurfaceAutoRedraw(bool on) override;
     void refreshSurface() override;
     void sendWallpaperBack() override;
+    void launchLink(int Index) override;
 
     // --- operations other parts of the program complete ---
     void ShowMainMenu();

@@ -2,14 +2,8 @@
 #include "dragdrop/DropOffers.h"
 #include "dragdrop/core/DropRules.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "items/Pictures.h"
-#include "items/Reminders.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 
 #include <QImageReader>
 
@@ -41,12 +35,12 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
 {
     Effect = forms::vbDropEffectCopy;
     m_ws.gesture().LastClickOnBackground = true;
-    app::attempt([&] { m_main.BrieflyUnlock(); });
+    app::attempt([&] { m_window.BrieflyUnlock(); });
     if ((Shift & 7) == KeyShift)
         shiftDropOnBackground(Data, X, Y);
     else
         plainDropOnBackground(Data, X, Y);
-    app::attempt([&] { m_main.SaveDesktop(true, false); });
+    app::attempt([&] { m_window.SaveDesktop(true, false); });
 }
 
 void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
@@ -57,10 +51,10 @@ void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
         app::attempt([&] { s.mnuUnselectAll_Click(); });
         for (const QString &path : Data.Files()) {
             app::attempt([&] {
-                if (LinkExistsInContainer(m_main.picBack, path))
+                if (LinkExistsInContainer(m_window.surface(), path))
                     allAdded = false;
                 else
-                    addDroppedLink(path, m_main.picBack, X, Y);
+                    addDroppedLink(path, m_window.surface(), X, Y);
             });
         }
         app::attempt([&] { s.SortSelectedShortcuts(true); });
@@ -74,7 +68,7 @@ void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
     app::attempt([&] {
         if (isDroppedWebAddress(text)) {
             QString address = text.trimmed();
-            s.AddURL(address, address, m_main.picBack);
+            s.AddURL(address, address, m_window.surface());
         } else {
             m_ws.containers().PasteTextFromClipboard(text, text.left(15));
         }

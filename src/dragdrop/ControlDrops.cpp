@@ -1,11 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "items/Pictures.h"
-#include "shortcuts/Shortcuts.h"
 
 #include <algorithm>
 
@@ -41,7 +36,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         c.HideGrid();
         return;
     }
-    m_main.picBack.setAutoRedraw(true);
+    m_window.setSurfaceAutoRedraw(true);
     const forms::PictureBox &inner = c.innerAreas()[Index];
     const bool container = app::isContainerBody(m_ws, Source);
     const bool ownArea = container && Source->isInside(inner.widget());
@@ -75,14 +70,14 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
 {
     if (!Source) return;
     containers::Containers &c = m_ws.containers();
-    m_main.picBack.setAutoRedraw(true);
-    putDraggedInto(*Source, m_main.picBack);
+    m_window.setSurfaceAutoRedraw(true);
+    putDraggedInto(*Source, m_window.surface());
     const app::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
     if (app::isShortcutLabel(m_ws, Source)) {
         ShowLinkIcons();
         keepLabelInside(Source->Index());
-        PlaceDroppedLink(m_main.picBack, *Source);
+        PlaceDroppedLink(m_window.surface(), *Source);
     }
     c.HideGrid();
 }

@@ -1,7 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/forms/ControlDrag.h"
 
 #include <QFileSystemWatcher>
@@ -9,11 +8,11 @@
 namespace dragdrop {
 
 DragDrop::DragDrop(app::Workspace &ws)
-    : ShapeMovingIcon(ws.main().picBack, QStringLiteral("ShapeMovingIcon")),
-      ShapeMove(ws.main().picBack, QStringLiteral("ShapeMove")),
-      ShapeIconFiller(ws.main().picBack, QStringLiteral("ShapeIconFiller")),
-      LinkLine(ws.main().picBack, QStringLiteral("LinkLine")),
-      lblPath(ws.main().picBack, QStringLiteral("lblPath")), m_ws(ws), m_main(ws.main()),
+    : ShapeMovingIcon(ws.window().surface(), QStringLiteral("ShapeMovingIcon")),
+      ShapeMove(ws.window().surface(), QStringLiteral("ShapeMove")),
+      ShapeIconFiller(ws.window().surface(), QStringLiteral("ShapeIconFiller")),
+      LinkLine(ws.window().surface(), QStringLiteral("LinkLine")),
+      lblPath(ws.window().surface(), QStringLiteral("lblPath")), m_ws(ws), m_window(ws.window()),
       m_state(ws.state())
 {
     buildMarkers();

@@ -20,7 +20,7 @@ class QFileSystemWatcher;
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -187,7 +187,7 @@ private:
     QElapsedTimer m_draggedOutSince;
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     QMetaObject::Connection m_carryEnded;
 };

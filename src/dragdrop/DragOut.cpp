@@ -1,13 +1,9 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/OleDrag.h"
 #include "platform/system/FileCopy.h"
-#include "shortcuts/Shortcuts.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -32,7 +28,7 @@ QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
     const forms::Holder *holder = labels[j].Container();
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (!s.exists(i) || i == j || labels[i].Container() != holder) continue;
-        if (holder == &m_main.picBack || !s.GetSelection(labels[i])) continue;
+        if (holder == &m_window.surface() || !s.GetSelection(labels[i])) continue;
         if (byLabel && s.links()[i].LinkPath == s.links()[j].LinkPath) continue;
         paths << resolvedTarget(i);
     }

@@ -1,11 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/RelativePaths.h"
 
 namespace dragdrop {
@@ -89,7 +85,7 @@ void DragDrop::mnuPaste_Click()
         if (!clipboard) return;
         switch (pasteOf(*clipboard)) {
         case Paste::Files:
-            PasteShortcutsFromClipboard(m_main.picBack);
+            PasteShortcutsFromClipboard(m_window.surface());
             break;
         case Paste::WebAddresses:
             pasteWebAddresses(clipboard->webAddresses());
@@ -102,7 +98,7 @@ void DragDrop::mnuPaste_Click()
             break;
         }
     });
-    app::attempt([&] { m_main.SaveDesktop(true, false); });
+    app::attempt([&] { m_window.SaveDesktop(true, false); });
 }
 
 // Each a web shortcut on the workspace at the last press, captioned with its address.
@@ -110,7 +106,7 @@ void DragDrop::pasteWebAddresses(const QStringList &addresses)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     for (QString address : addresses)
-        app::attempt([&] { s.AddURL(address, address, m_main.picBack); });
+        app::attempt([&] { s.AddURL(address, address, m_window.surface()); });
 }
 
 void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)

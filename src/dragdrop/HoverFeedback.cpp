@@ -1,9 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "dragdrop/core/LinkDragRules.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/core/FileText.h"
 
 #include <QFileInfo>
@@ -36,7 +34,7 @@ void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
     s.RemoveUnderlines(Index);
     s.hideTagButton();
     s.showLinkPointer(Index, !m_ws.options().value(Option::DblClick) && Shift == 0,
-                      m_main.PicDrag.Picture());
+                      m_window.dragPointer());
     if (Button == 1) return;
 
     const shortcuts::LinkInfo &r = s.links()[Index];
@@ -46,7 +44,7 @@ void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
         if (path.startsWith(QLatin1Char('@'))) path = s.ResolveAppDrivePath(path);
         size = sizeText(path);
     }
-    s.showLinkHovered(Index, m_main.PicClick.Picture(), hoverTooltip(r.LinkType, path, size));
+    s.showLinkHovered(Index, m_window.clickPointer(), hoverTooltip(r.LinkType, path, size));
 }
 
 } // namespace dragdrop

@@ -1,12 +1,8 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "dragdrop/core/LinkDragRules.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 
 using app::Option;
 
@@ -39,7 +35,7 @@ bool DragDrop::sameContainer(int a, int b) const
 qint32 DragDrop::foreColorOf(const forms::Holder *holder) const
 {
     const forms::Control *c = holder ? holder->asControl() : nullptr;
-    return c ? c->ForeColor() : m_main.picBack.ForeColor();
+    return c ? c->ForeColor() : m_window.surfaceBox().ForeColor();
 }
 
 void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double Y)
@@ -64,7 +60,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     s.HideLinkToolbar(true);
     gesture.PressedLink = -1;
     if (m_ws.options().value(Option::Lock)) {
-        m_main.ShowLockedWarning(label, true);
+        m_window.ShowLockedWarning(label, true);
         return;
     }
     if (s.tagFilterShown()) return; // nothing moves while the tag filter is shown
@@ -161,7 +157,7 @@ bool DragDrop::leavesContainer(int Index) const
     const forms::Label &label = s.linkLabels()[Index];
     const double left = label.Left(), top = label.Top();
     const forms::Holder *holder = label.Container();
-    if (holder == &m_main.picBack) {
+    if (holder == &m_window.surface()) {
         // After a step the pointer lies at the press point of the label again.
         const app::PointerGesture &gesture = m_ws.gesture();
         const QPointF points[] = {{left, top},
@@ -191,11 +187,11 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     for (forms::Control *marker :
          std::initializer_list<forms::Control *>{&ShapeMove, &ShapeMovingIcon, &LinkLine})
         marker->setVisible(false);
-    m_main.picBack.setAutoRedraw(true);
+    m_window.setSurfaceAutoRedraw(true);
 
     if (m_ws.gesture().PressedLink != Index) {
         if (m_ws.options().value(Option::Lock)) {
-            m_main.ShowLockedWarning(label, true);
+            m_window.ShowLockedWarning(label, true);
             DraggedLink = -1;
             return;
         }
@@ -215,7 +211,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     }
 
     if (Shift == 0 && !m_ws.options().value(Option::DblClick))
-        s.LinkClick(Index, m_main); // launches only when the press did not become a drag
+        m_window.launchLink(Index); // launches only when the press did not become a drag
     else if (ctrl)
         MoveSelectedLinks(Index, X, Y, true);
     // The drag is over: Esc docks the workspace again.
@@ -275,7 +271,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     if (!s.linkIcons().exists(Index)) return;
     const forms::PictureBox &box = s.linkIcons()[Index];
     if (m_ws.options().value(Option::Lock)) {
-        m_main.ShowLockedWarning(box, true);
+        m_window.ShowLockedWarning(box, true);
         return;
     }
     if (s.tagFilterShown()) return;
@@ -298,7 +294,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     app::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = roundLong(X + box.Left() - label.Left());
     gesture.DragAnchorY = roundLong(Y + box.Top() - label.Top());
-    s.startIconDrag(owner, m_main.PicDrag.Picture());
+    s.startIconDrag(owner, m_window.dragPointer());
 }
 
 } // namespace dragdrop

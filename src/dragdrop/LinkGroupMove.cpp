@@ -1,8 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
 #include "app/Workspace.h"
-#include "containers/Containers.h"
-#include "shortcuts/Shortcuts.h"
 
 namespace dragdrop {
 

@@ -3,13 +3,9 @@
 #include "dragdrop/ShellFileOperation.h"
 #include "dragdrop/core/DropRules.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/core/FileText.h"
 
 #include <QFileInfo>
@@ -88,7 +84,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     bool allAdded = true;
-    app::attempt([&] { m_main.BrieflyUnlock(); });
+    app::attempt([&] { m_window.BrieflyUnlock(); });
     forms::Holder &inner = c.innerArea(Index);
 
     if (offersFiles(Data)) {
@@ -125,7 +121,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     } else if (offersText(Data)) {
         app::attempt([&] { c.appendToNote(Index, Data.GetText()); });
     }
-    app::attempt([&] { m_main.SaveDesktop(true, false); });
+    app::attempt([&] { m_window.SaveDesktop(true, false); });
     lblPath.setVisible(false);
 }
 

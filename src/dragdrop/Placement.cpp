@@ -1,12 +1,8 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "dragdrop/core/LinkDragRules.h"
 #include "dragdrop/core/PlacementRules.h"
-#include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/IconPlacement.h"
 
 #include <vector>
@@ -62,7 +58,7 @@ QPointF DragDrop::placeInside(const forms::Control &ctl) const
     // Any shortcut label, a detached window's too, keeps its icon's lead.
     const bool label = ctl.Name() == u"Link";
     const double topWhenAbove =
-        label && holder == &m_main.picBack ? m_main.picMoveMe.Top() + m_main.picMoveMe.Height() : 0;
+        label && holder == &m_window.surface() ? m_window.titleBarBottom() : 0;
     const Box box{ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()};
     const double lead = label ? linkIconLead(ctl.Index()) : 0;
     const Place p = label
@@ -95,7 +91,7 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
         return;
     containers::Containers &c = m_ws.containers();
     QPointF origin = c.surfaceOnScreen();
-    if (holder != &m_main.picBack) origin += c.surfacePosition(*around);
+    if (holder != &m_window.surface()) origin += c.surfacePosition(*around);
     const auto place = dragToDetachPlace(
         dropped, {ctl.Left(), ctl.Top(), ctl.Width(), ctl.Height()},
         {around->Left(), around->Top(), around->Width(), around->Height()}, origin.x(), origin.y());

@@ -1,7 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
 #include "app/Workspace.h"
-#include "containers/Containers.h"
 
 namespace dragdrop {
 

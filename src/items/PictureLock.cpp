@@ -1,7 +1,6 @@
 #include "items/Pictures.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 
 using app::Option;
 
@@ -40,7 +39,7 @@ void Pictures::TogglePictureLock()
 void Pictures::mnuPicLock_Click()
 {
     TogglePictureLock();
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 } // namespace items

@@ -1,7 +1,6 @@
 #include "items/Pictures.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "items/Reminders.h"
 #include "platform/system/Services.h"
 
@@ -15,11 +14,12 @@ void Pictures::showMenu(int Index, bool reminder, bool locked)
 {
     m_state.CurrentPicture = Index;
     m_ws.options().set(Option::PicLock, locked);
-    for (forms::MenuItem *item : {&m_main.mnuPicLock, &m_main.mnuSepPicture, &m_main.mnuPicReplace,
-                                  &m_main.mnuPicOriginalSize})
+    app::WorkspaceMenus &menus = m_window.windowMenus();
+    for (forms::MenuItem *item :
+         {&menus.mnuPicLock, &menus.mnuSepPicture, &menus.mnuPicReplace, &menus.mnuPicOriginalSize})
         item->Visible = !reminder;
-    m_main.mnuReminderEdit.Visible = reminder;
-    forms::PopupMenu(m_main.mnuPicture, reminder ? &m_main.mnuReminderEdit : &m_main.mnuPicLock);
+    menus.mnuReminderEdit.Visible = reminder;
+    forms::PopupMenu(menus.mnuPicture, reminder ? &menus.mnuReminderEdit : &menus.mnuPicLock);
 }
 
 void Pictures::mnuPicOriginalSize_Click()
@@ -33,14 +33,14 @@ void Pictures::mnuPicOriginalSize_Click()
     m_picPlaceholder[c].setHeight(image.Height() + 240);
     image.setStretch(true);
     showImage(c);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Pictures::mnuPicDelete_Click()
 {
     const int c = m_state.CurrentPicture;
     if (!exists(c)) return;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     // Only a reminder is asked for, and only with delete confirmation on.
     const bool remove = !m_pictureList[c].IsReminder || !m_state.ConfirmDelete ||
                         sys::MsgBox(QStringLiteral("Delete Reminder?"),
@@ -48,15 +48,15 @@ void Pictures::mnuPicDelete_Click()
                                     QStringLiteral("Delete")) == sys::vbYes;
     if (remove) {
         RemovePicture(c, true);
-        m_main.SaveDesktop(true, false);
+        m_window.SaveDesktop(true, false);
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Pictures::mnuPicReplace_Click()
 {
     const int c = m_state.CurrentPicture;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     try {
         const QString path = BrowsePictureFile();
         if (!path.isEmpty() && exists(c) && AddPicture(path, false)) {
@@ -71,12 +71,12 @@ void Pictures::mnuPicReplace_Click()
             showImage(n);
             RemovePicture(c, false);
         }
-        m_main.EnableDisableTimerHide(true);
-        m_main.SaveDesktop(true, false);
+        m_window.EnableDisableTimerHide(true);
+        m_window.SaveDesktop(true, false);
     } catch (const std::exception &) {
         sys::MsgBox(QStringLiteral("Unable to load selected picture"),
                     sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
     }
 }
 
@@ -101,7 +101,7 @@ void Pictures::mnuPicSendToBack_Click()
 void Pictures::imgPicture_DblClick(int Index)
 {
     if (!exists(Index)) return;
-    m_main.PreLaunch();
+    m_window.PreLaunch();
     // The desktop's program for the file; what it makes of the file is its own affair.
     if (sys::Launcher *launcher = sys::services().launcher)
         launcher->open(m_pictureList[Index].PicPath);

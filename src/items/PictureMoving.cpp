@@ -1,10 +1,6 @@
 #include "items/Pictures.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "dragdrop/DragDrop.h"
 
 namespace items {
 
@@ -128,7 +124,7 @@ void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, dou
         }
     }
     // A docked workspace still notices the pointer, and the frame's edge pointer follows.
-    m_main.Form_MouseMove(Button, Shift, X, Y);
+    m_window.Form_MouseMove(Button, Shift, X, Y);
 }
 
 void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y)
@@ -180,7 +176,7 @@ void Pictures::picPlaceholder_MouseUp(int Index, int Button, int Shift, double X
     if (!exists(Index)) return;
     m_ws.containers().EndResize(m_picPlaceholder[Index]);
     fitImageToFrame(Index);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Pictures::FollowFrame(int Index)

@@ -1,8 +1,6 @@
 #include "items/Pictures.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "storage/Records.h"
 
 namespace items {
@@ -38,9 +36,9 @@ QList<storage::PictureRecord> Pictures::collectPictures(const forms::Holder &hol
 
 void Pictures::loadPicture(const storage::PictureRecord &r, forms::Holder &holder)
 {
-    const bool onWorkspace = &holder == &m_main.picBack;
+    const bool onWorkspace = &holder == &m_window.surface();
     if (onWorkspace && m_state.PictureCount == 0)
-        m_main.SetSplashStatus(QStringLiteral("Loading Pictures..."));
+        m_window.SetSplashStatus(QStringLiteral("Loading Pictures..."));
     // A record whose image cannot be read now stays, as an empty frame, so that the saves
     // keep it and a start that finds the file shows it.
     AddStoredPicture(r.path, false);

@@ -1,8 +1,6 @@
 #include "items/Pictures.h"
 
-#include "app/MainModule.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "items/Reminders.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
@@ -26,9 +24,9 @@ constexpr QSize AlarmFaceSize(80, 72);
 } // namespace
 
 Pictures::Pictures(app::Workspace &ws)
-    : m_picPlaceholder(ws.main().picBack, QStringLiteral("picPlaceholder")),
+    : m_picPlaceholder(ws.window().surface(), QStringLiteral("picPlaceholder")),
       m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
-      m_picTemp(ws.main().picBack, QStringLiteral("picTemp")), m_ws(ws), m_main(ws.main()),
+      m_picTemp(ws.window().surface(), QStringLiteral("picTemp")), m_ws(ws), m_window(ws.window()),
       m_state(ws.state())
 {
     buildTemplate();
@@ -153,8 +151,8 @@ void Pictures::makeSlot(QString sPath, bool Reminder)
     m_pictureList[p] = PictureInfo();
 
     forms::PictureBox &frame =
-        p == 0 ? m_picPlaceholder[0] : m_picPlaceholder.Load(p, m_main.picBack);
-    frame.setContainer(m_main.picBack);
+        p == 0 ? m_picPlaceholder[0] : m_picPlaceholder.Load(p, m_window.surface());
+    frame.setContainer(m_window.surface());
     m_pictureList[p].IsReminder = Reminder;
     m_pictureList[p].PicPath = sPath;
     frame.setBackColor(m_state.PictureBorderColor);
@@ -173,8 +171,8 @@ void Pictures::makeSlot(QString sPath, bool Reminder)
     image.setVisible(!Reminder);
     image.ZOrder(0);
 
-    forms::PictureBox &face = p == 0 ? m_picTemp[0] : m_picTemp.Load(p, m_main.picBack);
-    face.setContainer(m_main.picBack);
+    forms::PictureBox &face = p == 0 ? m_picTemp[0] : m_picTemp.Load(p, m_window.surface());
+    face.setContainer(m_window.surface());
     // A locked picture or a reminder lies over the containers it covers.
     face.makeWindowed();
     face.setPicture(QPixmap());
@@ -200,7 +198,7 @@ void Pictures::PlaceNewPicture(double X, double Y)
 
 QString Pictures::BrowsePictureFile()
 {
-    return CommonDialog::ShowOpenFileDialog(&m_main, QStringLiteral("Add Picture"),
+    return CommonDialog::ShowOpenFileDialog(&m_window.form(), QStringLiteral("Add Picture"),
                                             QStringLiteral("Picture Files") + QChar(0) +
                                                 QStringLiteral("*.jpg; *.gif"),
                                             MainModule::GetSpecialFolderPath(MainModule::Pictures));
@@ -222,14 +220,14 @@ void Pictures::RemovePicture(int Index, bool Reminder)
 
 void Pictures::mnuAddPicture_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const QString path = BrowsePictureFile();
     if (!path.isEmpty()) {
         // A new picture starts on the workspace, even after a press inside a container.
         if (AddPicture(path, false)) PlaceNewPicture(m_state.LastClickX, m_state.LastClickY);
-        m_main.SaveDesktop(true, false);
+        m_window.SaveDesktop(true, false);
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
     FlushMouseEvents();
 }
 

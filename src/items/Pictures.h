@@ -13,7 +13,7 @@
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -134,7 +134,7 @@ private:
     QStringList m_notices;
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
 };
 

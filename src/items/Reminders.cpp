@@ -1,7 +1,6 @@
 #include "items/Reminders.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/core/ContainerGeometry.h"
 #include "items/Pictures.h"
 #include "items/core/ReminderMoment.h"
@@ -23,7 +22,7 @@ using app::Option;
 
 namespace items {
 
-Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state()) {}
+Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state()) {}
 
 Reminders::~Reminders() = default;
 
@@ -108,7 +107,7 @@ void Reminders::SetReminderColors(int Index, frmShowReminder &Form)
 
 void Reminders::mnuRemindersDelete_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Are you sure you want to clear all reminders?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
         Pictures &pictures = m_ws.pictures();
@@ -116,8 +115,8 @@ void Reminders::mnuRemindersDelete_Click()
             if (pictures.isShownReminder(i)) pictures.RemovePicture(i, false);
         m_state.ReminderPending = false;
     }
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Reminders::CheckReminders()
@@ -153,7 +152,7 @@ void Reminders::fire(int Index)
     alert.Show();
     alert.cmdSnooze.SetFocus();
     placeAlert(alert, ui::presentScreens());
-    m_main.FadeInReminder.setEnabled(true);
+    m_window.setTimerEnabled(app::WindowTimer::FadeInReminder, true);
     ui::SetOnTop(&alert, true, false, false);
     m_alerts.push_back(std::move(owned));
     m_ws.pictures().RemovePicture(Index, true);
@@ -183,7 +182,7 @@ void Reminders::FadeInReminder_Timer()
         ReminderFadeLevel = containers::roundLong(ReminderFadeLevel + 12.8);
         opacity = ReminderFadeLevel;
     } else {
-        m_main.FadeInReminder.setEnabled(false);
+        m_window.setTimerEnabled(app::WindowTimer::FadeInReminder, false);
         ReminderFadeLevel = 0;
     }
     if (m_fading) m_fading->setLayered(true, opacity);
@@ -206,7 +205,7 @@ void Reminders::forgetClosedAlerts()
 void Reminders::runEditor(frmReminder &editor, forms::Form *owner)
 {
     if (!editor.Loaded()) return;
-    forms::Form &host = owner ? *owner : m_main;
+    const forms::Form &host = owner ? *owner : m_window.form();
     // Centred over its owner, and on the owner's screen whatever the owner's place.
     const double left = host.Left() + (host.Width() - editor.Width()) / 2;
     const double top = host.Top() + (host.Height() - editor.Height()) / 2;
@@ -221,13 +220,13 @@ void Reminders::runEditor(frmReminder &editor, forms::Form *owner)
 
 void Reminders::mnuAddReminder_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     {
         frmReminder editor(m_ws);
         editor.Load();
         runEditor(editor);
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Reminders::EditDroppedText(const QString &text)
@@ -243,7 +242,7 @@ void Reminders::mnuReminderEdit_Click()
     const int i = m_state.CurrentPicture;
     Pictures &pictures = m_ws.pictures();
     if (i < 0 || i >= pictures.PictureList.size() || !pictures.picTemp.exists(i)) return;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const forms::PictureBox &face = pictures.picTemp[i];
     m_state.LastClickX = float(face.Left());
     m_state.LastClickY = float(face.Top());
@@ -271,8 +270,8 @@ void Reminders::mnuReminderEdit_Click()
     }
     // However the editor closed, the old reminder goes: Done made a new one.
     pictures.RemovePicture(i, true);
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 QList<storage::ReminderRecord> Reminders::collectReminders() const
@@ -283,7 +282,7 @@ QList<storage::ReminderRecord> Reminders::collectReminders() const
         const PictureInfo &r = pictures.PictureList[i];
         const forms::PictureBox &face = pictures.picTemp[i];
         // Only those lying on the workspace: a reminder in a container is written nowhere.
-        if (!r.IsReminder || r.ReminderTime.isEmpty() || face.Container() != &m_main.picBack)
+        if (!r.IsReminder || r.ReminderTime.isEmpty() || face.Container() != &m_window.surface())
             continue;
         storage::ReminderRecord rec;
         rec.left = face.Left();
@@ -299,7 +298,7 @@ QList<storage::ReminderRecord> Reminders::collectReminders() const
 
 void Reminders::loadReminder(const storage::ReminderRecord &r)
 {
-    if (m_state.PictureCount == 0) m_main.SetSplashStatus(QStringLiteral("Loading Reminders..."));
+    if (m_state.PictureCount == 0) m_window.SetSplashStatus(QStringLiteral("Loading Reminders..."));
     const QString image = r.defaultImage ? alarmImagePath(0) : r.imagePath;
     // A reminder whose image cannot be read stays, its face without the image; the missing
     // image is said once, not for every reminder.

@@ -12,7 +12,7 @@
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -92,7 +92,7 @@ private:
     QPointer<frmShowReminder> m_fading;
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
 };
 

@@ -1,7 +1,6 @@
 #include "items/frmReminder.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "items/Reminders.h"
 #include "items/core/ReminderMoment.h"
 #include "platform/system/Services.h"
@@ -248,12 +247,12 @@ void frmReminder::CancelButton_Click()
         Unload();
         return;
     }
-    app::frmMain &main = m_ws.main();
-    main.EnableDisableTimerHide(false);
+    app::WorkspaceWindow &window = m_ws.window();
+    window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Are you sure you want to clear the reminder?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes)
         Unload();
-    main.EnableDisableTimerHide(true);
+    window.EnableDisableTimerHide(true);
 }
 
 void frmReminder::TimerCloseMe_Timer()

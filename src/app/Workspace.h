@@ -113,6 +113,7 @@ private:
 #include "appearance/Appearance.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"

@@ -190,7 +190,7 @@ public:
     // the end of long work (a folder listing), which must not hold the window. A failure is
     // reported as SaveDesktop reports it, once the files are written.
     void SaveDesktopInBackground() override;
-    bool SaveContainers(bool Quiet) override;
+    bool SaveContainers(bool Quiet = false) override;
     void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;

@@ -1,20 +1,14 @@
 #include "appearance/Appearance.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "appearance/ButtonSets.h"
 #include "appearance/core/DisplayRules.h"
 #include "appearance/core/SkinPaths.h"
 #include "appearance/frmProperties.h"
 #include "appearance/frmToolbar.h"
-#include "containers/Containers.h"
-#include "feeds/Feeds.h"
-#include "items/Pictures.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "storage/Records.h"
 #include "ui/Screens.h"
 
@@ -49,7 +43,7 @@ QPixmap readPicture(const QString &path)
 }
 } // namespace
 
-Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_main(ws.main()), m_state(ws.state()) {}
+Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state()) {}
 
 Appearance::~Appearance()
 {
@@ -64,8 +58,8 @@ void Appearance::collectSettings(storage::SettingsData &s) const
     s.LinkFontSize = static_cast<qint16>(m_state.LinkFontSize);
     s.LinkFontName = m_state.LinkFontName;
     s.LargeIconSize = static_cast<qint16>(m_state.LargeIconSize);
-    s.picBackBackColor = m_main.picBack.BackColor();
-    s.picBackForeColor = m_main.picBack.ForeColor();
+    s.picBackBackColor = m_window.surfaceBox().BackColor();
+    s.picBackForeColor = m_window.surfaceBox().ForeColor();
     s.picPlaceholderBackColor = m_state.PictureBorderColor;
     s.ContainerFor = m_state.ContainerFor;
     s.ContainerLabel = m_state.ContainerLabel;
@@ -83,7 +77,7 @@ void Appearance::applySettings(const storage::SettingsData &s)
     m_state.LinkFontName = s.LinkFontName;
     // A size no icon can have (a hand-edited file) keeps the default.
     if (isIconSize(s.LargeIconSize)) m_state.LargeIconSize = s.LargeIconSize;
-    m_main.ApplyDisplayProperties(s.picBackBackColor, s.picBackForeColor);
+    m_window.ApplyDisplayProperties(s.picBackBackColor, s.picBackForeColor);
     m_state.PictureBorderColor = s.picPlaceholderBackColor;
     m_state.ContainerFor = s.ContainerFor;
     m_state.ContainerLabel = s.ContainerLabel;
@@ -98,9 +92,9 @@ void Appearance::applySettings(const storage::SettingsData &s)
         if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
         const QPixmap picture = readPicture(m_state.Wallpaper);
         if (m_state.WallpaperStretch)
-            m_main.imgBack.setPicture(picture);
+            m_window.setWallpaper(picture);
         else
-            m_main.picBack.setPicture(picture);
+            m_window.setSurfacePicture(picture);
     });
 }
 
@@ -111,10 +105,10 @@ void Appearance::applyFirstStart()
     m_state.Wallpaper.clear();
     if (QFileInfo(wallpaper).isFile()) {
         m_state.Wallpaper = wallpaper;
-        m_main.imgBack.setPicture(readPicture(wallpaper));
+        m_window.setWallpaper(readPicture(wallpaper));
     }
     m_state.WallpaperStretch = true;
-    m_main.ApplyDisplayProperties(0x290700, 0xFFFFFF);
+    m_window.ApplyDisplayProperties(0x290700, 0xFFFFFF);
     m_state.PictureBorderColor = 0x800000;
     m_state.GroupBackColor = 0x954815;
     m_state.ContainerFor = 0x290700;
@@ -145,7 +139,7 @@ void Appearance::installDefaultButtonSet()
 void Appearance::InitButtons(const QString &Path)
 {
     const ButtonPictures pictures = loadButtonPictures(buttonSetFolder(m_state.DataPath, Path));
-    app::attempt([&] { m_main.SetButtonPictures(pictures); });
+    app::attempt([&] { m_window.SetButtonPictures(pictures); });
     app::attempt([&] { m_ws.containers().SetButtonPictures(pictures); });
 }
 
@@ -154,16 +148,16 @@ void Appearance::InitButtons(const QString &Path)
 void Appearance::StretchWallpaper()
 {
     if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch) return;
-    forms::PictureBox &surface = m_main.picBack;
-    m_main.imgBack.setWidth(surface.Width());
-    m_main.imgBack.setHeight(surface.Height());
-    const QPixmap picture = m_main.imgBack.Picture();
+    const forms::PictureBox &surface = m_window.surfaceBox();
+    m_window.fitWallpaperToSurface();
+    const QPixmap picture = m_window.wallpaper();
     const QSize size(forms::twipsToPixelsX(surface.ScaleWidth()),
                      forms::twipsToPixelsY(surface.ScaleHeight()));
     // A wallpaper whose file could not be read leaves the surface plain.
-    surface.setPicture(picture.isNull() || size.isEmpty()
-                           ? QPixmap()
-                           : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_window.setSurfacePicture(
+        picture.isNull() || size.isEmpty()
+            ? QPixmap()
+            : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     m_ws.shortcuts().RefreshLinks(); // the icons are drawn again over the new background
 }
 
@@ -171,7 +165,7 @@ void Appearance::TimerResizePic_Timer()
 {
     if (m_state.Loading) return;
     StretchWallpaper();
-    m_main.TimerResizePic.setEnabled(false);
+    m_window.setTimerEnabled(app::WindowTimer::ResizeWallpaper, false);
 }
 
 // --- Apply
@@ -185,7 +179,7 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         // The icons are drawn at the new size with the shortcuts below.
         if (const std::optional<int> size = iconSizeFrom(p.IconSize)) m_state.LargeIconSize = *size;
         m_state.Wallpaper = p.WallpaperPath;
-        app::attempt([&] { m_main.ApplyDisplayProperties(p.Background, p.Foreground); });
+        app::attempt([&] { m_window.ApplyDisplayProperties(p.Background, p.Foreground); });
         m_state.DockingColor = p.DockBorder;
         m_state.ButtonSet = p.ButtonSet;
         app::attempt([&] { InitButtons(m_state.ButtonSet); });
@@ -198,16 +192,16 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         app::attempt([&] { applyWallpaper(p); });
         app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Appearance::applyWallpaper(const DisplayProperties &p)
 {
     if (!p.WallpaperOn) {
         m_state.Wallpaper.clear();
-        m_main.imgBack.setPicture(QPixmap());
-        m_main.picBack.setPicture(QPixmap());
-        m_main.picBack.Refresh();
+        m_window.setWallpaper(QPixmap());
+        m_window.setSurfacePicture(QPixmap());
+        m_window.refreshSurface();
         return;
     }
     if (m_state.Wallpaper.isEmpty()) return;
@@ -215,12 +209,12 @@ void Appearance::applyWallpaper(const DisplayProperties &p)
     const QPixmap picture = readPicture(m_state.Wallpaper);
     m_state.WallpaperStretch = p.Stretch;
     if (p.Stretch) {
-        m_main.imgBack.setPicture(picture);
+        m_window.setWallpaper(picture);
     } else {
-        m_main.imgBack.setPicture(QPixmap());
-        m_main.picBack.setPicture(picture);
+        m_window.setWallpaper(QPixmap());
+        m_window.setSurfacePicture(picture);
     }
-    m_main.ResizeForm(true);
+    m_window.ResizeForm(true);
 }
 
 // --- commands
@@ -228,37 +222,37 @@ void Appearance::applyWallpaper(const DisplayProperties &p)
 // The dialog opens on the timer's first tick, once the menu that chose the command has closed.
 void Appearance::mnuProperties_Click()
 {
-    m_main.TimerShowProperties.setEnabled(true);
+    m_window.setTimerEnabled(app::WindowTimer::ShowProperties, true);
 }
 
 // One enabling opens one dialog: the timer stops before the dialog opens, and a tick while the
 // dialog is open (its modal loop runs timers) opens no second one.
 void Appearance::TimerShowProperties_Timer()
 {
-    m_main.TimerShowProperties.setEnabled(false);
+    m_window.setTimerEnabled(app::WindowTimer::ShowProperties, false);
     if (m_propertiesOpen) return;
     m_propertiesOpen = true;
     app::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     app::attempt([&] {
         frmProperties dialog(m_ws);
         dialog.Load();
-        dialog.Show(forms::vbModal, &m_main);
+        dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
     });
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
     m_propertiesOpen = false;
 }
 
 void Appearance::mnuDropShadow_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     m_ws.options().toggle(Option::DropShadow);
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 // --- the floating toolbar
@@ -266,7 +260,8 @@ void Appearance::mnuDropShadow_Click()
 void Appearance::ShowFloatingToolbarAt(double X, double Y)
 {
     // The pointer moved between press and release: a drag, not a click.
-    if (std::lround(X) != m_main.BandAnchorX || std::lround(Y) != m_main.BandAnchorY) return;
+    if (std::lround(X) != m_window.bandAnchorX() || std::lround(Y) != m_window.bandAnchorY())
+        return;
     if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
     m_toolbar->ShowAt(X, Y);
 }

@@ -8,7 +8,7 @@
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -96,7 +96,7 @@ private:
     void applyWallpaper(const DisplayProperties &p);
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     bool m_propertiesOpen = false;
     std::unique_ptr<frmToolbar> m_toolbar;

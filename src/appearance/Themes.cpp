@@ -1,6 +1,5 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "appearance/core/SkinPaths.h"
 #include "appearance/core/ThemeFiles.h"

@@ -1,8 +1,6 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "appearance/RoundedOutline.h"
 #include "appearance/core/SkinPaths.h"
 #include "platform/forms/Events.h"
@@ -135,7 +133,7 @@ void frmProperties::wireEvents()
 // Every opening starts from the workspace as it is now; a step that fails is skipped.
 void frmProperties::Form_Load()
 {
-    const app::frmMain &main = m_ws.main();
+    const app::WorkspaceWindow &main = m_ws.window();
     const app::AppState &g = m_ws.state();
     app::attempt([&] { ui::SetOnTop(this, true, false, false); });
     app::attempt([&] { MakeRoundedDialog(); });
@@ -148,9 +146,9 @@ void frmProperties::Form_Load()
     app::attempt(
         [&] { chkStretch.setValue(g.WallpaperStretch ? forms::vbChecked : forms::vbUnchecked); });
     app::attempt([&] {
-        picBackColor.setBackColor(main.picBack.BackColor());
-        picWallpaper.setBackColor(main.picBack.BackColor());
-        lblWallpaper.setForeColor(main.picBack.ForeColor());
+        picBackColor.setBackColor(main.surfaceBox().BackColor());
+        picWallpaper.setBackColor(main.surfaceBox().BackColor());
+        lblWallpaper.setForeColor(main.surfaceBox().ForeColor());
     });
     app::attempt([&] {
         if (g.Wallpaper.isEmpty()) {
@@ -160,11 +158,11 @@ void frmProperties::Form_Load()
         WallpaperPath = g.Wallpaper;
         // The picture the workspace shows: the stretched one waits in imgBack.
         const QPixmap shown =
-            !main.imgBack.Picture().isNull() ? main.imgBack.Picture() : main.picBack.Picture();
+            !main.wallpaper().isNull() ? main.wallpaper() : main.surfaceBox().Picture();
         if (!shown.isNull()) showPreview(shown);
     });
     app::attempt([&] {
-        PicLinkColor.setBackColor(main.picBack.ForeColor());
+        PicLinkColor.setBackColor(main.surfaceBox().ForeColor());
         picConFor.setBackColor(g.ContainerFor);
         picContainerLabelColor.setBackColor(g.ContainerLabel);
         picContainerTextBack.setBackColor(g.NoteBackColor);
@@ -339,27 +337,27 @@ void frmProperties::popupSettings(forms::CommandButton &button, forms::MenuItem 
 
 void frmProperties::cmdGlobalSettings_Click()
 {
-    popupSettings(cmdGlobalSettings, m_ws.main().mnuGlobalSettings);
+    popupSettings(cmdGlobalSettings, m_ws.window().windowMenus().mnuGlobalSettings);
 }
 
 void frmProperties::cmdDockSettings_Click()
 {
-    popupSettings(cmdDockSettings, m_ws.main().mnuDock);
+    popupSettings(cmdDockSettings, m_ws.window().windowMenus().mnuDock);
 }
 
 void frmProperties::cmdRemindersSettings_Click()
 {
-    popupSettings(cmdRemindersSettings, m_ws.main().mnuReminders);
+    popupSettings(cmdRemindersSettings, m_ws.window().windowMenus().mnuReminders);
 }
 
 void frmProperties::cmdContainersSettings_Click()
 {
-    popupSettings(cmdContainersSettings, m_ws.main().mnuContainers);
+    popupSettings(cmdContainersSettings, m_ws.window().windowMenus().mnuContainers);
 }
 
 void frmProperties::cmdShortcutsSettings_Click()
 {
-    popupSettings(cmdShortcutsSettings, m_ws.main().mnuShortcuts);
+    popupSettings(cmdShortcutsSettings, m_ws.window().windowMenus().mnuShortcuts);
 }
 
 // --- Apply, OK, Cancel

@@ -1,7 +1,6 @@
 #include "appearance/frmSplash.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "ui/TopmostRegistry.h"
 
 #include "appearance/RoundedOutline.h"
@@ -254,7 +253,7 @@ void frmSplash::lblDonate_Click()
 
 void frmSplash::lblVostrimark_Click()
 {
-    m_ws.main().PreLaunch();
+    m_ws.window().PreLaunch();
     openPage(lblVostrimark.Caption());
     Unload();
 }
@@ -267,7 +266,7 @@ void frmSplash::lblUpdate_Click()
 
 void frmSplash::CheckForUpdate()
 {
-    m_ws.main().PreLaunch();
+    m_ws.window().PreLaunch();
     openPage(updateUrl() + QLatin1Char('?') + MainModule::versionDigits());
 }
 

@@ -1,7 +1,6 @@
 #include "appearance/frmToolbar.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
@@ -38,7 +37,7 @@ const ToolbarButton kToolbar[kButtons] = {
     {240, "New RSS | Ctrl+E"},
 };
 
-forms::MenuItem &commandOf(app::frmMain &m, int index)
+forms::MenuItem &commandOf(app::WorkspaceMenus &m, int index)
 {
     forms::MenuItem *const commands[kButtons] = {
         &m.mnuNew,         &m.mnuNewNote,       &m.mnuAddReminder, &m.mnuAddPicture,
@@ -221,7 +220,7 @@ void frmToolbar::Form_Load()
 void frmToolbar::Form_KeyDown(int &KeyCode, int Shift)
 {
     m_ws.state().ToolbarShown = false;
-    m_ws.main().Form_KeyDown(KeyCode, Shift);
+    m_ws.window().Form_KeyDown(KeyCode, Shift);
     close();
 }
 
@@ -234,7 +233,7 @@ void frmToolbar::ImgToolbar_MouseMove(int Index)
 void frmToolbar::ImgToolbar_Click(int Index)
 {
     if (Index < 0 || Index >= kButtons) return;
-    commandOf(m_ws.main(), Index).Click();
+    commandOf(m_ws.window().windowMenus(), Index).Click();
 }
 
 // Dragging the tip moves the window as a title bar would, and keeps the workspace in place.
@@ -243,7 +242,7 @@ void frmToolbar::lblTip_MouseMove(int Button)
     if (Button != forms::vbLeftButton) return;
     m_draggedByTip = true;
     startSystemMove();
-    m_ws.main().TimerHide.setEnabled(false);
+    m_ws.window().setTimerEnabled(app::WindowTimer::Hide, false);
 }
 
 void frmToolbar::Label1_Click()
@@ -304,7 +303,7 @@ void frmToolbar::TimerHideToolbar_Timer()
 
 void frmToolbar::ShowAt(double X, double Y)
 {
-    const app::frmMain &main = m_ws.main();
+    const forms::Form &main = m_ws.window().form();
     Move(main.Left() + X - 100, main.Top() + Y - 250);
     Show();
     ToolbarX = Left();

@@ -4,9 +4,6 @@
 #include "feeds/DetachedRSS.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
 #include "feeds/Feeds.h"
 #include "feeds/Glyphs.h"
 #include "feeds/core/LastUpdateText.h"

@@ -2,8 +2,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/Glyphs.h"
 #include "feeds/core/FeedAddress.h"
 #include "feeds/core/LastUpdateText.h"
@@ -196,11 +194,11 @@ bool Feeds::CreateNoteFromHeadline(const UserControl1 &list, int Index)
     QString description = h.Description();
     rss::StripHTMLTags(description);
     if (description.trimmed().isEmpty()) {
-        m_main.EnableDisableTimerHide(false);
+        m_window.EnableDisableTimerHide(false);
         sys::MsgBox(QStringLiteral("The selected feed description is empty"),
                     sys::vbOKOnly | sys::vbInformation | sys::vbSystemModal,
                     QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         return false;
     }
     containers::Containers &c = m_ws.containers();

@@ -4,7 +4,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "containers/Containers.h"
 #include "feeds/DownloadedImage.h"
 #include "feeds/core/FeedAddress.h"
 #include "platform/forms/Guard.h"

@@ -1,8 +1,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmRSSView.h"
@@ -37,15 +35,15 @@ void styleRefreshLabel(forms::Label &label)
 }
 
 Feeds::Feeds(app::Workspace &ws)
-    : lblRSSRefresh(ws.main().picBack, QStringLiteral("lblRSSRefresh")),
-      PicFeedTip(ws.main().picBack, QStringLiteral("PicFeedTip")),
+    : lblRSSRefresh(ws.window().surface(), QStringLiteral("lblRSSRefresh")),
+      PicFeedTip(ws.window().surface(), QStringLiteral("PicFeedTip")),
       txtHeadline(PicFeedTip, QStringLiteral("txtHeadline")),
-      txtDescription(PicFeedTip, QStringLiteral("txtDescription")), m_ws(ws), m_main(ws.main()),
-      m_state(ws.state()), m_lists(ws.main().picBack, QStringLiteral("LstRSS"),
+      txtDescription(PicFeedTip, QStringLiteral("txtDescription")), m_ws(ws), m_window(ws.window()),
+      m_state(ws.state()), m_lists(ws.window().surface(), QStringLiteral("LstRSS"),
                                    [this](forms::Holder &holder, const QString &name) {
                                        return std::make_unique<UserControl1>(holder, name, *this);
                                    }),
-      m_ages(ws.main().picBack, QStringLiteral("lblRSSLastUpdate"))
+      m_ages(ws.window().surface(), QStringLiteral("lblRSSLastUpdate"))
 {
     lblRSSRefresh.setMousePointer(forms::vbArrow);
     styleRefreshLabel(lblRSSRefresh);

@@ -20,7 +20,7 @@
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 struct AppState;
 } // namespace app
 
@@ -274,7 +274,7 @@ private:
     bool isFeedContainer(int Index) const;
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     std::vector<std::unique_ptr<rss::clsReader>> m_readers;
     forms::ControlArray<UserControl1> m_lists;

@@ -3,8 +3,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/LabelText.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
@@ -54,7 +52,7 @@ void Feeds::ShowHeadlinePreview(const UserControl1 &list, int Index, double Xpos
     txtDescription.setText(asShown(description));
 
     const forms::PictureBox &body = c.Group[g];
-    const forms::PictureBox &surface = m_main.picBack;
+    const forms::PictureBox &surface = m_window.surfaceBox();
     const double x = roundHalfEven(body.Left() + Xpos);
     const double y = roundHalfEven(list.line(Index).top + body.Top() + 870 - list.VScrollVal());
     PicFeedTip.setLeft(

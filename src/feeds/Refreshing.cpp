@@ -4,8 +4,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/Glyphs.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/core/LastUpdateText.h"
@@ -209,7 +207,7 @@ void Feeds::addErrorLines(UserControl1 &list)
 // blank entry are no terms.
 bool Feeds::NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const
 {
-    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
     for (int k = 0; k <= terms.UBound(); ++k) {
         if (!terms.exists(k)) continue;
         const forms::MenuItem &item = terms[k];

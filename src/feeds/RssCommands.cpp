@@ -3,9 +3,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "appearance/frmSplash.h"
-#include "containers/Containers.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmAddRSS.h"
 #include "platform/forms/Events.h"
@@ -19,10 +16,6 @@
 using app::Option;
 
 namespace feeds {
-
-namespace {
-constexpr double PressedSquare = 900;
-}
 
 void Feeds::wireCommands()
 {
@@ -96,7 +89,7 @@ void Feeds::mnuRSSRefreshAll_Click()
 {
     if (m_chain.active) return;
     containers::Containers &c = m_ws.containers();
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     std::vector<int> feeds;
     for (int i = 0; i < m_state.ContainerCount; ++i)
         if (feedSlot(i) >= 0) feeds.push_back(i);
@@ -145,16 +138,16 @@ void Feeds::refreshChainStep()
                                  QString::number(m_chain.done) + QLatin1Char('/') +
                                  QString::number(m_chain.total) + QLatin1Char(']');
         if (m_chain.all && m_ws.splash().Loaded() && m_ws.splash().Visible())
-            m_main.SetSplashStatus(progress);
+            m_window.SetSplashStatus(progress);
         else
-            m_main.lblCaption.setCaption(progress);
+            m_window.showCaption(progress);
         m_chain.waitingFor = k;
         RefreshRSS(k, i);
         if (downloading(k)) return;
     }
     m_chain.waitingFor = -1;
-    m_main.SetCaptionVersion();
-    if (m_chain.all) m_main.EnableDisableTimerHide(true);
+    m_window.SetCaptionVersion();
+    if (m_chain.all) m_window.EnableDisableTimerHide(true);
     m_chain.active = false;
 }
 
@@ -175,19 +168,16 @@ void Feeds::refreshChainStepDone(int k)
 void Feeds::PicRSSRefreshALL_MouseDown(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
-    m_main.PicRSSRefreshALL.PaintPicture(QPixmap(), 0, 0, PressedSquare, PressedSquare,
-                                         std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                         forms::vbDstInvert);
+    m_window.invertToolbarButton(app::ToolbarButton::RssRefreshAll);
 }
 
 void Feeds::PicRSSRefreshALL_MouseUp(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
-    forms::PictureBox &button = m_main.PicRSSRefreshALL;
-    button.PaintPicture(QPixmap(), 0, 0, PressedSquare, PressedSquare, std::nullopt, std::nullopt,
-                        std::nullopt, std::nullopt, forms::vbDstInvert);
-    forms::PopupMenu(m_main.mnuRSSNewsFeeds, &m_main.mnuRSSRefreshAll);
-    button.Refresh();
+    m_window.invertToolbarButton(app::ToolbarButton::RssRefreshAll);
+    app::WorkspaceMenus &menus = m_window.windowMenus();
+    forms::PopupMenu(menus.mnuRSSNewsFeeds, &menus.mnuRSSRefreshAll);
+    m_window.refreshToolbarButton(app::ToolbarButton::RssRefreshAll);
 }
 
 // --- the container menu's RSS items, on the container pressed last
@@ -209,7 +199,7 @@ void Feeds::mnuRSSOpenWebsite_Click()
 {
     const rss::clsReader *r = currentReader();
     if (!r) return;
-    m_main.PreLaunch();
+    m_window.PreLaunch();
     openArticle(r->FeedURL());
 }
 
@@ -218,7 +208,7 @@ void Feeds::mnuRSSOpenWebsite_Click()
 // A blank answer removes the proxy; Cancel keeps it as it was.
 void Feeds::mnuRSSSetProxy_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const std::optional<QString> answer =
         sys::services().inputBox->askOrCancel(QStringLiteral("Proxy Server:"), ProxyServer);
     if (answer) {
@@ -230,21 +220,21 @@ void Feeds::mnuRSSSetProxy_Click()
             m_ws.options().set(Option::RSSSetProxy, false);
         }
     }
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Feeds::mnuAddRSS_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     {
         frmAddRSS dialog(*this);
         dialog.Load();
-        dialog.Show(forms::vbModal, &m_main);
+        dialog.Show(forms::vbModal, &m_window.form());
         dialog.Unload();
     }
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Feeds::mnuRSSSettingsAddNew_Click()

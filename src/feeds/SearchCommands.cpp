@@ -1,7 +1,7 @@
 // The RSS menu's search: the search window, the recent search terms and clearing them.
 #include "feeds/Feeds.h"
 
-#include "app/frmMain.h"
+#include "app/Workspace.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
 #include "platform/system/Services.h"
@@ -16,14 +16,14 @@ void Feeds::mnuRSSSearch_Click()
 
 void Feeds::mnuRSSSearchItem_Click(int Index)
 {
-    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
     if (!terms.exists(Index) || terms[Index].Caption == NoRecentSearch) return;
     openSearch(terms[Index].Caption);
 }
 
 void Feeds::openSearch(const QString &term)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     {
         frmRSSSearch search(*this);
         search.Load();
@@ -31,16 +31,16 @@ void Feeds::openSearch(const QString &term)
         search.chkHeadline.setValue(RSSchkHeadlineValue);
         ui::SetOnTop(&search, true, false, false);
         if (!term.isEmpty()) search.txtSearch.setText(term);
-        search.Show(forms::vbModal, &m_main);
+        search.Show(forms::vbModal, &m_window.form());
         search.Unload();
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 QStringList Feeds::recentSearches() const
 {
     QStringList captions;
-    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
     for (int k = 0; k <= terms.UBound(); ++k)
         if (terms.exists(k)) captions << terms[k].Caption;
     return captions;
@@ -50,7 +50,7 @@ QStringList Feeds::recentSearches() const
 void Feeds::rememberSearch(const QString &term)
 {
     const QStringList captions = withRecentSearch(recentSearches(), term);
-    forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
     for (int k = 0; k < captions.size(); ++k) {
         forms::MenuItem &item = terms.exists(k) ? terms[k] : terms.Load(k);
         item.Caption = captions.at(k);
@@ -60,16 +60,16 @@ void Feeds::rememberSearch(const QString &term)
 
 void Feeds::mnuClearRecentSearchTerms_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Clear the Recent Search Terms list?"),
                     sys::vbYesNo | sys::vbExclamation, QStringLiteral("Quillfern")) == sys::vbYes) {
-        forms::MenuArray &terms = m_main.mnuRSSSearchItem;
+        forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
         terms[0].Caption = NoRecentSearch;
         for (int k = terms.UBound(); k >= 1; --k)
             terms.Unload(k);
     }
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace feeds

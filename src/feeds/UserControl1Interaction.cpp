@@ -2,11 +2,7 @@
 // area. The preview box is the workspace's; a list in a detached window has none.
 #include "feeds/UserControl1.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
 #include "feeds/HeadlineView.h"
@@ -111,7 +107,7 @@ void UserControl1::OpenFeed(int Index, bool Website)
     const rss::clsReader *r = m_feeds.readerFor(*this);
     if (!r || Index < 0 || Index >= lineCount() || Index >= r->Count()) return;
     const rss::clsHeadLine h = r->NewsFeed().at(Index);
-    app::frmMain &main = m_feeds.workspace().main();
+    app::WorkspaceWindow &main = m_feeds.workspace().window();
     const bool inViewer = m_groupIndex != -1 && !Website &&
                           !m_feeds.workspace().options().value(Option::RSSOpenDirectly);
     // A link the browser cannot take leaves the line unread and the window where it is.
@@ -169,7 +165,7 @@ void UserControl1::SelectHeadline(int Index)
     }
     app::attempt([&] { m_feeds.ShowHeadlinePreview(*this, Index, 1590); });
     if (sys::Windows *w = sys::services().windows)
-        w->forceForeground(m_feeds.workspace().main().widget());
+        w->forceForeground(m_feeds.workspace().window().form().widget());
     RestoreSelectedColor();
     m_keySelected = Index;
     setForeColor(Index, KeySelectedColor);
@@ -191,7 +187,7 @@ void UserControl1::mnuCreateNoteDetach_Click()
 
 void UserControl1::mnuOpenInBrowser_Click()
 {
-    app::frmMain &main = m_feeds.workspace().main();
+    app::WorkspaceWindow &main = m_feeds.workspace().window();
     main.EnableDisableTimerHide(false);
     LblHeadline_MouseUp(iUnderlinedLabel, forms::vbLeftButton, forms::vbShiftMask, 0, 0);
     main.EnableDisableTimerHide(true);
@@ -227,7 +223,7 @@ void UserControl1::PicFeed_MouseDown(int Button, int, double, double)
     }
     if (m_groupIndex != -1 || !m_window) return;
     containers::frmContainer &w = m_window->window();
-    if (m_feeds.workspace().main().IsWindowDocked(w)) w.Undock();
+    if (m_feeds.workspace().window().IsWindowDocked(w)) w.Undock();
 }
 
 void UserControl1::PicFeed_DblClick()

@@ -2,8 +2,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
@@ -52,7 +50,7 @@ void Feeds::ShowRSSViewer()
             const int holder = containerOfList(i);
             m_viewer->cboFeeds.AddItem(c.exists(holder) ? c.lblName[holder].Caption() : QString());
         }
-        m_main.DockMe(false);
+        m_window.DockMe(false);
     }
     frmRSSView &v = *m_viewer;
     const UserControl1 &list = m_lists[f];
@@ -77,11 +75,11 @@ void Feeds::mnuRSSViewer_Click()
         ShowRSSViewer();
         return;
     }
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     sys::MsgBox(QStringLiteral("No RSS news feeds to display.\r\nRefresh one of the RSS "
                                "containers and click one of the headlines."),
                 sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace feeds

@@ -2,8 +2,6 @@
 #include "feeds/Feeds.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "containers/Containers.h"
 #include "feeds/LabelText.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
@@ -30,14 +28,15 @@ void Feeds::MouseHWheel(int, int Rotation, int, int)
 // The pointer goes near the right end of the current feed's title row.
 void Feeds::MousetoRSSFeed()
 {
-    if (!m_main.MouseOnWindow()) return;
+    if (!m_window.MouseOnWindow()) return;
     const containers::Containers &c = m_ws.containers();
     const int F = m_focusedRSSGroup;
     if (!c.exists(F)) return;
     const forms::PictureBox &g = c.Group[F];
-    const int x = roundHalfEven((m_main.Left() + g.Left() + g.Width() - 500) /
+    const int x = roundHalfEven((m_window.form().Left() + g.Left() + g.Width() - 500) /
                                 forms::Screen::TwipsPerPixelX());
-    const int y = roundHalfEven((m_main.Top() + g.Top() + 170) / forms::Screen::TwipsPerPixelY());
+    const int y =
+        roundHalfEven((m_window.form().Top() + g.Top() + 170) / forms::Screen::TwipsPerPixelY());
     if (sys::Cursor *cursor = sys::services().cursor) cursor->setPos(QPoint(x, y));
 }
 

@@ -106,14 +106,17 @@ private:
 // Every subsystem's interface and the program's services they share, for the subsystems that
 // meet here.
 #include "app/Attempt.h"
+#include "app/FrameArt.h"
 #include "app/ItemAt.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
 #include "app/WorkspaceMenus.h"
 #include "appearance/Appearance.h"
+#include "appearance/ButtonSets.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
 #include "dragdrop/DragDrop.h"
+#include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"

@@ -28,7 +28,7 @@ ColorChoice ShowColor(forms::Form *owner, forms::WinColor current)
 
 namespace CommonDialog {
 
-QString ShowOpenFileDialog(forms::Form *form, const QString &title, const QString &filter,
+QString ShowOpenFileDialog(const forms::Form *form, const QString &title, const QString &filter,
                            const QString &initialFolder)
 {
     Q_UNUSED(form);

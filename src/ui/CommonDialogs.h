@@ -29,7 +29,7 @@ namespace CommonDialog {
 // The chosen file's path, or "" when cancelled. A chosen link is returned itself, not its
 // target. filter holds name and pattern pairs separated by NUL characters. Without an
 // initial folder the dialog starts where it last was.
-QString ShowOpenFileDialog(forms::Form *form, const QString &title, const QString &filter,
+QString ShowOpenFileDialog(const forms::Form *form, const QString &title, const QString &filter,
                            const QString &initialFolder = QString());
 
 } // namespace CommonDialog

@@ -282,7 +282,7 @@ void Form::Load()
     if (events.Load) events.Load();
 }
 
-void Form::Show(int mode, Form *owner)
+void Form::Show(int mode, const Form *owner)
 {
     Load();
     if (!m_loaded) return;

@@ -78,7 +78,7 @@ public:
     void Load();
     bool Loaded() const { return m_loaded; }
     // Modeless, or modal: returns once the form is hidden or unloaded.
-    void Show(int mode = vbModeless, Form *owner = nullptr);
+    void Show(int mode = vbModeless, const Form *owner = nullptr);
     void Hide();
     // Raises QueryUnload/Unload; returns false when a handler cancelled.
     bool Unload();

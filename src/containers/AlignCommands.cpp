@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/frmMain.h"
+#include "app/Workspace.h"
 #include "platform/system/Services.h"
 
 namespace containers {
@@ -31,7 +31,7 @@ void Containers::mnuSetContainerTop_Click()
 // The value is copied as a number: a nested container takes it in its own parent.
 void Containers::alignSelected(bool Left, const QString &Caption)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const int chosen = m_state.CurrentContainer;
     if (answeredYes(QStringLiteral("Align the selected container(s) with the chosen container?"),
                     Caption) &&
@@ -50,12 +50,12 @@ void Containers::alignSelected(bool Left, const QString &Caption)
             }
         }
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Containers::mnuSetContainerSize_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const int chosen = m_state.CurrentContainer;
     if (answeredYes(
             QStringLiteral("Resize the selected container(s) to match the chosen container size?"),
@@ -88,7 +88,7 @@ void Containers::mnuSetContainerSize_Click()
         }
         if (refold) chkFold_MouseDown(chosen, 1, 0, 1, 1);
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace containers

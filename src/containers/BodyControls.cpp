@@ -1,7 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 
 namespace containers {

@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "appearance/ButtonSets.h"
+#include "app/Workspace.h"
 
 namespace containers {
 

@@ -1,10 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "items/Pictures.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 
 #include <QStringList>
 
@@ -12,13 +9,13 @@ namespace containers {
 
 void Containers::mnuClearWorkSpace_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Are you sure you want to delete all objects and start from "
                                    "scratch?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
                     QStringLiteral("Clear Workspace")) == sys::vbYes)
         ClearWorkspace();
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 // Slots, records and counters stay; the next save writes a workspace without what is hidden.
@@ -47,7 +44,7 @@ void Containers::ClearWorkspace()
         QStringLiteral("txtHeadline"),
         QStringLiteral("ShapeTipBorder"),
     };
-    for (forms::Control *control : m_main.Controls())
+    for (forms::Control *control : m_window.form().Controls())
         if (!kept.contains(control->Name())) control->setVisible(false);
 
     // No shortcut, no container hidden by the tag filter and no detached one is written again.
@@ -64,7 +61,7 @@ void Containers::ClearWorkspace()
     if (!m_state.Wallpaper.trimmed().isEmpty() &&
         sys::MsgBox(QStringLiteral("Select a different theme?"),
                     sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes)
-        m_main.mnuProperties.Click();
+        m_window.windowMenus().mnuProperties.Click();
 }
 
 } // namespace containers

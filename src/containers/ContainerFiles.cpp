@@ -1,13 +1,8 @@
 #include "containers/Containers.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "feeds/Feeds.h"
-#include "items/Pictures.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 
@@ -103,7 +98,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     // A feed container comes with its feed slot, reader, list and age label.
     if (c.IsRSS) {
         if (!m_ws.options().value(Option::RSSLoadOnStartup))
-            m_main.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
+            m_window.SetSplashStatus(c.rssTitle.trimmed() + QStringLiteral("..."));
         QString address = c.CopyPath;
         m_ws.feeds().AddRSS(address, parent);
     } else {
@@ -113,12 +108,12 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     if (n < before || !exists(n)) return;
     ContainerInfo &r = ContainerList[n];
     // Until the nesting is restored every container lies on the workspace.
-    if (!onWorkspace(n)) Group[n].setContainer(m_main.picBack);
+    if (!onWorkspace(n)) Group[n].setContainer(m_window.surface());
     Group[n].ZOrder(0);
 
     lblName[n].setCaption(c.name);
     if (!c.IsRSS)
-        m_main.SetSplashStatus(QStringLiteral("Loading ") + c.name + QStringLiteral("..."));
+        m_window.SetSplashStatus(QStringLiteral("Loading ") + c.name + QStringLiteral("..."));
     if (c.backColor) {
         grpBorder[n].setBackColor(*c.backColor);
         SetColors(n, *c.backColor);

@@ -1,8 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/MouseFlush.h"
 
 using app::Option;
@@ -12,44 +10,45 @@ namespace containers {
 // The item menu in its container form, rebuilt before every popup.
 void Containers::showContainerMenu(int Index)
 {
-    app::frmMain &w = m_main;
-    w.mnuLinkEdit.Caption = QStringLiteral("Rename");
+    app::WorkspaceMenus &menus = m_window.windowMenus();
+    menus.mnuLinkEdit.Caption = QStringLiteral("Rename");
     m_ws.shortcuts().SetLinkMenuItems(false);
     FillContainerItemsMenu(Index);
     m_ws.shortcuts().UpdateStartAllMenu(Index);
 
-    for (forms::MenuItem *item :
-         {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
+    for (forms::MenuItem *item : {&menus.mnuRefreshFolder, &menus.mnuRefreshOnExpand,
+                                  &menus.mnuOpenFolder, &menus.mnuSepCopyPath})
         item->Visible = false;
-    w.mnuLinkSelect.Visible = true;
-    w.mnuLinkDelete.Visible = true;
+    menus.mnuLinkSelect.Visible = true;
+    menus.mnuLinkDelete.Visible = true;
 
     const ContainerInfo &r = ContainerList[Index];
     if (!r.CopyPath.isEmpty() && !r.IsRSS) {
         m_ws.options().set(Option::RefreshOnExpand, r.RefreshOnExpand);
-        for (forms::MenuItem *item :
-             {&w.mnuRefreshFolder, &w.mnuRefreshOnExpand, &w.mnuOpenFolder, &w.mnuSepCopyPath})
+        for (forms::MenuItem *item : {&menus.mnuRefreshFolder, &menus.mnuRefreshOnExpand,
+                                      &menus.mnuOpenFolder, &menus.mnuSepCopyPath})
             item->Visible = true;
     }
 
     const bool locked = m_ws.options().value(Option::Lock);
     if (locked) {
         for (forms::MenuItem *item :
-             {&w.mnuConMenuSep, &w.mnuOpenFolder, &w.mnuRefreshFolder, &w.mnuRefreshOnExpand,
-              &w.mnuSepCopyPath, &w.mnuDetachContainer, &w.mnuContainerColors, &w.mnuSep87,
-              &w.mnuSetContainerSize, &w.mnuSetContainerLeft, &w.mnuSetContainerTop, &w.mnuSepRSS,
-              &w.mnuRSSOpenWebsite, &w.mnuRSSRefreshSelected, &w.mnuRSSCopyURL, &w.mnuRSSResetIcon,
-              &w.mnuLinkSelect, &w.mnuLinkDelete})
+             {&menus.mnuConMenuSep, &menus.mnuOpenFolder, &menus.mnuRefreshFolder,
+              &menus.mnuRefreshOnExpand, &menus.mnuSepCopyPath, &menus.mnuDetachContainer,
+              &menus.mnuContainerColors, &menus.mnuSep87, &menus.mnuSetContainerSize,
+              &menus.mnuSetContainerLeft, &menus.mnuSetContainerTop, &menus.mnuSepRSS,
+              &menus.mnuRSSOpenWebsite, &menus.mnuRSSRefreshSelected, &menus.mnuRSSCopyURL,
+              &menus.mnuRSSResetIcon, &menus.mnuLinkSelect, &menus.mnuLinkDelete})
             item->Visible = false;
-        w.ShowLockedWarning(Group[Index], false);
+        m_window.ShowLockedWarning(Group[Index], false);
     }
     // A locked container only offers its shortcuts, so without them no menu opens.
-    if (!locked || w.mnuConMenu.Visible) forms::PopupMenu(w.mnuLink);
+    if (!locked || menus.mnuConMenu.Visible) forms::PopupMenu(menus.mnuLink);
 }
 
 void Containers::FillContainerItemsMenu(int Index)
 {
-    forms::MenuArray &items = m_main.mnuConItem;
+    forms::MenuArray &items = m_window.windowMenus().mnuConItem;
     for (int k = items.UBound(); k >= 1; --k)
         items.Unload(k);
     items[0].Caption = QStringLiteral("[No Items]");

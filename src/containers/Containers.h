@@ -34,8 +34,8 @@ struct ContainersTestAccess;
 
 namespace app {
 class Workspace;
-class frmMain;
 struct AppState;
+class WorkspaceWindow;
 } // namespace app
 
 namespace appearance {
@@ -382,7 +382,6 @@ private:
     // The timers, and the border's drags, which the shortcuts handle.
     void wireTimersAndBorderDrags();
     void roundCorners(int Index);
-    void invertToolbarButton(forms::PictureBox &button);
     // How high a push to fit may lift container Index in its parent: not over the title row of
     // a parent whose row is at the top.
     double lowestTopInParent(int Index) const;
@@ -444,7 +443,7 @@ private:
     std::vector<std::unique_ptr<frmContainer>> m_windows;
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     app::AppState &m_state;
 };
 

@@ -1,12 +1,7 @@
 #include "containers/Containers.h"
 
-#include "app/FrameArt.h"
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/frmContainer.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
@@ -62,7 +57,7 @@ QPixmap buttonGlyph(char kind)
 } // namespace
 
 Containers::Containers(app::Workspace &ws)
-    : Group(ws.main().picBack, QStringLiteral("Group")),
+    : Group(ws.window().surface(), QStringLiteral("Group")),
       grpBorder(Group[0], QStringLiteral("grpBorder")),
       txtNote(grpBorder[0], QStringLiteral("txtNote")),
       ShrinkIcon(grpBorder[0], QStringLiteral("ShrinkIcon")),
@@ -75,11 +70,11 @@ Containers::Containers(app::Workspace &ws)
       picCopy1(grpBorder[0], QStringLiteral("picCopy1")),
       lblName(grpBorder[0], QStringLiteral("lblName")),
       groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1),
-      VerS(ws.main().picBack, QStringLiteral("VerS")),
-      HorS(ws.main().picBack, QStringLiteral("HorS")),
-      VerSIndic(ws.main().picBack, QStringLiteral("VerSIndic")),
-      HorSIndic(ws.main().picBack, QStringLiteral("HorSIndic")), m_ws(ws), m_main(ws.main()),
-      m_state(ws.state())
+      VerS(ws.window().surface(), QStringLiteral("VerS")),
+      HorS(ws.window().surface(), QStringLiteral("HorS")),
+      VerSIndic(ws.window().surface(), QStringLiteral("VerSIndic")),
+      HorSIndic(ws.window().surface(), QStringLiteral("HorSIndic")), m_ws(ws),
+      m_window(ws.window()), m_state(ws.state())
 {
     buildTemplate();
     buildGridTemplate();
@@ -203,7 +198,7 @@ int Containers::parentContainer(int Index) const
 
 bool Containers::onWorkspace(int Index) const
 {
-    return Group.exists(Index) && Group[Index].Container() == &m_main.picBack;
+    return Group.exists(Index) && Group[Index].Container() == &m_window.surface();
 }
 
 double Containers::parentWidth(int Index) const
@@ -323,7 +318,7 @@ void Containers::placeNewContainer(int n)
     lblName[n].setForeColor(m_state.ContainerLabel);
     SetColors(n, m_state.ContainerFor);
     Group[n].ZOrder(0);
-    Group[n].setContainer(m_main.picBack);
+    Group[n].setContainer(m_window.surface());
     m_state.CurrentContainer = n;
     SetObjectRelativeSize(n);
 }

@@ -1,10 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "feeds/Feeds.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 
 namespace containers {
 
@@ -38,7 +35,7 @@ void Containers::mnuLinkDelete_Click()
         return;
     }
     SelectGroup(m_state.CurrentContainer);
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const bool yes = !m_state.ConfirmDelete ||
                      sys::MsgBox(QStringLiteral("Delete Selected Containers?"),
                                  sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
@@ -54,8 +51,8 @@ void Containers::mnuLinkDelete_Click()
     }
     GroupsSelected = false;
     UnselectAllGroups();
-    m_main.SaveContainers(true);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveContainers(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace containers

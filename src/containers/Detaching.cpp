@@ -1,12 +1,8 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/frmContainer.h"
-#include "feeds/Feeds.h"
-#include "items/Pictures.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
@@ -28,7 +24,9 @@ qint32 roundTwips(double v)
 
 QPointF Containers::surfaceOnScreen() const
 {
-    return {m_main.Left() + m_main.picBack.Left(), m_main.Top() + m_main.picBack.Top()};
+    const forms::Form &window = m_window.form();
+    const forms::PictureBox &surface = m_window.surfaceBox();
+    return {window.Left() + surface.Left(), window.Top() + surface.Top()};
 }
 
 frmContainer *Containers::detachedWindow(int Index) const
@@ -47,9 +45,9 @@ void Containers::purgeUnloadedWindows()
 bool Containers::mayDetach(int Index)
 {
     auto refuse = [this](const char *text) {
-        m_main.EnableDisableTimerHide(false);
+        m_window.EnableDisableTimerHide(false);
         sys::MsgBox(QString::fromLatin1(text), MsgBoxRefusal, QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         return false;
     };
     // Reminders never refuse; a deleted picture neither.

@@ -1,5 +1,4 @@
-#include "app/AppState.h"
-#include "app/Attempt.h"
+#include "app/Workspace.h"
 #include "containers/Containers.h"
 
 namespace containers {

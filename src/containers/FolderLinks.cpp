@@ -1,10 +1,7 @@
 #include "containers/Containers.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/CommonDialogs.h"
 #include "ui/core/FileText.h"
@@ -75,7 +72,7 @@ void Containers::TimerFolderListing_Timer()
     const bool placed = addFolderListingBatch();
     if (m_listings.empty()) TimerFolderListing.setEnabled(false);
     // Thousands of shortcuts take a while to write: the window goes on meanwhile.
-    if (placed) m_main.SaveDesktopInBackground();
+    if (placed) m_window.SaveDesktopInBackground();
 }
 
 bool Containers::folderListingRunning() const
@@ -86,7 +83,7 @@ bool Containers::folderListingRunning() const
 void Containers::completeFolderListings()
 {
     while (!m_listings.empty())
-        if (addFolderListingBatch()) m_main.SaveDesktopInBackground();
+        if (addFolderListingBatch()) m_window.SaveDesktopInBackground();
     TimerFolderListing.setEnabled(false);
 }
 
@@ -294,7 +291,7 @@ void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
 {
     if (Button != 1 || !exists(Index)) return;
     m_ws.gesture().LastClickOnBackground = false;
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     const QString &folder = ContainerList[Index].CopyPath;
     if (!folder.isEmpty()) {
         picCopy2[Index].setToolTipText(linkTooltip(folder));
@@ -303,19 +300,19 @@ void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
     } else {
         SetContainerFolderLink(Index);
     }
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Containers::picCopy2_Click(int Index)
 {
     if (!exists(Index)) return;
     if (m_ws.options().value(Option::HideFolderLink)) {
-        m_main.EnableDisableTimerHide(false);
+        m_window.EnableDisableTimerHide(false);
         const int answer = sys::MsgBox(
             QStringLiteral("You have selected to hide folder link buttons. Are you sure you want "
                            "to remove the folder link from the selected container?"),
             sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal, QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         if (answer != sys::vbYes) return;
     }
     picCopy1[Index].setVisible(!m_ws.options().value(Option::HideFolderLink));
@@ -342,14 +339,14 @@ void Containers::mnuHideFolderLink_Click()
 {
     m_ws.options().toggle(Option::HideFolderLink);
     ShowFolderLinkButtons(!m_ws.options().value(Option::HideFolderLink));
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::mnuOpenFolder_Click()
 {
     const int k = m_state.CurrentContainer;
     if (!exists(k)) return;
-    m_main.PreLaunch();
+    m_window.PreLaunch();
     // A missing folder is the file manager's to report.
     if (sys::Launcher *launcher = sys::services().launcher)
         launcher->open(ContainerList[k].CopyPath);
@@ -365,7 +362,7 @@ void Containers::mnuRefreshOnExpand_Click()
     const int k = m_state.CurrentContainer;
     m_ws.options().toggle(Option::RefreshOnExpand);
     if (exists(k)) ContainerList[k].RefreshOnExpand = m_ws.options().value(Option::RefreshOnExpand);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::RemoveMovedFolderLinks(int ContainerIndex)

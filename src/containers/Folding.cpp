@@ -1,8 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "feeds/Feeds.h"
 
 using app::Option;
 
@@ -119,32 +117,26 @@ void Containers::mnuFoldAll_Click()
         else
             chkUnfold_MouseDown(i, 1, 0, 1, 1);
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::mnuAutoFold_Click()
 {
     m_ws.options().toggle(Option::AutoFold);
-    m_main.SaveDesktop(true, false);
-}
-
-// A toolbar button looks pressed while it is held: its image inverted in place.
-void Containers::invertToolbarButton(forms::PictureBox &button)
-{
-    button.PaintPicture(button.Picture(), 0, 0, 900, 900, {}, {}, {}, {}, forms::vbDstInvert);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == 1) invertToolbarButton(m_main.PicFoldUnfoldAllToolbar);
+    if (Button == 1) m_window.invertToolbarButton(app::ToolbarButton::FoldUnfoldAll);
 }
 
 void Containers::PicFoldUnfoldAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
 {
     if (Button != 1) return;
-    invertToolbarButton(m_main.PicFoldUnfoldAllToolbar);
+    m_window.invertToolbarButton(app::ToolbarButton::FoldUnfoldAll);
     mnuFoldAll_Click();
-    m_main.PicFoldUnfoldAllToolbar.Refresh();
+    m_window.refreshToolbarButton(app::ToolbarButton::FoldUnfoldAll);
 }
 
 } // namespace containers

@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/frmMain.h"
+#include "app/Workspace.h"
 #include "containers/core/GridLines.h"
 #include "platform/forms/LightLayer.h"
 
@@ -63,7 +63,7 @@ void Containers::ShowGrid(double DefX, double DefY, forms::Holder &TheControl)
     // Behind the containers, like the lines, but over the wallpaper.
     VerSIndic.ZOrder(1);
     HorSIndic.ZOrder(1);
-    if (&TheControl == &m_main.picBack) m_main.imgBack.ZOrder(1);
+    if (&TheControl == &m_window.surface()) m_window.sendWallpaperBack();
 }
 
 void Containers::HideGrid()

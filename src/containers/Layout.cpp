@@ -1,8 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "feeds/Feeds.h"
 #include "ui/WindowShape.h"
 
 namespace containers {

@@ -1,11 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/core/TitleTooltips.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
-#include "shortcuts/Shortcuts.h"
 
 using app::Option;
 
@@ -63,10 +59,10 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     if (DblClickObnLabelDelay) return;
     const app::PointerGesture &gesture = m_ws.gesture();
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
-    if (m_main.SelectRect.Visible()) return;
+    if (m_window.bandShown()) return;
     PictureBox &g = Group[Index];
     if (m_ws.options().value(Option::Lock)) {
-        m_main.ShowLockedWarning(g, true);
+        m_window.ShowLockedWarning(g, true);
         return;
     }
 

@@ -1,10 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
 
 using app::Option;
 
@@ -17,7 +13,7 @@ using forms::PictureBox;
 QPointF Containers::surfacePosition(const forms::Control &ctl) const
 {
     QPointF at(ctl.Left(), ctl.Top());
-    for (const forms::Holder *h = ctl.Container(); h && h != &m_main.picBack;) {
+    for (const forms::Holder *h = ctl.Container(); h && h != &m_window.surface();) {
         const forms::Control *around = h->asControl();
         if (!around) break;
         at += QPointF(around->Left(), around->Top());
@@ -31,7 +27,7 @@ QRectF Containers::shownArea(int k) const
     const PictureBox &g = Group[k];
     if (!g.Visible()) return {};
     QRectF area(g.Left(), g.Top(), g.Width(), g.Height());
-    for (const forms::Holder *h = g.Container(); h && h != &m_main.picBack;) {
+    for (const forms::Holder *h = g.Container(); h && h != &m_window.surface();) {
         const forms::Control *around = h->asControl();
         if (!around || !around->Visible()) return {};
         area = area.intersected(QRectF(0, 0, around->Width(), around->Height()))
@@ -86,12 +82,12 @@ void Containers::mnuCaptureContainers_Click()
             if (!exists(i) || !Group[i].Visible() || onWorkspace(i)) continue;
             const QPointF at = surfacePosition(Group[i]);
             Group[i].Move(at.x(), at.y());
-            Group[i].setContainer(m_main.picBack);
+            Group[i].setContainer(m_window.surface());
         }
     } else {
         options.set(Option::CaptureContainers, true);
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 // The parents read from the container files; the bodies keep the positions read with them,

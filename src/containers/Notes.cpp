@@ -1,7 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/core/NoteFile.h"
 #include "platform/system/Services.h"
 #include "ui/core/FileText.h"
@@ -32,12 +31,12 @@ void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, do
 {
     if (Button != forms::vbLeftButton || !exists(Index)) return;
     if (m_ws.options().value(Option::HideNote)) {
-        m_main.EnableDisableTimerHide(false);
+        m_window.EnableDisableTimerHide(false);
         const int answer = sys::MsgBox(
             QStringLiteral("You have selected to hide note buttons. Are you sure you "
                            "want to hide the selected container note?"),
             sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal, QStringLiteral("Quillfern"));
-        m_main.EnableDisableTimerHide(true);
+        m_window.EnableDisableTimerHide(true);
         if (answer != sys::vbYes) return;
     }
     txtNote[Index].setVisible(false);
@@ -57,16 +56,16 @@ void Containers::mnuHideNote_Click()
 {
     m_ws.options().toggle(Option::HideNote);
     ShowNoteButtons(!m_ws.options().value(Option::HideNote));
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 // Wholly inside the workspace where it is large enough for that, else from its top left corner
 // on.
 void Containers::keepNewNoteInView(int Index)
 {
-    if (!exists(Index) || Group[Index].Container() != &m_main.picBack) return;
+    if (!exists(Index) || Group[Index].Container() != &m_window.surface()) return;
     const forms::PictureBox &g = Group[Index];
-    const forms::PictureBox &surface = m_main.picBack;
+    const forms::PictureBox &surface = m_window.surfaceBox();
     double left = g.Left(), top = g.Top();
     if (left + g.Width() > surface.Width()) left = surface.Width() - g.Width() - 100;
     if (top + g.Height() > surface.Height()) top = surface.Height() - g.Height() - 100;
@@ -85,7 +84,7 @@ void Containers::mnuNewNote_Click()
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
@@ -138,14 +137,14 @@ void Containers::SelectNoteText(int Index)
 void Containers::txtNote_GotFocus(int Index)
 {
     m_state.CurrentContainer = Index;
-    m_main.NoteHasFocus = true;
+    m_window.setNoteHasFocus(true);
 }
 
 // Every note edit reaches the files as soon as the note loses the focus.
 void Containers::txtNote_LostFocus(int Index)
 {
-    m_main.NoteHasFocus = false;
-    m_main.SaveDesktop(true, false);
+    m_window.setNoteHasFocus(false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y)

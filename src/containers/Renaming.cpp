@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/frmMain.h"
+#include "app/Workspace.h"
 #include "platform/forms/Events.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ void Containers::groupName_Change(int Index)
 // While the box has the focus, the workspace leaves the keys to it.
 void Containers::groupName_GotFocus(int Index)
 {
-    m_main.NoteHasFocus = true;
+    m_window.setNoteHasFocus(true);
     if (!exists(Index)) return;
     forms::TextBox &box = groupName[Index];
     box.setSelStart(0);
@@ -72,10 +72,10 @@ void Containers::groupName_KeyDown(int Index, int &KeyCode, int Shift)
 
 void Containers::groupName_LostFocus(int Index)
 {
-    m_main.NoteHasFocus = false;
+    m_window.setNoteHasFocus(false);
     stopWatchingPresses();
     if (exists(Index)) groupName[Index].setVisible(false);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 // Ends an open rename: a box with the keys by its loss of focus, which saves. A box opened

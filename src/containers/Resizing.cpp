@@ -1,7 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 
@@ -39,7 +38,7 @@ void Containers::Group_MouseDown(int Index, int Button, int Shift, double X, dou
 {
     if (!exists(Index)) return;
     if (m_ws.options().value(Option::Lock)) {
-        m_main.ShowLockedWarning(Group[Index], true);
+        m_window.ShowLockedWarning(Group[Index], true);
         return;
     }
     BeginResize(Group[Index]);
@@ -137,7 +136,7 @@ void Containers::EndResize(forms::Control &Obj)
     if (!body || !exists(Index)) return;
 
     if (kept.width < MinimumContainerSize || kept.height < MinimumContainerSize) {
-        m_main.flashGroup(Index);
+        m_window.flashGroup(Index);
         moveTo(Obj, before);
     }
     SetObjectRelativeSize(Index);
@@ -145,7 +144,7 @@ void Containers::EndResize(forms::Control &Obj)
     ContainerInfo &r = ContainerList[Index];
     r.OldWidth = roundLong(Group[Index].Width());
     r.OldHeight = roundLong(Group[Index].Height());
-    m_main.SaveContainers(true);
+    m_window.SaveContainers(true);
 }
 
 } // namespace containers

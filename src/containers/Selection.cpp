@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/frmMain.h"
+#include "app/Workspace.h"
 
 namespace containers {
 
@@ -10,7 +10,7 @@ void Containers::SelectGroup(int i)
 {
     if (!exists(i)) return;
     GroupsSelected = true;
-    if (onWorkspace(i)) Group[i].setBackColor(m_main.picBack.ForeColor());
+    if (onWorkspace(i)) Group[i].setBackColor(m_window.surfaceBox().ForeColor());
     lblName[i].setFontBold(true);
 }
 

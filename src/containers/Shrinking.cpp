@@ -1,10 +1,6 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
-#include "app/frmMain.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -111,8 +107,8 @@ double Containers::lowestTopInParent(int Index) const
 
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
-    m_main.setMousePointer(forms::vbDefault);
-    if (m_ws.gesture().SuspendAutoExpand || m_main.SelectRect.Visible()) return;
+    m_window.setMousePointer(forms::vbDefault);
+    if (m_ws.gesture().SuspendAutoExpand || m_window.bandShown()) return;
     if (!exists(Index) || !m_ws.options().value(Option::AutoExpand) ||
         JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
         return;
@@ -198,12 +194,12 @@ void Containers::ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, 
 
 void Containers::ShrinkIcon_DblClick(int Index)
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     QString file = CommonDialog::ShowOpenFileDialog(
-        &m_main, QStringLiteral("Select Container Icon"),
+        &m_window.form(), QStringLiteral("Select Container Icon"),
         QStringLiteral("All Files (*.*)") + QChar(0) + QStringLiteral("*.*"), kProgramsFolder);
     if (!file.isEmpty()) AddShrinkIcon(file, m_state.CurrentContainer);
-    m_main.EnableDisableTimerHide(true);
+    m_window.EnableDisableTimerHide(true);
 }
 
 void Containers::mnuShrinkAll_Click()
@@ -211,7 +207,7 @@ void Containers::mnuShrinkAll_Click()
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
             picShrink_MouseDown(i, 1, 0, 1, 1);
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::mnuAutoExpand_Click()
@@ -223,7 +219,7 @@ void Containers::mnuAutoExpand_Click()
         options.set(Option::AutoExpand, true);
         options.set(Option::AutoShrink, false);
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::mnuAutoShrink_Click()
@@ -235,20 +231,20 @@ void Containers::mnuAutoShrink_Click()
         options.set(Option::AutoShrink, true);
         options.set(Option::AutoExpand, false);
     }
-    m_main.SaveDesktop(true, false);
+    m_window.SaveDesktop(true, false);
 }
 
 void Containers::PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == 1) invertToolbarButton(m_main.PicShrinkExpandAllToolbar);
+    if (Button == 1) m_window.invertToolbarButton(app::ToolbarButton::ShrinkExpandAll);
 }
 
 void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
 {
     if (Button != 1) return;
-    invertToolbarButton(m_main.PicShrinkExpandAllToolbar);
+    m_window.invertToolbarButton(app::ToolbarButton::ShrinkExpandAll);
     mnuShrinkAll_Click();
-    m_main.PicShrinkExpandAllToolbar.Refresh();
+    m_window.refreshToolbarButton(app::ToolbarButton::ShrinkExpandAll);
 }
 
 void Containers::TimerSuspendShrink_Timer()

@@ -1,8 +1,5 @@
 #include "app/Workspace.h"
 #include "containers/Containers.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/Feeds.h"
-#include "shortcuts/Shortcuts.h"
 
 namespace containers {
 

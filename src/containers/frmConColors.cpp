@@ -1,15 +1,11 @@
 #include "containers/frmConColors.h"
 
-#include "app/Attempt.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/Containers.h"
-#include "feeds/Feeds.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
 
@@ -25,7 +21,7 @@ frmConColors::frmConColors(app::Workspace &ws)
 {
     setCaption(QStringLiteral("Container Colors"));
     const double width = 4620, height = 2310;
-    const app::frmMain &owner = ws.main();
+    const forms::Form &owner = ws.window().form();
     Move(owner.Left() + (owner.Width() - width) / 2, owner.Top() + (owner.Height() - height) / 2,
          width, height);
     setKeyPreview(true);
@@ -183,16 +179,16 @@ void frmConColors::ApplyContainerColors(int Index)
 
 void Containers::mnuContainerColors_Click()
 {
-    m_main.EnableDisableTimerHide(false);
+    m_window.EnableDisableTimerHide(false);
     {
         frmConColors dialog(m_ws);
         dialog.Load();
-        dialog.Show(forms::vbModal, &m_main);
+        dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
     }
     // Cancelled or not, the files are written again.
-    m_main.SaveDesktop(true, false);
-    m_main.EnableDisableTimerHide(true);
+    m_window.SaveDesktop(true, false);
+    m_window.EnableDisableTimerHide(true);
 }
 
 } // namespace containers

@@ -1,15 +1,11 @@
 #include "containers/frmContainer.h"
 
-#include "app/MdlHook.h"
 #include "app/Workspace.h"
-#include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/core/DetachedDocking.h"
-#include "feeds/DetachedRSS.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/core/DockingRules.h"
@@ -52,7 +48,8 @@ frmContainer::frmContainer(app::Workspace &ws)
       mnuCloseAndDelete(menus.item(QStringLiteral("mnuCloseAndDelete"))),
       mnuLink(menus.item(QStringLiteral("mnuLink"))),
       mnuStartSelected(menus.item(QStringLiteral("mnuStartSelected"))),
-      mnuStartAllWTag(menus.item(QStringLiteral("mnuStartAllWTag"))), m_ws(ws), m_main(ws.main())
+      mnuStartAllWTag(menus.item(QStringLiteral("mnuStartAllWTag"))), m_ws(ws),
+      m_window(ws.window())
 {
     buildControls();
     wireEvents();
@@ -223,7 +220,7 @@ void frmContainer::MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
         m_feedPart->MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
         return;
     }
-    m_main.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
+    m_window.MouseWheel(MouseKeys, Rotation, Xpos, Ypos);
 }
 
 // A window of shortcuts has nothing to scroll sideways.
@@ -237,7 +234,7 @@ void frmContainer::MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos)
 void frmContainer::Form_MouseDown(int, int, double, double)
 {
     if (WindowLinkCount == -1) return;
-    if (m_main.IsWindowDocked(*this)) Undock();
+    if (m_window.IsWindowDocked(*this)) Undock();
 }
 
 void frmContainer::Form_MouseMove(int, int, double, double)
@@ -322,7 +319,7 @@ void frmContainer::mnuCloseAndDelete_Click()
             QStringLiteral("Close detached container and delete it from the workspace?"),
             MsgBoxCloseAndDelete, QStringLiteral("Close & Delete"));
     if (answer == sys::vbYes) m_ws.containers().DeleteContainer(GroupIndex);
-    m_main.SaveContainers(true);
+    m_window.SaveContainers(true);
     SetTimerHide(true);
     if (answer == sys::vbYes) Unload();
 }
@@ -345,7 +342,7 @@ void frmContainer::Link_MouseMove(int Index, int, int, double, double)
     forms::Label &label = Link[Index];
     if (!m_ws.options().value(Option::DblClick)) {
         if (label.MousePointer() != forms::vbCustom) {
-            label.setMouseIcon(m_main.PicDrag.Picture());
+            label.setMouseIcon(m_window.dragPointer());
             label.setMousePointer(forms::vbCustom);
         }
     } else if (label.MousePointer() != forms::vbDefault) {
@@ -399,7 +396,7 @@ void frmContainer::TimerHide_Timer()
 {
     if (WindowLinkCount == -1) return;
     QWidget *front = sys::services().windows->foreground();
-    if (!m_main.MouseOnWindow() && front != widget()) DockAtEdge(true);
+    if (!m_window.MouseOnWindow() && front != widget()) DockAtEdge(true);
 }
 
 void frmContainer::DockAtEdge(bool Animate)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/DetachedHotkeyTarget.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -9,6 +8,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
 #include "shortcuts/core/LinkInfo.h"
+#include "ui/DetachedHotkeyTarget.h"
 #include "ui/core/ScreenRules.h"
 
 #include <QList>
@@ -17,7 +17,7 @@
 
 namespace app {
 class Workspace;
-class frmMain;
+class WorkspaceWindow;
 } // namespace app
 
 namespace feeds {
@@ -108,7 +108,7 @@ private:
     void recordUserPosition();
 
     app::Workspace &m_ws;
-    app::frmMain &m_main;
+    app::WorkspaceWindow &m_window;
     QList<shortcuts::LinkInfo> WindowLinks;
     int WindowLinkCount = 0;
     int PressedLink = 0;

@@ -37,7 +37,7 @@ Workspace::Workspace()
                      });
     // A change is saved before the next step runs, as the recovery save that survives a crash.
     QObject::connect(&m_changes, &WorkspaceChanges::recordsChanged, m_main.get(),
-                     [this](Records, bool inBackground) {
+                     [this](bool inBackground) {
                          if (inBackground)
                              m_main->SaveDesktopInBackground();
                          else

@@ -93,13 +93,6 @@ public:
     virtual void SetSplashStatus(const QString &text) = 0;
     virtual void SetSplashCount(int done, int total) = 0;
     virtual void PreLaunch() = 0;
-    // Starts the workspace's shortcut Index as a click on it in the window does.
-    virtual void launchLink(int Index) = 0;
-
-    // --- saving ---
-    virtual bool SaveDesktop(bool temp, bool Exiting) = 0;
-    virtual void SaveDesktopInBackground() = 0;
-    virtual bool SaveContainers(bool Quiet = false) = 0;
 
 protected:
     ~WorkspaceWindow() = default;

@@ -113,9 +113,4 @@ void frmMain::sendWallpaperBack()
     imgBack.ZOrder(1);
 }
 
-void frmMain::launchLink(int Index)
-{
-    m_ws.shortcuts().LinkClick(Index, *this);
-}
-
 } // namespace app

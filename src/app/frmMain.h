@@ -185,12 +185,12 @@ public:
     // Writes the recovery file (temp) or the settings file, then every container file.
     // Returns false when a file could not be written; nothing is written while loading or
     // after a restart was requested.
-    bool SaveDesktop(bool temp, bool Exiting) override;
+    bool SaveDesktop(bool temp, bool Exiting);
     // The temporary save, its files written on another thread: for the program's own save at
     // the end of long work (a folder listing), which must not hold the window. A failure is
     // reported as SaveDesktop reports it, once the files are written.
-    void SaveDesktopInBackground() override;
-    bool SaveContainers(bool Quiet = false) override;
+    void SaveDesktopInBackground();
+    bool SaveContainers(bool Quiet = false);
     void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
@@ -226,7 +226,6 @@ public:
     void setSurfaceAutoRedraw(bool on) override;
     void refreshSurface() override;
     void sendWallpaperBack() override;
-    void launchLink(int Index) override;
 
     // --- operations other parts of the program complete ---
     void ShowMainMenu();

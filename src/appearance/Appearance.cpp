@@ -192,7 +192,7 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         app::attempt([&] { applyWallpaper(p); });
         app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Appearance::applyWallpaper(const DisplayProperties &p)
@@ -251,7 +251,7 @@ void Appearance::mnuDropShadow_Click()
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

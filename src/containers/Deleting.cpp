@@ -51,7 +51,7 @@ void Containers::mnuLinkDelete_Click()
     }
     GroupsSelected = false;
     UnselectAllGroups();
-    m_window.SaveContainers(true);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

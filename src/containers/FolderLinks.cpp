@@ -72,7 +72,7 @@ void Containers::TimerFolderListing_Timer()
     const bool placed = addFolderListingBatch();
     if (m_listings.empty()) TimerFolderListing.setEnabled(false);
     // Thousands of shortcuts take a while to write: the window goes on meanwhile.
-    if (placed) m_window.SaveDesktopInBackground();
+    if (placed) m_ws.changes().changedInBackground();
 }
 
 bool Containers::folderListingRunning() const
@@ -83,7 +83,7 @@ bool Containers::folderListingRunning() const
 void Containers::completeFolderListings()
 {
     while (!m_listings.empty())
-        if (addFolderListingBatch()) m_window.SaveDesktopInBackground();
+        if (addFolderListingBatch()) m_ws.changes().changedInBackground();
     TimerFolderListing.setEnabled(false);
 }
 
@@ -339,7 +339,7 @@ void Containers::mnuHideFolderLink_Click()
 {
     m_ws.options().toggle(Option::HideFolderLink);
     ShowFolderLinkButtons(!m_ws.options().value(Option::HideFolderLink));
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::mnuOpenFolder_Click()
@@ -362,7 +362,7 @@ void Containers::mnuRefreshOnExpand_Click()
     const int k = m_state.CurrentContainer;
     m_ws.options().toggle(Option::RefreshOnExpand);
     if (exists(k)) ContainerList[k].RefreshOnExpand = m_ws.options().value(Option::RefreshOnExpand);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::RemoveMovedFolderLinks(int ContainerIndex)

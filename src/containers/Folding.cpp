@@ -117,13 +117,13 @@ void Containers::mnuFoldAll_Click()
         else
             chkUnfold_MouseDown(i, 1, 0, 1, 1);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::mnuAutoFold_Click()
 {
     m_ws.options().toggle(Option::AutoFold);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y)

@@ -87,7 +87,7 @@ void Containers::mnuCaptureContainers_Click()
     } else {
         options.set(Option::CaptureContainers, true);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 // The parents read from the container files; the bodies keep the positions read with them,

@@ -56,7 +56,7 @@ void Containers::mnuHideNote_Click()
 {
     m_ws.options().toggle(Option::HideNote);
     ShowNoteButtons(!m_ws.options().value(Option::HideNote));
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 // Wholly inside the workspace where it is large enough for that, else from its top left corner
@@ -84,7 +84,7 @@ void Containers::mnuNewNote_Click()
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
@@ -144,7 +144,7 @@ void Containers::txtNote_GotFocus(int Index)
 void Containers::txtNote_LostFocus(int Index)
 {
     m_window.setNoteHasFocus(false);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y)

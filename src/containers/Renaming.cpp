@@ -75,7 +75,7 @@ void Containers::groupName_LostFocus(int Index)
     m_window.setNoteHasFocus(false);
     stopWatchingPresses();
     if (exists(Index)) groupName[Index].setVisible(false);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 // Ends an open rename: a box with the keys by its loss of focus, which saves. A box opened

@@ -144,7 +144,7 @@ void Containers::EndResize(forms::Control &Obj)
     ContainerInfo &r = ContainerList[Index];
     r.OldWidth = roundLong(Group[Index].Width());
     r.OldHeight = roundLong(Group[Index].Height());
-    m_window.SaveContainers(true);
+    m_ws.changes().changed();
 }
 
 } // namespace containers

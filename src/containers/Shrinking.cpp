@@ -207,7 +207,7 @@ void Containers::mnuShrinkAll_Click()
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
             picShrink_MouseDown(i, 1, 0, 1, 1);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::mnuAutoExpand_Click()
@@ -219,7 +219,7 @@ void Containers::mnuAutoExpand_Click()
         options.set(Option::AutoExpand, true);
         options.set(Option::AutoShrink, false);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::mnuAutoShrink_Click()
@@ -231,7 +231,7 @@ void Containers::mnuAutoShrink_Click()
         options.set(Option::AutoShrink, true);
         options.set(Option::AutoExpand, false);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Containers::PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y)

@@ -187,7 +187,7 @@ void Containers::mnuContainerColors_Click()
         if (dialog.Loaded()) dialog.Unload();
     }
     // Cancelled or not, the files are written again.
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

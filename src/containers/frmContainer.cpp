@@ -319,7 +319,7 @@ void frmContainer::mnuCloseAndDelete_Click()
             QStringLiteral("Close detached container and delete it from the workspace?"),
             MsgBoxCloseAndDelete, QStringLiteral("Close & Delete"));
     if (answer == sys::vbYes) m_ws.containers().DeleteContainer(GroupIndex);
-    m_window.SaveContainers(true);
+    m_ws.changes().changed();
     SetTimerHide(true);
     if (answer == sys::vbYes) Unload();
 }

@@ -40,7 +40,7 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
         shiftDropOnBackground(Data, X, Y);
     else
         plainDropOnBackground(Data, X, Y);
-    app::attempt([&] { m_window.SaveDesktop(true, false); });
+    app::attempt([&] { m_ws.changes().changed(); });
 }
 
 void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)

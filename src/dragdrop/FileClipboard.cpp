@@ -98,7 +98,7 @@ void DragDrop::mnuPaste_Click()
             break;
         }
     });
-    app::attempt([&] { m_window.SaveDesktop(true, false); });
+    app::attempt([&] { m_ws.changes().changed(); });
 }
 
 // Each a web shortcut on the workspace at the last press, captioned with its address.

@@ -211,7 +211,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
     }
 
     if (Shift == 0 && !m_ws.options().value(Option::DblClick))
-        m_window.launchLink(Index); // launches only when the press did not become a drag
+        s.LinkClick(Index, m_window.form()); // launches only when the press did not become a drag
     else if (ctrl)
         MoveSelectedLinks(Index, X, Y, true);
     // The drag is over: Esc docks the workspace again.

@@ -121,7 +121,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     } else if (offersText(Data)) {
         app::attempt([&] { c.appendToNote(Index, Data.GetText()); });
     }
-    app::attempt([&] { m_window.SaveDesktop(true, false); });
+    app::attempt([&] { m_ws.changes().changed(); });
     lblPath.setVisible(false);
 }
 

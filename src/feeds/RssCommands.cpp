@@ -220,7 +220,7 @@ void Feeds::mnuRSSSetProxy_Click()
             m_ws.options().set(Option::RSSSetProxy, false);
         }
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 
@@ -233,7 +233,7 @@ void Feeds::mnuAddRSS_Click()
         dialog.Show(forms::vbModal, &m_window.form());
         dialog.Unload();
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

@@ -68,7 +68,7 @@ void Feeds::mnuClearRecentSearchTerms_Click()
         for (int k = terms.UBound(); k >= 1; --k)
             terms.Unload(k);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

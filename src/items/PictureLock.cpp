@@ -39,7 +39,7 @@ void Pictures::TogglePictureLock()
 void Pictures::mnuPicLock_Click()
 {
     TogglePictureLock();
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 } // namespace items

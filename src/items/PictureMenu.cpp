@@ -33,7 +33,7 @@ void Pictures::mnuPicOriginalSize_Click()
     m_picPlaceholder[c].setHeight(image.Height() + 240);
     image.setStretch(true);
     showImage(c);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Pictures::mnuPicDelete_Click()
@@ -48,7 +48,7 @@ void Pictures::mnuPicDelete_Click()
                                     QStringLiteral("Delete")) == sys::vbYes;
     if (remove) {
         RemovePicture(c, true);
-        m_window.SaveDesktop(true, false);
+        m_ws.changes().changed();
     }
     m_window.EnableDisableTimerHide(true);
 }
@@ -72,7 +72,7 @@ void Pictures::mnuPicReplace_Click()
             RemovePicture(c, false);
         }
         m_window.EnableDisableTimerHide(true);
-        m_window.SaveDesktop(true, false);
+        m_ws.changes().changed();
     } catch (const std::exception &) {
         sys::MsgBox(QStringLiteral("Unable to load selected picture"),
                     sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);

@@ -176,7 +176,7 @@ void Pictures::picPlaceholder_MouseUp(int Index, int Button, int Shift, double X
     if (!exists(Index)) return;
     m_ws.containers().EndResize(m_picPlaceholder[Index]);
     fitImageToFrame(Index);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Pictures::FollowFrame(int Index)

@@ -225,7 +225,7 @@ void Pictures::mnuAddPicture_Click()
     if (!path.isEmpty()) {
         // A new picture starts on the workspace, even after a press inside a container.
         if (AddPicture(path, false)) PlaceNewPicture(m_state.LastClickX, m_state.LastClickY);
-        m_window.SaveDesktop(true, false);
+        m_ws.changes().changed();
     }
     m_window.EnableDisableTimerHide(true);
     FlushMouseEvents();

@@ -115,7 +115,7 @@ void Reminders::mnuRemindersDelete_Click()
             if (pictures.isShownReminder(i)) pictures.RemovePicture(i, false);
         m_state.ReminderPending = false;
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 
@@ -270,7 +270,7 @@ void Reminders::mnuReminderEdit_Click()
     }
     // However the editor closed, the old reminder goes: Done made a new one.
     pictures.RemovePicture(i, true);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

@@ -152,7 +152,7 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
     paused.reset();
     m_ws.dragDrop().hideMoveFrame();
     if (!PicLinkToolbar.Visible() && holder) ShowLinkToolbar(*holder);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 int Shortcuts::GetTopLinkInContainer(int Index) const

@@ -277,7 +277,7 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
         m_ws.dragDrop().KeepInsideContainer(Link[n]);
         AlignLinkIcon(n);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Shortcuts::mnuAddFolderLink_Click()
@@ -298,7 +298,7 @@ void Shortcuts::mnuAddLink_Click()
         if (dialog.Loaded()) dialog.Unload();
     }
     // One save for every address added while the window was open.
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 

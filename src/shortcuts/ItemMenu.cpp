@@ -94,7 +94,7 @@ void Shortcuts::mnuDeleteSelected_Click()
             if (!deleteSelectedLink(SelectedLinks.Item(k))) break;
         HideLinkToolbar(true);
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }
 
@@ -170,7 +170,7 @@ void Shortcuts::mnuVerify_Click()
 void Shortcuts::mnuExtractURL_Click()
 {
     m_ws.options().toggle(Option::ExtractURL);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 } // namespace shortcuts

@@ -63,7 +63,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
     }
     m_window.EnableDisableTimerHide(true);
     // Every opening ends with the recovery save, a cancelled one too.
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Shortcuts::mnuLinkEdit_Click()

@@ -44,7 +44,7 @@ void Shortcuts::mnuRelativePath_Click()
         }
     }
     m_window.EnableDisableTimerHide(true);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Shortcuts::mnuLinkMakeExclusive_Click()
@@ -80,7 +80,7 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
         }
     }
     m_window.EnableDisableTimerHide(true);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Shortcuts::ClearLaunchMarks(int Index)

@@ -109,7 +109,7 @@ void Shortcuts::ToggleBoldSelectedLinks()
         Link[i].setFontBold(bold);
         LinkList[i].Bold = bold;
     }
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void Shortcuts::mnuChooseColor_Click()
@@ -129,7 +129,7 @@ void Shortcuts::mnuChooseColor_Click()
             LinkList[i].Color = PicLinkColor.BackColor();
         }
     }
-    m_window.SaveDesktop(true, false); // after Cancel too
+    m_ws.changes().changed(); // after Cancel too
     m_window.EnableDisableTimerHide(true);
 }
 
@@ -137,7 +137,7 @@ void Shortcuts::mnuColorFromIcon_Click()
 {
     for (int p = SelectedLinks.Count(); p >= 1; --p)
         ColorFromIcon(SelectedLinks.Item(p));
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 // The mean of every pixel of the icon box, the surroundings of the icon's shape included.

@@ -259,7 +259,7 @@ void Shortcuts::mnuTag_Click()
 void Shortcuts::mnuShowShortcutTags_Click()
 {
     m_ws.options().toggle(Option::ShowShortcutTags);
-    m_window.SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 } // namespace shortcuts

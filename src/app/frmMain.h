@@ -77,10 +77,7 @@ public:
     void SetCaptionVersion() override;
     void SetSplashStatus(const QString &text) override;
     void SetSplashCount(int done, int total) override;
-    void mnuExitMainWin_Click();
-    void mnuExitApp_Click();
     void mnuReload_Click();
-    void mnuQuillfernDir_Click();
     void mnuDeleteConfirmation_Click();
 
     // --- frame ---
@@ -96,10 +93,8 @@ public:
     void lblCaption_MouseDown(int Button, int Shift, double X, double Y);
     void lblCaption_DblClick();
     void mnuTranslucent_Click();
-    void SetTranslucency(bool Opaque);
     void mnuShowTime_Click();
     void DropShadow();
-    QString clockCaption() const;
 
     // --- the background: where new items go, the workspace menu and the selection band ---
     int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded
@@ -114,7 +109,6 @@ public:
     bool IsWindowDocked(const forms::Form &TheForm) const override;
     bool MouseOnWindow() const override;
     void EnableDisableTimerHide(bool Enable) override;
-    void CenterWindow();
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
     void TimerHide_Timer();
@@ -124,8 +118,6 @@ public:
     void mnuDockLeft_Click();
     void mnuDockRight_Click();
     void mnuDockNow_Click();
-    void mnuAnimateDock_Click();
-    void mnuWideDockingBorder_Click();
     void UpdateDockMenuChecks();
     void PicDock_MouseDown(int Button, int Shift, double X, double Y);
     void PicDock_MouseUp(int Button, int Shift, double X, double Y);
@@ -137,12 +129,7 @@ public:
     bool TrayIconShown() const;
     // A click on the tray icon: 1 left, 2 right.
     void TrayIcon_MouseUp(int Button);
-    void mnuShowAlterDesk_Click();
-    void mnuHideAlterDesk_Click();
 
-    // global hotkey and wheel routing
-    void mnuGlobalHotkey_Click();
-    void mnuGlobalHotkeyDetached_Click();
     // Near the end of loading: Win+S, when "Global Hotkey" is on.
     void RegisterHotkeyIfEnabled();
     void ReleaseHotkeyAndSubclassing();
@@ -160,25 +147,17 @@ public:
     void ShowLockedWarning(const forms::Control &Ctl, bool Flash) override;
     // Container Index turns red until TimerRestoreOldColor gives it its colour back.
     void flashGroup(int Index) override;
-    void PlayLockSound();
     void mnuLock_Click();
-    void mnuUnlockRightClick_Click();
     void PicLockToolbar_Click();
     void PicUnLockToolbar_Click();
     void ImgLock_Click();
     void TimeLock_Timer();
     void TimerBrieflyUnlock_Timer();
     void TimerRestoreOldColor_Timer();
-    void mnuAlign_Click();
 
     // keyboard commands
     bool NoteHasFocus = false;
     void Form_KeyDown(int &KeyCode, int Shift) override;
-
-    // --- help menu ---
-    void mnuAbout_Click();
-    void mnuTips_Click();
-    void mnuCheckForUpdate_Click();
 
     // --- loading and saving the workspace ---
     void LoadSettings();
@@ -260,6 +239,28 @@ private:
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
+
+private: // used only inside the subsystem
+    void mnuExitMainWin_Click();
+    void mnuExitApp_Click();
+    void mnuQuillfernDir_Click();
+    void SetTranslucency(bool Opaque);
+    QString clockCaption() const;
+    void CenterWindow();
+    void mnuAnimateDock_Click();
+    void mnuWideDockingBorder_Click();
+    void mnuShowAlterDesk_Click();
+    void mnuHideAlterDesk_Click();
+    // global hotkey and wheel routing
+    void mnuGlobalHotkey_Click();
+    void mnuGlobalHotkeyDetached_Click();
+    void PlayLockSound();
+    void mnuUnlockRightClick_Click();
+    void mnuAlign_Click();
+    // --- help menu ---
+    void mnuAbout_Click();
+    void mnuTips_Click();
+    void mnuCheckForUpdate_Click();
 };
 
 } // namespace app

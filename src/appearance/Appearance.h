@@ -41,6 +41,9 @@ struct DisplayProperties {
 // the commands that open it and switch the drop shadow.
 class frmToolbar;
 
+// Its peers call collectSettings/applySettings, applyFirstStart, InitButtons,
+// installDefaultButtonSet, StretchWallpaper, the timers' handlers and the floating toolbar's
+// ShowFloatingToolbarAt and FadeOutFloatingToolbar.
 class Appearance {
 public:
     explicit Appearance(app::Workspace &ws);

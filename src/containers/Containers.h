@@ -55,6 +55,10 @@ class frmContainer;
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
 // container menu, renaming, deleting, folder links, colours, detached windows and their files.
 // Slots are never removed: a container's index stays its own until the program ends.
+// Its peers read the records and controls through exists, records, bodies, titles, innerArea(s),
+// notes and the button accessors, and call ShrinkBackContainer, SelectGroup/UnselectGroup,
+// UnselectAllGroups, HideGrid, placeContainer, AutoFoldContainer, RevealContainer,
+// DetachContainer, RemoveMovedFolderLinks, PasteTextFromClipboard and collectContainers.
 class Containers {
 public:
     explicit Containers(app::Workspace &ws);
@@ -148,7 +152,6 @@ public:
     void NewGroup(int groupContainer);
     void StoreGroupGeometry(int Index);
     void AddShrinkIcon(QString &sPath, int Index);
-    void AddDefaultShrinkIcon();
     void mnuNew_Click();
 
     // --- layout
@@ -161,9 +164,7 @@ public:
     void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void AutoFoldContainer(int Index);
-    void AutoUnfoldOnDragOver(int Index);
     void mnuFoldAll_Click();
     void mnuAutoFold_Click();
     void PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
@@ -171,8 +172,6 @@ public:
     // The title's double-click toggles; a drag over a folded title opens it.
     void lblName_DblClick(int Index);
     void lblName_DragOver(int Index);
-    // The body's edge around the inner area takes drops for the inner area.
-    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
 
     // --- moving by the title (the shrunk face acts as a title)
     void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
@@ -224,19 +223,12 @@ public:
     forms::Timer TimerSuspendAutoExpand{QStringLiteral("TimerSuspendAutoExpand"), 500, false};
     forms::Timer TimerDontShrink{QStringLiteral("TimerDontShrink"), 20, false};
     forms::Timer TimerDblClickLabelDelay{QStringLiteral("TimerDblClickLabelDelay"), 100, false};
-    void TimerSuspendShrink_Timer();
-    void TimerDontShrink_Timer();
-    void TimerSuspendAutoExpand_Timer();
-    void TimerDblClickLabelDelay_Timer();
     // Set while a drag over a shrunk container holds off shrinking (TimerDontShrink ends it).
     bool ShrinkDisabled = false;
 
     // --- notes: txtNote(i) is shown while container i's note is open
-    // The note box of a container with an open note takes the keyboard focus.
-    void FocusContainerNote(int Index);
     void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ShowNoteButtons(bool Visible);
     void mnuHideNote_Click();
     void mnuNewNote_Click();
     // A new note container holding str, titled sbj; the caller saves.
@@ -245,10 +237,6 @@ public:
     void NewNoteFromFile(const QString &Path);
     // Ctrl+A while a note has the keys: its whole text.
     void SelectNoteText(int Index);
-    void txtNote_GotFocus(int Index);
-    void txtNote_LostFocus(int Index);
-    void txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
     // --- resizing by the edges of the body; the picture frames' handlers call the same three
     // operations
@@ -278,9 +266,6 @@ public:
     // The item menu's Edit on a container ("Rename"): the rename box over CurrentContainer's
     // title.
     void StartRename();
-    void groupName_Change(int Index);
-    void groupName_GotFocus(int Index);
-    void groupName_KeyDown(int Index, int &KeyCode, int Shift);
     void groupName_LostFocus(int Index);
     void EndRename(int Index);
     // Hides and blanks container Index; the containers nested in it stay, hidden with it. Neither
@@ -295,10 +280,8 @@ public:
     // so that a folder of thousands of entries never holds the window for long.
     forms::Timer TimerFolderListing{QStringLiteral("TimerFolderListing"), 1, false};
     void RefreshFolderLink(int Index);
-    void SetContainerFolderLink(int Index);
     void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picCopy2_Click(int Index);
-    void ShowFolderLinkButtons(bool Visible);
     void mnuHideFolderLink_Click();
     void mnuOpenFolder_Click();
     void mnuRefreshFolder_Click();
@@ -310,8 +293,6 @@ public:
     bool folderListingRunning() const;
     // Adds what the running listings still have to add, at once.
     void completeFolderListings();
-    // Drops the listing of container Index (-1: every listing) without adding more.
-    void stopFolderListing(int Index);
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
@@ -445,6 +426,32 @@ private:
     app::Workspace &m_ws;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
+
+private: // used only inside the subsystem
+    void AddDefaultShrinkIcon();
+    void chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void AutoUnfoldOnDragOver(int Index);
+    // The body's edge around the inner area takes drops for the inner area.
+    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
+    void TimerSuspendShrink_Timer();
+    void TimerDontShrink_Timer();
+    void TimerSuspendAutoExpand_Timer();
+    void TimerDblClickLabelDelay_Timer();
+    // --- notes: txtNote(i) is shown while container i's note is open
+    // The note box of a container with an open note takes the keyboard focus.
+    void FocusContainerNote(int Index);
+    void ShowNoteButtons(bool Visible);
+    void txtNote_GotFocus(int Index);
+    void txtNote_LostFocus(int Index);
+    void txtNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void groupName_Change(int Index);
+    void groupName_GotFocus(int Index);
+    void groupName_KeyDown(int Index, int &KeyCode, int Shift);
+    void SetContainerFolderLink(int Index);
+    void ShowFolderLinkButtons(bool Visible);
+    // Drops the listing of container Index (-1: every listing) without adding more.
+    void stopFolderListing(int Index);
 };
 
 } // namespace containers

@@ -40,6 +40,10 @@ enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled 
 // item's place after a move, the undo of container moves, the drops that end a control drag
 // on the workspace, drops of files and text from other programs, the file clipboard, dragging
 // folder-link shortcuts out as files, and the file operations on disk.
+// Its peers call the drag and drop handlers of their controls (Link_*, PicIcon_*, grpBorder_*,
+// picBack_*), KeepInsideContainer, DropOnHolderOf, PushUndoMove, UndoContainerMove, the drag
+// markers (placeDragMarkers, fitMoveFrameTo, hideMoveFrame, forgetDraggedLink), PasteCaption and
+// DeleteFileFromDisk.
 class DragDrop {
 public:
     // The shortcut carried by a drag now; -1 when none.
@@ -69,12 +73,10 @@ public:
     void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
     // The press on an icon box starts a drag of its shortcut to another container at once.
     void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void DropLinksAtMarker();
     void ShowLinkIcons();
     void HideDragMarkers();
 
     // --- moving the selected shortcuts of a container together (Ctrl drag)
-    void MoveSelectedLinks(int Index, double X, double Y, bool Final);
     // The font size of the newest other shortcut in container Container, or the default size.
     int GetContainerLinkFontSize(int Container, int ExcludedLink) const;
 
@@ -89,8 +91,6 @@ public:
     void SnapAlignControl(const forms::Control &ctl, double X, double Y);
     // The caller's own control (a container, a picture's frame) back inside its holder.
     void KeepInsideContainer(forms::Control &ctl);
-    // Shortcut j's label back inside its holder, moved by the shortcuts.
-    void keepLabelInside(int j);
 
     // --- control drags and drops (X, Y in twips of the target)
     void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y, int State);
@@ -100,8 +100,6 @@ public:
     // A drop over a control that is no place of its own (a shortcut under a dragged container)
     // lands on that control's holder, at the same point.
     void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y);
-    // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
-    void PlaceDroppedLink(forms::Holder &Container, forms::Control &Source);
 
     // --- drops from other programs (X, Y in twips of the target); Shift: 1 Shift, 2 Ctrl, 4 Alt
     // The hint "Copy to ..." / "Move to ..." beside the pointer over a folder-link container.
@@ -114,17 +112,12 @@ public:
                              double Y, int State);
     void picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
                              double Y);
-    // A visible file shortcut lying directly in Container with exactly that target.
-    bool LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const;
 
     // --- the file clipboard
-    bool CopyFilesToClipboard(const QStringList &paths);
-    int GetClipboardFiles(QStringList &files);
     void mnuCopy_Click();
     void mnuPaste_Click();
     // The paste item's caption for what the clipboard holds now; "" when Paste does nothing.
     QString PasteCaption();
-    void PasteShortcutsFromClipboard(forms::Holder &Container);
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
     QStringList Link_OLEStartDrag(int Index, int &AllowedEffects);
@@ -135,7 +128,6 @@ public:
     // files offered stay watched, and a change there is looked at this much later, until the
     // files are gone or DraggedOutWatchMs have passed.
     forms::Timer TimerDraggedOut{QStringLiteral("TimerDraggedOut"), 150, false};
-    void TimerDraggedOut_Timer();
     static constexpr qint64 DraggedOutWatchMs = 10 * 60 * 1000;
 
     // --- file operations
@@ -190,6 +182,22 @@ private:
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     QMetaObject::Connection m_carryEnded;
+
+private: // used only inside the subsystem
+    void DropLinksAtMarker();
+    // --- moving the selected shortcuts of a container together (Ctrl drag)
+    void MoveSelectedLinks(int Index, double X, double Y, bool Final);
+    // Shortcut j's label back inside its holder, moved by the shortcuts.
+    void keepLabelInside(int j);
+    // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
+    void PlaceDroppedLink(forms::Holder &Container, forms::Control &Source);
+    // A visible file shortcut lying directly in Container with exactly that target.
+    bool LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const;
+    // --- the file clipboard
+    bool CopyFilesToClipboard(const QStringList &paths);
+    int GetClipboardFiles(QStringList &files);
+    void PasteShortcutsFromClipboard(forms::Holder &Container);
+    void TimerDraggedOut_Timer();
 };
 
 } // namespace dragdrop

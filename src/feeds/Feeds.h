@@ -47,12 +47,16 @@ void styleAgeLabel(forms::Label &label);
 // A feed's refresh button as it starts: the bold refresh glyph, a hand pointer, hidden.
 void styleRefreshLabel(forms::Label &label);
 
+class frmRSSView;
+
 // The RSS reader's windows and state: one feed slot per RSS container (its reader, its
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
 // refresh button that wanders to the feed under the pointer, the workspace's headline preview,
 // the wheel and keys across feeds. The lists draw their headlines themselves.
-class frmRSSView;
-
+// Its peers call the feed container's life (layoutFeedContainer, feedContainerFolded/Unfolded/
+// Expanded/Deleted, setFeedContainerColors, placeLastUpdate), the hovered and focused feed
+// (setHoveredHeadline, setFocusedRSSGroup, openHoveredHeadline, moveKeySelection, jumpFromKey),
+// ShowRSSRefresh, RSSBusy, reader, and collectSettings/applySettings.
 class Feeds {
 public:
     explicit Feeds(app::Workspace &ws);
@@ -78,10 +82,6 @@ public:
 
     // --- refreshing: a download never holds the window; the list is filled when it ends
     void RefreshRSS(int Index, int ConIndex);
-    void FillRSSHeadlines(int groupIndex);
-    void ShowRSSError(int Index);
-    // Whether the headline holds a recent search term; str receives the term's tag.
-    bool NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const;
     bool downloading(int k) const;
     // A list's lines from a reader, at most 31, with their read marks and highlights.
     void fillLines(UserControl1 &list, const rss::clsReader &reader);
@@ -106,9 +106,6 @@ public:
     bool siteIconDownloading() const;
 
     // --- the age labels, the frame's RSS button and the menus' commands
-    void lblRSSLastUpdate_DblClick(int k);
-    void lblRSSLastUpdate_MouseDown(int k, int Button, int Shift, double X, double Y);
-    void lblRSSLastUpdate_MouseMove(int k, int Button, int Shift, double X, double Y);
     void PicRSSRefreshALL_MouseDown(int Button, int Shift, double X, double Y);
     void PicRSSRefreshALL_MouseUp(int Button, int Shift, double X, double Y);
     void mnuRSSCopyURL_Click();
@@ -146,14 +143,12 @@ public:
     // A feed download is running: a right press on the background only beeps meanwhile.
     bool RSSBusy() const { return m_downloads > 0; }
     void downloadStarted() { ++m_downloads; }
-    void downloadEnded() { m_downloads = std::max(0, m_downloads - 1); }
     // The slot where the next jump (Space, Shift+Space) starts searching.
     int RSSJumpIndex() const { return m_rssJumpIndex; }
 
     // --- the refresh button: one label that lies in the container of the focused feed
     forms::Label lblRSSRefresh;
     void ShowRSSRefresh();
-    void hideRefreshButton();
     bool refreshBusy() const;
 
     // --- the headline preview on the workspace surface, one for all lists
@@ -200,8 +195,6 @@ public:
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void MousetoRSSFeed();
-    void JumpToNextRSSFeed();
-    int GetRSSContainerIndex(int FeedIndex) const;
     // Space (Backwards false) and Shift+Space move the jump position and jump.
     void jumpFromKey(bool Backwards);
     // Up and Down on the focused feed's list; true when a list took the key.
@@ -294,6 +287,20 @@ private:
     std::function<bool()> m_onlineCheck;
     std::map<int, std::unique_ptr<rss::FeedDownload>> m_iconDownloads;
     std::unique_ptr<frmRSSView> m_viewer;
+
+private: // used only inside the subsystem
+    void FillRSSHeadlines(int groupIndex);
+    void ShowRSSError(int Index);
+    // Whether the headline holds a recent search term; str receives the term's tag.
+    bool NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const;
+    // --- the age labels, the frame's RSS button and the menus' commands
+    void lblRSSLastUpdate_DblClick(int k);
+    void lblRSSLastUpdate_MouseDown(int k, int Button, int Shift, double X, double Y);
+    void lblRSSLastUpdate_MouseMove(int k, int Button, int Shift, double X, double Y);
+    void downloadEnded() { m_downloads = std::max(0, m_downloads - 1); }
+    void hideRefreshButton();
+    void JumpToNextRSSFeed();
+    int GetRSSContainerIndex(int FeedIndex) const;
 };
 
 } // namespace feeds

@@ -29,6 +29,8 @@ namespace items {
 // the frame's holder (the workspace surface or a container's inner area). Creating, placing,
 // moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
 // of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
+// Its peers call AddPicture, PlaceNewPicture, loadPicture, collectPictures, placeFrame,
+// moveFrameInto, holdsPicture, ClearReminderTimes and takeNotices.
 class Pictures {
 public:
     explicit Pictures(app::Workspace &ws);
@@ -54,8 +56,6 @@ public:
     QStringList takeNotices();
     // The newest slot's frame at (X, Y) of its holder with its starting size.
     void PlaceNewPicture(double X, double Y);
-    // The picture file dialog: the chosen path, or "".
-    QString BrowsePictureFile();
     // Slot Index becomes dead: hidden, its pictures released, its reminder time emptied.
     void RemovePicture(int Index, bool Reminder);
     void mnuAddPicture_Click();
@@ -64,17 +64,9 @@ public:
 
     // --- moving and resizing (X, Y twips of the control that has the mouse)
     void imgPicture_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void imgPicture_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void picTemp_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void picPlaceholder_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picPlaceholder_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final);
-    // A frame dropped into another holder takes its painted copy along.
-    void FollowFrame(int Index);
     // A dropped frame: put into holder (its painted copy with it), or moved in its holder.
     void moveFrameInto(int Index, forms::Holder &holder);
     void placeFrame(int Index, double X, double Y);
@@ -89,8 +81,6 @@ public:
     void mnuPicReplace_Click();
     void mnuPicFroward_Click();
     void mnuPicSendToBack_Click();
-    void imgPicture_DblClick(int Index);
-    void picTemp_DblClick(int Index);
 
     // --- reminders are slots whose face shows the alarm image
     void setReminderFields(int Index, const QString &Text, const QString &Date,
@@ -136,6 +126,20 @@ private:
     app::Workspace &m_ws;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
+
+private: // used only inside the subsystem
+    // The picture file dialog: the chosen path, or "".
+    QString BrowsePictureFile();
+    void imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void imgPicture_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final);
+    // A frame dropped into another holder takes its painted copy along.
+    void FollowFrame(int Index);
+    void imgPicture_DblClick(int Index);
+    void picTemp_DblClick(int Index);
 };
 
 } // namespace items

@@ -33,6 +33,8 @@ class frmReminder;
 // it. Making them (the only way is AddReminder), the due check of the auto-hide tick with its
 // alert windows, the editor, "Clear reminders", and their [Reminder] records. Every date and
 // time comes from the clock service.
+// Its peers call loadReminder, collectReminders, CheckReminders, FadeInReminder_Timer and
+// EditDroppedText.
 class Reminders {
 public:
     explicit Reminders(app::Workspace &ws);
@@ -44,13 +46,8 @@ public:
     // A reminder lying on the workspace at (X, Y) with the face of image filename.
     void AddReminder(double X, double Y, QString Reminder, const QString &TimeStr,
                      const QString &DateStr, const QString &filename);
-    // The face of the newest slot Index at (X, Y): the alarm image with the time and date.
-    void SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
-                     double Y);
     // ReminderPending says whether any reminder is left on the workspace.
     void UpdateReminderFlag();
-    // The colours of reminder Index's alarm image on an alert window.
-    void SetReminderColors(int Index, frmShowReminder &Form);
     void mnuRemindersDelete_Click();
 
     // --- the alarm: once a second while ReminderPending
@@ -94,6 +91,13 @@ private:
     app::Workspace &m_ws;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
+
+private: // used only inside the subsystem
+    // The face of the newest slot Index at (X, Y): the alarm image with the time and date.
+    void SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
+                     double Y);
+    // The colours of reminder Index's alarm image on an alert window.
+    void SetReminderColors(int Index, frmShowReminder &Form);
 };
 
 } // namespace items

@@ -40,6 +40,10 @@ namespace shortcuts {
 // sorting, stacking, styles with their mini toolbar, the properties dialog, tags, the item menu
 // with verify and delete, the quick-search panel, and their records in the data files.
 // Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
+// Its peers read the records and controls through exists, links, linkLabels, linkIcons and
+// containerOf, and call placeLink(WithIcon), loadLink, MoveLinkIcon, RefreshLinks, LinkClick,
+// the selection (GetSelection, SetSelection, selectLink, UnselectAllLinks, StackSelectedLinks,
+// SortSelectedShortcuts), HideLinkToolbar, HideJumpToLink, ResolveAppDrivePath and collectLinks.
 class Shortcuts {
 public:
     explicit Shortcuts(app::Workspace &ws);

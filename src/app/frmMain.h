@@ -180,8 +180,8 @@ private:
     // Tells what the save kept aside, and its first failure.
     void reportSave(const storage::SaveResult &result, bool temp);
 
-public:
-    // --- the window as the subsystems see it ---
+private:
+    // --- the window as the subsystems see it, reached through WorkspaceWindow ---
     const forms::Form &form() const override { return *this; }
     forms::Holder &surface() override { return picBack; }
     const forms::PictureBox &surfaceBox() const override { return picBack; }
@@ -206,6 +206,7 @@ public:
     void refreshSurface() override;
     void sendWallpaperBack() override;
 
+public:
     // --- operations other parts of the program complete ---
     void ShowMainMenu();
     void PreLaunch() override;

@@ -1,9 +1,9 @@
-#include "ui/DetachedHotkeyTarget.h"
 #include "app/MdlHook.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Services.h"
+#include "ui/DetachedHotkeyTarget.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "support/WorkspaceTest.h"
 
-#include "ui/DetachedHotkeyTarget.h"
 #include "platform/system/GlobalHotkey.h"
+#include "ui/DetachedHotkeyTarget.h"
 
 #include <QSystemTrayIcon>
 

@@ -28,6 +28,7 @@ namespace forms {
 class Control;
 class Holder;
 class OleData;
+class PictureBox;
 } // namespace forms
 
 namespace dragdrop {

@@ -768,6 +768,7 @@ QPixmap Control::MouseIcon() const
 
 void Control::Refresh()
 {
+    beforeRefresh();
     if (m_lightweight) {
         if (m_visible && m_layer) m_layer->repaint(m_pixels);
         return;

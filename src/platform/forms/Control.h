@@ -271,6 +271,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     virtual void applyColors();
     virtual void applyFont();
+    // Refresh is about to repaint the whole control, as if the window system asked for it.
+    virtual void beforeRefresh() {}
     void setAutoSizedWidth(double twips) { m_width = twips; }
     void setAutoSizedHeight(double twips) { m_height = twips; }
     // Repaints a lightweight control's area on its holder, or the own widget.

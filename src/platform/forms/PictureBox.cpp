@@ -274,6 +274,12 @@ void PictureBox::drawn(const QRect &pixels)
     if (!m_painting) updateInner(pixels);
 }
 
+// Refresh repaints from the persistent drawing: what was drawn on the screen alone is gone.
+void PictureBox::beforeRefresh()
+{
+    if (!m_autoRedraw) m_drawnOnScreen = QRegion();
+}
+
 void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
 {
     if (!m_autoRedraw) {

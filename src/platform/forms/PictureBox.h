@@ -96,6 +96,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void applyColors() override;
     QWidget *makeWidget() override;
+    void beforeRefresh() override;
 
 private:
     friend class PictureFrame;

@@ -159,6 +159,22 @@ TEST_F(PictureBoxTest, WithoutAutoRedrawClsRemovesOnlyTheScreenDrawing)
     EXPECT_EQ(pic.Point(300, 300), kBack);
 }
 
+// Refresh repaints the box from its persistent drawing, as a repaint the window system asks for
+// does: what lay on the screen alone (a button's pressed look, drawn inverted) is gone.
+TEST_F(PictureBoxTest, WithoutAutoRedrawRefreshShowsThePersistentDrawing)
+{
+    pic.PSet(150, 150, kRed); // persistent
+    pic.setAutoRedraw(false);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    pic.PaintPicture(QPixmap(), 0, 0, 1500, 900, std::nullopt, std::nullopt, std::nullopt,
+                     std::nullopt, vbDstInvert);
+    ASSERT_EQ(pic.Point(300, 300), kBack ^ 0xFFFFFF);
+    pic.Refresh();
+    EXPECT_EQ(pic.Point(300, 300), kBack);
+    EXPECT_EQ(pic.Point(150, 150), kRed);
+}
+
 // Boxes share an image painted over them whole; drawing on one later leaves the image and the
 // other boxes as they were, and without AutoRedraw it lies on the screen only.
 TEST_F(PictureBoxTest, AnImagePaintedOverTheWholeBoxIsSharedUntilDrawnOn)

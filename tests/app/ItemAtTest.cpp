@@ -44,15 +44,6 @@ protected:
         reminder = addReminder(12000, 9000, "Call", "10:00 AM", "Dec-14-2026");
     }
     shortcuts::Shortcuts &s() { return ws.shortcuts(); }
-    int addShortcut(int i, const QString &path, double x, double y)
-    {
-        QString p = path;
-        s().AddLink(p, c().grpBorder[i]);
-        const int n = state.LinkCount - 1;
-        s().Link[n].Move(x, y);
-        s().MoveLinkIcon(c().grpBorder[i], n);
-        return n;
-    }
     int k = -1, d = -1, link = -1, picture = -1, reminder = -1;
 };
 

@@ -26,16 +26,6 @@ protected:
     containers::ContainerInfo &rec(int i) { return c().ContainerList[i]; }
     frmContainer *window(int i) { return c().detachedWindow(i); }
     shortcuts::Shortcuts &s() { return ws.shortcuts(); }
-    // A file shortcut at (x, y) inside container i; its index.
-    int addShortcut(int i, const QString &path, double x, double y)
-    {
-        QString p = path;
-        s().AddLink(p, c().grpBorder[i]);
-        const int n = state.LinkCount - 1;
-        s().Link[n].Move(x, y);
-        s().MoveLinkIcon(c().grpBorder[i], n);
-        return n;
-    }
     // Nothing of the program under the pointer, another program in front.
     void pointerAway()
     {

@@ -1,6 +1,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "shortcuts/Shortcuts.h"
 
 WorkspaceTest::WorkspaceTest()
 {
@@ -35,4 +36,15 @@ int ContainerTest::add(double x, double y)
     state.LastClickY = float(y);
     c().mnuNew_Click();
     return state.ContainerCount - 1;
+}
+
+int ContainerTest::addShortcut(int i, const QString &path, double x, double y)
+{
+    shortcuts::Shortcuts &s = ws.shortcuts();
+    QString p = path;
+    s.AddLink(p, c().grpBorder[i]);
+    const int n = state.LinkCount - 1;
+    s.Link[n].Move(x, y);
+    s.MoveLinkIcon(c().grpBorder[i], n);
+    return n;
 }

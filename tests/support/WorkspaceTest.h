@@ -33,6 +33,8 @@ protected:
     containers::Containers &c();
     // A new container by the New command with its top-left corner at (x, y).
     int add(double x = 600, double y = 200);
+    // A file shortcut at (x, y) inside container i; its index.
+    int addShortcut(int i, const QString &path, double x, double y);
 
     testing_support::RecordingStore countingStore;
     int &tempSaves = countingStore.tempSaves;

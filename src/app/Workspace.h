@@ -4,6 +4,7 @@
 #include "app/PointerGesture.h"
 #include "app/WorkspaceChanges.h"
 #include "app/WorkspaceOptions.h"
+#include "app/WorkspaceRecords.h"
 #include "app/WorkspaceStore.h"
 #include "app/WorkspaceWindow.h"
 #include "ui/core/ScreenRules.h"
@@ -59,6 +60,9 @@ public:
     PointerGesture &gesture() { return m_gesture; }
     // The check-mark options; the menus show them.
     WorkspaceOptions &options() { return m_options; }
+    // The record arrays; each subsystem changes its own kind, anyone reads and listens.
+    WorkspaceRecords &records() { return m_records; }
+    const WorkspaceRecords &records() const { return m_records; }
     // Where a subsystem tells of a change to its records; the saver listens.
     WorkspaceChanges &changes() { return m_changes; }
     frmMain &main() { return *m_main; }
@@ -90,6 +94,7 @@ private:
     AppState m_state;
     PointerGesture m_gesture;
     WorkspaceOptions m_options;
+    WorkspaceRecords m_records;
     WorkspaceChanges m_changes;
     DataFolderStore m_dataFolderStore{m_state};
     WorkspaceStore *m_store = &m_dataFolderStore;

@@ -11,6 +11,8 @@ struct PictureInfo {
     QString ReminderDate; // as written: "Jan-5-2010", "Jan/05/2010"
     QString ReminderTime; // "03:05 PM"; empty: never due
     QString ReminderText; // may hold CR LF
+
+    bool operator==(const PictureInfo &) const = default;
 };
 
 } // namespace items

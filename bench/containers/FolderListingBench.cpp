@@ -131,9 +131,9 @@ Run listOurs(int entries, Start start)
     const int k = ws.state().ContainerCount - 1;
     c.Group[k].Move(200, 200, 12000, 9000);
     c.SetObjectRelativeSize(k);
-    c.ContainerList[k].CopyPath = folderOf(entries).path();
+    ws.records().containers.edit(k)->CopyPath = folderOf(entries).path();
     c.picCopy1_MouseDown(k, 1, 0, 1, 1);
-    c.ContainerList[k].RefreshOnExpand = start != Start::Refresh;
+    ws.records().containers.edit(k)->RefreshOnExpand = start != Start::Refresh;
     if (start != Start::Refresh) c.chkFold_MouseDown(k, 1, 0, 1, 1);
     ws.state().CurrentContainer = k;
     main.SaveDesktop(true, false);

@@ -50,7 +50,7 @@ struct Lists {
         containers::Containers &c = w.c();
         c.Group[n].Move(300, 300, 6000, 9000);
         c.SetObjectRelativeSize(n);
-        list = &w.ws.feeds().LstRSS(c.ContainerList[n].FeedIndex);
+        list = &w.ws.feeds().LstRSS(w.ws.records().containers[n].FeedIndex);
         QCoreApplication::processEvents();
 
         view.setModel(&model);

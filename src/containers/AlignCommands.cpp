@@ -43,10 +43,10 @@ void Containers::alignSelected(bool Left, const QString &Caption)
             if (!isSelected(i)) continue;
             if (Left) {
                 Group[i].setLeft(value);
-                ContainerList[i].OldLeft = roundLong(value);
+                m_records.edit(i)->OldLeft = roundLong(value);
             } else {
                 Group[i].setTop(value);
-                ContainerList[i].OldTop = roundLong(value);
+                m_records.edit(i)->OldTop = roundLong(value);
             }
         }
     }
@@ -66,8 +66,8 @@ void Containers::mnuSetContainerSize_Click()
         const bool refold = isFolded(chosen);
         if (refold) chkUnfold_MouseDown(chosen, 1, 0, 1, 1);
         const double width = Group[chosen].Width(), height = Group[chosen].Height();
-        const qint32 oldWidth = ContainerList[chosen].OldWidth;
-        const qint32 oldHeight = ContainerList[chosen].OldHeight;
+        const qint32 oldWidth = m_records[chosen].OldWidth;
+        const qint32 oldHeight = m_records[chosen].OldHeight;
         for (int i = 0; i <= Group.UBound(); ++i) {
             if (!isSelected(i)) continue;
             forms::PictureBox &g = Group[i];
@@ -83,8 +83,9 @@ void Containers::mnuSetContainerSize_Click()
                 g.Move(g.Left(), g.Top(), width, height);
                 SetObjectRelativeSize(i);
             }
-            ContainerList[i].OldHeight = oldHeight;
-            ContainerList[i].OldWidth = oldWidth;
+            auto e = m_records.edit(i);
+            e->OldHeight = oldHeight;
+            e->OldWidth = oldWidth;
         }
         if (refold) chkFold_MouseDown(chosen, 1, 0, 1, 1);
     }

@@ -49,9 +49,10 @@ void Containers::ClearWorkspace()
 
     // No shortcut, no container hidden by the tag filter and no detached one is written again.
     m_ws.shortcuts().forgetAllTargets();
-    for (ContainerInfo &r : ContainerList) {
-        r.HiddenByTag = false;
-        r.Detached = false;
+    for (int i = 0; i < m_records.count(); ++i) {
+        auto r = m_records.edit(i);
+        r->HiddenByTag = false;
+        r->Detached = false;
     }
     m_ws.shortcuts().HideLinkToolbar(true);
     // No reminder fires any more.

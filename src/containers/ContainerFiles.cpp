@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 using app::Option;
 
 namespace containers {
@@ -26,9 +28,9 @@ QList<storage::ContainerFileData> Containers::collectContainers()
     QList<int> written;
     QHash<int, int> fileNumber;
     // A container the tag filter hides is written as it is; the save leaves the screen alone.
-    for (int i = 0; i <= Group.UBound() && i < ContainerList.size(); ++i) {
+    for (int i = 0; i <= Group.UBound() && i < m_records.count(); ++i) {
         if (!exists(i)) continue;
-        const ContainerInfo &r = ContainerList[i];
+        const ContainerInfo &r = m_records[i];
         if (!r.Detached && !r.HiddenByTag && !Group[i].Visible()) continue;
         fileNumber.insert(i, written.size());
         written.append(i);
@@ -37,7 +39,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
     QList<storage::ContainerFileData> files;
     files.reserve(written.size());
     for (int i : written) {
-        const ContainerInfo &r = ContainerList[i];
+        const ContainerInfo &r = m_records[i];
         const PictureBox &g = Group[i];
         storage::ContainerFileData c;
         c.IsRSS = r.IsRSS;
@@ -86,8 +88,13 @@ void Containers::loadContainers(const storage::ContainerSet &set)
     txtNote[0].setBackColor(m_state.NoteBackColor);
     txtNote[0].setForeColor(m_state.NoteForeColor);
     const int base = m_state.ContainerCount;
+    // The records of every container in the set at once; a container that failed to load gives
+    // its slot back at the end.
+    const int had = m_records.count();
+    m_records.resize(std::max(had, base + int(set.containers.size())));
     for (const storage::ContainerFileData &c : set.containers)
         loadOne(c, base);
+    m_records.resize(std::max(had, std::max(1, m_state.ContainerCount)));
 }
 
 // One container file, applied in the order its keys come in the file.
@@ -106,7 +113,6 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     }
     const int n = m_state.ContainerCount - 1;
     if (n < before || !exists(n)) return;
-    ContainerInfo &r = ContainerList[n];
     // Until the nesting is restored every container lies on the workspace.
     if (!onWorkspace(n)) Group[n].setContainer(m_window.surface());
     Group[n].ZOrder(0);
@@ -142,31 +148,26 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     // The link stays while its folder is away (a drive not mounted yet): the container keeps
     // what it showed, and a refresh lists the folder once it is back.
     if (!c.IsRSS && !c.CopyPath.trimmed().isEmpty()) {
-        r.CopyPath = c.CopyPath;
+        m_records.edit(n)->CopyPath = c.CopyPath;
         picCopy1_MouseDown(n, 1, 0, 1, 1);
     }
-    r.RefreshOnExpand = c.RefreshOnExpand;
-    if (c.Detached) {
-        r.DetachedX = c.DetachedX;
-        r.DetachedY = c.DetachedY;
-        r.Detached = true;
-    }
     PictureBox &g = Group[n];
-    if (c.left) {
-        g.setLeft(*c.left);
-        r.OldLeft = roundLong(*c.left);
-    }
-    if (c.top) {
-        g.setTop(*c.top);
-        r.OldTop = roundLong(*c.top);
-    }
-    if (c.width) {
-        g.setWidth(*c.width);
-        r.OldWidth = roundLong(*c.width);
-    }
-    if (c.height) {
-        g.setHeight(*c.height);
-        r.OldHeight = roundLong(*c.height);
+    if (c.left) g.setLeft(*c.left);
+    if (c.top) g.setTop(*c.top);
+    if (c.width) g.setWidth(*c.width);
+    if (c.height) g.setHeight(*c.height);
+    {
+        auto r = m_records.edit(n);
+        r->RefreshOnExpand = c.RefreshOnExpand;
+        if (c.Detached) {
+            r->DetachedX = c.DetachedX;
+            r->DetachedY = c.DetachedY;
+            r->Detached = true;
+        }
+        if (c.left) r->OldLeft = roundLong(*c.left);
+        if (c.top) r->OldTop = roundLong(*c.top);
+        if (c.width) r->OldWidth = roundLong(*c.width);
+        if (c.height) r->OldHeight = roundLong(*c.height);
     }
     txtNote[n].setText(c.note);
     for (const storage::PictureRecord &picture : c.pictures)
@@ -190,8 +191,11 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         chkFold_MouseDown(n, 1, 0, 1, 1);
     if (c.Flipped && !c.folded && !c.shrunk) {
         PositionContainerTitle(true, n);
-        r.OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
-        r.Flipped = true;
+        {
+            auto r = m_records.edit(n);
+            r->OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
+            r->Flipped = true;
+        }
         if (c.IsRSS) m_ws.feeds().placeLastUpdate(n, false);
     } else if (!c.Flipped && !c.folded && !c.shrunk && c.IsRSS) {
         m_ws.feeds().placeLastUpdate(n, true);

@@ -22,7 +22,7 @@ void Containers::showContainerMenu(int Index)
     menus.mnuLinkSelect.Visible = true;
     menus.mnuLinkDelete.Visible = true;
 
-    const ContainerInfo &r = ContainerList[Index];
+    const ContainerInfo &r = m_records[Index];
     if (!r.CopyPath.isEmpty() && !r.IsRSS) {
         m_ws.options().set(Option::RefreshOnExpand, r.RefreshOnExpand);
         for (forms::MenuItem *item : {&menus.mnuRefreshFolder, &menus.mnuRefreshOnExpand,
@@ -53,7 +53,7 @@ void Containers::FillContainerItemsMenu(int Index)
         items.Unload(k);
     items[0].Caption = QStringLiteral("[No Items]");
     const int current = m_state.CurrentContainer;
-    if (exists(current) && ContainerList[current].IsRSS) return;
+    if (exists(current) && m_records[current].IsRSS) return;
     // One item per visible shortcut with a caption lying in grpBorder(Index), in index order.
     const shortcuts::Shortcuts &links = m_ws.shortcuts();
     int n = 0;
@@ -79,7 +79,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     Group[Index].ZOrder(0);
     m_state.CurrentContainer = Index;
     // An RSS container's inner area belongs to its headline list.
-    if (ContainerList[Index].IsRSS) return;
+    if (m_records[Index].IsRSS) return;
     m_ws.gesture().LastClickOnBackground = false;
     SuspendAutoShrink();
     if (Button == 2) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordList.h"
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/ContainerInfo.h"
 #include "containers/core/FolderListing.h"
@@ -83,10 +84,9 @@ private:
     forms::ControlArray<forms::TextBox> groupName;
 
 public:
-    // The records: other subsystems read them through records() and change them only through
-    // the operations named for it.
-    QList<ContainerInfo> ContainerList;
-    const QList<ContainerInfo> &records() const { return ContainerList; }
+    // The records, kept in the workspace's model: other subsystems read them through records()
+    // and change them only through the operations named for it.
+    const QList<ContainerInfo> &records() const { return m_records.all(); }
     // The folded container a drag hovering over it unfolded for now; -1 when none.
     int AutoUnfolded = -1;
     void forgetAutoUnfolded() { AutoUnfolded = -1; }
@@ -424,6 +424,8 @@ private:
     std::vector<std::unique_ptr<frmContainer>> m_windows;
 
     app::Workspace &m_ws;
+    // The workspace's container records, which only this subsystem changes.
+    app::RecordList<ContainerInfo> &m_records;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
 

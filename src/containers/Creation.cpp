@@ -69,13 +69,14 @@ Containers::Containers(app::Workspace &ws)
       picCopy2(grpBorder[0], QStringLiteral("picCopy2")),
       picCopy1(grpBorder[0], QStringLiteral("picCopy1")),
       lblName(grpBorder[0], QStringLiteral("lblName")),
-      groupName(grpBorder[0], QStringLiteral("groupName")), ContainerList(1),
+      groupName(grpBorder[0], QStringLiteral("groupName")),
       VerS(ws.window().surface(), QStringLiteral("VerS")),
       HorS(ws.window().surface(), QStringLiteral("HorS")),
       VerSIndic(ws.window().surface(), QStringLiteral("VerSIndic")),
       HorSIndic(ws.window().surface(), QStringLiteral("HorSIndic")), m_ws(ws),
-      m_window(ws.window()), m_state(ws.state())
+      m_records(ws.records().containers), m_window(ws.window()), m_state(ws.state())
 {
+    m_records.assign(QList<ContainerInfo>(1));
     buildTemplate();
     buildGridTemplate();
     wireEvents();
@@ -176,7 +177,7 @@ void Containers::buildTemplate()
 bool Containers::exists(int Index) const
 {
     return Index >= 0 && Index < m_state.ContainerCount && Group.exists(Index) &&
-           Index < ContainerList.size();
+           Index < m_records.count();
 }
 
 bool Containers::isFolded(int Index) const
@@ -224,8 +225,7 @@ void Containers::NewGroup(int groupContainer)
 {
     const int n = m_state.ContainerCount;
     if (n > 0) {
-        while (ContainerList.size() < n + 1)
-            ContainerList.append(ContainerInfo());
+        if (m_records.count() < n + 1) m_records.resize(n + 1);
         PictureBox &g = Group.Load(n);
         g.setEnabled(true);
         g.ZOrder(0);
@@ -258,36 +258,41 @@ void Containers::NewGroup(int groupContainer)
     picCopy1[n].setVisible(!m_ws.options().value(Option::HideFolderLink));
     picPinNote[n].setVisible(!m_ws.options().value(Option::HideNote));
 
-    ContainerInfo &r = ContainerList[n];
     // A fresh record before StoreGroupGeometry reads its two flags.
-    r.MovedLeft = false;
-    r.Flipped = false;
+    {
+        auto r = m_records.edit(n);
+        r->MovedLeft = false;
+        r->Flipped = false;
+    }
     StoreGroupGeometry(n);
     PositionContainerTitle(false, n);
-    r.HiddenByTag = false;
-    r.ParentIndex = static_cast<qint16>(groupContainer);
-    r.CopyPath.clear();
-    r.RefreshOnExpand = false;
-    r.Detached = false;
-    r.NoteOn = false;
+    {
+        auto r = m_records.edit(n);
+        r->HiddenByTag = false;
+        r->ParentIndex = static_cast<qint16>(groupContainer);
+        r->CopyPath.clear();
+        r->RefreshOnExpand = false;
+        r->Detached = false;
+        r->NoteOn = false;
+    }
     m_state.ContainerCount = n + 1;
 }
 
 void Containers::StoreGroupGeometry(int Index)
 {
-    if (!Group.exists(Index) || Index >= ContainerList.size()) return;
+    if (!Group.exists(Index) || Index >= m_records.count()) return;
     const PictureBox &g = Group[Index];
-    ContainerInfo &r = ContainerList[Index];
-    if (!r.MovedLeft) r.OldLeft = roundLong(g.Left());
-    if (!r.Flipped) r.OldTop = roundLong(g.Top());
-    r.OldHeight = roundLong(g.Height());
-    r.OldWidth = roundLong(g.Width());
+    auto r = m_records.edit(Index);
+    if (!r->MovedLeft) r->OldLeft = roundLong(g.Left());
+    if (!r->Flipped) r->OldTop = roundLong(g.Top());
+    r->OldHeight = roundLong(g.Height());
+    r->OldWidth = roundLong(g.Width());
 }
 
 void Containers::AddShrinkIcon(QString &sPath, int Index)
 {
     sPath = sPath.trimmed();
-    if (!ShrinkIcon.exists(Index) || Index >= ContainerList.size()) return;
+    if (!ShrinkIcon.exists(Index) || Index >= m_records.count()) return;
     PictureBox &face = ShrinkIcon[Index];
     face.setWidth(64 * forms::Screen::TwipsPerPixelX());
     face.setHeight(64 * forms::Screen::TwipsPerPixelY());
@@ -306,8 +311,8 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
         stock.NoIconSmall = buttonGlyph('s');
         MainModule::DrawShellIcon(sPath, face, true, stock);
     }
-    ContainerList[Index].Icon = sPath;
-    if (ContainerList[Index].IsRSS) m_ws.feeds().DrawRSSIconOnTopofShrinkIcon(Index);
+    m_records.edit(Index)->Icon = sPath;
+    if (m_records[Index].IsRSS) m_ws.feeds().DrawRSSIconOnTopofShrinkIcon(Index);
 }
 
 // A container made by a command: the default colours, on the workspace surface, in front.
@@ -328,10 +333,10 @@ void Containers::makeFeedContainer(int Index, const QString &URL, int FeedIndex)
     if (!exists(Index)) return;
     for (auto *array : {&picCopy1, &picCopy2, &picPinNote, &picPin})
         (*array)[Index].setVisible(false);
-    ContainerInfo &r = ContainerList[Index];
-    r.IsRSS = true;
-    r.CopyPath = URL;
-    r.FeedIndex = static_cast<qint16>(FeedIndex);
+    auto r = m_records.edit(Index);
+    r->IsRSS = true;
+    r->CopyPath = URL;
+    r->FeedIndex = static_cast<qint16>(FeedIndex);
 }
 
 void Containers::setTitle(int Index, const QString &Title)
@@ -343,7 +348,7 @@ void Containers::setTitle(int Index, const QString &Title)
 
 void Containers::setFaceFile(int Index, const QString &Path)
 {
-    if (exists(Index)) ContainerList[Index].Icon = Path;
+    if (exists(Index)) m_records.edit(Index)->Icon = Path;
 }
 
 void Containers::paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels)
@@ -426,7 +431,7 @@ void Containers::wireEvents()
         picShrink_MouseMove(i, b, s, x, y);
     };
     auto dragOverTile = [this](int i) {
-        if (i < ContainerList.size() && !ContainerList[i].IsRSS) ExpandShrunkOnDragOver(i);
+        if (i < m_records.count() && !m_records[i].IsRSS) ExpandShrunkOnDragOver(i);
     };
     picShrink.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
         dragOverTile(i);

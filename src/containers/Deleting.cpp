@@ -11,12 +11,14 @@ void Containers::DeleteContainer(int Index)
     stopFolderListing(Index);
     Group[Index].setVisible(false);
     txtNote[Index].setText(QString());
-    ContainerInfo &r = ContainerList[Index];
-    r.Icon.clear();
-    // Both would have the files write it again.
-    r.Detached = false;
-    r.HiddenByTag = false;
-    if (r.IsRSS) m_ws.feeds().feedContainerDeleted(Index);
+    {
+        auto r = m_records.edit(Index);
+        r->Icon.clear();
+        // Both would have the files write it again.
+        r->Detached = false;
+        r->HiddenByTag = false;
+    }
+    if (m_records[Index].IsRSS) m_ws.feeds().feedContainerDeleted(Index);
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     for (int j = 0; j <= links.linkLabels().UBound(); ++j)
         if (links.exists(j) && links.linkLabels()[j].Container() == &grpBorder[Index])

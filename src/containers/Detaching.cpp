@@ -75,7 +75,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     auto owned = std::make_unique<frmContainer>(m_ws);
     frmContainer &w = *owned;
     w.Load();
-    ContainerInfo &r = ContainerList[Index];
+    const ContainerInfo &r = m_records[Index];
 
     w.setBackColor(Group[Index].BackColor());
     w.GroupBorder.setBackColor(grpBorder[Index].BackColor());
@@ -96,7 +96,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     w.lblClose.setForeColor(lblName[Index].ForeColor());
 
     // The window shows the container open; attaching folds it again.
-    r.FoldedOnDetach = chkUnfold[Index].Visible();
+    m_records.edit(Index)->FoldedOnDetach = chkUnfold[Index].Visible();
     if (r.FoldedOnDetach) chkUnfold_MouseDown(Index, 1, 0, 0, 0);
 
     if (txtNote[Index].Visible()) {
@@ -104,7 +104,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
                        Group[Index].Height() - 480);
         w.txtNote.setText(txtNote[Index].Text());
         w.txtNote.setVisible(true);
-        r.NoteOn = true;
+        m_records.edit(Index)->NoteOn = true;
     } else if (!r.IsRSS) {
         shortcuts::Shortcuts &s = m_ws.shortcuts();
         int n = 0;
@@ -161,9 +161,12 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     w.ZOrder(0);
     // Where the window opened is its place until the user drags it: a window never dragged
     // opens there again at the next start.
-    r.DetachedX = roundTwips(w.Left());
-    r.DetachedY = roundTwips(w.Top());
-    r.Detached = true;
+    {
+        auto e = m_records.edit(Index);
+        e->DetachedX = roundTwips(w.Left());
+        e->DetachedY = roundTwips(w.Top());
+        e->Detached = true;
+    }
     Group[Index].setVisible(false);
     m_windows.push_back(std::move(owned));
     if (r.IsRSS) m_ws.feeds().detachedWindowShown(w, Index);
@@ -191,13 +194,12 @@ void Containers::mnuDetachContainer_Click()
 void Containers::AttachAllContainers()
 {
     for (const auto &w : m_windows)
-        if (w->Loaded() && exists(w->GroupIndex) && ContainerList[w->GroupIndex].Detached)
-            w->Unload();
-    for (int i = 0; i <= Group.UBound() && i < ContainerList.size(); ++i) {
-        ContainerInfo &r = ContainerList[i];
+        if (w->Loaded() && exists(w->GroupIndex) && m_records[w->GroupIndex].Detached) w->Unload();
+    for (int i = 0; i <= Group.UBound() && i < m_records.count(); ++i) {
+        const ContainerInfo &r = m_records[i];
         if (!r.Detached) continue;
         Group[i].setVisible(true);
-        r.Detached = false;
+        m_records.edit(i)->Detached = false;
         if (r.FoldedOnDetach) chkFold_MouseDown(i, 1, 0, 0, 0);
     }
     purgeUnloadedWindows();

@@ -24,10 +24,9 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
             // The face is drawn again on its new colour; a feed container's face the feeds
             // renew from its site.
             app::attempt([&] {
-                if (i >= ContainerList.size() || ContainerList[i].Icon.isEmpty() ||
-                    ContainerList[i].IsRSS)
+                if (i >= m_records.count() || m_records[i].Icon.isEmpty() || m_records[i].IsRSS)
                     return;
-                QString icon = ContainerList[i].Icon;
+                QString icon = m_records[i].Icon;
                 AddShrinkIcon(icon, i);
             });
             app::attempt([&] { Group[i].setBackColor(Lighten(grpBorder[i].BackColor())); });

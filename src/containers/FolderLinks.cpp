@@ -40,11 +40,11 @@ void Containers::wireFolderLinks()
 // Starts listing the container's folder into it; the steps run a batch per tick.
 void Containers::RefreshFolderLink(int Index)
 {
-    if (!exists(Index) || ContainerList[Index].CopyPath.isEmpty()) return;
+    if (!exists(Index) || m_records[Index].CopyPath.isEmpty()) return;
     m_ws.shortcuts().UnselectAllLinks(true);
     FolderListingJob job;
     job.container = Index;
-    job.folder = ContainerList[Index].CopyPath;
+    job.folder = m_records[Index].CopyPath;
     job.reader = std::make_unique<FolderReader>(job.folder);
     // A folder that is gone or unmounted leaves the container as it is.
     if (!job.reader->opened()) return;
@@ -63,8 +63,8 @@ void Containers::stopFolderListing(int Index)
 
 bool Containers::listingStillWanted(const FolderListingJob &job) const
 {
-    return exists(job.container) && !ContainerList[job.container].IsRSS &&
-           ContainerList[job.container].CopyPath == job.folder;
+    return exists(job.container) && !m_records[job.container].IsRSS &&
+           m_records[job.container].CopyPath == job.folder;
 }
 
 void Containers::TimerFolderListing_Timer()
@@ -281,7 +281,7 @@ void Containers::SetContainerFolderLink(int Index)
     const QString folder = BrowseForFolder(QStringLiteral("Set Container's Folder Link:"));
     if (folder.trimmed().isEmpty()) return;
     lblName[Index].setCaption(GetFileName(folder));
-    ContainerList[Index].CopyPath = folder;
+    m_records.edit(Index)->CopyPath = folder;
     picCopy2[Index].setToolTipText(linkTooltip(folder));
     picCopy2[Index].setVisible(true);
     picCopy1[Index].setVisible(false);
@@ -292,7 +292,7 @@ void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
     if (Button != 1 || !exists(Index)) return;
     m_ws.gesture().LastClickOnBackground = false;
     m_window.EnableDisableTimerHide(false);
-    const QString &folder = ContainerList[Index].CopyPath;
+    const QString &folder = m_records[Index].CopyPath;
     if (!folder.isEmpty()) {
         picCopy2[Index].setToolTipText(linkTooltip(folder));
         picCopy2[Index].setVisible(true);
@@ -317,13 +317,13 @@ void Containers::picCopy2_Click(int Index)
     }
     picCopy1[Index].setVisible(!m_ws.options().value(Option::HideFolderLink));
     picCopy2[Index].setVisible(false);
-    ContainerList[Index].CopyPath.clear();
+    m_records.edit(Index)->CopyPath.clear();
 }
 
 void Containers::ShowFolderLinkButtons(bool Visible)
 {
-    for (int i = 0; i < ContainerList.size(); ++i) {
-        const ContainerInfo &r = ContainerList[i];
+    for (int i = 0; i < m_records.count(); ++i) {
+        const ContainerInfo &r = m_records[i];
         if (!exists(i) || r.IsRSS) continue;
         if (!r.CopyPath.isEmpty()) {
             picCopy2[i].ZOrder(0);
@@ -348,8 +348,7 @@ void Containers::mnuOpenFolder_Click()
     if (!exists(k)) return;
     m_window.PreLaunch();
     // A missing folder is the file manager's to report.
-    if (sys::Launcher *launcher = sys::services().launcher)
-        launcher->open(ContainerList[k].CopyPath);
+    if (sys::Launcher *launcher = sys::services().launcher) launcher->open(m_records[k].CopyPath);
 }
 
 void Containers::mnuRefreshFolder_Click()
@@ -361,7 +360,8 @@ void Containers::mnuRefreshOnExpand_Click()
 {
     const int k = m_state.CurrentContainer;
     m_ws.options().toggle(Option::RefreshOnExpand);
-    if (exists(k)) ContainerList[k].RefreshOnExpand = m_ws.options().value(Option::RefreshOnExpand);
+    if (exists(k))
+        m_records.edit(k)->RefreshOnExpand = m_ws.options().value(Option::RefreshOnExpand);
     m_ws.changes().changed();
 }
 

@@ -11,13 +11,13 @@ using forms::PictureBox;
 void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != 1 || Index == -1 || !exists(Index)) return;
-    if (ContainerList[Index].IsRSS) m_ws.feeds().feedContainerFolded(Index);
+    if (m_records[Index].IsRSS) m_ws.feeds().feedContainerFolded(Index);
     StoreGroupGeometry(Index);
     chkFold[Index].setVisible(false);
     chkUnfold[Index].setVisible(true);
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     PictureBox &g = Group[Index];
-    g.setTop(ContainerList[Index].OldTop);
+    g.setTop(m_records[Index].OldTop);
     g.setHeight(FoldedHeight);
     grpBorder[Index].setHeight(g.Height() - 30);
     AutoUnfolded = -1;
@@ -30,17 +30,17 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     if (Button != 1) return;
-    ContainerInfo &r = ContainerList[Index];
+    const ContainerInfo &r = m_records[Index];
     PictureBox &g = Group[Index];
     const UnfoldPlan plan = unfoldPlan(g.Top(), r.OldHeight, parentHeight(Index));
-    r.Flipped = plan.Flipped;
+    m_records.edit(Index)->Flipped = plan.Flipped;
     chkUnfold[Index].setVisible(false);
     chkFold[Index].setVisible(true);
     g.setHeight(r.OldHeight);
     SetObjectRelativeSize(Index);
     if (r.Flipped) PositionContainerTitle(true, Index);
     if (r.IsRSS) m_ws.feeds().feedContainerUnfolded(Index);
-    if (plan.OldTop) r.OldTop = *plan.OldTop;
+    if (plan.OldTop) m_records.edit(Index)->OldTop = *plan.OldTop;
     g.setTop(plan.top);
     g.ZOrder(0);
     FocusContainerNote(Index);
@@ -73,8 +73,7 @@ void Containers::AutoFoldContainer(int Index)
 void Containers::AutoUnfoldOnDragOver(int Index)
 {
     if (!exists(Index)) return;
-    if (ContainerList[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible())
-        return;
+    if (m_records[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible()) return;
     // A folded container inside the one opened by this drag stays folded.
     if (AutoUnfolded != Index && parentContainer(Index) != -1 &&
         parentContainer(Index) == AutoUnfolded)

@@ -7,8 +7,8 @@ namespace containers {
 
 void Containers::setHiddenByTag(int g, bool hidden)
 {
-    if (!exists(g) || g >= ContainerList.size()) return;
-    ContainerList[g].HiddenByTag = hidden;
+    if (!exists(g) || g >= m_records.count()) return;
+    m_records.edit(g)->HiddenByTag = hidden;
     if (Group[g].Visible() == hidden) Group[g].setVisible(!hidden);
 }
 
@@ -27,7 +27,7 @@ void Containers::SetObjectRelativeSize(int Index)
     grpBorder[Index].setHeight(l.borderHeight);
     txtNote[Index].setWidth(l.noteWidth);
     txtNote[Index].setHeight(l.noteHeight);
-    if (ContainerList[Index].IsRSS) m_ws.feeds().layoutFeedContainer(Index);
+    if (m_records[Index].IsRSS) m_ws.feeds().layoutFeedContainer(Index);
     roundCorners(Index);
 }
 
@@ -40,7 +40,7 @@ void Containers::roundCorners(int Index)
 void Containers::PositionContainerTitle(bool Flip, int Index)
 {
     if (!exists(Index)) return;
-    if (!Flip && ContainerList[Index].IsRSS) m_ws.feeds().placeLastUpdate(Index, true);
+    if (!Flip && m_records[Index].IsRSS) m_ws.feeds().placeLastUpdate(Index, true);
     const TitleRow row = titleRow(Flip, Group[Index].Height());
     txtNote[Index].setTop(row.noteTop);
     chkFold[Index].setTop(row.buttonsTop);

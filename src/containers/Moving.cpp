@@ -46,7 +46,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     if (!exists(Index)) return;
     feeds::Feeds &feedLists = m_ws.feeds();
     feedLists.HideFeedTip();
-    if (ContainerList[Index].IsRSS) {
+    if (m_records[Index].IsRSS) {
         feedLists.setFocusedRSSGroup(Index);
         feedLists.ShowRSSRefresh();
     }
@@ -79,8 +79,11 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
         MoveSelectedGroups(Index, X, Y, false);
     }
     // Placed by hand: the next fold or shrink rests here.
-    ContainerList[Index].MovedLeft = false;
-    ContainerList[Index].Flipped = false;
+    {
+        auto r = m_records.edit(Index);
+        r->MovedLeft = false;
+        r->Flipped = false;
+    }
     if (m_ws.options().value(Option::CaptureContainers)) nestingTest(Index);
 }
 
@@ -126,14 +129,14 @@ void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
 void Containers::updateTitleTooltips(int Index)
 {
     QStringList captions;
-    if (!ContainerList[Index].IsRSS) {
+    if (!m_records[Index].IsRSS) {
         const forms::ControlArray<forms::Label> &labels = m_ws.shortcuts().linkLabels();
         for (int j = 0; j <= labels.UBound(); ++j)
             if (m_ws.shortcuts().exists(j) && labels[j].Visible() &&
                 labels[j].Container() == &grpBorder[Index])
                 captions << labels[j].Caption();
     }
-    const QString list = ContainerList[Index].IsRSS
+    const QString list = m_records[Index].IsRSS
                              ? headlineListTip(m_ws.feeds().headlineTitles(Index))
                              : shortcutListTip(captions);
     lblName[Index].setToolTipText(titleTooltip(list));

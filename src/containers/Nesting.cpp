@@ -95,9 +95,9 @@ void Containers::mnuCaptureContainers_Click()
 // container itself or one of its own descendants leaves it on the workspace.
 void Containers::RestoreNestedContainers()
 {
-    const int count = static_cast<int>(ContainerList.size());
+    const int count = m_records.count();
     for (int i = 0; i < count; ++i) {
-        const int p = ContainerList[i].ParentIndex;
+        const int p = m_records[i].ParentIndex;
         if (p == -1 || p == i || !exists(i) || !exists(p)) continue;
         bool loop = false;
         for (int q = p, steps = 0; q >= 0 && q < count && steps <= count; ++steps) {
@@ -105,7 +105,7 @@ void Containers::RestoreNestedContainers()
                 loop = true;
                 break;
             }
-            q = ContainerList[q].ParentIndex;
+            q = m_records[q].ParentIndex;
         }
         if (!loop) Group[i].setContainer(grpBorder[p]);
     }

@@ -48,7 +48,7 @@ void Containers::ShowNoteButtons(bool Visible)
 {
     // Open notes keep their close button.
     for (int i = 0; i <= Group.UBound(); ++i)
-        if (exists(i) && !ContainerList[i].IsRSS && !txtNote[i].Visible())
+        if (exists(i) && !m_records[i].IsRSS && !txtNote[i].Visible())
             picPinNote[i].setVisible(Visible);
 }
 

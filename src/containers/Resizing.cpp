@@ -141,9 +141,11 @@ void Containers::EndResize(forms::Control &Obj)
     }
     SetObjectRelativeSize(Index);
     PositionContainerTitle(false, Index);
-    ContainerInfo &r = ContainerList[Index];
-    r.OldWidth = roundLong(Group[Index].Width());
-    r.OldHeight = roundLong(Group[Index].Height());
+    {
+        auto r = m_records.edit(Index);
+        r->OldWidth = roundLong(Group[Index].Width());
+        r->OldHeight = roundLong(Group[Index].Height());
+    }
     m_ws.changes().changed();
 }
 

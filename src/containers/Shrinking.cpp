@@ -27,7 +27,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     if (Button != 1 || !exists(Index)) return;
     m_state.CurrentContainer = Index;
     m_ws.gesture().LastClickOnBackground = false;
-    ContainerInfo &r = ContainerList[Index];
+    const ContainerInfo &r = m_records[Index];
     PictureBox &g = Group[Index];
 
     if (ShrinkIcon[Index].Visible()) {
@@ -50,10 +50,13 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         const ExpandPlan plan =
             expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight, parentWidth(Index),
                        parentHeight(Index), lowestTopInParent(Index));
-        r.MovedLeft = plan.MovedLeft;
-        if (plan.OldLeft) r.OldLeft = *plan.OldLeft;
-        r.Flipped = plan.Flipped;
-        if (plan.OldTop) r.OldTop = *plan.OldTop;
+        {
+            auto e = m_records.edit(Index);
+            e->MovedLeft = plan.MovedLeft;
+            if (plan.OldLeft) e->OldLeft = *plan.OldLeft;
+            e->Flipped = plan.Flipped;
+            if (plan.OldTop) e->OldTop = *plan.OldTop;
+        }
         g.setVisible(false);
         g.ZOrder(0);
         g.Move(plan.left, plan.top, r.OldWidth, r.OldHeight);
@@ -273,7 +276,7 @@ void Containers::TimerDblClickLabelDelay_Timer()
 
 void Containers::FocusContainerNote(int Index)
 {
-    if (exists(Index) && !ContainerList[Index].IsRSS && txtNote[Index].Visible())
+    if (exists(Index) && !m_records[Index].IsRSS && txtNote[Index].Visible())
         txtNote[Index].SetFocus();
 }
 

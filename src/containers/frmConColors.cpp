@@ -121,7 +121,7 @@ void frmConColors::OKButton_Click()
     const int current = m_ws.state().CurrentContainer;
     const auto selected = [&c](int i) { return c.Group[i].Visible() && c.lblName[i].FontBold(); };
     int count = 0;
-    for (int i = 0; i < c.ContainerList.size() && c.Group.exists(i); ++i)
+    for (int i = 0; i < int(c.records().size()) && c.Group.exists(i); ++i)
         if (selected(i)) ++count;
     const bool all =
         count >= 2 &&
@@ -129,7 +129,7 @@ void frmConColors::OKButton_Click()
                     sys::vbYesNo | sys::vbQuestion, QStringLiteral("Quillfern")) == sys::vbYes;
     if (all) {
         c.SelectGroup(current);
-        for (int i = 0; i < c.ContainerList.size() && c.Group.exists(i); ++i)
+        for (int i = 0; i < int(c.records().size()) && c.Group.exists(i); ++i)
             if (selected(i)) ApplyContainerColors(i);
     } else {
         ApplyContainerColors(current);
@@ -153,7 +153,7 @@ void frmConColors::ApplyContainerColors(int Index)
     c.grpBorder[Index].setForeColor(text);
     c.lblName[Index].setForeColor(text);
     c.SetColors(Index, back);
-    const ContainerInfo &r = c.ContainerList[Index];
+    const ContainerInfo &r = c.records()[Index];
     if (r.IsRSS) m_ws.feeds().setFeedContainerColors(Index, back, std::nullopt);
     if (r.IsRSS && !r.Icon.isEmpty()) {
         // The face is made again from the site's icon, on the new colours.

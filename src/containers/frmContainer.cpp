@@ -284,11 +284,10 @@ bool frmContainer::eventFilter(QObject *watched, QEvent *event)
 
 void frmContainer::recordUserPosition()
 {
-    Containers &c = m_ws.containers();
-    if (!c.exists(GroupIndex)) return;
-    ContainerInfo &r = c.ContainerList[GroupIndex];
-    r.DetachedX = static_cast<qint32>(qRound64(Left()));
-    r.DetachedY = static_cast<qint32>(qRound64(Top()));
+    if (!m_ws.containers().exists(GroupIndex)) return;
+    auto r = m_ws.records().containers.edit(GroupIndex);
+    r->DetachedX = static_cast<qint32>(qRound64(Left()));
+    r->DetachedY = static_cast<qint32>(qRound64(Top()));
 }
 
 // --- attach, close and delete
@@ -299,8 +298,8 @@ void frmContainer::lblClose_MouseUp(int Button, int, double, double)
     Containers &c = m_ws.containers();
     if (c.exists(GroupIndex)) {
         c.Group[GroupIndex].setVisible(true);
-        if (c.ContainerList[GroupIndex].FoldedOnDetach) c.chkFold_MouseDown(GroupIndex, 1, 0, 0, 0);
-        c.ContainerList[GroupIndex].Detached = false;
+        if (c.records()[GroupIndex].FoldedOnDetach) c.chkFold_MouseDown(GroupIndex, 1, 0, 0, 0);
+        m_ws.records().containers.edit(GroupIndex)->Detached = false;
     }
     Unload();
 }

@@ -53,14 +53,14 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
         c.DetachSelectedContainer(n);
         containers::frmContainer *w = c.detachedWindow(n);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(c.ContainerList[n].FoldedOnDetach);
+        ASSERT_TRUE(c.records()[n].FoldedOnDetach);
 
         // The user drags the window by its title; the window manager moves it.
         w->lblName_MouseDown(1, 0, 100, 100);
         dragged = QPoint(300, 200);
         w->widget()->move(dragged);
-        ASSERT_TRUE(waitFor([&] { return c.ContainerList[n].DetachedX == 300 * 15; }, 3000));
-        EXPECT_EQ(c.ContainerList[n].DetachedY, 200 * 15);
+        ASSERT_TRUE(waitFor([&] { return c.records()[n].DetachedX == 300 * 15; }, 3000));
+        EXPECT_EQ(c.records()[n].DetachedY, 200 * 15);
         ASSERT_TRUE(first.ws.main().SaveDesktop(false, false));
     }
     ProgramRun second(dataPath());
@@ -70,7 +70,7 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->Left(), 300 * 15);
     EXPECT_EQ(w->Top(), 200 * 15);
-    EXPECT_TRUE(c.ContainerList[n].Detached);
+    EXPECT_TRUE(c.records()[n].Detached);
     EXPECT_FALSE(c.Group[n].Visible());
     ASSERT_EQ(w->windowLinkCount(), 1);
     EXPECT_EQ(w->windowLinks()[0].LinkPath, dataPath());

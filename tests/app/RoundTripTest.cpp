@@ -122,7 +122,7 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
     ws.shortcuts().FilterByTag("News");
     QList<int> hidden;
     for (int i = 0; i < ws.state().ContainerCount; ++i)
-        if (c.ContainerList[i].HiddenByTag) hidden << i;
+        if (c.records()[i].HiddenByTag) hidden << i;
     ASSERT_GE(hidden.size(), 5) << "the filter hides most containers";
     ASSERT_TRUE(main.SaveDesktop(false, false));
     for (int i : hidden)

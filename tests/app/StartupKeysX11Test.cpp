@@ -74,7 +74,7 @@ protected:
         QFile(linked.filePath(QStringLiteral("list.txt"))).open(QIODevice::WriteOnly);
         fakes.dialogs.folder = linked.path();
         c.picCopy1_MouseDown(folder, 1, 0, 1, 1);
-        ASSERT_EQ(c.ContainerList[folder].CopyPath, linked.path());
+        ASSERT_EQ(c.records()[folder].CopyPath, linked.path());
         const int detached = make(6900, 600);
         c.DetachSelectedContainer(detached);
         ASSERT_NE(c.detachedWindow(detached), nullptr);

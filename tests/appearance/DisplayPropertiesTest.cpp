@@ -143,9 +143,10 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         ASSERT_TRUE(ws.feeds().AddRSS(address, -1));
         state.Loading = false;
         const int feed = state.ContainerCount - 1;
-        const int feedSlot = c().ContainerList[feed].FeedIndex;
+        const int feedSlot = c().records()[feed].FeedIndex;
         // A face of its own, as a feed container has once its site icon came.
-        c().ContainerList[feed].Icon = QDir(dataPath()).filePath(QStringLiteral("favicon.ico"));
+        ws.records().containers.edit(feed)->Icon =
+            QDir(dataPath()).filePath(QStringLiteral("favicon.ico"));
         feeds::UserControl1 &headlines = ws.feeds().LstRSS(feedSlot);
         const qint32 listBack = headlines.UCBackBackColor();
         const qint32 listLabel = ws.feeds().lblRSSLastUpdate(feedSlot).ForeColor();

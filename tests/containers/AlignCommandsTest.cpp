@@ -32,7 +32,7 @@ protected:
     }
     QSize fullSize(int i)
     {
-        const auto &r = ws.containers().ContainerList[i];
+        const auto &r = ws.containers().records()[i];
         return {r.OldWidth, r.OldHeight};
     }
     void run(Cmd command, int answer = sys::vbYes)
@@ -79,13 +79,13 @@ TEST_F(AlignCommands, AlignLeftAndTopMoveEveryKindAndTheirRestPositions)
     EXPECT_EQ(frame(folded).topLeft(), QPointF(1000, 500));
     EXPECT_EQ(frame(shrunk).topLeft(), QPointF(1000, 6000));
     for (int i : {open, folded, shrunk})
-        EXPECT_EQ(c().ContainerList[i].OldLeft, 1000) << i;
+        EXPECT_EQ(c().records()[i].OldLeft, 1000) << i;
 
     c().Group[chosen].setTop(777.5);
     run(&containers::Containers::mnuSetContainerTop_Click);
     for (int i : {open, folded, shrunk}) {
         EXPECT_EQ(c().Group[i].Top(), 777.5) << i;
-        EXPECT_EQ(c().ContainerList[i].OldTop, 778) << i;
+        EXPECT_EQ(c().records()[i].OldTop, 778) << i;
         EXPECT_TRUE(c().lblName[i].FontBold()) << "the followers stay selected";
     }
     EXPECT_FALSE(c().lblName[chosen].FontBold());

@@ -109,10 +109,10 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
     ASSERT_EQ(again.state.ContainerCount, 3);
     EXPECT_TRUE(c.unfoldButtons()[0].Visible());
     EXPECT_EQ(c.Group[0].Height(), 350);
-    EXPECT_EQ(c.ContainerList[0].OldHeight, 3000);
+    EXPECT_EQ(c.records()[0].OldHeight, 3000);
     EXPECT_TRUE(c.shrunkFaces()[1].Visible());
     EXPECT_EQ(c.Group[1].Width(), 700);
-    EXPECT_EQ(c.ContainerList[1].OldWidth, 3600);
+    EXPECT_EQ(c.records()[1].OldWidth, 3600);
     EXPECT_TRUE(c.txtNote[2].Visible());
     EXPECT_TRUE(c.pinButtons()[2].Visible());
     EXPECT_FALSE(c.notePinButtons()[2].Visible());
@@ -135,10 +135,10 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
         c.mnuNew_Click();
     c.Group[0].setVisible(false); // deleted
     c.Group[1].setVisible(false);
-    c.ContainerList[1].Detached = true;
-    c.ContainerList[1].DetachedX = 1200;
+    w.ws.records().containers.edit(1)->Detached = true;
+    w.ws.records().containers.edit(1)->DetachedX = 1200;
     c.Group[2].setVisible(false);
-    c.ContainerList[2].HiddenByTag = true;
+    w.ws.records().containers.edit(2)->HiddenByTag = true;
     c.Group[4].setContainer(c.grpBorder[3]);
     c.Group[4].Move(100, 700);
 
@@ -149,7 +149,7 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     EXPECT_EQ(files[0].parent, -1);
     EXPECT_FALSE(c.Group[2].Visible())
         << "a container hidden by the tag filter is written and stays hidden on the screen";
-    EXPECT_TRUE(c.ContainerList[2].HiddenByTag);
+    EXPECT_TRUE(c.records()[2].HiddenByTag);
     EXPECT_EQ(files[3].parent, 2) << "container 4 lies in container 3, written third";
     EXPECT_EQ(files[3].left, 100);
     EXPECT_EQ(files[3].width, 3000);
@@ -158,9 +158,9 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     ASSERT_TRUE(w.main->SaveDesktop(false, false));
     Restarted again(dataPath());
     ASSERT_EQ(again.state.ContainerCount, 4);
-    EXPECT_EQ(again.c().ContainerList[3].ParentIndex, 2);
-    EXPECT_EQ(again.c().ContainerList[0].ParentIndex, -1);
-    EXPECT_TRUE(again.c().ContainerList[0].Detached);
+    EXPECT_EQ(again.c().records()[3].ParentIndex, 2);
+    EXPECT_EQ(again.c().records()[0].ParentIndex, -1);
+    EXPECT_TRUE(again.c().records()[0].Detached);
 }
 
 TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)
@@ -179,8 +179,8 @@ TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)
     auto &c = w.c();
     ASSERT_EQ(w.state.ContainerCount, 1);
     EXPECT_EQ(c.shrinkButtons()[0].Top(), 2700);
-    EXPECT_TRUE(c.ContainerList[0].Flipped);
-    EXPECT_EQ(c.ContainerList[0].OldTop, 1000 + 3000 - 350);
+    EXPECT_TRUE(c.records()[0].Flipped);
+    EXPECT_EQ(c.records()[0].OldTop, 1000 + 3000 - 350);
     c.chkFold_MouseDown(0, 1, 0, 1, 1);
     EXPECT_EQ(c.Group[0].Top(), 3650);
     EXPECT_EQ(c.shrinkButtons()[0].Top(), 30);
@@ -203,7 +203,7 @@ TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIco
 
     Restarted w(dataPath());
     ASSERT_EQ(w.state.ContainerCount, 2);
-    const auto &list = w.c().ContainerList;
+    const auto &list = w.c().records();
     EXPECT_TRUE(list[0].IsRSS);
     EXPECT_EQ(list[0].CopyPath, "https://example.org/feed");
     EXPECT_EQ(list[0].Icon, QDir(dataPath()).filePath("favicon.ico"));

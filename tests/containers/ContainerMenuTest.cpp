@@ -55,9 +55,9 @@ TEST_F(ContainerMenu, EachKindOfContainerShowsItsOwnItems)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.kind);
         const int n = add(600, 200);
-        c().ContainerList[n].CopyPath = k.copyPath;
-        c().ContainerList[n].IsRSS = k.rss;
-        c().ContainerList[n].RefreshOnExpand = k.refreshOnExpand;
+        ws.records().containers.edit(n)->CopyPath = k.copyPath;
+        ws.records().containers.edit(n)->IsRSS = k.rss;
+        ws.records().containers.edit(n)->RefreshOnExpand = k.refreshOnExpand;
         // The shortcut form was open before.
         ws.shortcuts().SetLinkMenuItems(true);
         const int before = popups();
@@ -109,7 +109,7 @@ TEST_F(ContainerMenu, TheShortcutFormShowsOnlyTheShortcutItems)
 TEST_F(ContainerMenu, ALockedContainerWithoutShortcutsOpensNoMenu)
 {
     const int n = add(3000, 2000);
-    c().ContainerList[n].CopyPath = "/tmp";
+    ws.records().containers.edit(n)->CopyPath = "/tmp";
     const forms::WinColor rim = c().Group[n].BackColor();
     ws.options().set(app::Option::Lock, true);
     c().lblName_MouseDown(n, 2, 0, 100, 100);
@@ -151,7 +151,7 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
     EXPECT_EQ(shown(), common);
 
     // An RSS container's area only becomes current.
-    c().ContainerList[a].IsRSS = true;
+    ws.records().containers.edit(a)->IsRSS = true;
     ws.gesture().ShrinkBackSuspended = false;
     ws.gesture().LastClickOnBackground = true;
     c().grpBorder_MouseDown(a, 2, 0, 10, 20);

@@ -8,6 +8,7 @@
 #include "support/WhenShown.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -132,7 +133,7 @@ const ContainerMenuRow containerMenuRows[] = {
      }},
     {"Detach", "Detach...", nullptr,
      [](auto &t) {
-         EXPECT_TRUE(t.c().ContainerList[t.n].Detached);
+         EXPECT_TRUE(t.c().records()[t.n].Detached);
          EXPECT_FALSE(t.shown(t.n));
      }},
 };
@@ -250,4 +251,34 @@ TEST_F(ContainerPaths, TheContainerOptionsChosenFromTheSettingsMenu)
             menuinput::workspaceCommand(*main, path.toUtf8().constData(), {}, 15000, 12000));
         EXPECT_TRUE(t.seen()) << t.item;
     }
+}
+
+// The workspace's container records tell their listeners what the user does: a click on the
+// fold button of a container dragged elsewhere stores its new rest place in its record, and a
+// new container from the background's menu adds a record.
+TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
+{
+    frame(n).Move(2000, 1500); // where a drag by the title leaves it
+    QSignalSpy changed(&ws.records().containers, &app::RecordListSignals::changed);
+    QSignalSpy resized(&ws.records().containers, &app::RecordListSignals::resized);
+
+    controlinput::click(c().foldButtons()[n], 50, 50);
+    ASSERT_TRUE(folded(n));
+    ASSERT_FALSE(changed.isEmpty());
+    for (const QList<QVariant> &told : changed)
+        EXPECT_EQ(told.at(0).toInt(), n);
+    EXPECT_EQ(ws.records().containers[n].OldLeft, 2000);
+    EXPECT_EQ(ws.records().containers[n].OldTop, 1500);
+    EXPECT_TRUE(resized.isEmpty());
+
+    changed.clear();
+    menuinput::Chooser menus({"New > Container"});
+    menuinput::rightClick(main->picBack, 15000, 12000);
+    ASSERT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
+    ASSERT_EQ(state.ContainerCount, 3);
+    ASSERT_EQ(resized.size(), 1);
+    EXPECT_EQ(resized.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(ws.records().containers.count(), 3);
+    for (const QList<QVariant> &told : changed)
+        EXPECT_EQ(told.at(0).toInt(), 2) << "only the new container's record is filled in";
 }

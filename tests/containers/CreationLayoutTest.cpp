@@ -20,7 +20,7 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
     EXPECT_EQ(add(), 5);
     EXPECT_EQ(c().Group.Count(), 6);
     EXPECT_FALSE(c().Group[2].Visible());
-    EXPECT_EQ(c().ContainerList.size(), 6);
+    EXPECT_EQ(c().records().size(), 6);
     EXPECT_EQ(&c().grpBorder[5], c().lblName[5].Container()->asControl());
     EXPECT_EQ(&c().Group[5], c().grpBorder[5].Container()->asControl());
 }
@@ -51,7 +51,7 @@ TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
     EXPECT_TRUE(c().folderLinkOnButtons()[n].Visible());
     EXPECT_TRUE(c().notePinButtons()[n].Visible());
 
-    const ContainerInfo &r = c().ContainerList[n];
+    const ContainerInfo &r = c().records()[n];
     EXPECT_EQ(r.OldLeft, 600);
     EXPECT_EQ(r.OldTop, 200);
     EXPECT_EQ(r.OldWidth, 3000);
@@ -115,18 +115,18 @@ TEST_F(ContainerTest, StoreGroupGeometryKeepsTheRestPositionOfAPushedContainer)
 {
     const int n = add(1000, 2000);
     c().Group[n].Move(1500, 2500, 4000, 5000);
-    c().ContainerList[n].Flipped = true;
+    ws.records().containers.edit(n)->Flipped = true;
     c().StoreGroupGeometry(n);
-    EXPECT_EQ(c().ContainerList[n].OldLeft, 1500);
-    EXPECT_EQ(c().ContainerList[n].OldTop, 2000);
-    c().ContainerList[n].Flipped = false;
-    c().ContainerList[n].MovedLeft = true;
+    EXPECT_EQ(c().records()[n].OldLeft, 1500);
+    EXPECT_EQ(c().records()[n].OldTop, 2000);
+    ws.records().containers.edit(n)->Flipped = false;
+    ws.records().containers.edit(n)->MovedLeft = true;
     c().Group[n].Move(100.5, 2600.5);
     c().StoreGroupGeometry(n);
-    EXPECT_EQ(c().ContainerList[n].OldLeft, 1500);
-    EXPECT_EQ(c().ContainerList[n].OldTop, 2600);
-    EXPECT_EQ(c().ContainerList[n].OldWidth, 4000);
-    EXPECT_EQ(c().ContainerList[n].OldHeight, 5000);
+    EXPECT_EQ(c().records()[n].OldLeft, 1500);
+    EXPECT_EQ(c().records()[n].OldTop, 2600);
+    EXPECT_EQ(c().records()[n].OldWidth, 4000);
+    EXPECT_EQ(c().records()[n].OldHeight, 5000);
 }
 
 TEST_F(ContainerTest, TheFaceStoresItsTrimmedPath)
@@ -135,11 +135,11 @@ TEST_F(ContainerTest, TheFaceStoresItsTrimmedPath)
     QString path = "  " + QDir(programPath()).filePath("emptyicon.ico") + " ";
     c().AddShrinkIcon(path, n);
     EXPECT_EQ(path, QDir(programPath()).filePath("emptyicon.ico"));
-    EXPECT_EQ(c().ContainerList[n].Icon, path);
+    EXPECT_EQ(c().records()[n].Icon, path);
     // A file that is not there still becomes the face's name.
     QString missing = "/nowhere/at/all.png";
     c().AddShrinkIcon(missing, n);
-    EXPECT_EQ(c().ContainerList[n].Icon, "/nowhere/at/all.png");
+    EXPECT_EQ(c().records()[n].Icon, "/nowhere/at/all.png");
 }
 
 TEST_F(ContainerTest, TheTitleRowMovesToTheBottomAndBack)

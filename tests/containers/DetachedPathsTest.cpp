@@ -36,7 +36,7 @@ public:
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::main;
     frmContainer *window() { return c().detachedWindow(n); }
-    bool detached() { return c().ContainerList[n].Detached; }
+    bool detached() { return c().records()[n].Detached; }
     bool shown() { return c().Group[n].Visible(); }
 
     int n = 0;

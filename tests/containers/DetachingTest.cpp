@@ -23,7 +23,7 @@ protected:
         main->picBack.Move(120, 120, 20000, 15000);
         state.Loading = false;
     }
-    containers::ContainerInfo &rec(int i) { return c().ContainerList[i]; }
+    const containers::ContainerInfo &rec(int i) { return c().records()[i]; }
     frmContainer *window(int i) { return c().detachedWindow(i); }
     shortcuts::Shortcuts &s() { return ws.shortcuts(); }
     // Nothing of the program under the pointer, another program in front.

@@ -79,7 +79,7 @@ TEST_F(FolderLinkPaths, LinkRefreshExploreAndUnlink)
     EXPECT_EQ(fakes.launcher.opened, QStringList{folder.path()});
 
     controlinput::click(c().folderLinkOffButtons()[n], 60, 60);
-    EXPECT_TRUE(c().ContainerList[n].CopyPath.isEmpty());
+    EXPECT_TRUE(c().records()[n].CopyPath.isEmpty());
     EXPECT_TRUE(c().folderLinkOnButtons()[n].Visible());
     EXPECT_EQ(listed(), QStringList{"a.txt"});
 }
@@ -90,12 +90,12 @@ TEST_F(FolderLinkPaths, RefreshOnExpandFollowsTheMenuAtTheNextUnfold)
 {
     file("a.txt");
     linkByTheButton();
-    const bool wasOn = c().ContainerList[n].RefreshOnExpand;
+    const bool wasOn = c().records()[n].RefreshOnExpand;
     for (bool on : {!wasOn, wasOn}) {
         SCOPED_TRACE(on);
         const QStringList before = listed();
         titleMenu("Refresh on Expand & Unfold");
-        ASSERT_EQ(c().ContainerList[n].RefreshOnExpand, on);
+        ASSERT_EQ(c().records()[n].RefreshOnExpand, on);
         file(on ? "b.txt" : "c.txt");
         controlinput::click(c().foldButtons()[n], 50, 50);
         controlinput::click(c().unfoldButtons()[n], 50, 50);

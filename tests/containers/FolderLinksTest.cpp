@@ -32,7 +32,7 @@ protected:
     int linked(const QString &path)
     {
         const int k = add(600, 200);
-        c().ContainerList[k].CopyPath = path;
+        ws.records().containers.edit(k)->CopyPath = path;
         c().picCopy1_MouseDown(k, 1, 0, 1, 1);
         return k;
     }
@@ -115,7 +115,7 @@ TEST_F(FolderLinks, AMissingFolderLeavesTheContainerAsItWas)
     EXPECT_FALSE(c().folderListingRunning());
     c().completeFolderListings();
     EXPECT_EQ(shownIn(k), QList<int>({kept}));
-    EXPECT_EQ(c().ContainerList[k].CopyPath, gone);
+    EXPECT_EQ(c().records()[k].CopyPath, gone);
 
     // Without a link there is nothing to list.
     const int plain = add(5000, 200);
@@ -211,7 +211,7 @@ TEST_F(FolderLinks, CtrlF2StartsAListingAndSavesWithoutWaitingForIt)
     for (int i = 0; i < 1500; ++i)
         file(QStringLiteral("f%1.txt").arg(i));
     const int k = linked(folder.path());
-    c().ContainerList[k].RefreshOnExpand = true;
+    ws.records().containers.edit(k)->RefreshOnExpand = true;
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
     main->Show();
     const int saves = tempSaves;
@@ -304,7 +304,7 @@ TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
         fakes.dialogs.folder = k.answer;
         c().picCopy1_MouseDown(n, 1, 0, 1, 1);
         EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
-        EXPECT_EQ(c().ContainerList[n].CopyPath, k.links ? docs : QString());
+        EXPECT_EQ(c().records()[n].CopyPath, k.links ? docs : QString());
         EXPECT_EQ(c().lblName[n].Caption(), k.links ? "Docs" : "Container");
         EXPECT_EQ(c().folderLinkOffButtons()[n].Visible(), k.links);
         EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), !k.links);
@@ -344,7 +344,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
             EXPECT_EQ(fakes.msgBox.calls()[0].style, 4148);
             EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern");
         }
-        EXPECT_EQ(c().ContainerList[n].CopyPath.isEmpty(), k.unlinked);
+        EXPECT_EQ(c().records()[n].CopyPath.isEmpty(), k.unlinked);
         EXPECT_EQ(c().folderLinkOffButtons()[n].Visible(), !k.unlinked);
         EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), k.unlinked && !k.hidden);
         EXPECT_EQ(captionsIn(n), QStringList({"a.txt"}));
@@ -382,7 +382,7 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
     ws.options().set(app::Option::RefreshOnExpand, false);
     const int saves = tempSaves;
     c().mnuRefreshOnExpand_Click();
-    EXPECT_TRUE(c().ContainerList[k].RefreshOnExpand);
+    EXPECT_TRUE(c().records()[k].RefreshOnExpand);
     EXPECT_EQ(tempSaves, saves + 1);
 
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
@@ -398,7 +398,7 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
 
     // Switched off, the listing stays as it is.
     c().mnuRefreshOnExpand_Click();
-    EXPECT_FALSE(c().ContainerList[k].RefreshOnExpand);
+    EXPECT_FALSE(c().records()[k].RefreshOnExpand);
     file("c.txt");
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
@@ -457,7 +457,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         for (const QString &path : {kept, away}) {
             first.c().mnuNew_Click();
             const int k = first.ws.state().ContainerCount - 1;
-            first.c().ContainerList[k].CopyPath = path;
+            first.ws.records().containers.edit(k)->CopyPath = path;
             QString target = "/etc/hosts";
             first.ws.shortcuts().AddLink(target, first.c().grpBorder[k]);
         }
@@ -473,7 +473,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         for (int k : {0, 1}) {
             SCOPED_TRACE(k);
             const QString folder = k == 0 ? kept : away;
-            EXPECT_EQ(c.ContainerList[k].CopyPath, folder);
+            EXPECT_EQ(c.records()[k].CopyPath, folder);
             EXPECT_TRUE(c.folderLinkOffButtons()[k].Visible());
             EXPECT_FALSE(c.folderLinkOnButtons()[k].Visible());
             EXPECT_EQ(c.folderLinkOffButtons()[k].ToolTipText(), "Folder Link: " + folder);
@@ -501,7 +501,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
     }
     QDir(away).removeRecursively();
     Started third(dataPath());
-    EXPECT_EQ(third.c().ContainerList[1].CopyPath, away);
+    EXPECT_EQ(third.c().records()[1].CopyPath, away);
     EXPECT_EQ(third.ws.shortcuts().LinkList[1].LinkPath, "/etc/hosts");
 }
 
@@ -531,7 +531,7 @@ TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
         shortcuts::Shortcuts &s = first.ws.shortcuts();
         c.mnuNew_Click();
         const int k = first.ws.state().ContainerCount - 1;
-        c.ContainerList[k].CopyPath = folder.path();
+        first.ws.records().containers.edit(k)->CopyPath = folder.path();
         c.RefreshFolderLink(k);
         c.completeFolderListings();
         ASSERT_EQ(pathsIn(s, k), expected);

@@ -25,7 +25,7 @@ TEST_F(Folding, FoldKeepsTheTitleBarAndUnfoldRestoresTheHeight)
     EXPECT_TRUE(folded(n));
     EXPECT_EQ(c().Group[n].Height(), 350);
     EXPECT_EQ(c().grpBorder[n].Height(), 320);
-    EXPECT_EQ(c().ContainerList[n].OldHeight, 4000);
+    EXPECT_EQ(c().records()[n].OldHeight, 4000);
     c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
     EXPECT_FALSE(folded(n));
     EXPECT_EQ(c().Group[n].Height(), 4000);
@@ -56,10 +56,10 @@ TEST_F(Folding, AContainerWithoutRoomBelowOpensUpward)
         c().chkFold_MouseDown(n, 1, 0, 1, 1);
         c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
         SCOPED_TRACE(k.top);
-        EXPECT_EQ(c().ContainerList[n].Flipped, k.flipped);
+        EXPECT_EQ(c().records()[n].Flipped, k.flipped);
         EXPECT_EQ(c().Group[n].Top(), k.openTop);
         EXPECT_EQ(c().shrinkButtons()[n].Top(), k.titleTop);
-        EXPECT_EQ(c().ContainerList[n].OldTop, k.top);
+        EXPECT_EQ(c().records()[n].OldTop, k.top);
         // Folded again it goes back to where its title bar was, title row at the top.
         c().chkFold_MouseDown(n, 1, 0, 1, 1);
         EXPECT_EQ(c().Group[n].Top(), k.top);

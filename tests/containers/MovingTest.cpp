@@ -158,14 +158,14 @@ TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
     const int n = add(600, 1000);
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
-    ASSERT_TRUE(c().ContainerList[n].Flipped);
+    ASSERT_TRUE(c().records()[n].Flipped);
     ASSERT_NE(c().foldButtons()[n].Top(), 30);
     ws.options().set(app::Option::Align, false);
     c().lblName_MouseDown(n, 1, 0, 100, 100);
     c().lblName_MouseMove(n, 1, 0, 150, 100);
     EXPECT_EQ(c().foldButtons()[n].Top(), 30);
-    EXPECT_FALSE(c().ContainerList[n].Flipped);
-    EXPECT_FALSE(c().ContainerList[n].MovedLeft);
+    EXPECT_FALSE(c().records()[n].Flipped);
+    EXPECT_FALSE(c().records()[n].MovedLeft);
 }
 
 TEST_F(Moving, TheMiddleButtonPressesButNeverDrags)

@@ -77,7 +77,7 @@ TEST_F(Nesting, AContainerDraggedIntoAnotherIsNestedWhereItIsDropped)
 TEST_F(Nesting, AnRssContainerRefusesTheDrop)
 {
     const int a = add(600, 200), b = add(5000, 200);
-    c().ContainerList[a].IsRSS = true;
+    ws.records().containers.edit(a)->IsRSS = true;
     dragTitle(b, -4000, 500);
     ASSERT_TRUE(dragging(b));
     dropOnContainer(a, b, 1500, 1200);
@@ -191,7 +191,7 @@ TEST_F(Nesting, RestoringTheParentsReadFromFilesRefusesLoops)
     // 1 in 0 and 2 in 1; 3 names itself; 4 no container; 5 and 6 name each other; 7 is in 5.
     const int parents[n] = {-1, 0, 1, 3, 99, 6, 5, 5};
     for (int i = 0; i < n; ++i)
-        c().ContainerList[i].ParentIndex = qint16(parents[i]);
+        ws.records().containers.edit(i)->ParentIndex = qint16(parents[i]);
     QElapsedTimer timer;
     timer.start();
     c().RestoreNestedContainers();

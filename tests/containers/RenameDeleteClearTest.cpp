@@ -123,7 +123,7 @@ TEST_F(RenameDeleteClear, DeleteAsksAndDeletesTheChosenAndTheSelectedContainers)
     EXPECT_FALSE(shown(b));
     EXPECT_TRUE(shown(k));
     EXPECT_EQ(c().txtNote[a].Text(), "");
-    EXPECT_TRUE(c().ContainerList[a].Icon.isEmpty());
+    EXPECT_TRUE(c().records()[a].Icon.isEmpty());
     EXPECT_EQ(c().lblName[a].Caption(), "Container") << "the title stays";
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     EXPECT_EQ(c().collectContainers().size(), 1);
@@ -165,7 +165,7 @@ TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
               inFolded = add(12000, 200);
     c().SelectGroup(tagged);
     c().Group[tagged].setVisible(false);
-    c().ContainerList[tagged].HiddenByTag = true;
+    ws.records().containers.edit(tagged)->HiddenByTag = true;
     c().Group[inFolded].setContainer(c().grpBorder[p]);
     c().Group[inFolded].Move(100, 1000);
     c().SelectGroup(inFolded);
@@ -173,7 +173,7 @@ TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
     state.ConfirmDelete = false;
     deleteFromMenuOf(a);
     EXPECT_FALSE(shown(a));
-    EXPECT_TRUE(c().ContainerList[tagged].HiddenByTag);
+    EXPECT_TRUE(c().records()[tagged].HiddenByTag);
     EXPECT_TRUE(shown(inFolded));
     EXPECT_EQ(c().collectContainers().size(), 3) << "the tagged, its parent and the nested";
 }
@@ -233,9 +233,9 @@ TEST_F(RenameDeleteClear, ClearAsksThenHidesEverythingButTheFrame)
 {
     const int a = add(600, 200), b = add(4000, 200);
     c().SelectGroup(b);
-    c().ContainerList[a].HiddenByTag = true;
+    ws.records().containers.edit(a)->HiddenByTag = true;
     c().Group[a].setVisible(false);
-    c().ContainerList[b].Detached = true;
+    ws.records().containers.edit(b)->Detached = true;
     state.ReminderPending = true;
     main->ImgLock.setVisible(true);
     countingStore.log.clear();

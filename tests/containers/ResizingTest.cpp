@@ -69,8 +69,8 @@ TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
     EXPECT_EQ(frame(), QRectF(1000, 1000, 4500, 3000));
     EXPECT_EQ(c().foldButtons()[n].Left(), 4500 - 390);
     EXPECT_EQ(c().grpBorder[n].Width(), 4470);
-    EXPECT_EQ(c().ContainerList[n].OldWidth, 4500);
-    EXPECT_EQ(c().ContainerList[n].OldHeight, 3000);
+    EXPECT_EQ(c().records()[n].OldWidth, 4500);
+    EXPECT_EQ(c().records()[n].OldHeight, 3000);
     EXPECT_EQ(c().Group[n].MousePointer(), forms::vbDefault);
     EXPECT_EQ(countingStore.log, QStringList({"temp"})) << "the containers, with the recovery file";
 }
@@ -97,7 +97,7 @@ TEST_F(Resizing, TooSmallIsRefusedAsAWholeWithARedFlash)
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3000));
     EXPECT_EQ(c().Group[n].BackColor(), Red);
     EXPECT_TRUE(main->TimerRestoreOldColor.Enabled());
-    EXPECT_EQ(c().ContainerList[n].OldWidth, 3000);
+    EXPECT_EQ(c().records()[n].OldWidth, 3000);
     main->TimerRestoreOldColor_Timer();
     EXPECT_EQ(c().Group[n].BackColor(), containers::Lighten(c().grpBorder[n].BackColor()));
 

@@ -68,8 +68,8 @@ TEST_F(Shrinking, AnExpandIsPushedInsideTheParentAndTheTileReturnsToItsPlace)
     EXPECT_EQ(c().Group[n].Left(), 4000);
     press(n);
     EXPECT_EQ(c().Group[n].Left(), 2900);
-    EXPECT_TRUE(c().ContainerList[n].MovedLeft);
-    EXPECT_EQ(c().ContainerList[n].OldLeft, 4000);
+    EXPECT_TRUE(c().records()[n].MovedLeft);
+    EXPECT_EQ(c().records()[n].OldLeft, 4000);
     press(n);
     EXPECT_EQ(c().Group[n].Left(), 4000);
 
@@ -78,7 +78,7 @@ TEST_F(Shrinking, AnExpandIsPushedInsideTheParentAndTheTileReturnsToItsPlace)
     const int m = add(0, 200);
     press(m);
     press(m);
-    EXPECT_TRUE(c().ContainerList[m].Flipped);
+    EXPECT_TRUE(c().records()[m].Flipped);
     EXPECT_EQ(c().Group[m].Top(), -1100);
     press(m);
     EXPECT_EQ(c().Group[m].Top(), 200);
@@ -238,11 +238,11 @@ TEST_F(Shrinking, DoubleClickOnTheFaceChoosesItsIcon)
     fakes.dialogs.file = "/usr/share/applications/some.desktop";
     c().ShrinkIcon_DblClick(n);
     EXPECT_EQ(fakes.dialogs.asked, QStringList{"open:Select Container Icon"});
-    EXPECT_EQ(c().ContainerList[n].Icon, "/usr/share/applications/some.desktop");
+    EXPECT_EQ(c().records()[n].Icon, "/usr/share/applications/some.desktop");
     EXPECT_TRUE(main->TimerHide.Enabled());
     fakes.dialogs.file.clear();
     c().ShrinkIcon_DblClick(n);
-    EXPECT_EQ(c().ContainerList[n].Icon, "/usr/share/applications/some.desktop");
+    EXPECT_EQ(c().records()[n].Icon, "/usr/share/applications/some.desktop");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
     QString linkFolder(const QString &name = "linked")
     {
         const QString path = folder(name);
-        c().ContainerList[k].CopyPath = path;
+        ws.records().containers.edit(k)->CopyPath = path;
         return path;
     }
     int k = 0;
@@ -99,7 +99,7 @@ TEST_F(ContainerDrops, AFolderLinkContainerCopiesMovesWithCtrlOnlyAndRepointsThe
 TEST_F(ContainerDrops, NothingIsCopiedIntoAMissingFolderOrOverAFileOfThatName)
 {
     const QString dropped = file("same.txt", "new");
-    c().ContainerList[k].CopyPath = dataPath() + "/gone";
+    ws.records().containers.edit(k)->CopyPath = dataPath() + "/gone";
     dropOn(k, *files({dropped}), 2);
     const QString linked = linkFolder();
     QFile f(linked + "/same.txt");
@@ -142,7 +142,7 @@ TEST_F(ContainerDrops, AFailedOrCancelledCopyIsReportedAndTheShortcutKeepsTheDro
         const int before = state.LinkCount;
         // Each drop into a fresh container: the same file twice would be a duplicate.
         k = container(600 + 3000 * (cs.abort ? 1 : 0), 4000);
-        c().ContainerList[k].CopyPath = dataPath() + "/linked";
+        ws.records().containers.edit(k)->CopyPath = dataPath() + "/linked";
         dropOn(k, *files({dropped}), 2);
         EXPECT_EQ(messages(), QStringList{cs.message});
         EXPECT_EQ(fakes.msgBox.calls()[0].style,
@@ -177,10 +177,10 @@ TEST_F(ContainerDrops, DraggingOverShowsTheCopyOrMoveHintOnlyForAFolderLinkConta
     EXPECT_EQ(overContainer(k, text("hello").get()), 1);
     QMimeData nothing;
     EXPECT_EQ(overContainer(k, &nothing), 0);
-    c().ContainerList[k].IsRSS = true;
+    ws.records().containers.edit(k)->IsRSS = true;
     EXPECT_EQ(overContainer(k, offered.get(), 2), 3);
     // The next drop hides the hint.
-    c().ContainerList[k].IsRSS = false;
+    ws.records().containers.edit(k)->IsRSS = false;
     dropOn(k, QMimeData());
     EXPECT_FALSE(dd().lblPath.Visible());
 }

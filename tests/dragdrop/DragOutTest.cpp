@@ -14,7 +14,7 @@ protected:
     {
         k = container(600, 200);
         linked = folder("linked");
-        c().ContainerList[k].CopyPath = linked;
+        ws.records().containers.edit(k)->CopyPath = linked;
         forms::setDragRunner([this](QDrag &drag, Qt::DropActions actions) {
             offered.clear();
             for (const QUrl &url : drag.mimeData()->urls())
@@ -121,7 +121,7 @@ TEST_F(DragOut, AMousePressOnTheIconStartsTheDrag)
 TEST_F(DragOut, OurOwnMoveIntoAnotherFolderLinkContainerTrashesTheFileOnce)
 {
     const int other = container(4000, 200);
-    c().ContainerList[other].CopyPath = folder("other");
+    ws.records().containers.edit(other)->CopyPath = folder("other");
     const int a = linkedFile("a.txt", 300);
     for (Qt::DropAction reported : {Qt::CopyAction, Qt::MoveAction}) {
         fakes.fileOperations.trashed.clear();

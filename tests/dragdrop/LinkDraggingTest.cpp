@@ -289,7 +289,7 @@ TEST_F(LinkDragging, PressingAnIconCarriesItsShortcutAtOnce)
 TEST_F(LinkDragging, AnIconPressIsRefusedWhileLockedAndLeftToTheFileDragInAFolderLink)
 {
     const int k = container(600, 200), linked = container(4000, 200);
-    c().ContainerList[linked].CopyPath = "/etc";
+    ws.records().containers.edit(linked)->CopyPath = "/etc";
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     const int f = addFile("/etc/passwd", &inner(linked), 1000, 300);
     dd().PicIcon_MouseDown(rec(f).IconIndex, 1, 0, 10, 10);

@@ -77,7 +77,7 @@ TEST_F(LinkDrops, ADropOnTheBackgroundDoesTheSame)
 TEST_F(LinkDrops, AnRssContainerTakesNoDrop)
 {
     const int x = addFile("/etc/hosts", &inner(a), 1000, 300);
-    c().ContainerList[b].IsRSS = true;
+    ws.records().containers.edit(b)->IsRSS = true;
     carry(x);
     dd().grpBorder_DragDrop(b, &link(x), 1500, 800);
     EXPECT_EQ(link(x).Container(), &inner(a));

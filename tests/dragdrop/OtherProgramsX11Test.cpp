@@ -134,7 +134,7 @@ protected:
     int folderLink(const QString &linked)
     {
         const int k = newContainer(600, 600);
-        c().ContainerList[k].CopyPath = linked;
+        ws.records().containers.edit(k)->CopyPath = linked;
         return k;
     }
     static QString url(const QString &path) { return QUrl::fromLocalFile(path).toString(); }
@@ -316,7 +316,7 @@ TEST_F(OtherProgramsX11, TheSourceHearsOfAMoveOnlyWhereTheFileWasMoved)
 {
     const int ordinary = newContainer(600, 600);
     const int linking = newContainer(4800, 600);
-    c().ContainerList[linking].CopyPath = folder("linked");
+    ws.records().containers.edit(linking)->CopyPath = folder("linked");
     const struct {
         const char *what;
         std::function<QPoint()> where;

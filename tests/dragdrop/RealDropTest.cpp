@@ -44,7 +44,7 @@ TEST_F(RealDrop, FilesDroppedOnAContainerAndOnTheBackgroundBecomeShortcutsThere)
 TEST_F(RealDrop, CtrlOverAFolderLinkContainerShowsTheMoveHint)
 {
     const int k = container(600, 600);
-    c().ContainerList[k].CopyPath = folder("linked");
+    ws.records().containers.edit(k)->CopyPath = folder("linked");
     c().lblName[k].setCaption("Docs");
     show();
     QWindow *window = main->widget()->window()->windowHandle();

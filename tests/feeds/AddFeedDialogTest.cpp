@@ -14,7 +14,7 @@ using testing_support::WhenShown;
 class AddFeedDialog : public ServedFeedTest {
 protected:
     AddFeedDialog() { serve("/news", numbered(2)); }
-    QString addressOf(int n) { return c().ContainerList[n].CopyPath; }
+    QString addressOf(int n) { return c().records()[n].CopyPath; }
 };
 
 TEST_F(AddFeedDialog, AWebAddressOnTheClipboardIsOffered)

@@ -98,7 +98,7 @@ TEST_F(DetachedFeed, AFreshWindowWaitsForF5AndThenListsItsOwnCopyOfTheFeed)
 
     // The pointer on the window's body tells the age; on the label, the time again.
     fakes.clock.current = fakes.clock.current.addSecs(180);
-    const containers::ContainerInfo &r = c().ContainerList[n];
+    const containers::ContainerInfo &r = c().records()[n];
     controlinput::move(window->GroupBorder, r.OldWidth - 500, r.OldHeight - 100);
     EXPECT_EQ(d.lblRSSLastUpdate.Caption(), "Last Update 3 minutes ago");
     controlinput::move(d.lblRSSLastUpdate, 10, 10);
@@ -366,7 +366,7 @@ TEST_F(DetachedFeed, TheWheelScrollsTheWindowsListWithinItsRange)
     state.Loading = true;
     const int n = addServed("/news");
     state.Loading = false;
-    c().ContainerList[n].OldHeight = 3000;
+    ws.records().containers.edit(n)->OldHeight = 3000;
     DetachedRSS &d = detach(n);
     UserControl1 &l = d.LstRSS;
     auto wheel = [&](QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -31,7 +31,7 @@ protected:
         r.body = body;
         server.route("/favicon.ico", r);
     }
-    QString face(int n) { return c().ContainerList[n].Icon; }
+    QString face(int n) { return c().records()[n].Icon; }
     QColor facePixel(int n, int x, int y)
     {
         return c().shrunkFaces()[n].Image().toImage().pixelColor(x, y);

@@ -93,8 +93,8 @@ TEST_P(NewFeed, TheTypedAddressBecomesAFeedContainer)
             *main, menuPath, Qt::ControlModifier | Qt::Key_E, 15000, 12000));
     ASSERT_TRUE(shown.finish());
     ASSERT_EQ(state.ContainerCount, 1);
-    EXPECT_TRUE(c().ContainerList[0].IsRSS);
-    EXPECT_EQ(c().ContainerList[0].CopyPath, address);
+    EXPECT_TRUE(c().records()[0].IsRSS);
+    EXPECT_EQ(c().records()[0].CopyPath, address);
     ASSERT_TRUE(settle());
     EXPECT_EQ(list(0).lineText(0), "Headline 1");
 }
@@ -136,8 +136,8 @@ TEST_F(FeedPaths, AddressesCollectedInTheListBecomeFeedContainers)
     ASSERT_TRUE(shown.finish());
     EXPECT_EQ(listed, QStringList({server.url("/two"), server.url("/three")}));
     ASSERT_EQ(state.ContainerCount, 2);
-    EXPECT_EQ(c().ContainerList[0].CopyPath, server.url("/three"));
-    EXPECT_EQ(c().ContainerList[1].CopyPath, server.url("/two"));
+    EXPECT_EQ(c().records()[0].CopyPath, server.url("/three"));
+    EXPECT_EQ(c().records()[1].CopyPath, server.url("/two"));
     EXPECT_TRUE(fakes.msgBox.calls().empty());
     ASSERT_TRUE(settle());
 }
@@ -185,7 +185,7 @@ const FeedMenuRow feedMenuRows[] = {
      },
      [](auto &t) {
          ASSERT_TRUE(t.settle());
-         EXPECT_EQ(t.c().ContainerList[t.feed].Icon, QDir(t.dataPath()).filePath("favicon.ico"));
+         EXPECT_EQ(t.c().records()[t.feed].Icon, QDir(t.dataPath()).filePath("favicon.ico"));
      }},
     {"Detach", "Detach...", nullptr,
      [](auto &t) {

@@ -36,7 +36,7 @@ int FeedTest::addFeed(const QString &address, double x, double y, bool download)
 
 int FeedTest::slotOf(int container)
 {
-    return ws.containers().ContainerList[container].FeedIndex;
+    return ws.containers().records()[container].FeedIndex;
 }
 
 feeds::UserControl1 &FeedTest::list(int container)

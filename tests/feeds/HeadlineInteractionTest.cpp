@@ -220,7 +220,7 @@ TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)
     EXPECT_TRUE(c().txtNote[note].Visible());
     EXPECT_EQ(c().txtNote[note].Text(),
               "Story 4 from the harbour\r\n\r\nLink: http://harbour.example/4");
-    EXPECT_FALSE(c().ContainerList[note].IsRSS);
+    EXPECT_FALSE(c().records()[note].IsRSS);
 
     // With Detach the new note container opens in a window of its own.
     fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNoteDetach.Click(); };

@@ -131,11 +131,11 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     containers::Containers &c2 = again.containers();
     ASSERT_EQ(again.state().ContainerCount, 2);
     for (int i : {0, 1}) {
-        EXPECT_TRUE(c2.ContainerList[i].IsRSS);
-        EXPECT_EQ(c2.ContainerList[i].FeedIndex, i);
+        EXPECT_TRUE(c2.records()[i].IsRSS);
+        EXPECT_EQ(c2.records()[i].FeedIndex, i);
         EXPECT_EQ(f2.LstRSS(i).GroupIndex(), i);
     }
-    EXPECT_EQ(c2.ContainerList[0].CopyPath, server.url("/news"));
+    EXPECT_EQ(c2.records()[0].CopyPath, server.url("/news"));
     EXPECT_EQ(c2.lblName[0].Caption(), "Harbour news");
     EXPECT_EQ(f2.LstRSS(1).UCBackBackColor(), 0x336699);
     EXPECT_EQ(f2.lblRSSLastUpdate(1).ForeColor(), 0x00FFFF);

@@ -85,7 +85,7 @@ TEST_F(ShortcutTest, TheItemMenuShowsTheItemsOfEachForm)
 
     const int plain = add(600, 200);
     const int feed = add(5000, 200);
-    c().ContainerList[feed].IsRSS = true;
+    ws.records().containers.edit(feed)->IsRSS = true;
     const struct {
         const char *form;
         bool forShortcut;
@@ -238,7 +238,7 @@ protected:
     FolderLinkDelete()
     {
         k = add(3000, 1000);
-        c().ContainerList[k].CopyPath = at("linked");
+        ws.records().containers.edit(k)->CopyPath = at("linked");
         state.ConfirmDelete = false;
     }
     int link(const QString &target)

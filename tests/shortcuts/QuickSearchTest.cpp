@@ -115,7 +115,7 @@ TEST_F(QuickSearch, ALongCaptionShowsItsFirst19Characters)
 TEST_F(QuickSearch, AFeedTitleIsRevealed)
 {
     const int feed = add(6000, 3000);
-    c().ContainerList[feed].IsRSS = true;
+    ws.records().containers.edit(feed)->IsRSS = true;
     c().lblName[feed].setCaption("News");
     c().chkFold_MouseDown(feed, 1, 0, 1, 1);
     ASSERT_TRUE(c().isFolded(feed));

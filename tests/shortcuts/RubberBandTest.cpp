@@ -154,7 +154,7 @@ TEST_F(RubberBand, AMoveWithoutAButtonClearsUnderlines)
 
 TEST_F(RubberBand, AnRSSContainerDrawsNoBand)
 {
-    c().ContainerList[k].IsRSS = true;
+    ws.records().containers.edit(k)->IsRSS = true;
     s().SetSelection(link(first), true);
     band({400, 200}, {{410, 210}, {2500, 1600}});
     EXPECT_FALSE(s().containerBand().Visible());

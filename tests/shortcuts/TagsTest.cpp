@@ -207,9 +207,9 @@ TEST_F(TagFilter, AFilterHidesOtherShortcutsAndTheContainersItEmpties)
     EXPECT_TRUE(c().Group[work].Visible());
     for (int g : {play, note}) {
         EXPECT_FALSE(c().Group[g].Visible()) << g;
-        EXPECT_TRUE(c().ContainerList[g].HiddenByTag) << g;
+        EXPECT_TRUE(c().records()[g].HiddenByTag) << g;
     }
-    EXPECT_FALSE(c().ContainerList[gone].HiddenByTag) << "a hidden container is left alone";
+    EXPECT_FALSE(c().records()[gone].HiddenByTag) << "a hidden container is left alone";
     EXPECT_TRUE(s().SelectedLinks.isEmpty());
 
     // The frame names the tag above the anchor, in its container's colours swapped.
@@ -236,7 +236,7 @@ TEST_F(TagFilter, AFilterHidesOtherShortcutsAndTheContainersItEmpties)
     EXPECT_FALSE(s().Link[cleared].Visible()) << "an emptied slot stays away";
     for (int g : {play, note}) {
         EXPECT_TRUE(c().Group[g].Visible()) << g;
-        EXPECT_FALSE(c().ContainerList[g].HiddenByTag) << g;
+        EXPECT_FALSE(c().records()[g].HiddenByTag) << g;
     }
     EXPECT_FALSE(c().Group[gone].Visible());
 }
@@ -274,7 +274,7 @@ TEST_F(TagFilter, ASaveDuringAFilterWritesTheHiddenContainersAndKeepsThemHidden)
     }
     EXPECT_FALSE(c().Group[play].Visible());
     EXPECT_FALSE(c().Group[note].Visible());
-    EXPECT_TRUE(c().ContainerList[play].HiddenByTag);
+    EXPECT_TRUE(c().records()[play].HiddenByTag);
     const QList<storage::LinkRecord> onSurface = s().collectLinks(main->picBack);
     EXPECT_EQ(onSurface.size(), 2) << "a hidden shortcut is written too, an emptied one not";
 }

@@ -90,20 +90,20 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     ASSERT_EQ(ws.state().ContainerCount, 14);
     EXPECT_TRUE(c.unfoldButtons()[0].Visible()) << "folded";
     EXPECT_FALSE(c.lblName[1].Visible()) << "shrunk";
-    EXPECT_TRUE(c.ContainerList[3].Flipped);
-    EXPECT_EQ(c.ContainerList[4].CopyPath, dataPath() + "/linked");
-    EXPECT_TRUE(c.ContainerList[4].RefreshOnExpand);
-    EXPECT_TRUE(c.ContainerList[5].IsRSS);
+    EXPECT_TRUE(c.records()[3].Flipped);
+    EXPECT_EQ(c.records()[4].CopyPath, dataPath() + "/linked");
+    EXPECT_TRUE(c.records()[4].RefreshOnExpand);
+    EXPECT_TRUE(c.records()[5].IsRSS);
     EXPECT_NE(c.detachedWindow(6), nullptr);
     EXPECT_EQ(c.parentContainer(8), 7);
     EXPECT_EQ(c.parentContainer(9), 8);
     EXPECT_TRUE(c.unfoldButtons()[9].Visible()) << "folded two deep";
-    EXPECT_TRUE(c.ContainerList[10].IsRSS);
+    EXPECT_TRUE(c.records()[10].IsRSS);
     EXPECT_FALSE(c.lblName[10].Visible()) << "a shrunk feed";
     EXPECT_NE(c.detachedWindow(11), nullptr) << "detached while folded";
     EXPECT_EQ(c.parentContainer(12), 7);
     EXPECT_FALSE(c.lblName[12].Visible()) << "shrunk inside its parent";
-    EXPECT_TRUE(c.ContainerList[11].NoteOn) << "detached with its note shown";
+    EXPECT_TRUE(c.records()[11].NoteOn) << "detached with its note shown";
     EXPECT_TRUE(c.unfoldButtons()[13].Visible()) << "folded after it had opened upward";
     EXPECT_EQ(c.txtNote[2].Text(),
               QString("first line\r\n   blank-led line\r\n[END Note]\r\nsecond\u00a0line\u2028"

@@ -2,6 +2,7 @@
 
 #include "app/RecordList.h"
 #include "containers/core/ContainerInfo.h"
+#include "feeds/core/FeedInfo.h"
 #include "items/core/PictureInfo.h"
 #include "shortcuts/core/LinkInfo.h"
 
@@ -16,6 +17,8 @@ public:
     RecordList<containers::ContainerInfo> containers;
     RecordList<shortcuts::LinkInfo> links;
     RecordList<items::PictureInfo> pictures;
+    // The feed slots: the container each one shows.
+    RecordList<feeds::FeedInfo> feeds;
 };
 
 } // namespace app

@@ -29,10 +29,11 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
     }
     try {
         containers::Containers &c = m_ws.containers();
-        const int k = m_rssCount;
+        app::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
+        const int k = feedSlots.count();
         // The slot is the feed's from here on: a failure further on leaves it unused, so that
         // no two containers ever share a reader and a list.
-        m_rssCount = k + 1;
+        feedSlots.append(FeedInfo());
         makeReader(k, sURL);
 
         c.NewGroup(groupContainer);
@@ -41,6 +42,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         UserControl1 &list = m_lists.Load(k, c.innerArea(n));
         forms::Label &age = m_ages.Load(k, c.innerArea(n));
         list.setGroupIndex(n);
+        feedSlots.edit(k)->GroupIndex = n;
         list.setFontName(m_state.LinkFontName);
         list.setVisible(true);
         if (!m_state.Loading) list.SetFocus();

@@ -72,6 +72,11 @@ void Feeds::wireEvents()
 
 // --- feed slots
 
+int Feeds::RSSCount() const
+{
+    return m_ws.records().feeds.count();
+}
+
 int Feeds::listCount() const
 {
     return m_lists.UBound() + 1;
@@ -132,7 +137,7 @@ int Feeds::feedSlot(int Index) const
 {
     if (!isFeedContainer(Index)) return -1;
     const int k = m_ws.containers().records()[Index].FeedIndex;
-    return k < m_rssCount && m_lists.exists(k) && m_lists[k].GroupIndex() == Index ? k : -1;
+    return containerOfList(k) == Index ? k : -1;
 }
 
 UserControl1 *Feeds::listOfContainer(int Index)
@@ -143,7 +148,8 @@ UserControl1 *Feeds::listOfContainer(int Index)
 
 int Feeds::containerOfList(int k) const
 {
-    return m_lists.exists(k) ? m_lists[k].GroupIndex() : -1;
+    const app::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
+    return feedSlots.has(k) && m_lists.exists(k) ? feedSlots[k].GroupIndex : -1;
 }
 
 qint32 Feeds::noteTextColor() const

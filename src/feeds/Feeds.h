@@ -65,7 +65,7 @@ public:
     Feeds &operator=(const Feeds &) = delete;
 
     // --- feed slots: RSSReaders(k), LstRSS(k) and lblRSSLastUpdate(k) share k
-    int RSSCount() const { return m_rssCount; }
+    int RSSCount() const;
     // The number of headline lists loaded (a slot whose add failed still has its list).
     int listCount() const;
     const rss::clsReader *reader(int k) const;
@@ -272,7 +272,6 @@ private:
     std::vector<std::unique_ptr<rss::clsReader>> m_readers;
     forms::ControlArray<UserControl1> m_lists;
     forms::ControlArray<forms::Label> m_ages;
-    int m_rssCount = 0;
     int m_focusedRSSGroup = -1;
     int m_hoveredHeadline = -1;
     int m_rssJumpIndex = 0;

@@ -80,7 +80,7 @@ void Feeds::finishDownload(int k)
 {
     const SlotDownload d = m_downloadsOf[size_t(k)];
     UserControl1 &list = m_lists[k];
-    const int selected = d.adding ? d.container : list.GroupIndex();
+    const int selected = d.adding ? d.container : containerOfList(k);
     try {
         const bool none = m_readers[size_t(k)]->Count() < 1;
         if (d.adding) {
@@ -126,7 +126,7 @@ void Feeds::dropDownload(int k)
     d.running = false;
     downloadEnded();
     if (m_ages.exists(k) && m_ages[k].Caption() == Loading) m_ages[k].setCaption(LoadingFailed);
-    refreshEnded(k, d.adding ? d.container : m_lists[k].GroupIndex());
+    refreshEnded(k, d.adding ? d.container : containerOfList(k));
 }
 
 void Feeds::RefreshRSS(int Index, int ConIndex)
@@ -136,7 +136,7 @@ void Feeds::RefreshRSS(int Index, int ConIndex)
     m_ages[Index].setCaption(Loading);
     m_readers[size_t(Index)]->Clear();
     containers::Containers &c = m_ws.containers();
-    const int holder = m_lists[Index].GroupIndex();
+    const int holder = containerOfList(Index);
     if (c.exists(holder)) c.SelectGroup(holder);
     startDownload(Index, ConIndex, false);
 }

@@ -4,6 +4,7 @@
 #include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 namespace {
@@ -51,6 +52,28 @@ TEST_F(AddFeedDialog, OneTypedAddressLosesItsFinalSlashAndBecomesAFeedContainer)
     EXPECT_EQ(tempSaves, 1) << "the dialog ends with a temporary save";
     ASSERT_TRUE(settle());
     EXPECT_EQ(list(0).lineText(0), "Headline 1");
+}
+
+// Each feed added takes a slot record naming the container that shows it, and its listeners
+// hear of the slot; a refused address takes none.
+TEST_F(AddFeedDialog, EachAddedFeedTakesASlotRecordNamingItsContainer)
+{
+    QSignalSpy added(&ws.records().feeds, &app::RecordListSignals::resized);
+    const WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
+        for (const QString &entry :
+             {server.url("/one"), QStringLiteral("not a url"), server.url("/news")}) {
+            d.txtRSS.setText(entry);
+            d.cmdAdd_Click();
+        }
+        d.OKButton_Click();
+    });
+    main->mnuRSSSettingsAddNew.Click();
+    ASSERT_EQ(state.ContainerCount, 2);
+    EXPECT_EQ(ws.feeds().RSSCount(), 2);
+    EXPECT_EQ(added.size(), 2);
+    for (int n = 0; n < 2; ++n)
+        EXPECT_EQ(ws.records().feeds[slotOf(n)].GroupIndex, n) << n;
+    ASSERT_TRUE(settle());
 }
 
 // The list is processed from its last entry; a failed entry is reported once at the end; a

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/RecordList.h"
 #include "containers/core/ContainerGeometry.h"
 #include "containers/core/ContainerInfo.h"
 #include "containers/core/FolderListing.h"
@@ -37,6 +36,7 @@ namespace app {
 class Workspace;
 struct AppState;
 class WorkspaceWindow;
+template <class Record> class RecordList;
 } // namespace app
 
 namespace appearance {
@@ -86,7 +86,7 @@ private:
 public:
     // The records, kept in the workspace's model: other subsystems read them through records()
     // and change them only through the operations named for it.
-    const QList<ContainerInfo> &records() const { return m_records.all(); }
+    const QList<ContainerInfo> &records() const;
     // The folded container a drag hovering over it unfolded for now; -1 when none.
     int AutoUnfolded = -1;
     void forgetAutoUnfolded() { AutoUnfolded = -1; }

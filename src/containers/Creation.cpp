@@ -174,6 +174,11 @@ void Containers::buildTemplate()
     face.setVisible(false);
 }
 
+const QList<ContainerInfo> &Containers::records() const
+{
+    return m_records.all();
+}
+
 bool Containers::exists(int Index) const
 {
     return Index >= 0 && Index < m_state.ContainerCount && Group.exists(Index) &&

@@ -49,8 +49,8 @@ ItemAt itemOf(Workspace &ws, const forms::Control &ctl)
     const items::Pictures &p = ws.pictures();
     if (isElement(p.picPlaceholder, ctl) || isElement(p.imgPicture, ctl) ||
         isElement(p.picTemp, ctl)) {
-        if (i >= p.PictureList.size()) return {};
-        return {p.PictureList[i].IsReminder ? ItemKind::Reminder : ItemKind::Picture, i};
+        if (i >= ws.records().pictures.count()) return {};
+        return {ws.records().pictures[i].IsReminder ? ItemKind::Reminder : ItemKind::Picture, i};
     }
     return {};
 }

@@ -26,8 +26,8 @@ constexpr QSize AlarmFaceSize(80, 72);
 Pictures::Pictures(app::Workspace &ws)
     : m_picPlaceholder(ws.window().surface(), QStringLiteral("picPlaceholder")),
       m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
-      m_picTemp(ws.window().surface(), QStringLiteral("picTemp")), m_ws(ws), m_window(ws.window()),
-      m_state(ws.state())
+      m_picTemp(ws.window().surface(), QStringLiteral("picTemp")), m_ws(ws),
+      m_pictureList(ws.records().pictures), m_window(ws.window()), m_state(ws.state())
 {
     buildTemplate();
     wireEvents();
@@ -61,7 +61,7 @@ Pictures::~Pictures() = default;
 
 bool Pictures::exists(int Index) const
 {
-    return Index >= 0 && Index < m_state.PictureCount && Index < m_pictureList.size() &&
+    return Index >= 0 && Index < m_state.PictureCount && Index < m_pictureList.count() &&
            m_picPlaceholder.exists(Index) && m_imgPicture.exists(Index) && m_picTemp.exists(Index);
 }
 
@@ -146,15 +146,19 @@ void Pictures::makeSlot(QString sPath, bool Reminder)
 {
     sPath = sPath.trimmed();
     const int p = m_state.PictureCount;
-    while (m_pictureList.size() < p + 1)
-        m_pictureList.append(PictureInfo());
-    m_pictureList[p] = PictureInfo();
+    PictureInfo record;
+    record.IsReminder = Reminder;
+    record.PicPath = sPath;
+    if (p == m_pictureList.count()) {
+        m_pictureList.append(record);
+    } else {
+        if (p > m_pictureList.count()) m_pictureList.resize(p + 1);
+        m_pictureList.set(p, record);
+    }
 
     forms::PictureBox &frame =
         p == 0 ? m_picPlaceholder[0] : m_picPlaceholder.Load(p, m_window.surface());
     frame.setContainer(m_window.surface());
-    m_pictureList[p].IsReminder = Reminder;
-    m_pictureList[p].PicPath = sPath;
     frame.setBackColor(m_state.PictureBorderColor);
     frame.setEnabled(true);
     frame.setVisible(!Reminder);
@@ -215,7 +219,7 @@ void Pictures::RemovePicture(int Index, bool Reminder)
     m_picTemp[Index].setVisible(false);
     if (Reminder) m_ws.reminders().UpdateReminderFlag();
     // A removed reminder never comes due again.
-    m_pictureList[Index].ReminderTime.clear();
+    m_pictureList.edit(Index)->ReminderTime.clear();
 }
 
 void Pictures::mnuAddPicture_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordList.h"
 #include "items/core/PictureInfo.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Image.h"
@@ -24,7 +25,7 @@ struct PictureRecord;
 namespace items {
 
 // The pictures of the workspace, and the picture slots reminders are built on: slot p is the
-// record PictureList(p) with its frame picPlaceholder(p), the image imgPicture(p) inside the
+// record records().pictures[p] with its frame picPlaceholder(p), the image imgPicture(p) inside the
 // frame, and picTemp(p), the painted copy of a locked picture or the face of a reminder, in
 // the frame's holder (the workspace surface or a container's inner area). Creating, placing,
 // moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
@@ -42,7 +43,6 @@ public:
     const forms::ControlArray<forms::PictureBox> &picPlaceholder = m_picPlaceholder;
     const forms::ControlArray<forms::Image> &imgPicture = m_imgPicture;
     const forms::ControlArray<forms::PictureBox> &picTemp = m_picTemp;
-    const QList<PictureInfo> &PictureList = m_pictureList;
 
     // --- slots
     // A new slot from an image file; false, creating nothing, when no file lies at the
@@ -118,12 +118,13 @@ private:
     forms::ControlArray<forms::PictureBox> m_picPlaceholder;
     forms::ControlArray<forms::Image> m_imgPicture;
     forms::ControlArray<forms::PictureBox> m_picTemp;
-    QList<PictureInfo> m_pictureList;
     int m_dragStartLeft = 0, m_dragStartTop = 0;
     QSet<QString> m_toldTooLarge;
     QStringList m_notices;
 
     app::Workspace &m_ws;
+    // The slots' records live in the workspace's model; every change goes through its operations.
+    app::RecordList<PictureInfo> &m_pictureList;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
 

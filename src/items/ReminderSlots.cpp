@@ -15,10 +15,10 @@ void Pictures::setReminderFields(int Index, const QString &Text, const QString &
                                  const QString &Time)
 {
     if (!exists(Index)) return;
-    PictureInfo &r = m_pictureList[Index];
-    r.ReminderText = Text;
-    r.ReminderDate = Date;
-    r.ReminderTime = Time;
+    auto r = m_pictureList.edit(Index);
+    r->ReminderText = Text;
+    r->ReminderDate = Date;
+    r->ReminderTime = Time;
 }
 
 void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QString &AlarmDate)
@@ -44,8 +44,8 @@ void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QStr
 
 void Pictures::ClearReminderTimes()
 {
-    for (PictureInfo &r : m_pictureList)
-        r.ReminderTime.clear();
+    for (int p = 0; p < m_pictureList.count(); ++p)
+        m_pictureList.edit(p)->ReminderTime.clear();
 }
 
 } // namespace items

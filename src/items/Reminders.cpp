@@ -92,9 +92,8 @@ void Reminders::UpdateReminderFlag()
 
 void Reminders::SetReminderColors(int Index, frmShowReminder &Form)
 {
-    const Pictures &pictures = m_ws.pictures();
-    const int option = Index >= 0 && Index < pictures.PictureList.size()
-                           ? alarmOption(pictures.PictureList[Index].PicPath)
+    const int option = Index >= 0 && Index < m_ws.records().pictures.count()
+                           ? alarmOption(m_ws.records().pictures[Index].PicPath)
                            : -1;
     // An image of none of the four names: white text on black, readable.
     const qint32 back = option == -1 ? 0 : AlarmImages[option].backColor;
@@ -124,8 +123,8 @@ void Reminders::CheckReminders()
     forgetClosedAlerts();
     const Pictures &pictures = m_ws.pictures();
     const QDateTime now = sys::services().clock->now();
-    for (int i = 0; i <= pictures.picTemp.UBound() && i < pictures.PictureList.size(); ++i) {
-        const PictureInfo &r = pictures.PictureList[i];
+    for (int i = 0; i <= pictures.picTemp.UBound() && i < m_ws.records().pictures.count(); ++i) {
+        const PictureInfo &r = m_ws.records().pictures[i];
         if (r.ReminderTime.isEmpty() || !r.IsReminder) continue;
         // A moment that cannot be read is passed over, so that the later reminders still come.
         const auto moment = reminderMoment(r.ReminderDate, r.ReminderTime);
@@ -139,7 +138,7 @@ void Reminders::CheckReminders()
 void Reminders::fire(int Index)
 {
     if (sys::Sound *sound = sys::services().sound) sound->play(QStringLiteral("alarm.wav"));
-    const PictureInfo r = m_ws.pictures().PictureList[Index];
+    const PictureInfo r = m_ws.records().pictures[Index];
     auto owned = std::make_unique<frmShowReminder>(m_ws);
     frmShowReminder &alert = *owned;
     alert.Load();
@@ -241,7 +240,7 @@ void Reminders::mnuReminderEdit_Click()
 {
     const int i = m_state.CurrentPicture;
     Pictures &pictures = m_ws.pictures();
-    if (i < 0 || i >= pictures.PictureList.size() || !pictures.picTemp.exists(i)) return;
+    if (i < 0 || i >= m_ws.records().pictures.count() || !pictures.picTemp.exists(i)) return;
     m_window.EnableDisableTimerHide(false);
     const forms::PictureBox &face = pictures.picTemp[i];
     m_state.LastClickX = float(face.Left());
@@ -249,7 +248,7 @@ void Reminders::mnuReminderEdit_Click()
     {
         frmReminder editor(m_ws);
         editor.Load();
-        const PictureInfo r = pictures.PictureList[i];
+        const PictureInfo r = m_ws.records().pictures[i];
         editor.txtReminder.setText(r.ReminderText);
         if (const auto moment = reminderMoment(r.ReminderDate, r.ReminderTime)) {
             const QDateTime &t = *moment;
@@ -278,8 +277,8 @@ QList<storage::ReminderRecord> Reminders::collectReminders() const
 {
     QList<storage::ReminderRecord> records;
     const Pictures &pictures = m_ws.pictures();
-    for (int i = 0; i <= pictures.picTemp.UBound() && i < pictures.PictureList.size(); ++i) {
-        const PictureInfo &r = pictures.PictureList[i];
+    for (int i = 0; i <= pictures.picTemp.UBound() && i < m_ws.records().pictures.count(); ++i) {
+        const PictureInfo &r = m_ws.records().pictures[i];
         const forms::PictureBox &face = pictures.picTemp[i];
         // Only those lying on the workspace: a reminder in a container is written nowhere.
         if (!r.IsReminder || r.ReminderTime.isEmpty() || face.Container() != &m_window.surface())

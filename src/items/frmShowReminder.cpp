@@ -60,13 +60,13 @@ void frmShowReminder::cmdSnooze_Click()
 {
     const int i = slot();
     const Pictures &pictures = m_ws.pictures();
-    if (i >= 0 && i < pictures.PictureList.size() && pictures.picTemp.exists(i)) {
+    if (i >= 0 && i < m_ws.records().pictures.count() && pictures.picTemp.exists(i)) {
         // Only the minute is kept: the alarm comes four to five minutes from now.
         const QDateTime t = sys::services().clock->now().addSecs(5 * 60);
         const forms::PictureBox &face = pictures.picTemp[i];
         m_ws.reminders().AddReminder(face.Left(), face.Top(), txtReminder.Text().trimmed(),
                                      timeText(t), snoozeDateText(t),
-                                     pictures.PictureList[i].PicPath);
+                                     m_ws.records().pictures[i].PicPath);
     }
     Unload();
 }

@@ -96,7 +96,7 @@ QList<QPointF> Shortcuts::stackPlaces(const forms::Control &ctl, const QList<int
         StackedItem item;
         if (!exists(i)) return item;
         item.labelHeight = Link[i].Height();
-        if (PicIcon.exists(LinkList[i].IconIndex))
+        if (PicIcon.exists(m_links[i].IconIndex))
             item.iconHeight = iconSidePixels(Link[i].FontSize(), m_state.LargeIconSize) *
                               forms::Screen::TwipsPerPixelY();
         return item;
@@ -178,8 +178,8 @@ int Shortcuts::GetTopLinkInContainer(int Index) const
 int Shortcuts::FindLinkByIcon() const
 {
     const int loaded = Link.UBound() + 1;
-    for (int i = 0; i < loaded && i < LinkList.size(); ++i)
-        if (LinkList[i].IconIndex == HoveredIcon) return i;
+    for (int i = 0; i < loaded && i < m_links.count(); ++i)
+        if (m_links[i].IconIndex == HoveredIcon) return i;
     return loaded;
 }
 

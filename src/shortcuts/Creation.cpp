@@ -19,7 +19,7 @@ Shortcuts::Shortcuts(app::Workspace &ws)
       SelectedRectGroup(ws.window().surface(), QStringLiteral("SelectedRectGroup")),
       PicLinkToolbar(ws.window().surface(), QStringLiteral("PicLinkToolbar")),
       picMiniToolbar(PicLinkToolbar, QStringLiteral("picMiniToolbar")),
-      PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")), LinkList(1),
+      PicLinkColor(PicLinkToolbar, QStringLiteral("PicLinkColor")),
       ImgLinkGroup(ws.window().surface(), QStringLiteral("ImgLinkGroup")),
       FrameLinkGroup(ws.window().surface(), QStringLiteral("FrameLinkGroup")),
       LblLinkGroup(FrameLinkGroup, QStringLiteral("LblLinkGroup")),
@@ -30,9 +30,10 @@ Shortcuts::Shortcuts(app::Workspace &ws)
       lblJunpToItemHelp(PicJumpToLinkTop, QStringLiteral("lblJunpToItemHelp")),
       lblGo(PicJumpToLinkTop, QStringLiteral("lblGo")),
       lblClosePicJumpTo(PicJumpToLinkTop, QStringLiteral("lblClosePicJumpTo")),
-      cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws), m_window(ws.window()),
-      m_state(ws.state())
+      cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws),
+      m_links(ws.records().links), m_window(ws.window()), m_state(ws.state())
 {
+    m_links.resize(1);
     buildTemplate();
     buildToolbar();
     buildTagControls();
@@ -74,7 +75,7 @@ void Shortcuts::buildTemplate()
 
 bool Shortcuts::exists(int Index) const
 {
-    return Index >= 0 && Index < LinkList.size() && Link.exists(Index);
+    return Index >= 0 && Index < m_links.count() && Link.exists(Index);
 }
 
 int Shortcuts::containerOf(int Index) const
@@ -96,12 +97,14 @@ void Shortcuts::playSound(const QString &name)
     if (sys::Sound *sound = sys::services().sound) sound->play(name);
 }
 
-LinkInfo &Shortcuts::newRecord(int n)
+void Shortcuts::newRecord(int n, const LinkInfo &r)
 {
-    while (LinkList.size() < n + 1)
-        LinkList.append(LinkInfo());
-    LinkList[n] = LinkInfo();
-    return LinkList[n];
+    if (n == m_links.count()) {
+        m_links.append(r);
+        return;
+    }
+    if (n > m_links.count()) m_links.resize(n + 1);
+    m_links.set(n, r);
 }
 
 // The new label and icon box of slot n in their container, as every creator leaves them:
@@ -150,17 +153,17 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     } catch (const std::exception &) {
         return; // no controls, no shortcut
     }
-    LinkInfo &r = newRecord(n);
+    LinkInfo r;
     r.Bold = false;
     r.Color = -1;
     r.IconIndex = static_cast<qint16>(ic);
     r.LinkType = 2;
     r.Command = 0;
-    r.Tags.clear();
     r.LinkPath = target.isEmpty() ? Path : target;
+    r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
+    newRecord(n, r);
 
     forms::Label &label = Link[n];
-    r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
     {
         const forms::MeasureOnce measure(label);
         label.setFontSize(m_state.LinkFontSize);
@@ -194,13 +197,13 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
         return;
     }
     forms::Label &label = Link[n];
-    LinkInfo &r = newRecord(n);
+    LinkInfo r;
     r.LinkType = 1;
     r.IconIndex = static_cast<qint16>(ic);
     r.Color = -1;
     r.Bold = false;
-    r.Tags.clear();
     r.LinkPath = sPath;
+    newRecord(n, r);
     {
         const forms::MeasureOnce measure(label);
         label.setFontBold(false);
@@ -222,11 +225,14 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
 void Shortcuts::ClearLink(int Index)
 {
     if (!exists(Index)) return;
-    LinkInfo &r = LinkList[Index];
-    r.Icon.clear();
-    r.LinkPath.clear();
-    r.LinkParam.clear();
-    r.Tags.clear();
+    {
+        auto e = m_links.edit(Index);
+        e->Icon.clear();
+        e->LinkPath.clear();
+        e->LinkParam.clear();
+        e->Tags.clear();
+    }
+    const LinkInfo &r = m_links[Index];
     Link[Index].setCaption(QString());
     Link[Index].setVisible(false);
     if (PicIcon.exists(r.IconIndex)) {

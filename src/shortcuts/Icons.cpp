@@ -38,8 +38,8 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index)
 
 void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
 {
-    if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
-    forms::PictureBox &box = PicIcon[LinkList[Index].IconIndex];
+    if (!exists(Index) || !PicIcon.exists(m_links[Index].IconIndex)) return;
+    forms::PictureBox &box = PicIcon[m_links[Index].IconIndex];
     const forms::Label &label = Link[Index];
 
     const int side = iconSidePixels(label.FontSize(), m_state.LargeIconSize);
@@ -54,7 +54,7 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     // The drag frame travels in the icon box last laid out.
     m_ws.dragDrop().fitMoveFrameTo(box);
     AlignLinkIcon(Index);
-    LinkList[Index].FontSize = roundFontSize(label.FontSize());
+    m_links.edit(Index)->FontSize = roundFontSize(label.FontSize());
     if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;
     app::attempt([&] { DrawFileIcon(Index, colour); });
 }
@@ -65,7 +65,7 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
 // which changes with its place.)
 bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
 {
-    const LinkInfo &r = LinkList[Index];
+    const LinkInfo &r = m_links[Index];
     const auto drawn = m_drawnIcons.constFind(r.IconIndex);
     if (drawn == m_drawnIcons.constEnd()) return false;
     const forms::PictureBox &box = PicIcon[r.IconIndex];
@@ -92,8 +92,8 @@ void Shortcuts::MoveLinkIcon(int Index, IconRedraw redraw)
 
 void Shortcuts::AlignLinkIcon(int Index)
 {
-    if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
-    forms::PictureBox &box = PicIcon[LinkList[Index].IconIndex];
+    if (!exists(Index) || !PicIcon.exists(m_links[Index].IconIndex)) return;
+    forms::PictureBox &box = PicIcon[m_links[Index].IconIndex];
     const forms::Label &label = Link[Index];
     const QPointF at =
         iconBoxPosition(label.Left(), label.Top(), label.Height(), box.Width(), box.Height());
@@ -110,8 +110,8 @@ void Shortcuts::sendIconToBack(forms::PictureBox &box)
 
 void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
 {
-    if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
-    const LinkInfo &r = LinkList[Index];
+    if (!exists(Index) || !PicIcon.exists(m_links[Index].IconIndex)) return;
+    const LinkInfo &r = m_links[Index];
     forms::PictureBox &box = PicIcon[r.IconIndex];
     forms::Holder *holder = box.Container();
     if (app::itemOf(m_ws, holder).is(app::ItemKind::Container)) box.setBackColor(pColor);

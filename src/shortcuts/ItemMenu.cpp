@@ -65,7 +65,7 @@ bool Shortcuts::deleteSelectedLink(int Index)
     const containers::Containers &c = m_ws.containers();
     const int g = containerOf(Index);
     if (c.exists(g) && !c.records()[g].IsRSS && !c.records()[g].CopyPath.isEmpty()) {
-        QString target = LinkList[Index].LinkPath;
+        QString target = m_links[Index].LinkPath;
         if (isAppDriveRelative(target)) target = ResolveAppDrivePath(target);
         if (const std::optional<QString> place =
                 placeInsideFolder(target, c.records()[g].CopyPath)) {
@@ -130,7 +130,7 @@ void Shortcuts::VerifyShortcuts(bool Silent)
     for (int i = 0; i < loaded && !cancelled; ++i) {
         app::attempt([&] {
             if (!exists(i)) return;
-            const LinkInfo &r = LinkList[i];
+            const LinkInfo &r = m_links[i];
             QString t = r.LinkPath;
             if (isAppDriveRelative(t)) t = ResolveAppDrivePath(t);
             // Web addresses, commands, hidden shortcuts and bare roots are not checked.

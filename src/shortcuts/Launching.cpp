@@ -58,7 +58,7 @@ void Shortcuts::LinkClick(int Index, const forms::Form &TheForm)
     // A drag since the last press: its release launches nothing.
     if (onWorkspace && m_ws.gesture().PressedLink == -1) return;
     if (onWorkspace && !exists(Index)) return;
-    const LinkInfo R = onWorkspace ? LinkList[Index] : GlobalLink;
+    const LinkInfo R = onWorkspace ? m_links[Index] : GlobalLink;
 
     playSound(QStringLiteral("click.wav"));
     if (R.Confirm) {
@@ -130,7 +130,7 @@ void Shortcuts::StartAllWithTag(const forms::Form &TheForm, int Index)
 {
     const bool onWorkspace = isWorkspace(TheForm);
     if (onWorkspace && !exists(Index)) return;
-    const LinkInfo &me = onWorkspace ? LinkList[Index] : GlobalLink;
+    const LinkInfo &me = onWorkspace ? m_links[Index] : GlobalLink;
     const QString MyTags = me.Tags;
     const QString MyPath = me.LinkPath;
     m_window.EnableDisableTimerHide(false);
@@ -143,8 +143,8 @@ void Shortcuts::StartAllWithTag(const forms::Form &TheForm, int Index)
 
     QList<TaggedLink> links;
     const int loaded = Link.UBound() + 1;
-    for (int i = 0; i < loaded && i < LinkList.size(); ++i)
-        links.append({LinkList[i].LinkPath, LinkList[i].Tags});
+    for (int i = 0; i < loaded && i < m_links.count(); ++i)
+        links.append({m_links[i].LinkPath, m_links[i].Tags});
     const QList<int> sharing = linksSharingTag(MyPath, MyTags, links);
     for (int i : sharing)
         LinkClick(i, m_window.form());
@@ -179,8 +179,8 @@ void Shortcuts::mnuStartAll_Click()
                 if (!exists(i) || !Link[i].Visible() || containerOf(i) != current) return;
                 // Each shortcut's own confirmation holds here too: a shortcut that asks before
                 // it starts is not started unasked.
-                if (LinkList[i].Confirm && !confirmStart(Link[i].Caption())) return;
-                launch(LinkList[i]);
+                if (m_links[i].Confirm && !confirmStart(Link[i].Caption())) return;
+                launch(m_links[i]);
             });
         }
     });
@@ -221,19 +221,19 @@ void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double X, doubl
     // The target opens the source: the source's path is its one argument, never shell text.
     // The target's kind decides as it does for a start: a web shortcut is only ever opened.
     LinkInfo open;
-    open.LinkType = LinkList[Index].LinkType;
-    open.LinkPath = resolved(LinkList[Index].LinkPath);
-    open.LinkParam = quoteArgument(resolved(LinkList[from].LinkPath));
+    open.LinkType = m_links[Index].LinkType;
+    open.LinkPath = resolved(m_links[Index].LinkPath);
+    open.LinkParam = quoteArgument(resolved(m_links[from].LinkPath));
     launch(open);
 }
 
 void Shortcuts::mnuOpenFileLocation_Click()
 {
     const int i = m_state.CurrentLink;
-    if (!exists(i) || LinkList[i].LinkType != 2) return;
+    if (!exists(i) || m_links[i].LinkType != 2) return;
     selectCurrentLink();
     m_window.PreLaunch();
-    const QString &path = LinkList[i].LinkPath;
+    const QString &path = m_links[i].LinkPath;
     if (sys::Launcher *launcher = sys::services().launcher)
         launcher->showItem(isAppDriveRelative(path) ? ResolveAppDrivePath(path) : path);
 }

@@ -10,28 +10,28 @@ namespace shortcuts {
 
 void Shortcuts::setFontSizeOf(int j, double size)
 {
-    if (!exists(j) || j >= LinkList.size()) return;
+    if (!exists(j) || j >= m_links.count()) return;
     Link[j].setFontSize(size);
-    LinkList[j].FontSize = qint16(std::nearbyint(Link[j].FontSize()));
+    m_links.edit(j)->FontSize = qint16(std::nearbyint(Link[j].FontSize()));
 }
 
 void Shortcuts::setLinkPath(int j, const QString &Path)
 {
-    if (j >= 0 && j < LinkList.size()) LinkList[j].LinkPath = Path;
+    if (j >= 0 && j < m_links.count()) m_links.edit(j)->LinkPath = Path;
 }
 
 void Shortcuts::setLinkShown(int j, bool shown)
 {
     if (!exists(j)) return;
     Link[j].setVisible(shown);
-    const int icon = LinkList[j].IconIndex;
+    const int icon = m_links[j].IconIndex;
     if (PicIcon.exists(icon)) PicIcon[icon].setVisible(shown);
 }
 
 void Shortcuts::forgetAllTargets()
 {
-    for (LinkInfo &link : LinkList)
-        link.LinkPath.clear();
+    for (int j = 0; j < m_links.count(); ++j)
+        m_links.edit(j)->LinkPath.clear();
 }
 
 namespace {
@@ -62,9 +62,9 @@ QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
     QList<storage::LinkRecord> records;
     const int loaded = Link.UBound() + 1;
     for (int j = 0; j < loaded; ++j) {
-        if (!exists(j) || LinkList[j].LinkPath.isEmpty() || Link[j].Container() != &container)
+        if (!exists(j) || m_links[j].LinkPath.isEmpty() || Link[j].Container() != &container)
             continue;
-        records.append(recordOf(LinkList[j], Link[j]));
+        records.append(recordOf(m_links[j], Link[j]));
     }
     return records;
 }
@@ -75,8 +75,8 @@ Shortcuts::collectLinksByHolder(const QSet<int> &leaveOut)
     QHash<const forms::Holder *, QList<storage::LinkRecord>> byHolder;
     const int loaded = Link.UBound() + 1;
     for (int j = 0; j < loaded; ++j) {
-        if (!exists(j) || LinkList[j].LinkPath.isEmpty() || leaveOut.contains(j)) continue;
-        byHolder[Link[j].Container()].append(recordOf(LinkList[j], Link[j]));
+        if (!exists(j) || m_links[j].LinkPath.isEmpty() || leaveOut.contains(j)) continue;
+        byHolder[Link[j].Container()].append(recordOf(m_links[j], Link[j]));
     }
     return byHolder;
 }
@@ -105,33 +105,30 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
     }
     if (m_state.LinkCount == before) return;
     const int k = m_state.LinkCount - 1;
+    {
+        // The saved fields in one change, before the label is drawn from them.
+        auto rec = m_links.edit(k);
+        if (*r.linkType == 1) rec->LinkPath = r.path;
+        rec->LinkParam = r.param;
+        rec->Command = r.command;
+        rec->Icon = r.icon;
+        rec->Tags = r.tags;
+        rec->Exclusive = r.exclusive;
+        rec->Color = r.color;
+        rec->Bold = r.bold;
+        rec->Confirm = r.confirm;
+    }
     forms::Label &label = Link[k];
-    LinkInfo &rec = LinkList[k];
     const forms::MeasureOnce measure(label);
 
     app::attempt([&] {
         if (r.size && fitsInteger(*r.size)) label.setFontSize(*r.size);
     });
-    if (*r.linkType == 1) rec.LinkPath = r.path;
     label.setCaption(r.label);
     if (r.left) label.setLeft(*r.left);
     if (r.top) label.setTop(*r.top);
-
-    rec.LinkParam = r.param;
-    rec.Command = r.command;
-    rec.Icon = r.icon;
-    rec.Tags = r.tags;
-    rec.Exclusive = r.exclusive;
-    if (r.color == -1) {
-        label.setForeColor(holderForeColor(container));
-        rec.Color = -1;
-    } else {
-        label.setForeColor(r.color);
-        rec.Color = r.color;
-    }
+    label.setForeColor(r.color == -1 ? holderForeColor(container) : r.color);
     label.setFontBold(r.bold);
-    rec.Bold = r.bold;
-    rec.Confirm = r.confirm;
 }
 
 } // namespace shortcuts

@@ -9,7 +9,7 @@ namespace shortcuts {
 qint32 Shortcuts::ownTextColor(int Index) const
 {
     if (!exists(Index)) return 0;
-    if (LinkList[Index].Color != -1) return LinkList[Index].Color;
+    if (m_links[Index].Color != -1) return m_links[Index].Color;
     const forms::Holder *holder = Link[Index].Container();
     return holder ? holderForeColor(*holder) : 0;
 }
@@ -22,7 +22,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
         if (!GetSelection(Link[current])) SetSelection(Link[current], true);
         frmEditLink dialog(m_ws);
         dialog.Load();
-        const LinkInfo &r = LinkList[current];
+        const LinkInfo &r = m_links[current];
         const forms::Label &label = Link[current];
         if (SelectedLinks.Count() < 2 && !TagsOnly) {
             dialog.txtLabel.setText(label.Caption());
@@ -79,13 +79,13 @@ void Shortcuts::ResetSelectedShortcutStyles()
         if (!exists(i)) continue;
         app::attempt([&] {
             forms::Label &label = Link[i];
-            LinkList[i].Color = -1;
+            m_links.edit(i)->Color = -1;
             // A selected label keeps the selection's colours until it is unselected.
             if (!GetSelection(label) && label.Container())
                 label.setForeColor(holderForeColor(*label.Container()));
             label.setFontSize(m_state.LinkFontSize);
             label.setFontBold(false);
-            LinkList[i].Bold = false;
+            m_links.edit(i)->Bold = false;
             if (forms::Holder *holder = label.Container()) MoveLinkIcon(*holder, i);
         });
     }

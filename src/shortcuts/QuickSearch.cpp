@@ -144,7 +144,7 @@ void Shortcuts::JumpToItem(QString Term)
     try {
         Term = Term.toLower();
         lblJunpToItemHelp.setVisible(true);
-        const int loaded = std::min<int>(Link.UBound() + 1, LinkList.size());
+        const int loaded = std::min<int>(Link.UBound() + 1, m_links.count());
         const auto shown = [this](int i) { return Link.exists(i) && Link[i].Visible(); };
 
         // The lowest index whose caption begins with the text... (Comparing without case spares
@@ -188,7 +188,7 @@ void Shortcuts::JumpToItem(QString Term)
         MainModule::ShellIconStock stock;
         stock.NoIconBig = NoIconBig;
         stock.NoIconSmall = NoIconSmall;
-        MainModule::DrawShellIcon(iconFileOf(LinkList[found]), PicJumpToIcon, true, stock);
+        MainModule::DrawShellIcon(iconFileOf(m_links[found]), PicJumpToIcon, true, stock);
     } catch (const std::exception &) {
         // A search that fails ends quietly.
     }

@@ -37,10 +37,11 @@ void Shortcuts::mnuRelativePath_Click()
         const QString appRoot = GetAppDrive();
         for (int i : selectedLinksOldestFirst()) {
             if (!exists(i)) continue;
-            LinkInfo &r = LinkList[i];
+            const LinkInfo &r = m_links[i];
             if (r.LinkType != 2 || r.Command == 1) continue; // web and command shortcuts stay
             // A target on another drive could not be found again from the "@" form: it stays.
-            r.LinkPath = toAppDriveRelative(r.LinkPath, appRoot, mountRootOf(r.LinkPath));
+            m_links.edit(i)->LinkPath =
+                toAppDriveRelative(r.LinkPath, appRoot, mountRootOf(r.LinkPath));
         }
     }
     m_window.EnableDisableTimerHide(true);
@@ -53,14 +54,14 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
     m_window.EnableDisableTimerHide(false);
     selectCurrentLink();
     if (exists(current)) {
-        LinkInfo &r = LinkList[current];
+        const LinkInfo &r = m_links[current];
         if (!r.Exclusive.isEmpty()) {
             const int answer =
                 sys::MsgBox(QStringLiteral("Remove shortcut's Mark on Launch attribute? [tag: ") +
                                 r.Exclusive + QStringLiteral("]"),
                             sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
             if (answer == sys::vbYes) {
-                r.Exclusive.clear();
+                m_links.edit(current)->Exclusive.clear();
                 Link[current].setBorderStyle(0);
             }
         } else if (sys::InputBox *input = sys::services().inputBox) {
@@ -71,11 +72,11 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
                 const int loaded = Link.UBound() + 1;
                 for (int i = 0; i < loaded; ++i) {
                     if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
-                    if (LinkList[i].Exclusive.compare(tag, Qt::CaseInsensitive) != 0) continue;
-                    LinkList[i].Exclusive.clear();
+                    if (m_links[i].Exclusive.compare(tag, Qt::CaseInsensitive) != 0) continue;
+                    m_links.edit(i)->Exclusive.clear();
                     Link[i].setBorderStyle(0);
                 }
-                LinkList[current].Exclusive = tag;
+                m_links.edit(current)->Exclusive = tag;
             }
         }
     }
@@ -85,7 +86,7 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
 
 void Shortcuts::ClearLaunchMarks(int Index)
 {
-    if (exists(Index)) ClearLaunchMarksOf(LinkList[Index].Tags);
+    if (exists(Index)) ClearLaunchMarksOf(m_links[Index].Tags);
 }
 
 void Shortcuts::ClearLaunchMarksOf(const QString &launchedTags)
@@ -93,7 +94,7 @@ void Shortcuts::ClearLaunchMarksOf(const QString &launchedTags)
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
         if (!exists(i) || Link[i].Caption().isEmpty()) continue;
-        if (endsLaunchMark(LinkList[i].Exclusive, launchedTags)) Link[i].setBorderStyle(0);
+        if (endsLaunchMark(m_links[i].Exclusive, launchedTags)) Link[i].setBorderStyle(0);
     }
 }
 

@@ -84,7 +84,7 @@ void Shortcuts::PaintLinksAsText(forms::PictureBox &Ctl)
     m_surfaceAutoRedraw = Ctl.AutoRedraw();
     Ctl.setAutoRedraw(true);
     for (int i = 0; i <= Link.UBound(); ++i) {
-        if (!exists(i) || Link[i].Container() != &Ctl || LinkList[i].LinkPath.isEmpty()) continue;
+        if (!exists(i) || Link[i].Container() != &Ctl || m_links[i].LinkPath.isEmpty()) continue;
         app::attempt([&] {
             forms::Label &label = Link[i];
             label.setVisible(false);
@@ -93,7 +93,7 @@ void Shortcuts::PaintLinksAsText(forms::PictureBox &Ctl)
             Ctl.setFont(label.font());
             // A caption that follows its container's colour is printed in the surface's own
             // text colour, as the label shows it while unselected.
-            const qint32 own = LinkList[i].Color;
+            const qint32 own = m_links[i].Color;
             Ctl.setForeColor(own != -1 ? own : SavedForeColor);
             Ctl.Print(label.Caption());
         });
@@ -106,7 +106,7 @@ void Shortcuts::EndLinksAsText(forms::PictureBox &Ctl)
     Ctl.setAutoRedraw(m_surfaceAutoRedraw);
     Ctl.setForeColor(SavedForeColor);
     for (int i = 0; i <= Link.UBound(); ++i)
-        if (exists(i) && !LinkList[i].LinkPath.isEmpty()) Link[i].setVisible(true);
+        if (exists(i) && !m_links[i].LinkPath.isEmpty()) Link[i].setVisible(true);
 }
 
 bool Shortcuts::SelectLinksInBand(const QRectF &R, const forms::Holder &surface, bool toggle)

@@ -44,8 +44,8 @@ void Shortcuts::SetSelection(forms::Label &CtlLink, bool sel)
         qint32 own = -1;
         if (!onWorkspace)
             own = GlobalLink.Color;
-        else if (index >= 0 && index < LinkList.size())
-            own = LinkList[index].Color;
+        else if (index >= 0 && index < m_links.count())
+            own = m_links[index].Color;
         drawLabel(CtlLink, forms::vbTransparent, around.back, own != -1 ? own : around.fore);
         return;
     }
@@ -162,8 +162,8 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
         menus.mnuLinkEdit.Caption = QStringLiteral("&Properties");
         SetLinkMenuItems(true);
         // Copy puts files on the clipboard: a web address has none.
-        menus.mnuCopy.Visible = LinkList[Index].LinkType != 1;
-        menus.mnuLinkMakeExclusive.Caption = LinkList[Index].Exclusive.isEmpty()
+        menus.mnuCopy.Visible = m_links[Index].LinkType != 1;
+        menus.mnuLinkMakeExclusive.Caption = m_links[Index].Exclusive.isEmpty()
                                                  ? QStringLiteral("Mark on &Launch...")
                                                  : QStringLiteral("Remove Mark on &Launch...");
         forms::PopupMenu(menus.mnuLink, &menus.mnuLinkEdit);
@@ -172,7 +172,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 
     // The markers of a drag lie in the label's container, the place of its icon marked.
     forms::Holder *holder = label.Container();
-    const int icon = LinkList[Index].IconIndex;
+    const int icon = m_links[Index].IconIndex;
     dd.placeDragMarkers(holder, PicIcon.exists(icon) ? &PicIcon[icon] : nullptr,
                         holder ? holderForeColor(*holder) : 0);
     m_window.setSurfaceAutoRedraw(false);
@@ -274,7 +274,7 @@ void Shortcuts::ApplyDisplayProperties()
             const HolderColors around = colorsOf(label.Container());
             if (GetSelection(label))
                 drawLabel(label, forms::vbOpaque, around.fore, around.back);
-            else if (i < LinkList.size() && LinkList[i].Color == -1)
+            else if (i < m_links.count() && m_links[i].Color == -1)
                 label.setForeColor(around.fore);
         });
     }

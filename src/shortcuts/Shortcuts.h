@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordList.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
@@ -51,7 +52,7 @@ public:
     Shortcuts(const Shortcuts &) = delete;
     Shortcuts &operator=(const Shortcuts &) = delete;
 
-    // --- the controls of shortcut j: Link(j) and PicIcon(LinkList(j).IconIndex), both in
+    // --- the controls of shortcut j: Link(j) and PicIcon(links()[j].IconIndex), both in
     // picBack or in a container's inner area grpBorder(i)
     forms::ControlArray<forms::Label> Link;
     forms::ControlArray<forms::PictureBox> PicIcon;
@@ -70,10 +71,9 @@ public:
     const forms::ControlArray<forms::PictureBox> &toolbarButtons() const { return picMiniToolbar; }
     const forms::PictureBox &colorSwatch() const { return PicLinkColor; }
 
-    // The records: other subsystems read them through links() and change them only through
-    // the operations named for it.
-    QList<LinkInfo> LinkList;
-    const QList<LinkInfo> &links() const { return LinkList; }
+    // The records, kept in the workspace's model (records().links): other subsystems read them
+    // and change them only through the operations named for it.
+    const QList<LinkInfo> &links() const { return m_links.all(); }
     // Link j's font size, on its label and in its record.
     void setFontSizeOf(int j, double size);
     // Link j points at Path from now on (its file was copied there).
@@ -356,7 +356,8 @@ private:
                  const QString *caption = nullptr, bool shown = true);
     void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown);
     void addLinkAtLastClick(QString &Path);
-    LinkInfo &newRecord(int n);
+    // Slot n of the records (added when past the end) holds the new shortcut's record r.
+    void newRecord(int n, const LinkInfo &r);
     void placeNewLabel(int n, int ic, forms::Holder &container);
     qint32 holderForeColor(const forms::Holder &holder) const;
     void sendIconToBack(forms::PictureBox &box);
@@ -381,6 +382,8 @@ private:
     bool deleteSelectedLink(int Index);
 
     app::Workspace &m_ws;
+    // The records live in the workspace's model; every change goes through its operations.
+    app::RecordList<LinkInfo> &m_links;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;

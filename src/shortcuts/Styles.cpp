@@ -107,7 +107,7 @@ void Shortcuts::ToggleBoldSelectedLinks()
         if (!exists(i)) continue;
         const bool bold = !Link[i].FontBold();
         Link[i].setFontBold(bold);
-        LinkList[i].Bold = bold;
+        m_links.edit(i)->Bold = bold;
     }
     m_ws.changes().changed();
 }
@@ -126,7 +126,7 @@ void Shortcuts::mnuChooseColor_Click()
             const int i = SelectedLinks.Item(p);
             if (!exists(i)) continue;
             Link[i].setForeColor(PicLinkColor.BackColor());
-            LinkList[i].Color = PicLinkColor.BackColor();
+            m_links.edit(i)->Color = PicLinkColor.BackColor();
         }
     }
     m_ws.changes().changed(); // after Cancel too
@@ -143,8 +143,8 @@ void Shortcuts::mnuColorFromIcon_Click()
 // The mean of every pixel of the icon box, the surroundings of the icon's shape included.
 void Shortcuts::ColorFromIcon(int Index)
 {
-    if (!exists(Index) || !PicIcon.exists(LinkList[Index].IconIndex)) return;
-    const forms::PictureBox &box = PicIcon[LinkList[Index].IconIndex];
+    if (!exists(Index) || !PicIcon.exists(m_links[Index].IconIndex)) return;
+    const forms::PictureBox &box = PicIcon[m_links[Index].IconIndex];
     const double tx = forms::Screen::TwipsPerPixelX(), ty = forms::Screen::TwipsPerPixelY();
     const int width = static_cast<int>(std::lround(box.ScaleWidth() / tx));
     const int height = static_cast<int>(std::lround(box.ScaleHeight() / ty));
@@ -163,7 +163,7 @@ void Shortcuts::ColorFromIcon(int Index)
     const qint32 colour =
         roundLong(red / count) | (roundLong(green / count) << 8) | (roundLong(blue / count) << 16);
     Link[Index].setForeColor(colour);
-    LinkList[Index].Color = colour;
+    m_links.edit(Index)->Color = colour;
 }
 
 void Shortcuts::PicLinkColor_MouseDown(int, int, double X, double Y)

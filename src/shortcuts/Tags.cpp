@@ -70,7 +70,7 @@ void Shortcuts::ShowLinkTagButton(int Index)
 
     const SurfaceColors around = colorsOf(holder);
     // The icon box of a shortcut has the shortcut's own index.
-    const bool tagged = Index < LinkList.size() && !LinkList[Index].Tags.isEmpty();
+    const bool tagged = Index < m_links.count() && !m_links[Index].Tags.isEmpty();
     if (tagged) {
         ImgLinkGroup.setBackStyle(forms::vbOpaque);
         ImgLinkGroup.setForeColor(around.back);
@@ -89,7 +89,7 @@ void Shortcuts::ShowLinkTagButton(int Index)
 void Shortcuts::ImgLinkGroup_MouseMove(int, int, double, double)
 {
     const int i = FindLinkByIcon();
-    const QString tags = i >= 0 && i < LinkList.size() ? LinkList[i].Tags : QString();
+    const QString tags = i >= 0 && i < m_links.count() ? m_links[i].Tags : QString();
     ImgLinkGroup.setToolTipText(QStringLiteral("Tags: ") + tags + CrLf + CrLf +
                                 QStringLiteral("Left Click: Select") + CrLf +
                                 QStringLiteral("Right Click: Edit Tags"));
@@ -100,7 +100,7 @@ void Shortcuts::ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y)
     m_window.EnableDisableTimerHide(false);
     m_state.CurrentLink = FindLinkByIcon();
     const int i = m_state.CurrentLink;
-    const bool tagged = i >= 0 && i < LinkList.size() && !LinkList[i].Tags.isEmpty();
+    const bool tagged = i >= 0 && i < m_links.count() && !m_links[i].Tags.isEmpty();
     if (Button != forms::vbRightButton) {
         if (tagged)
             BuildLinkTagsSubmenu();
@@ -118,9 +118,9 @@ void Shortcuts::ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y)
 void Shortcuts::BuildLinkTagsSubmenu()
 {
     const int i = m_state.CurrentLink;
-    if (i < 0 || i >= LinkList.size()) return;
+    if (i < 0 || i >= m_links.count()) return;
     forms::MenuArray &items = m_window.windowMenus().mnuSubItem;
-    const QStringList tags = tagsOf(LinkList[i].Tags);
+    const QStringList tags = tagsOf(m_links[i].Tags);
     for (int n = 0; n < tags.size(); ++n) {
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
         item.Caption = tags[n];
@@ -149,8 +149,8 @@ void Shortcuts::BuildTagsMenu()
     ClearTagsMenu();
     QStringList lists;
     const int loaded = Link.UBound() + 1;
-    for (int i = 0; i < loaded && i < LinkList.size(); ++i)
-        lists << LinkList[i].Tags;
+    for (int i = 0; i < loaded && i < m_links.count(); ++i)
+        lists << m_links[i].Tags;
     const QStringList tags = tagsMenuItems(lists);
     forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
     for (int n = 0; n < tags.size(); ++n) {
@@ -172,11 +172,11 @@ void Shortcuts::mnuTagsItem_Click(int Index)
 void Shortcuts::FilterByTag(const QString &Tag)
 {
     const int loaded = Link.UBound() + 1;
-    for (int i = 0; i < loaded && i < LinkList.size(); ++i) {
+    for (int i = 0; i < loaded && i < m_links.count(); ++i) {
         if (!Link.exists(i) || Link[i].Caption().isEmpty()) continue;
-        if (keptByTagFilter(LinkList[i].Tags, Tag)) continue;
+        if (keptByTagFilter(m_links[i].Tags, Tag)) continue;
         Link[i].setVisible(false);
-        if (PicIcon.exists(LinkList[i].IconIndex)) PicIcon[LinkList[i].IconIndex].setVisible(false);
+        if (PicIcon.exists(m_links[i].IconIndex)) PicIcon[m_links[i].IconIndex].setVisible(false);
     }
 
     // Containers left without a visible shortcut go too, notes and pictures alone included.
@@ -223,10 +223,10 @@ void Shortcuts::FilterByTag(const QString &Tag)
 void Shortcuts::UnhideAllTags()
 {
     const int loaded = Link.UBound() + 1;
-    for (int i = 0; i < loaded && i < LinkList.size(); ++i) {
+    for (int i = 0; i < loaded && i < m_links.count(); ++i) {
         if (!Link.exists(i) || Link[i].Caption().isEmpty() || Link[i].Visible()) continue;
         Link[i].setVisible(true);
-        if (PicIcon.exists(LinkList[i].IconIndex)) PicIcon[LinkList[i].IconIndex].setVisible(true);
+        if (PicIcon.exists(m_links[i].IconIndex)) PicIcon[m_links[i].IconIndex].setVisible(true);
     }
     containers::Containers &c = m_ws.containers();
     for (int g = 0; g <= c.bodies().UBound() && g < c.records().size(); ++g) {

@@ -221,26 +221,26 @@ bool frmEditLink::applySingleFields(int Index)
         txtParam.SetFocus();
         return false;
     }
-    LinkInfo &r = s.LinkList[Index];
     if (!storage::trimBlanks(txtLabel.Text()).isEmpty()) s.Link[Index].setCaption(txtLabel.Text());
+    auto r = m_ws.records().links.edit(Index);
     // A command shortcut, whose target box is empty, keeps its old target.
-    if (!storage::trimBlanks(txtPath.Text()).isEmpty()) r.LinkPath = txtPath.Text();
-    r.Icon = storage::trimBlanks(txtIcon.Text());
-    r.LinkParam = txtParam.Text();
+    if (!storage::trimBlanks(txtPath.Text()).isEmpty()) r->LinkPath = txtPath.Text();
+    r->Icon = storage::trimBlanks(txtIcon.Text());
+    r->LinkParam = txtParam.Text();
     return true;
 }
 
 void frmEditLink::applyStyle(int Index, bool single)
 {
     Shortcuts &s = m_ws.shortcuts();
-    LinkInfo &r = s.LinkList[Index];
+    app::RecordList<LinkInfo> &links = m_ws.records().links;
     forms::Label &label = s.Link[Index];
     app::attempt([&] {
         // Only a colour other than its own: a shortcut keeps following its container's text
         // colour while that is the chosen one.
         const qint32 chosen = PicLinkColor.BackColor();
         if (s.ownTextColor(Index) == chosen) return;
-        r.Color = chosen;
+        links.edit(Index)->Color = chosen;
         // A selected label shows the selection's colours; its own shows once it is unselected.
         if (!s.GetSelection(label)) label.setForeColor(chosen);
     });
@@ -250,13 +250,16 @@ void frmEditLink::applyStyle(int Index, bool single)
         const std::optional<double> points = storage::parseNumber(size);
         if (points && *points > 0 && *points <= MaxFontSize) label.setFontSize(*points);
     });
-    if (single) {
-        r.Command = ChkCommand.Value() == forms::vbChecked ? 1 : 0;
-        if (r.Command == 1) r.LinkType = 2;
+    {
+        auto r = links.edit(Index);
+        if (single) {
+            r->Command = ChkCommand.Value() == forms::vbChecked ? 1 : 0;
+            if (r->Command == 1) r->LinkType = 2;
+        }
+        r->Confirm = chkConfirm.Value() == forms::vbChecked;
+        r->Bold = ChkBold.Value() == forms::vbChecked;
     }
-    r.Confirm = chkConfirm.Value() == forms::vbChecked;
-    r.Bold = ChkBold.Value() == forms::vbChecked;
-    label.setFontBold(r.Bold);
+    label.setFontBold(links[Index].Bold);
     app::attempt([&] {
         if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, Index);
     });
@@ -271,7 +274,7 @@ void frmEditLink::cmdEditOK_Click()
     for (int p = s.SelectedLinks.Count(); p >= 1; --p) {
         const int i = s.SelectedLinks.Item(p);
         if (!s.exists(i)) continue;
-        s.LinkList[i].Tags = tags;
+        m_ws.records().links.edit(i)->Tags = tags;
         if (!FocusOnTags) applyStyle(i, single);
     }
     Unload();

@@ -153,7 +153,7 @@ TEST_F(HostileDataFolder, PicturesAndRemindersStayWhenTheirImageCannotBeRead)
 
         const auto calls = run([&](app::Workspace &ws) {
             const items::Pictures &p = ws.pictures();
-            ASSERT_EQ(p.PictureList.size(), 5);
+            ASSERT_EQ(ws.records().pictures.count(), 5);
             EXPECT_TRUE(p.picPlaceholder[0].Visible());
             EXPECT_TRUE(p.imgPicture[0].Picture().isNull());
             EXPECT_TRUE(p.picTemp[1].Visible()); // locked
@@ -185,7 +185,7 @@ TEST_F(HostileDataFolder, PicturesAndRemindersStayWhenTheirImageCannotBeRead)
         ASSERT_TRUE(photo.save(path, "PNG"));
         run([&](app::Workspace &ws) {
             const items::Pictures &p = ws.pictures();
-            ASSERT_EQ(p.PictureList.size(), 5);
+            ASSERT_EQ(ws.records().pictures.count(), 5);
             EXPECT_FALSE(p.imgPicture[0].Picture().isNull());
             EXPECT_FALSE(p.picTemp[1].Picture().isNull());
             EXPECT_FALSE(p.imgPicture[4].Picture().isNull());

@@ -86,10 +86,10 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         EXPECT_TRUE(pictures.picPlaceholder[0].Visible());
         EXPECT_TRUE(pictures.picTemp[1].Visible());
         EXPECT_FALSE(pictures.picPlaceholder[1].Visible());
-        EXPECT_TRUE(pictures.PictureList[2].IsReminder);
-        EXPECT_EQ(pictures.PictureList[2].ReminderText, "Call the dentist\r\nabout Tuesday");
+        EXPECT_TRUE(ws.records().pictures[2].IsReminder);
+        EXPECT_EQ(ws.records().pictures[2].ReminderText, "Call the dentist\r\nabout Tuesday");
         EXPECT_TRUE(ws.state().ReminderPending);
-        EXPECT_EQ(pictures.PictureList[3].ReminderDate, "24/12/2025");
+        EXPECT_EQ(ws.records().pictures[3].ReminderDate, "24/12/2025");
         EXPECT_EQ(pictures.picPlaceholder[4].Container(), &ws.containers().grpBorder[2]);
         EXPECT_EQ(pictures.picTemp[4].Container(), &ws.containers().grpBorder[2]);
         // "Detached" reopens in its own window.

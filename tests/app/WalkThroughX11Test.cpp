@@ -119,14 +119,14 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
 
     const shortcuts::Shortcuts &s = ws.shortcuts();
     ASSERT_EQ(ws.state().LinkCount, 1);
-    EXPECT_EQ(s.LinkList[made.link].LinkPath, "/etc/hosts");
+    EXPECT_EQ(ws.records().links[made.link].LinkPath, "/etc/hosts");
     EXPECT_EQ(s.Link[made.link].Container(), &c.grpBorder[made.box]);
     EXPECT_EQ(s.Link[made.link].Left(), made.linkLeft);
     EXPECT_EQ(s.Link[made.link].Top(), made.linkTop);
 
     const items::Pictures &p = ws.pictures();
     ASSERT_EQ(ws.state().PictureCount, 1);
-    EXPECT_EQ(p.PictureList[made.picture].PicPath, fakes.dialogs.file);
+    EXPECT_EQ(ws.records().pictures[made.picture].PicPath, fakes.dialogs.file);
     EXPECT_EQ(p.picPlaceholder[made.picture].Left(), made.pictureLeft);
     EXPECT_EQ(p.picPlaceholder[made.picture].Top(), made.pictureTop);
 

@@ -164,7 +164,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         const int plain = addLink(c().grpBorder[k], 400, 600);
         const int selected = addLink(c().grpBorder[k], 400, 1200);
         const int coloured = addLink(c().grpBorder[k], 400, 1800);
-        s().LinkList[coloured].Color = Purple;
+        ws.records().links.edit(coloured)->Color = Purple;
         s().Link[coloured].setForeColor(Purple);
         s().SetSelection(s().Link[selected], true);
         fakes.msgBox.clear();
@@ -377,7 +377,7 @@ TEST_F(DisplayProperties, TheIconSizeChangesOnlyForAUsableNumber)
         });
         EXPECT_EQ(state.LargeIconSize, k.size);
         const auto iconOf = [&](int j) -> forms::PictureBox & {
-            return s().PicIcon[s().LinkList[j].IconIndex];
+            return s().PicIcon[ws.records().links[j].IconIndex];
         };
         EXPECT_EQ(iconOf(big).Width(), k.size * forms::twipsPerPixelX());
         EXPECT_EQ(iconOf(small).Width(), 16 * forms::twipsPerPixelX());

@@ -188,7 +188,7 @@ TEST_F(ContainerColors, ShortcutsWithTheirOwnColourKeepIt)
     s.AddLink(a, c().grpBorder[0]);
     s.AddLink(b, c().grpBorder[0]);
     s.AddLink(d, c().grpBorder[1]);
-    s.LinkList[1].Color = Green;
+    ws.records().links.edit(1)->Color = Green;
     s.Link[1].setForeColor(Green);
     open(0, [](frmConColors &f) {
         f.picFore.setBackColor(Yellow);

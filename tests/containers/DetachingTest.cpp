@@ -195,9 +195,9 @@ TEST_F(Detaching, OnlyShownNamedShortcutsOfTheContainerAreCopiedInIndexOrder)
     const int hidden = addShortcut(n, "/tmp/hidden.txt", 300, 800);
     const int b = addShortcut(n, "/tmp/b.txt", 300, 1100);
     s().Link[hidden].setVisible(false);
-    s().LinkList[b].Color = 0x0000FF;
-    s().LinkList[b].Tags = "work";
-    s().LinkList[a].Color = -1;
+    ws.records().links.edit(b)->Color = 0x0000FF;
+    ws.records().links.edit(b)->Tags = "work";
+    ws.records().links.edit(a)->Color = -1;
 
     c().DetachSelectedContainer(n);
     frmContainer &w = *window(n);

@@ -82,12 +82,12 @@ TEST_F(FolderLinks, ARefreshListsFilesThenFoldersStackedBelowTheFirst)
     refresh(k);
     EXPECT_EQ(captionsIn(k), QStringList({"a", "b.txt", "Setup.MSI", "Docs"}));
     EXPECT_FALSE(s().Link[byHand].Visible());
-    EXPECT_TRUE(s().LinkList[byHand].LinkPath.isEmpty());
+    EXPECT_TRUE(ws.records().links[byHand].LinkPath.isEmpty());
     EXPECT_TRUE(s().Link[elsewhere].Visible());
 
     const QList<int> listed = shownIn(k);
-    EXPECT_EQ(s().LinkList[listed[0]].LinkPath, QDir(folder.path()).filePath("a.exe"));
-    EXPECT_EQ(s().LinkList[listed[3]].LinkPath, QDir(folder.path()).filePath("Docs"));
+    EXPECT_EQ(ws.records().links[listed[0]].LinkPath, QDir(folder.path()).filePath("a.exe"));
+    EXPECT_EQ(ws.records().links[listed[3]].LinkPath, QDir(folder.path()).filePath("Docs"));
     EXPECT_EQ(s().Link[listed[0]].Left(), 600);
     EXPECT_EQ(s().Link[listed[0]].Top(), 400);
     for (qsizetype n = 1; n < listed.size(); ++n) {
@@ -167,7 +167,7 @@ TEST_F(FolderLinks, ASaveDuringAListingWritesWhatIsListedSoFarAndTheListingGoesO
         for (qsizetype n = 0; n < listed.size(); ++n) {
             const storage::LinkRecord &r = written[0].links[n];
             const int j = listed[n];
-            ASSERT_EQ(r.path, s().LinkList[j].LinkPath) << n;
+            ASSERT_EQ(r.path, ws.records().links[j].LinkPath) << n;
             EXPECT_EQ(r.left, s().Link[j].Left()) << n;
             EXPECT_EQ(r.top, s().Link[j].Top()) << n;
             onTheFirstsPlace += r.left == 600 && r.top == 400;
@@ -263,7 +263,7 @@ TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
     const int movedFolder = addShortcut(subfolder("Old"), k);
     const int dangling = addShortcut(file("target.txt"), k);
     QFile::link(QDir(folder.path()).filePath("nowhere"), QDir(folder.path()).filePath("link"));
-    s().LinkList[dangling].LinkPath = QDir(folder.path()).filePath("link");
+    ws.records().links.edit(dangling)->LinkPath = QDir(folder.path()).filePath("link");
     QString address = "https://example.org";
     s().AddURL(address, "Example", c().grpBorder[k]);
     const int web = state.LinkCount - 1;
@@ -272,7 +272,8 @@ TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
     const int relativeKept = addShortcut(file("rel.txt"), k);
     const int relativeGone = addShortcut(file("relgone.txt"), k);
     for (int j : {relativeKept, relativeGone})
-        s().LinkList[j].LinkPath = "@" + s().LinkList[j].LinkPath.mid(s().GetAppDrive().size());
+        ws.records().links.edit(j)->LinkPath =
+            "@" + ws.records().links[j].LinkPath.mid(s().GetAppDrive().size());
 
     for (const char *gone : {"moved.txt", "elsewhere.txt", "relgone.txt"})
         QFile::remove(QDir(folder.path()).filePath(gone));
@@ -281,8 +282,8 @@ TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
     c().RemoveMovedFolderLinks(k);
 
     EXPECT_EQ(shownIn(k), QList<int>({copied, dangling, web, relativeKept}));
-    EXPECT_TRUE(s().LinkList[moved].LinkPath.isEmpty());
-    EXPECT_TRUE(s().LinkList[movedFolder].LinkPath.isEmpty());
+    EXPECT_TRUE(ws.records().links[moved].LinkPath.isEmpty());
+    EXPECT_TRUE(ws.records().links[movedFolder].LinkPath.isEmpty());
     EXPECT_TRUE(s().Link[elsewhere].Visible());
     EXPECT_EQ(tempSaves + finalSaves, saves);
 }
@@ -478,12 +479,12 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
             EXPECT_FALSE(c.folderLinkOnButtons()[k].Visible());
             EXPECT_EQ(c.folderLinkOffButtons()[k].ToolTipText(), "Folder Link: " + folder);
             EXPECT_EQ(s.containerOf(k), k);
-            EXPECT_EQ(s.LinkList[k].LinkPath, "/etc/hosts");
+            EXPECT_EQ(again.ws.records().links[k].LinkPath, "/etc/hosts");
         }
         // Still away: a refresh leaves the container as it is.
         c.RefreshFolderLink(1);
         c.completeFolderListings();
-        EXPECT_EQ(s.LinkList[1].LinkPath, "/etc/hosts");
+        EXPECT_EQ(again.ws.records().links[1].LinkPath, "/etc/hosts");
         ASSERT_TRUE(again.main.SaveDesktop(false, false));
         again.main.NoSave = true;
 
@@ -494,15 +495,15 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         f.close();
         c.RefreshFolderLink(1);
         c.completeFolderListings();
-        EXPECT_TRUE(s.LinkList[1].LinkPath.isEmpty());
+        EXPECT_TRUE(again.ws.records().links[1].LinkPath.isEmpty());
         const int listed = again.ws.state().LinkCount - 1;
         EXPECT_EQ(s.containerOf(listed), 1);
-        EXPECT_EQ(s.LinkList[listed].LinkPath, QDir(away).filePath("back.txt"));
+        EXPECT_EQ(again.ws.records().links[listed].LinkPath, QDir(away).filePath("back.txt"));
     }
     QDir(away).removeRecursively();
     Started third(dataPath());
     EXPECT_EQ(third.c().records()[1].CopyPath, away);
-    EXPECT_EQ(third.ws.shortcuts().LinkList[1].LinkPath, "/etc/hosts");
+    EXPECT_EQ(third.ws.records().links[1].LinkPath, "/etc/hosts");
 }
 
 // Names that differ only in blanks are different files: each keeps its own shortcut, which
@@ -518,8 +519,8 @@ TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
     auto pathsIn = [](shortcuts::Shortcuts &s, int k) {
         QStringList paths;
         for (int j = 0; j <= s.Link.UBound(); ++j)
-            if (s.exists(j) && s.containerOf(j) == k && !s.LinkList[j].LinkPath.isEmpty())
-                paths << s.LinkList[j].LinkPath;
+            if (s.exists(j) && s.containerOf(j) == k && !s.links()[j].LinkPath.isEmpty())
+                paths << s.links()[j].LinkPath;
         return paths;
     };
     QStringList expected;

@@ -58,7 +58,7 @@ TEST_F(ContainerDrops, ANewShortcutTakesItsNeighboursFontSizeAndLosesAProgramExt
 {
     const int old = addFile(file("n.txt"), &inner(k));
     link(old).setFontSize(14);
-    rec(old).FontSize = 14;
+    ws.records().links.edit(old)->FontSize = 14;
     const int before = state.LinkCount;
     dropOn(k, *files({file("Setup.EXE")}));
     const int n = newLinks(before).value(0, -1);

@@ -131,7 +131,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
         return n;
     };
     const int moved = shortcut("/etc/hosts", 400, 300);
-    s.LinkList[moved].Icon = iconFile;
+    ws.records().links.edit(moved)->Icon = iconFile;
     const int loose = shortcut("/etc/passwd", 400, 900);
     const auto carry = [&](int i) {
         s.Link_MouseDown(i, 1, 0, 100, 60);
@@ -162,15 +162,15 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
     EXPECT_EQ(rc.Group[r.containerOf(inB)].Left(), c.Group[b].Left());
     EXPECT_EQ(r.Link[inB].Left(), 1200 - 100);
     EXPECT_EQ(r.Link[inB].Top(), 700 - 60);
-    EXPECT_EQ(r.LinkList[inB].Icon, iconFile);
-    const forms::PictureBox &inBIcon = r.PicIcon[r.LinkList[inB].IconIndex];
+    EXPECT_EQ(again.records().links[inB].Icon, iconFile);
+    const forms::PictureBox &inBIcon = r.PicIcon[again.records().links[inB].IconIndex];
     EXPECT_EQ(inBIcon.Container(), r.Link[inB].Container());
     EXPECT_EQ(inBIcon.Left(), 1200 - 100 - 290);
     EXPECT_TRUE(inBIcon.Visible());
     EXPECT_EQ(r.Link[onBack].Container(), &again.main().picBack);
     EXPECT_EQ(r.Link[onBack].Left(), 9000 - 100);
     EXPECT_EQ(r.Link[onBack].Top(), 8000 - 60);
-    const forms::PictureBox &backIcon = r.PicIcon[r.LinkList[onBack].IconIndex];
+    const forms::PictureBox &backIcon = r.PicIcon[again.records().links[onBack].IconIndex];
     EXPECT_EQ(backIcon.Container(), &again.main().picBack);
     EXPECT_EQ(backIcon.Left(), 9000 - 100 - 290);
     again.main().NoSave = true;

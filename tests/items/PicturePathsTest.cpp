@@ -3,6 +3,7 @@
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 
+#include <QSignalSpy>
 #include <functional>
 
 // The commands of a picture's menu, each chosen as its user chooses it: a right click on the
@@ -56,4 +57,19 @@ TEST_F(PictureTest, SendToBackAndBringForwardChosenFromThePictureMenu)
         EXPECT_TRUE(menus.missed.isEmpty()) << t.item;
         EXPECT_EQ(frame(p).stackIndex() > frame(q).stackIndex(), t.above) << t.item;
     }
+}
+
+// New > Picture... with a file chosen: the model's picture slots grow by the new one, and a
+// listener of the slots hears it.
+TEST_F(PictureTest, APictureAddedFromTheMenuGrowsTheSlotsOfTheModel)
+{
+    main->Show();
+    fakes.dialogs.file = imageFile("new.bmp");
+    QSignalSpy resized(&ws.records().pictures, &app::RecordListSignals::resized);
+    controlinput::move(main->picBack, 3000, 1200);
+    ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Picture...", {}, 3000, 1200));
+    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(resized.count(), 1);
+    EXPECT_EQ(resized[0][0].toInt(), 1);
+    EXPECT_EQ(ws.records().pictures[0].PicPath, fakes.dialogs.file);
 }

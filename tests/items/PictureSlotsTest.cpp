@@ -44,8 +44,8 @@ TEST_F(PictureSlots, AFileMakesASlotAndOnlyAFile)
         EXPECT_EQ(state.PictureCount, before + (c_.added ? 1 : 0)) << qPrintable(c_.path);
         if (!c_.added) continue;
         const int p = before;
-        EXPECT_EQ(pics().PictureList[p].PicPath, c_.stored);
-        EXPECT_FALSE(pics().PictureList[p].IsReminder);
+        EXPECT_EQ(ws.records().pictures[p].PicPath, c_.stored);
+        EXPECT_FALSE(ws.records().pictures[p].IsReminder);
         EXPECT_EQ(image(p).Picture().isNull(), !c_.hasImage) << qPrintable(c_.path);
         EXPECT_TRUE(frame(p).Visible());
         EXPECT_TRUE(image(p).Visible());

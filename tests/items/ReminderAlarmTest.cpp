@@ -40,7 +40,7 @@ TEST_F(ReminderAlarm, TheDueCheckOpensAnAlertFromTheReminderMinuteOn)
         if (c_.due) {
             EXPECT_EQ(dueSlot(alerts()[0]), p);
             EXPECT_FALSE(face(p).Visible()) << "the reminder lives on in its alert only";
-            EXPECT_TRUE(pics().PictureList[p].ReminderTime.isEmpty());
+            EXPECT_TRUE(ws.records().pictures[p].ReminderTime.isEmpty());
         } else {
             EXPECT_TRUE(face(p).Visible());
             pics().RemovePicture(p, true);
@@ -174,11 +174,11 @@ TEST_F(ReminderAlarm, DismissAndSnooze)
     EXPECT_TRUE(alerts().empty());
     const int n = state.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
-    const items::PictureInfo &r = pics().PictureList[n];
+    const items::PictureInfo &r = ws.records().pictures[n];
     EXPECT_EQ(r.ReminderTime, "12:02 AM");
     EXPECT_EQ(r.ReminderDate, "Jan/01/2027");
     EXPECT_EQ(r.ReminderText, "Call");
-    EXPECT_EQ(r.PicPath, pics().PictureList[p].PicPath);
+    EXPECT_EQ(r.PicPath, ws.records().pictures[p].PicPath);
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
     EXPECT_TRUE(state.ReminderPending);
 
@@ -217,8 +217,8 @@ TEST_F(ReminderAlarm, OpenEditsTheReminderAgain)
     const int n = state.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
-    EXPECT_EQ(pics().PictureList[n].ReminderTime, "09:35 AM");
-    EXPECT_EQ(pics().PictureList[n].PicPath, QDir(programPath()).filePath("alarmclockbl.gif"));
+    EXPECT_EQ(ws.records().pictures[n].ReminderTime, "09:35 AM");
+    EXPECT_EQ(ws.records().pictures[n].PicPath, QDir(programPath()).filePath("alarmclockbl.gif"));
 }
 
 } // namespace

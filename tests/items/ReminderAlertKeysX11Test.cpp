@@ -46,7 +46,7 @@ TEST_F(ReminderAlertKeysX11, ReturnOrSpacePressesTheFocusedSnoozeButton)
         ASSERT_TRUE(testing_support::xdotool({"key", key}));
         EXPECT_TRUE(waitFor([&] { return !alert->Loaded(); }, 3000)) << "the alert stays";
         ASSERT_EQ(state.PictureCount, before + 1) << "not snoozed";
-        EXPECT_EQ(pics().PictureList[before].ReminderText, "Water the plants");
-        EXPECT_EQ(pics().PictureList[before].ReminderTime, "09:35 AM");
+        EXPECT_EQ(ws.records().pictures[before].ReminderText, "Water the plants");
+        EXPECT_EQ(ws.records().pictures[before].ReminderTime, "09:35 AM");
     }
 }

@@ -110,7 +110,7 @@ TEST_F(ReminderEditor, DoneMakesANewReminderAtTheLastPress)
     EXPECT_EQ(fakes.msgBox.calls()[0].title, "Invalid Date/Time");
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(state.PictureCount, 1);
-    const items::PictureInfo &r = pics().PictureList[0];
+    const items::PictureInfo &r = ws.records().pictures[0];
     EXPECT_EQ(r.ReminderTime, "09:31 AM");
     EXPECT_EQ(r.ReminderDate, "Dec-14-2026");
     EXPECT_EQ(r.ReminderText, "Stand-up");
@@ -163,8 +163,8 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
     const int n = state.PictureCount - 1;
     ASSERT_EQ(n, old + 1);
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
-    EXPECT_EQ(pics().PictureList[n].ReminderDate, "Jan-5-2027");
-    EXPECT_EQ(pics().PictureList[n].ReminderTime, "03:05 PM");
+    EXPECT_EQ(ws.records().pictures[n].ReminderDate, "Jan-5-2027");
+    EXPECT_EQ(ws.records().pictures[n].ReminderTime, "03:05 PM");
 
     // Closed by Clear, the edited reminder is gone.
     state.ConfirmDelete = false;

@@ -45,7 +45,7 @@ TEST_F(ReminderPaths, NewReminderFromTheMenuIsFilledInByTypingAndClicks)
     ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Reminder", {}, 3000, 1200));
     EXPECT_TRUE(editor.ran());
     ASSERT_EQ(state.PictureCount, 1);
-    const items::PictureInfo &r = pics().PictureList[0];
+    const items::PictureInfo &r = ws.records().pictures[0];
     EXPECT_EQ(r.ReminderText, "Stand-up");
     EXPECT_EQ(r.ReminderTime, "09:45 AM");
     EXPECT_EQ(r.ReminderDate, "Dec-14-2026");
@@ -73,7 +73,7 @@ TEST_F(ReminderPaths, TheAlertsOpenIsClickedAndTheReminderEditedByTyping)
     EXPECT_TRUE(alerts().empty());
     const int n = state.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
-    EXPECT_EQ(pics().PictureList[n].ReminderText, "Call the harbour");
+    EXPECT_EQ(ws.records().pictures[n].ReminderText, "Call the harbour");
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
 }
 

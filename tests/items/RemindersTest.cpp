@@ -16,7 +16,7 @@ TEST_F(Reminders, AReminderShowsItsFaceWithTimeAndDate)
 {
     const int p = addReminder(3000, 2000, "Call", "09:45 AM", "Dec-14-2026", 1);
     ASSERT_EQ(p, 0);
-    const items::PictureInfo &r = pics().PictureList[p];
+    const items::PictureInfo &r = ws.records().pictures[p];
     EXPECT_TRUE(r.IsReminder);
     EXPECT_EQ(r.ReminderText, "Call");
     EXPECT_EQ(r.ReminderTime, "09:45 AM");
@@ -58,7 +58,7 @@ TEST_F(Reminders, AFaceShowsItsPrintedImageFromItsOneCopy)
     EXPECT_TRUE(image(q).Picture().isNull());
 
     const QImage plain =
-        QImage(pics().PictureList[p].PicPath).convertToFormat(QImage::Format_RGB32);
+        QImage(ws.records().pictures[p].PicPath).convertToFormat(QImage::Format_RGB32);
     const auto shown = [&](int slot) {
         return face(slot).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
@@ -82,7 +82,7 @@ TEST_F(Reminders, AFaceShowsItsPrintedImageFromItsOneCopy)
 TEST_F(Reminders, WhatAddReminderRefuses)
 {
     EXPECT_EQ(addReminder(0, 0, "   ", "09:45 AM", "Dec-14-2026"), 0);
-    EXPECT_EQ(pics().PictureList[0].ReminderText, "[empty]");
+    EXPECT_EQ(ws.records().pictures[0].ReminderText, "[empty]");
     EXPECT_EQ(addReminder(0, 0, "x", "", "Dec-14-2026"), -1) << "an empty time";
     EXPECT_TRUE(fakes.msgBox.calls().empty());
 
@@ -118,7 +118,7 @@ TEST_F(Reminders, ClearRemindersAsksAndSaves)
     main->mnuRemindersDelete.Click();
     EXPECT_FALSE(face(a).Visible());
     EXPECT_FALSE(face(b).Visible());
-    EXPECT_TRUE(pics().PictureList[b].ReminderTime.isEmpty());
+    EXPECT_TRUE(ws.records().pictures[b].ReminderTime.isEmpty());
     EXPECT_TRUE(frame(picture).Visible());
     EXPECT_FALSE(state.ReminderPending);
     EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
@@ -211,9 +211,9 @@ TEST_F(Reminders, TheRecordsOfTheWorkspaceReminders)
     old.imagePath.clear();
     rem().loadReminder(old);
     const int n = state.PictureCount - 1;
-    EXPECT_EQ(pics().PictureList[n].PicPath, QDir(programPath()).filePath("alarmclock.gif"));
+    EXPECT_EQ(ws.records().pictures[n].PicPath, QDir(programPath()).filePath("alarmclock.gif"));
     EXPECT_EQ(at(face(n)), QPointF(3000, 2000));
-    EXPECT_EQ(pics().PictureList[n].ReminderText, "Call\r\nthe dentist");
+    EXPECT_EQ(ws.records().pictures[n].ReminderText, "Call\r\nthe dentist");
 }
 
 } // namespace

@@ -47,10 +47,10 @@ TEST_F(ShortcutTest, SlotsAreTakenInOrderAndAnEmptiedSlotIsNotReused)
         EXPECT_EQ(s().Link[i].BorderStyle(), 0);
     }
 
-    rec(0).Tags = "Work";
-    rec(0).Icon = "/x.ico";
-    rec(0).LinkParam = "-v";
-    rec(0).Confirm = true;
+    ws.records().links.edit(0)->Tags = "Work";
+    ws.records().links.edit(0)->Icon = "/x.ico";
+    ws.records().links.edit(0)->LinkParam = "-v";
+    ws.records().links.edit(0)->Confirm = true;
     s().ClearLink(0);
     EXPECT_FALSE(s().Link[0].Visible());
     EXPECT_FALSE(s().PicIcon[0].Visible());

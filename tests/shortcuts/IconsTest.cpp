@@ -97,12 +97,12 @@ TEST_F(ShortcutTest, TheIconShownIsTheCustomOneTheWebPageTheInterpreterOrTheTarg
     EXPECT_EQ(shown(s().PicIcon[web]), iconOf(homePage));
 
     const int custom = addWeb("https://unreachable.invalid/", &in);
-    rec(custom).Icon = folder;
+    ws.records().links.edit(custom)->Icon = folder;
     s().MoveLinkIcon(in, custom);
     EXPECT_EQ(shown(s().PicIcon[custom]), iconOf(folder));
 
     const int command = addFile(folder, &in);
-    rec(command).Command = 1;
+    ws.records().links.edit(command)->Command = 1;
     s().MoveLinkIcon(in, command);
     EXPECT_EQ(shown(s().PicIcon[command]), iconOf(GetSystemDir() + "/sh"));
 

@@ -170,7 +170,7 @@ TEST_F(DiskShortcuts, VerifyAsksPerMissingTargetAndStopsAtCancel)
                                       s().GetAppDrive(), shortcuts::mountRootOf(programPath()));
     ASSERT_TRUE(onDrive.startsWith('@'));
     const int relative = addFile(programFile("Tools/x.sh"));
-    rec(relative).LinkPath = onDrive;
+    ws.records().links.edit(relative)->LinkPath = onDrive;
 
     fakes.msgBox.answer(sys::vbYes);
     fakes.msgBox.answer(sys::vbNo);

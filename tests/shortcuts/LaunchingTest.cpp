@@ -38,7 +38,7 @@ TEST_F(Launching, AShortcutStartsWithClickSoundOutOfTheWayAndNoError)
 {
     const QString script = programFile("Tools/run me.sh", true);
     const int n = addFile(script);
-    rec(n).LinkParam = R"(-v "two words" $(id))";
+    ws.records().links.edit(n)->LinkParam = R"(-v "two words" $(id))";
     launch(n);
     EXPECT_EQ(fakes.sound.played, QStringList{"click.wav"});
     EXPECT_TRUE(gotOutOfTheWay());
@@ -104,7 +104,7 @@ TEST_F(Launching, FailuresAreReportedWithTheirText)
 TEST_F(Launching, ConfirmationAndTheDragGuard)
 {
     const int n = addFile(dataPath());
-    rec(n).Confirm = true;
+    ws.records().links.edit(n)->Confirm = true;
     fakes.msgBox.answer(sys::vbNo);
     launch(n);
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
@@ -159,10 +159,10 @@ TEST_F(Launching, LaunchMarks)
     const int b = addFile(dataPath());
     const int c0 = addFile(dataPath());
     const int hidden = addFile(dataPath());
-    rec(a).Exclusive = "ed";
-    rec(c0).Exclusive = "Tools";
-    rec(c0).Tags = "ed";
-    rec(hidden).Exclusive = "Editors";
+    ws.records().links.edit(a)->Exclusive = "ed";
+    ws.records().links.edit(c0)->Exclusive = "Tools";
+    ws.records().links.edit(c0)->Tags = "ed";
+    ws.records().links.edit(hidden)->Exclusive = "Editors";
     s().Link[hidden].setBorderStyle(1);
     s().Link[hidden].setVisible(false);
 
@@ -172,7 +172,7 @@ TEST_F(Launching, LaunchMarks)
     EXPECT_EQ(s().Link[c0].BorderStyle(), 1);
     EXPECT_EQ(s().Link[a].BorderStyle(), 1) << "a launch with its own mark tag ends no other";
 
-    rec(b).Tags = "Editors,Tools";
+    ws.records().links.edit(b)->Tags = "Editors,Tools";
     launch(b);
     EXPECT_EQ(s().Link[a].BorderStyle(), 0) << "ed occurs in editors,tools";
     EXPECT_EQ(s().Link[c0].BorderStyle(), 0) << "tools occurs, ignoring case";
@@ -186,9 +186,9 @@ TEST_F(Launching, StartAllWithTheSameTag)
     const int other = addFile("/etc/hostname");
     const int lower = addFile("/etc/hosts");
     writeDataFile("me", "x");
-    rec(me).Tags = "Work, Mail";
-    rec(other).Tags = "mail,Work";
-    rec(lower).Tags = "work";
+    ws.records().links.edit(me)->Tags = "Work, Mail";
+    ws.records().links.edit(other)->Tags = "mail,Work";
+    ws.records().links.edit(lower)->Tags = "work";
     state.CurrentLink = me;
     main->mnuStartAllWithTag.Click();
     EXPECT_EQ(launches(fakes.launcher),
@@ -198,14 +198,14 @@ TEST_F(Launching, StartAllWithTheSameTag)
     EXPECT_TRUE(main->TimerHide.Enabled());
 
     fakes.launcher.opened.clear();
-    rec(other).Tags.clear();
+    ws.records().links.edit(other)->Tags.clear();
     main->mnuStartAllWithTag.Click();
     EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "the selected one alone is not started";
     EXPECT_EQ(fakes.msgBox.lastText(),
               "No other shortcuts that share the selected one's tag have been found");
     EXPECT_EQ(fakes.msgBox.calls().back().style, sys::vbInformation);
 
-    rec(me).Tags = "  ";
+    ws.records().links.edit(me)->Tags = "  ";
     main->mnuStartAllWithTag.Click();
     EXPECT_EQ(fakes.msgBox.lastText(), "The selected shortcut does not have any tags");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Quillfern");
@@ -225,12 +225,12 @@ TEST_F(Launching, StartAllShortcutsOfAContainer)
     const int asks = addFile("/etc/hostname", &in);
     const int hidden = addFile("/etc/passwd", &in);
     const int cmd = addFile("/etc/group", &in);
-    rec(cmd).Command = 1;
-    rec(cmd).LinkParam = "make all";
+    ws.records().links.edit(cmd)->Command = 1;
+    ws.records().links.edit(cmd)->LinkParam = "make all";
     addFile("/etc/shells", &c().grpBorder[nested]);
     addFile("/etc/issue"); // on the workspace
     s().Link[hidden].setVisible(false);
-    rec(asks).Confirm = true;
+    ws.records().links.edit(asks)->Confirm = true;
     (void)a;
     (void)b;
 

@@ -59,20 +59,20 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
         return n;
     };
     const int file = add("/etc/hosts", main->picBack, 1200, 600);
-    s.LinkList[file].LinkParam = R"(-v "a b")";
-    s.LinkList[file].Color = 255;
+    ws.records().links.edit(file)->LinkParam = R"(-v "a b")";
+    ws.records().links.edit(file)->Color = 255;
     s.Link[file].setForeColor(255);
-    s.LinkList[file].Bold = true;
+    ws.records().links.edit(file)->Bold = true;
     s.Link[file].setFontBold(true);
-    s.LinkList[file].Confirm = true;
-    s.LinkList[file].Tags = "Work,Mail";
-    s.LinkList[file].Exclusive = "ed";
-    s.LinkList[file].Icon = "/usr/share/doc";
+    ws.records().links.edit(file)->Confirm = true;
+    ws.records().links.edit(file)->Tags = "Work,Mail";
+    ws.records().links.edit(file)->Exclusive = "ed";
+    ws.records().links.edit(file)->Icon = "/usr/share/doc";
     const int gone = add("/etc/passwd", main->picBack, 1200, 1200);
     s.ClearLink(gone);
     const int command = add("/etc/group", inner, 400, 500);
-    s.LinkList[command].Command = 1;
-    s.LinkList[command].LinkParam = "ls -l | wc";
+    ws.records().links.edit(command)->Command = 1;
+    ws.records().links.edit(command)->LinkParam = "ls -l | wc";
     s.Link[command].setCaption("Count");
     const int relative = add("@/Tools/x.sh", inner, 400, 900);
     s.Link[relative].setFontSize(12);
@@ -94,20 +94,20 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
     EXPECT_EQ(r.Link[0].Top(), 600);
     EXPECT_EQ(r.Link[0].ForeColor(), 255);
     EXPECT_TRUE(r.Link[0].FontBold());
-    EXPECT_EQ(r.LinkList[0], s.LinkList[file]);
+    EXPECT_EQ(again.ws.records().links[0], ws.records().links[file]);
     EXPECT_EQ(r.PicIcon[0].Left(), 1200 - 240 - 50) << "laid out once loaded";
 
     forms::Holder *restoredInner = &again.ws.containers().grpBorder[0];
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(r.Link[i].Container(), restoredInner) << i;
     EXPECT_EQ(r.Link[1].Caption(), "Count");
-    EXPECT_EQ(r.LinkList[1].Command, 1);
-    EXPECT_EQ(r.LinkList[1].LinkParam, "ls -l | wc");
-    EXPECT_EQ(r.LinkList[2].LinkPath, "@/Tools/x.sh");
+    EXPECT_EQ(again.ws.records().links[1].Command, 1);
+    EXPECT_EQ(again.ws.records().links[1].LinkParam, "ls -l | wc");
+    EXPECT_EQ(again.ws.records().links[2].LinkPath, "@/Tools/x.sh");
     EXPECT_EQ(r.Link[2].FontSize(), 12);
     EXPECT_EQ(r.PicIcon[2].Width(), 480) << "a large caption's box";
-    EXPECT_EQ(r.LinkList[3].LinkType, 1);
-    EXPECT_EQ(r.LinkList[3].LinkPath, "https://example.org/news");
+    EXPECT_EQ(again.ws.records().links[3].LinkType, 1);
+    EXPECT_EQ(again.ws.records().links[3].LinkPath, "https://example.org/news");
     EXPECT_EQ(r.Link[3].Left(), 400);
     EXPECT_EQ(r.Link[3].Top(), 1300);
     EXPECT_EQ(r.Link[3].ForeColor(), again.ws.containers().grpBorder[0].ForeColor())

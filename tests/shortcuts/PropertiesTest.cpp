@@ -28,12 +28,12 @@ protected:
         c().grpBorder[k].setForeColor(0xFFFFFF);
         addFile("/etc/hosts", &c().grpBorder[k], 300, 300);
         addFile("/bin", &c().grpBorder[k], 300, 700);
-        rec(1).Command = 1;
-        rec(1).LinkParam = "echo hi";
-        rec(1).Color = Red;
+        ws.records().links.edit(1)->Command = 1;
+        ws.records().links.edit(1)->LinkParam = "echo hi";
+        ws.records().links.edit(1)->Color = Red;
         s().Link[1].setCaption("Greeting");
         addFile("/etc/passwd", &c().grpBorder[k], 300, 1100);
-        rec(2).Tags = "old";
+        ws.records().links.edit(2)->Tags = "old";
         for (int i = 0; i < 3; ++i)
             before[i] = rec(i);
     }
@@ -57,9 +57,9 @@ TEST_F(Properties, OneSelectedShortcutShowsEveryField)
 {
     s().Link[0].setFontSize(10.5);
     s().Link[0].setFontBold(true);
-    rec(0).Confirm = true;
-    rec(0).Tags = "Work, Mail";
-    rec(0).Icon = "/icons/x.png";
+    ws.records().links.edit(0)->Confirm = true;
+    ws.records().links.edit(0)->Tags = "Work, Mail";
+    ws.records().links.edit(0)->Icon = "/icons/x.png";
     state.CurrentLink = 0;
     bool checked = false;
     edit(false, [&](frmEditLink &f) {
@@ -194,7 +194,7 @@ TEST_F(Properties, OkAppliesByMode)
     for (const auto &t : table) {
         SCOPED_TRACE(t.mode);
         for (int i = 0; i < 3; ++i) {
-            rec(i) = before[i];
+            ws.records().links.set(i, before[i]);
             s().Link[i].setCaption(captions[i]);
             s().Link[i].setFontSize(10);
             s().Link[i].setFontBold(false);
@@ -254,7 +254,7 @@ TEST_F(Properties, SizesThatAreNoNumberOrCannotBeDrawnChangeNothing)
 // no longer does when that colour was not the chosen one.
 TEST_F(Properties, SeveralTakeTheRightClickedShortcutsColourUntouched)
 {
-    rec(2).Color = Green;
+    ws.records().links.edit(2)->Color = Green;
     select({0, 1, 2});
     state.CurrentLink = 1; // red
     edit(false, [](frmEditLink &f) { f.cmdEditOK_Click(); });
@@ -318,8 +318,8 @@ TEST_F(Properties, ResetGivesTheSelectedTheDefaultStyleAndCloses)
     for (int i : {0, 1}) {
         s().Link[i].setFontSize(16);
         s().Link[i].setFontBold(true);
-        rec(i).Bold = true;
-        rec(i).Color = Green;
+        ws.records().links.edit(i)->Bold = true;
+        ws.records().links.edit(i)->Color = Green;
     }
     select({0, 1});
     state.CurrentLink = 0;

@@ -53,9 +53,9 @@ TEST_F(ShortcutTest, MarkOnLaunchTagsAreOneVisibleShortcutEach)
     const int a = addFile("/etc/hosts");
     const int b = addFile("/etc/hostname");
     const int hidden = addFile("/etc/passwd");
-    rec(a).Exclusive = "editor";
+    ws.records().links.edit(a)->Exclusive = "editor";
     s().Link[a].setBorderStyle(1);
-    rec(hidden).Exclusive = "Editor";
+    ws.records().links.edit(hidden)->Exclusive = "Editor";
     s().Link[hidden].setVisible(false);
 
     state.CurrentLink = b;

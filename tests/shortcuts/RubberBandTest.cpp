@@ -116,7 +116,7 @@ TEST_F(RubberBand, LabelsOfOtherSurfacesCountButAreNotSelected)
 
 TEST_F(RubberBand, WhileDrawnTheCaptionsArePrintedInPlaceOfTheLabels)
 {
-    rec(second).Color = 0x0000FF;
+    ws.records().links.edit(second)->Color = 0x0000FF;
     const double x = 600 + 15, y = 900 + link(second).Height() / 2;
     ASSERT_EQ(inner().Point(x, y), 0x400000) << "before: the label is a separate widget";
     state.LastClickX = 400;

@@ -55,7 +55,7 @@ TEST_F(Selection, TheSelectedLookIsTheReverseOfTheSurfacesColours)
     };
     for (const auto &t : table) {
         const int i = addFile("/etc/hosts", t.holder);
-        rec(i).Color = t.recordColor;
+        ws.records().links.edit(i)->Color = t.recordColor;
         select(i);
         EXPECT_EQ(link(i).BackStyle(), forms::vbOpaque) << t.what;
         EXPECT_EQ(link(i).BackColor(), t.fore) << t.what;
@@ -305,7 +305,7 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
     EXPECT_EQ(s().DragStartTop, 700);
 
     const int web = addWeb("https://example.org/", &c().grpBorder[k]);
-    rec(web).Exclusive = "mail";
+    ws.records().links.edit(web)->Exclusive = "mail";
     main->mnuCopy.Visible = false;
     s().Link_MouseDown(web, 2, 0, 10, 10);
     EXPECT_EQ(main->mnuLinkEdit.Caption, "&Properties");

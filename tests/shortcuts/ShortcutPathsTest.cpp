@@ -9,6 +9,7 @@
 #include "support/WhenShown.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -91,6 +92,7 @@ public:
     using ShortcutTest::rec;
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::state;
+    using WorkspaceTest::ws;
     double size() const { return state.LinkFontSize; }
 };
 
@@ -101,8 +103,8 @@ const ItemMenuRow itemMenuRows[] = {
      [](auto &t) { EXPECT_EQ(t.fakes.launcher.opened, QStringList{"/etc/hosts"}); }},
     {"Start all with the same tag...",
      [](auto &t) {
-         t.rec(t.a).Tags = "work";
-         t.rec(t.b).Tags = "work,home";
+         t.ws.records().links.edit(t.a)->Tags = "work";
+         t.ws.records().links.edit(t.b)->Tags = "work,home";
      },
      [](auto &t) {
          EXPECT_EQ(t.fakes.launcher.opened, QStringList({"/etc/passwd", "/etc/hosts"}));
@@ -173,7 +175,7 @@ const ItemMenuRow itemMenuRows[] = {
      [](auto &t) { EXPECT_EQ(t.fakes.launcher.shown, QStringList{"/etc/hosts"}); }},
     {"Change to relative path",
      [](auto &t) {
-         t.rec(t.b).LinkPath = t.programFile("Tools/run.sh");
+         t.ws.records().links.edit(t.b)->LinkPath = t.programFile("Tools/run.sh");
          t.fakes.msgBox.answer(Yes);
      },
      [](auto &t) {
@@ -187,7 +189,7 @@ const ItemMenuRow itemMenuRows[] = {
      }},
     {"Remove Mark on Launch...",
      [](auto &t) {
-         t.rec(t.b).Exclusive = "desk";
+         t.ws.records().links.edit(t.b)->Exclusive = "desk";
          t.fakes.msgBox.answer(Yes);
      },
      [](auto &t) { EXPECT_EQ(t.rec(t.b).Exclusive, ""); }},
@@ -257,6 +259,23 @@ TEST_F(ShortcutPaths, PropertiesAndEditTagsAreFilledInByTypingAndOk)
     }
 }
 
+// Tags typed into the item menu's dialog reach the model, whose listeners hear of the one
+// shortcut changed.
+TEST_F(ShortcutPaths, TagsEditedInTheDialogTellTheModelOfTheShortcut)
+{
+    QSignalSpy changed(&ws.records().links, &app::RecordListSignals::changed);
+    const testing_support::WhenShown<frmEditLink> shown([&](frmEditLink &dialog) {
+        typeInto(dialog.txtTags, "net");
+        controlinput::click(dialog.cmdEditOK, 100, 100);
+    });
+    menuinput::Chooser menus({"Edit tags..."});
+    rightClick(b);
+    ASSERT_TRUE(shown.ran());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toInt(), b);
+    EXPECT_EQ(ws.records().links[b].Tags, "net");
+}
+
 namespace {
 
 // A command for shortcuts reached from the workspace: the steps through the background's menu
@@ -284,6 +303,7 @@ public:
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::main;
     using WorkspaceTest::state;
+    using WorkspaceTest::ws;
     // The caption of the newest shortcut, where it lies, and what it names.
     QString newest() { return link(state.LinkCount - 1).Caption(); }
     QString newestTarget() { return rec(state.LinkCount - 1).LinkPath; }
@@ -346,7 +366,7 @@ const WorkspaceRow workspaceRows[] = {
      "Settings > Shortcuts > Verify",
      {},
      [](auto &t) {
-         t.rec(t.b).LinkPath = "/nowhere/gone.txt";
+         t.ws.records().links.edit(t.b)->LinkPath = "/nowhere/gone.txt";
          t.fakes.msgBox.answer(Yes);
      },
      [](auto &t) {
@@ -377,8 +397,8 @@ const WorkspaceRow workspaceRows[] = {
      "Tags > work",
      {},
      [](auto &t) {
-         t.rec(t.a).Tags = "work";
-         t.rec(t.cc).Tags = "home";
+         t.ws.records().links.edit(t.a)->Tags = "work";
+         t.ws.records().links.edit(t.cc)->Tags = "home";
      },
      [](auto &t) {
          EXPECT_TRUE(t.link(t.a).Visible());
@@ -389,7 +409,7 @@ const WorkspaceRow workspaceRows[] = {
      "Tags > Show all",
      {},
      [](auto &t) {
-         t.rec(t.a).Tags = "work";
+         t.ws.records().links.edit(t.a)->Tags = "work";
          t.s().FilterByTag("work");
          ASSERT_FALSE(t.link(t.b).Visible());
      },

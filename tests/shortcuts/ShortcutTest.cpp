@@ -26,8 +26,8 @@ int ShortcutTest::addWeb(const QString &address, forms::Holder *holder, double x
 int ShortcutTest::addCommand(const QString &commandLine)
 {
     const int n = addFile(QStringLiteral("/nowhere/last target.txt"));
-    rec(n).Command = 1;
-    rec(n).LinkParam = commandLine;
+    ws.records().links.edit(n)->Command = 1;
+    ws.records().links.edit(n)->LinkParam = commandLine;
     return n;
 }
 

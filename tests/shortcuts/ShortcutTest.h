@@ -11,7 +11,7 @@
 class ShortcutTest : public ContainerTest {
 protected:
     shortcuts::Shortcuts &s() { return ws.shortcuts(); }
-    shortcuts::LinkInfo &rec(int i) { return s().LinkList[i]; }
+    const shortcuts::LinkInfo &rec(int i) { return ws.records().links[i]; }
 
     // A file or folder shortcut for path in holder (the workspace surface by default), with its
     // icon laid out; its index.

@@ -218,8 +218,8 @@ TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
     EXPECT_TRUE(kept) << "the click did not tick Keep Open";
     EXPECT_TRUE(added);
     ASSERT_EQ(state.LinkCount, links + 2);
-    EXPECT_EQ(s().LinkList[links].LinkPath, "a.example");
-    EXPECT_EQ(s().LinkList[links + 1].LinkPath, "b.example");
+    EXPECT_EQ(ws.records().links[links].LinkPath, "a.example");
+    EXPECT_EQ(ws.records().links[links + 1].LinkPath, "b.example");
     EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "a key reached the workspace";
 }
 

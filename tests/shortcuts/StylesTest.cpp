@@ -205,7 +205,7 @@ TEST_F(Styles, BoldFlipsEachShortcutBySelf)
 {
     const int bold = sized(10, 500), plain = sized(10, 900);
     link(bold).setFontBold(true);
-    rec(bold).Bold = true;
+    ws.records().links.edit(bold)->Bold = true;
     select({bold, plain});
     s().picMiniToolbar_MouseUp(3, 1, 0, 1, 1);
     EXPECT_FALSE(link(bold).FontBold());
@@ -218,7 +218,7 @@ TEST_F(Styles, BoldFlipsEachShortcutBySelf)
 TEST_F(Styles, TheColourDialogColoursTheSelection)
 {
     const int a = sized(10, 500), b = sized(10, 900), left = sized(10, 1300);
-    rec(a).Color = 0x112233;
+    ws.records().links.edit(a)->Color = 0x112233;
     select({b, a});
     fakes.dialogs.color = 0x3366CC;
     main->mnuChooseColor.Click();
@@ -310,9 +310,9 @@ TEST_F(Styles, StylesSurviveARestart)
     ASSERT_EQ(again.state().LinkCount, 1);
     EXPECT_EQ(r.Link[0].FontSize(), 12);
     EXPECT_TRUE(r.Link[0].FontBold());
-    EXPECT_TRUE(r.LinkList[0].Bold);
+    EXPECT_TRUE(again.records().links[0].Bold);
     EXPECT_EQ(r.Link[0].ForeColor(), 0x0000FF);
-    EXPECT_EQ(r.LinkList[0].Color, 0x0000FF);
+    EXPECT_EQ(again.records().links[0].Color, 0x0000FF);
     EXPECT_FALSE(r.GetSelection(r.Link[0])) << "the selection is not saved";
     again.main().NoSave = true;
     again.main().Unload();

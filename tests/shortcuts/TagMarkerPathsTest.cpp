@@ -23,9 +23,9 @@ protected:
         work = addFile("/etc/passwd", &c().grpBorder[k], 800, 300);
         both = addFile("/etc/hosts", &c().grpBorder[k], 800, 700);
         home = addFile("/etc/group", &c().grpBorder[k], 800, 1100);
-        rec(work).Tags = "work";
-        rec(both).Tags = "work,home";
-        rec(home).Tags = "home";
+        ws.records().links.edit(work)->Tags = "work";
+        ws.records().links.edit(both)->Tags = "work,home";
+        ws.records().links.edit(home)->Tags = "home";
         main->Show();
     }
     bool shown(int i) { return s().Link[i].Visible(); }

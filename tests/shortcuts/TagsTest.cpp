@@ -28,7 +28,7 @@ protected:
     int tagged(const QString &tags, forms::Holder &holder, double x = 300, double y = 300)
     {
         const int i = addFile("/etc/hosts", &holder, x, y);
-        rec(i).Tags = tags;
+        ws.records().links.edit(i)->Tags = tags;
         return i;
     }
     // Opens the tags editor's steps when it shows; counts the openings and their mode.
@@ -159,7 +159,7 @@ TEST_F(Tags, TheTagsMenuListsEveryTagOnceOrTheirAbsence)
               QStringList({"alpha", "beta", "gamma", "party", "Beta"}));
 
     for (int i = 0; i < state.LinkCount; ++i)
-        rec(i).Tags.clear();
+        ws.records().links.edit(i)->Tags.clear();
     s().BuildTagsMenu();
     EXPECT_EQ(main->mnuTagsItem.Count(), 1);
     EXPECT_EQ(main->mnuTagsItem[0].Caption, "[No Tags]");

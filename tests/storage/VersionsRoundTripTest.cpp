@@ -113,10 +113,10 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     const items::Pictures &p = ws.pictures();
     ASSERT_EQ(ws.state().PictureCount, 6);
     EXPECT_TRUE(p.picTemp[1].Visible()) << "locked";
-    EXPECT_EQ(p.PictureList[2].ReminderText,
+    EXPECT_EQ(ws.records().pictures[2].ReminderText,
               v.textBlock ? "Call the dentist\r\n   about Tuesday\r\n[END Note]\r\nbring the card"
                           : "Call the dentist");
-    EXPECT_EQ(p.PictureList[2].PicPath,
+    EXPECT_EQ(ws.records().pictures[2].PicPath,
               programPath() + (v.textBlock ? "/alarmclockgr.gif" : "/alarmclock.gif"));
     EXPECT_EQ(p.picTemp[5].Container(), &c.grpBorder[2]);
     EXPECT_TRUE(p.picTemp[5].Visible()) << "locked in a container";
@@ -133,19 +133,19 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
     ASSERT_GE(data, 0);
     ASSERT_GE(deep, 0);
     ASSERT_GE(lines, 0) << "a label with a line break";
-    EXPECT_EQ(s.LinkList[lines].LinkParam, "-c \"echo one\necho two\" \\ end");
-    EXPECT_EQ(s.LinkList[hosts].LinkParam, "-v \"two words\"");
-    EXPECT_EQ(s.LinkList[hosts].Color, 255);
-    EXPECT_TRUE(s.LinkList[hosts].Bold);
-    EXPECT_EQ(s.LinkList[hosts].Confirm, v.confirmCommandIcon);
-    EXPECT_EQ(s.LinkList[count].Command, v.confirmCommandIcon ? 1 : 0);
-    EXPECT_EQ(s.LinkList[data].LinkParam, "  two leading blanks");
+    EXPECT_EQ(ws.records().links[lines].LinkParam, "-c \"echo one\necho two\" \\ end");
+    EXPECT_EQ(ws.records().links[hosts].LinkParam, "-v \"two words\"");
+    EXPECT_EQ(ws.records().links[hosts].Color, 255);
+    EXPECT_TRUE(ws.records().links[hosts].Bold);
+    EXPECT_EQ(ws.records().links[hosts].Confirm, v.confirmCommandIcon);
+    EXPECT_EQ(ws.records().links[count].Command, v.confirmCommandIcon ? 1 : 0);
+    EXPECT_EQ(ws.records().links[data].LinkParam, "  two leading blanks");
     EXPECT_EQ(s.Link[data].FontSize(), 14);
-    EXPECT_EQ(s.LinkList[data].Icon,
+    EXPECT_EQ(ws.records().links[data].Icon,
               v.confirmCommandIcon ? programPath() + "/emptyicon.ico" : QString());
-    EXPECT_EQ(s.LinkList[hosts].Tags, v.group ? "Work,Mail" : "");
-    EXPECT_EQ(s.LinkList[deep].Tags, v.group ? "Deep,Work" : "");
-    EXPECT_EQ(s.LinkList[hosts].Exclusive, v.exclusive ? "ed" : "");
+    EXPECT_EQ(ws.records().links[hosts].Tags, v.group ? "Work,Mail" : "");
+    EXPECT_EQ(ws.records().links[deep].Tags, v.group ? "Deep,Work" : "");
+    EXPECT_EQ(ws.records().links[hosts].Exclusive, v.exclusive ? "ed" : "");
     EXPECT_EQ(s.Link[deep].Container(), &c.grpBorder[9]);
 }
 

@@ -6,6 +6,7 @@
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "storage/DataFolder.h"
+#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,7 +39,7 @@ void createContainers(Workspace &w)
         c.grpBorder[n].setForeColor(0xFFFFFF);
         c.lblName[n].setForeColor(0xFFFFFF);
         c.SetColors(n, 0x290700);
-        c.SetObjectRelativeSize(n);
+        TestAccess::SetObjectRelativeSize(c, n);
         c.lblName[n].setCaption(QStringLiteral("Container %1").arg(i));
     }
 }

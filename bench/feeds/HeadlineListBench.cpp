@@ -10,6 +10,7 @@
 #include "feeds/Feeds.h"
 #include "feeds/UserControl1.h"
 #include "support/ShownWorkspace.h"
+#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ struct Lists {
         const int n = w.state.ContainerCount - 1;
         containers::Containers &c = w.c();
         c.Group[n].Move(300, 300, 6000, 9000);
-        c.SetObjectRelativeSize(n);
+        TestAccess::SetObjectRelativeSize(c, n);
         list = &w.ws.feeds().LstRSS(c.ContainerList[n].FeedIndex);
         QCoreApplication::processEvents();
 

@@ -14,6 +14,7 @@
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
 #include "rss/clsReader.h"
+#include "tests/support/TestAccess.h"
 
 #include "support/BenchApplication.h"
 #include "support/LoopRun.h"
@@ -117,10 +118,10 @@ struct Windows {
         feeds::Feeds &f = w.ws.feeds();
         f.AddRSS(url, -1);
         w.state.Loading = false;
-        f.RSSReaders(0)->LoadFromCache(feedDocument());
+        TestAccess::RSSReaders(f, 0)->LoadFromCache(feedDocument());
 
         model.setColumnCount(1);
-        const QList<rss::clsHeadLine> headlines = f.RSSReaders(0)->NewsFeed();
+        const QList<rss::clsHeadLine> headlines = TestAccess::RSSReaders(f, 0)->NewsFeed();
         for (const rss::clsHeadLine &h : headlines) {
             auto *item = new QStandardItem(h.HeadLine());
             item->setData(h.HeadLine() + QLatin1Char('\n') + h.Description(), Qt::UserRole);

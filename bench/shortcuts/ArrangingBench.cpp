@@ -10,6 +10,7 @@
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
+#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,7 @@ struct Workspace {
         // On the workspace surface, as the containers a workspace loads.
         c.Group[0].setContainer(main.picBack);
         c.Group[0].Move(200, 200, 19000, 14000);
-        c.SetObjectRelativeSize(0);
+        TestAccess::SetObjectRelativeSize(c, 0);
         static const char *const kinds[] = {".txt", ".pdf", ".png", ".html", ".odt"};
         shortcuts::Shortcuts &s = ws.shortcuts();
         for (int i = 0; i < Count; ++i) {

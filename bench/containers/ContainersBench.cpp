@@ -1,12 +1,12 @@
 // 200 containers: created with NewGroup and laid out, against the same widgets made with plain
 // Qt calls; Fold/Unfold All; writing and reading their files. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "storage/DataFolder.h"
-#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QLabel>

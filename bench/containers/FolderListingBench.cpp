@@ -13,13 +13,13 @@
 // stay within a frame, 16 ms); "listing", the time from the start to the last entry shown;
 // "save", the pass of the save halfway (within 100 ms). Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
-#include "tests/support/TestAccess.h"
 
 #include "support/LoopRun.h"
 #include "support/LoopWatch.h"

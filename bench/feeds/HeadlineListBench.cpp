@@ -6,11 +6,11 @@
 // and their ratios. The frame budget is 16 ms for a fill of 2,000 and 8 ms for a scroll step.
 // BM_HeadlineMemory reports what a headline costs beyond its text. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "feeds/UserControl1.h"
 #include "support/ShownWorkspace.h"
-#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,11 +10,11 @@
 // "broad" types a word every headline holds (the results are all 10,000 headlines with their
 // descriptions), "narrow" one that a few hold. A second benchmark times the search alone.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "feeds/Feeds.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
 #include "rss/clsReader.h"
-#include "tests/support/TestAccess.h"
 
 #include "support/BenchApplication.h"
 #include "support/LoopRun.h"

@@ -5,12 +5,12 @@
 // Then whole frames, one step and its repaint each, next to a plain-Qt window doing the same
 // work: the first step of a drag (the grid appears) and the later steps, separately. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/Twips.h"
-#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -5,12 +5,12 @@
 // the command and its repaint each, next to a plain-Qt window laying out 500 text and icon
 // labels the same way. The targets are real files of a few kinds. Saves go nowhere. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
-#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,12 +5,12 @@
 // Then whole frames, the keystroke and its repaint each, next to a plain-Qt window of 5,000
 // labels in 200 frames with a search box that selects the first label found. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
-#include "tests/support/TestAccess.h"
 
 #include <QApplication>
 #include <QDir>

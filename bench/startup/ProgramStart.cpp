@@ -1,5 +1,5 @@
 #include "ProgramStart.h"
-#include "tests/support/TestAccess.h"
+#include "../../tests/support/TestAccess.h"
 
 #include "StartupProbe.h"
 

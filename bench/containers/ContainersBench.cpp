@@ -1,6 +1,7 @@
 // 200 containers: created with NewGroup and laid out, against the same widgets made with plain
 // Qt calls; Fold/Unfold All; writing and reading their files. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -38,7 +39,7 @@ void createContainers(Workspace &w)
         c.grpBorder[n].setForeColor(0xFFFFFF);
         c.lblName[n].setForeColor(0xFFFFFF);
         c.SetColors(n, 0x290700);
-        c.SetObjectRelativeSize(n);
+        TestAccess::SetObjectRelativeSize(c, n);
         c.lblName[n].setCaption(QStringLiteral("Container %1").arg(i));
     }
 }

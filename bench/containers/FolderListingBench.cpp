@@ -13,6 +13,7 @@
 // stay within a frame, 16 ms); "listing", the time from the start to the last entry shown;
 // "save", the pass of the save halfway (within 100 ms). Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -130,9 +131,9 @@ Run listOurs(int entries, Start start)
     c.NewGroup(-1);
     const int k = ws.state().ContainerCount - 1;
     c.Group[k].Move(200, 200, 12000, 9000);
-    c.SetObjectRelativeSize(k);
+    TestAccess::SetObjectRelativeSize(c, k);
     ws.records().containers.edit(k)->CopyPath = folderOf(entries).path();
-    c.picCopy1_MouseDown(k, 1, 0, 1, 1);
+    TestAccess::picCopy1_MouseDown(c, k, 1, 0, 1, 1);
     ws.records().containers.edit(k)->RefreshOnExpand = start != Start::Refresh;
     if (start != Start::Refresh) c.chkFold_MouseDown(k, 1, 0, 1, 1);
     ws.state().CurrentContainer = k;
@@ -168,7 +169,9 @@ Run listOurs(int entries, Start start)
     halfway.start(20);
     Run r;
     r.complete = bench_support::runUntilIdle(
-        [&] { return saved && !c.folderListingRunning() && ws.state().LinkCount > before; },
+        [&] {
+            return saved && !TestAccess::folderListingRunning(c) && ws.state().LinkCount > before;
+        },
         300000);
     r.listingMs = double(clock.elapsed());
     r.medianPassMs = watch.medianPass();

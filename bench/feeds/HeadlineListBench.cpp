@@ -6,6 +6,7 @@
 // and their ratios. The frame budget is 16 ms for a fill of 2,000 and 8 ms for a scroll step.
 // BM_HeadlineMemory reports what a headline costs beyond its text. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "containers/Containers.h"
 #include "feeds/Feeds.h"
 #include "feeds/UserControl1.h"
@@ -49,7 +50,7 @@ struct Lists {
         const int n = w.state.ContainerCount - 1;
         containers::Containers &c = w.c();
         c.Group[n].Move(300, 300, 6000, 9000);
-        c.SetObjectRelativeSize(n);
+        TestAccess::SetObjectRelativeSize(c, n);
         list = &w.ws.feeds().LstRSS(w.ws.records().containers[n].FeedIndex);
         QCoreApplication::processEvents();
 

@@ -10,6 +10,7 @@
 // "broad" types a word every headline holds (the results are all 10,000 headlines with their
 // descriptions), "narrow" one that a few hold. A second benchmark times the search alone.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "feeds/Feeds.h"
 #include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
@@ -117,10 +118,10 @@ struct Windows {
         feeds::Feeds &f = w.ws.feeds();
         f.AddRSS(url, -1);
         w.state.Loading = false;
-        f.RSSReaders(0)->LoadFromCache(feedDocument());
+        TestAccess::RSSReaders(f, 0)->LoadFromCache(feedDocument());
 
         model.setColumnCount(1);
-        const QList<rss::clsHeadLine> headlines = f.RSSReaders(0)->NewsFeed();
+        const QList<rss::clsHeadLine> headlines = TestAccess::RSSReaders(f, 0)->NewsFeed();
         for (const rss::clsHeadLine &h : headlines) {
             auto *item = new QStandardItem(h.HeadLine());
             item->setData(h.HeadLine() + QLatin1Char('\n') + h.Description(), Qt::UserRole);

@@ -5,6 +5,7 @@
 // Then whole frames, one step and its repaint each, next to a plain-Qt window doing the same
 // work: the first step of a drag (the grid appears) and the later steps, separately. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -54,7 +55,7 @@ struct Workspace {
             c.grpBorder[n].setForeColor(0xFFFFFF);
             c.lblName[n].setForeColor(0xFFFFFF);
             c.SetColors(n, 0x290700);
-            c.SetObjectRelativeSize(n);
+            TestAccess::SetObjectRelativeSize(c, n);
             c.lblName[n].setCaption(QStringLiteral("Container %1").arg(i));
         }
         main.mnuAlign.Checked = true;
@@ -109,19 +110,19 @@ void titleDrag(benchmark::State &state, bool capture, bool realEvents)
         if (realEvents)
             mouse.press();
         else
-            c.lblName_MouseDown(Workspace::dragged, 1, 0, 150, 90);
+            TestAccess::lblName_MouseDown(c, Workspace::dragged, 1, 0, 150, 90);
         for (int k = 0; k < Moves; ++k) {
             if (realEvents) {
                 mouse.move(stepX(k));
                 QCoreApplication::processEvents();
             } else {
-                c.lblName_MouseMove(Workspace::dragged, 1, 0, stepX(k), 90);
+                TestAccess::lblName_MouseMove(c, Workspace::dragged, 1, 0, stepX(k), 90);
             }
         }
         if (realEvents)
             mouse.release();
         else
-            c.lblName_MouseUp(Workspace::dragged, 1, 0, 150, 90);
+            TestAccess::lblName_MouseUp(c, Workspace::dragged, 1, 0, 150, 90);
         if (forms::ControlDrag::instance().active()) state.SkipWithError("a nesting drag began");
     }
     state.SetItemsProcessed(state.iterations() * Moves);
@@ -166,7 +167,7 @@ void BM_FirstStepFrame(benchmark::State &state)
         mouse.press();
         bench_support::Frames::settle();
         frames.frame(state, [&] { mouse.move(stepX(k)); });
-        if (!c.gridRows()[0].Visible()) state.SkipWithError("the grid did not appear");
+        if (!TestAccess::gridRows(c)[0].Visible()) state.SkipWithError("the grid did not appear");
         mouse.release();
         bench_support::Frames::settle();
         k += 40;
@@ -189,7 +190,7 @@ void BM_LaterStepFrame(benchmark::State &state)
     int k = 1;
     for (auto _ : state)
         frames.frame(state, [&] { mouse.move(stepX(k++)); });
-    if (!c.gridRows()[0].Visible()) state.SkipWithError("the grid is not shown");
+    if (!TestAccess::gridRows(c)[0].Visible()) state.SkipWithError("the grid is not shown");
     mouse.release();
     frames.report(state);
     bench_support::ours(state, "later steps of a container drag");

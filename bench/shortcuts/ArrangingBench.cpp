@@ -5,6 +5,7 @@
 // the command and its repaint each, next to a plain-Qt window laying out 500 text and icon
 // labels the same way. The targets are real files of a few kinds. Saves go nowhere. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -51,7 +52,7 @@ struct Workspace {
         // On the workspace surface, as the containers a workspace loads.
         c.Group[0].setContainer(main.picBack);
         c.Group[0].Move(200, 200, 19000, 14000);
-        c.SetObjectRelativeSize(0);
+        TestAccess::SetObjectRelativeSize(c, 0);
         static const char *const kinds[] = {".txt", ".pdf", ".png", ".html", ".odt"};
         shortcuts::Shortcuts &s = ws.shortcuts();
         for (int i = 0; i < Count; ++i) {

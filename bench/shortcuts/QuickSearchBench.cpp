@@ -5,6 +5,7 @@
 // Then whole frames, the keystroke and its repaint each, next to a plain-Qt window of 5,000
 // labels in 200 frames with a search box that selects the first label found. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
@@ -97,9 +98,9 @@ struct SearchWorkspace {
     {
         shortcuts::Shortcuts &s = ws.shortcuts();
         s.HideJumpToLink();
-        s.ShowJumpToLink(text.left(1));
+        TestAccess::ShowJumpToLink(s, text.left(1));
         s.cboSearch.setText(text);
-        s.cboSearch_KeyUp(0, 0);
+        TestAccess::cboSearch_KeyUp(s, 0, 0);
     }
 
     QTemporaryDir files;
@@ -157,7 +158,7 @@ void BM_KeystrokeFound(benchmark::State &state)
                     w.key(Qt::Key_9, QStringLiteral("9"));
             });
             back = !back;
-            found = w.ws.shortcuts().JumpMatch();
+            found = TestAccess::JumpMatch(w.ws.shortcuts());
             return ms;
         },
         found);
@@ -182,7 +183,7 @@ void BM_KeystrokeNothingFound(benchmark::State &state)
                     w.key(Qt::Key_X, QStringLiteral("x"));
             });
             back = !back;
-            nothing = w.ws.shortcuts().JumpMatch() == -1 ? 0 : -1;
+            nothing = TestAccess::JumpMatch(w.ws.shortcuts()) == -1 ? 0 : -1;
             return ms;
         },
         nothing);
@@ -201,11 +202,11 @@ void BM_KeystrokeNarrowsAFullList(benchmark::State &state)
             st.PauseTiming();
             w.open(QStringLiteral("budget 01"));
             s.cboSearch.setText(QString());
-            s.cboSearch_DropDown();
+            TestAccess::cboSearch_DropDown(s);
             s.cboSearch.setText(QStringLiteral("budget 01"));
             st.ResumeTiming();
             const double ms = timed([&] { w.key(Qt::Key_2, QStringLiteral("2")); });
-            listed = s.cboSearch.ListCount() > 0 && s.JumpMatch() >= 0 ? 0 : -1;
+            listed = s.cboSearch.ListCount() > 0 && TestAccess::JumpMatch(s) >= 0 ? 0 : -1;
             return ms;
         },
         listed);
@@ -260,14 +261,16 @@ void BM_KeystrokeFoundFrame(benchmark::State &state)
 {
     keystrokeFrames(state, workspace(), QStringLiteral("summary 4"), Qt::Key_9,
                     QStringLiteral("9"));
-    if (workspace().ws.shortcuts().JumpMatch() < 0) state.SkipWithError("nothing was found");
+    if (TestAccess::JumpMatch(workspace().ws.shortcuts()) < 0)
+        state.SkipWithError("nothing was found");
     bench_support::ours(state, "quick search keystroke, a shortcut found");
     bench_support::target(state, "frame", 1.5);
 }
 void BM_KeystrokeNothingFoundFrame(benchmark::State &state)
 {
     keystrokeFrames(state, workspace(), QStringLiteral("zq"), Qt::Key_X, QStringLiteral("x"));
-    if (workspace().ws.shortcuts().JumpMatch() >= 0) state.SkipWithError("something was found");
+    if (TestAccess::JumpMatch(workspace().ws.shortcuts()) >= 0)
+        state.SkipWithError("something was found");
     bench_support::ours(state, "quick search keystroke, nothing found");
     bench_support::target(state, "frame", 1.5);
 }

@@ -1,4 +1,5 @@
 #include "ProgramStart.h"
+#include "../../tests/support/TestAccess.h"
 
 #include "StartupProbe.h"
 
@@ -29,12 +30,13 @@ int runProgram(int argc, char **argv, QElapsedTimer started, const QString &data
     qapp.watch(
         ws.main().widget(),
         [&feeds] {
-            return !feeds.refreshChainRunning() && !feeds.RSSBusy() && !feeds.siteIconDownloading();
+            return !TestAccess::refreshChainRunning(feeds) && !feeds.RSSBusy() &&
+                   !TestAccess::siteIconDownloading(feeds);
         },
         [&feeds] {
             int headlines = 0;
-            for (int k = 0; k < feeds.RSSCount(); ++k)
-                if (const rss::clsReader *reader = feeds.RSSReaders(k))
+            for (int k = 0; k < TestAccess::RSSCount(feeds); ++k)
+                if (const rss::clsReader *reader = TestAccess::RSSReaders(feeds, k))
                     headlines += reader->Count();
             return headlines;
         });

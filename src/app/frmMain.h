@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 
+struct TestAccess;
+
 namespace storage {
 struct SettingsData;
 struct SaveResult;
@@ -34,6 +36,9 @@ class Workspace;
 
 // The workspace window: its frame, docking, timers and menus (one handle per menu item, named
 // like it). The subsystems own their controls on it and are reached through the workspace.
+// Its peers call it through WorkspaceWindow; the start-up, the composition root, the settings
+// mapping and the wheel hook call LoadSettings, SaveDesktop(InBackground), KeepOnScreen,
+// unwireSubsystems, state and MouseHWheel.
 class frmMain : public forms::Form, public WorkspaceMenus, public WorkspaceWindow {
     Q_OBJECT
 public:
@@ -72,13 +77,9 @@ public:
     QPoint ArmPoint;
 
     // --- start-up and shutdown ---
-    void Form_Load();
-    void Form_Unload(int &cancel);
     void SetCaptionVersion() override;
     void SetSplashStatus(const QString &text) override;
     void SetSplashCount(int done, int total) override;
-    void mnuReload_Click();
-    void mnuDeleteConfirmation_Click();
 
     // --- frame ---
     void ResizeForm(bool Startup) override;
@@ -86,74 +87,30 @@ public:
     void ApplyDisplayProperties(qint32 Background, qint32 Foreground) override;
     // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p) override;
-    void Form_Resize();
-    void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
-    void picMoveMe_MouseDown(int Button, int Shift, double X, double Y);
-    void lblCaption_MouseDown(int Button, int Shift, double X, double Y);
-    void lblCaption_DblClick();
-    void mnuTranslucent_Click();
-    void mnuShowTime_Click();
-    void DropShadow();
 
     // --- the background: where new items go, the workspace menu and the selection band ---
     int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded
-    void picBack_MouseDown(int Button, int Shift, double X, double Y);
-    void picBack_MouseMove(int Button, int Shift, double X, double Y);
-    void picBack_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- docking ---
     bool DockMe(bool CanAnimate) override;
-    void HideToDockedEdge();
-    bool Undock();
     bool IsWindowDocked(const forms::Form &TheForm) const override;
     bool MouseOnWindow() const override;
     void EnableDisableTimerHide(bool Enable) override;
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
-    void TimerHide_Timer();
-    void TimerShow_Timer();
-    void TimerSlide_Timer();
-    void mnuDockTop_Click();
-    void mnuDockLeft_Click();
-    void mnuDockRight_Click();
-    void mnuDockNow_Click();
-    void UpdateDockMenuChecks();
-    void PicDock_MouseDown(int Button, int Shift, double X, double Y);
-    void PicDock_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands ---
-    // tray icon
-    void AddTrayIcon();
-    void RemoveTrayIcon();
-    bool TrayIconShown() const;
-    // A click on the tray icon: 1 left, 2 right.
-    void TrayIcon_MouseUp(int Button);
-
-    // Near the end of loading: Win+S, when "Global Hotkey" is on.
-    void RegisterHotkeyIfEnabled();
-    void ReleaseHotkeyAndSubclassing();
-    void HotkeyPressed();
-    void ShowDetachedForHotkey();
-    bool ForceForeground(QWidget *window);
+    // wheel routing
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) override;
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
 
     // editing lock
     int FlashContainer = -1;
-    void LockWorkspace();
-    void UnlockWorkspace();
     void BrieflyUnlock() override;
     void ShowLockedWarning(const forms::Control &Ctl, bool Flash) override;
     // Container Index turns red until TimerRestoreOldColor gives it its colour back.
     void flashGroup(int Index) override;
-    void mnuLock_Click();
-    void PicLockToolbar_Click();
-    void PicUnLockToolbar_Click();
-    void ImgLock_Click();
-    void TimeLock_Timer();
-    void TimerBrieflyUnlock_Timer();
-    void TimerRestoreOldColor_Timer();
 
     // keyboard commands
     bool NoteHasFocus = false;
@@ -169,8 +126,6 @@ public:
     // the end of long work (a folder listing), which must not hold the window. A failure is
     // reported as SaveDesktop reports it, once the files are written.
     void SaveDesktopInBackground();
-    bool SaveContainers(bool Quiet = false);
-    void mnuSave_Click();
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
 
@@ -208,7 +163,6 @@ private:
 
 public:
     // --- operations other parts of the program complete ---
-    void ShowMainMenu();
     void PreLaunch() override;
     // The window's commands, buttons and timers stop calling the subsystems, which go first.
     void unwireSubsystems();
@@ -242,6 +196,8 @@ private:
     AppState &m_state;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     void mnuExitMainWin_Click();
     void mnuExitApp_Click();
     void mnuQuillfernDir_Click();
@@ -262,6 +218,65 @@ private: // used only inside the subsystem
     void mnuAbout_Click();
     void mnuTips_Click();
     void mnuCheckForUpdate_Click();
+    // --- start-up and shutdown
+    void Form_Load();
+    void Form_Unload(int &cancel);
+    void mnuReload_Click();
+    void mnuDeleteConfirmation_Click();
+    // --- frame
+    void Form_Resize();
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void picMoveMe_MouseDown(int Button, int Shift, double X, double Y);
+    void lblCaption_MouseDown(int Button, int Shift, double X, double Y);
+    void lblCaption_DblClick();
+    void mnuTranslucent_Click();
+    void mnuShowTime_Click();
+    void DropShadow();
+    // --- the background
+    void picBack_MouseDown(int Button, int Shift, double X, double Y);
+    void picBack_MouseMove(int Button, int Shift, double X, double Y);
+    void picBack_MouseUp(int Button, int Shift, double X, double Y);
+    // --- docking
+    void HideToDockedEdge();
+    bool Undock();
+    void TimerHide_Timer();
+    void TimerShow_Timer();
+    void TimerSlide_Timer();
+    void mnuDockTop_Click();
+    void mnuDockLeft_Click();
+    void mnuDockRight_Click();
+    void mnuDockNow_Click();
+    void UpdateDockMenuChecks();
+    void PicDock_MouseDown(int Button, int Shift, double X, double Y);
+    void PicDock_MouseUp(int Button, int Shift, double X, double Y);
+    // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands
+    // tray icon
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    bool TrayIconShown() const;
+    // A click on the tray icon: 1 left, 2 right.
+    void TrayIcon_MouseUp(int Button);
+    // Near the end of loading: Win+S, when "Global Hotkey" is on.
+    void RegisterHotkeyIfEnabled();
+    void ReleaseHotkeyAndSubclassing();
+    void HotkeyPressed();
+    void ShowDetachedForHotkey();
+    bool ForceForeground(QWidget *window);
+    // editing lock
+    void LockWorkspace();
+    void UnlockWorkspace();
+    void mnuLock_Click();
+    void PicLockToolbar_Click();
+    void PicUnLockToolbar_Click();
+    void ImgLock_Click();
+    void TimeLock_Timer();
+    void TimerBrieflyUnlock_Timer();
+    void TimerRestoreOldColor_Timer();
+    // --- loading and saving the workspace
+    bool SaveContainers(bool Quiet = false);
+    void mnuSave_Click();
+    // --- the workspace menu
+    void ShowMainMenu();
 };
 
 } // namespace app

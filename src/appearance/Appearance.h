@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <memory>
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -80,8 +82,6 @@ public:
     void mnuProperties_Click();
     void TimerShowProperties_Timer();
     void mnuDropShadow_Click();
-    // Whether the display properties dialog is open.
-    bool propertiesOpen() const { return m_propertiesOpen; }
 
     // --- the floating toolbar
     // A click on the empty surface at X, Y (twips of the surface), released where it was
@@ -92,8 +92,6 @@ public:
     // A shown toolbar out of reach after the screens changed comes onto the nearest screen; one
     // that rested where it was placed still counts as not dragged.
     void KeepToolbarOnScreen(const ui::ScreenList &now);
-    // The toolbar, made on first use; null before.
-    frmToolbar *floatingToolbar() { return m_toolbar.get(); }
 
 private:
     void applyWallpaper(const DisplayProperties &p);
@@ -103,6 +101,16 @@ private:
     app::AppState &m_state;
     bool m_propertiesOpen = false;
     std::unique_ptr<frmToolbar> m_toolbar;
+
+private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
+    // --- commands
+    // Whether the display properties dialog is open.
+    bool propertiesOpen() const { return m_propertiesOpen; }
+    // --- the floating toolbar
+    // The toolbar, made on first use; null before.
+    frmToolbar *floatingToolbar() { return m_toolbar.get(); }
 };
 
 } // namespace appearance

@@ -26,6 +26,8 @@
 class QObject;
 class QWidget;
 
+struct TestAccess;
+
 namespace ui {
 class OutlineBand;
 }
@@ -131,10 +133,6 @@ public:
     const forms::ControlArray<forms::PictureBox> &folderLinkOnButtons() const { return picCopy1; }
     const forms::ControlArray<forms::PictureBox> &folderLinkOffButtons() const { return picCopy2; }
     const forms::ControlArray<forms::TextBox> &renameBoxes() const { return groupName; }
-    const forms::ControlArray<forms::Shape> &gridColumns() const { return VerS; }
-    const forms::ControlArray<forms::Shape> &gridRows() const { return HorS; }
-    const forms::Shape &gridColumnMarker() const { return VerSIndic; }
-    const forms::Shape &gridRowMarker() const { return HorSIndic; }
 
     // --- the alignment grid: lines in the holder of the dragged container
 private:
@@ -150,33 +148,20 @@ public:
 
     // --- creation
     void NewGroup(int groupContainer);
-    void StoreGroupGeometry(int Index);
     void AddShrinkIcon(QString &sPath, int Index);
     void mnuNew_Click();
 
     // --- layout
-    void SetObjectRelativeSize(int Index);
-    void PositionContainerTitle(bool Flip, int Index);
     void SetColors(int Index, qint32 containerForeColor);
-    static qint32 Lighten(qint32 Colr) { return containers::Lighten(Colr); }
 
     // --- folding
     void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void AutoFoldContainer(int Index);
     void mnuFoldAll_Click();
     void mnuAutoFold_Click();
     void PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
     void PicFoldUnfoldAllToolbar_MouseUp(int Button, int Shift, double X, double Y);
-    // The title's double-click toggles; a drag over a folded title opens it.
-    void lblName_DblClick(int Index);
-    void lblName_DragOver(int Index);
-
-    // --- moving by the title (the shrunk face acts as a title)
-    void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void lblName_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void lblName_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // --- selection: a container is selected while its title is bold
     bool GroupsSelected = false;
@@ -188,7 +173,6 @@ public:
     void UnselectGroupsWithToolbar();
 
     // --- the alignment grid
-    void ShowGrid(double DefX, double DefY, forms::Holder &TheControl);
     void HideGrid();
     // The shown lines' positions in their holder, for snapping.
     std::vector<double> gridLineLefts() const;
@@ -205,15 +189,8 @@ public:
 
     // --- shrinking and expanding
     void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void ShrinkBackContainer();
-    bool IsOutsideExpandedContainer(int Index);
-    void ExpandShrunkOnDragOver(int Index);
     void SuspendAutoShrink();
-    void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    void ShrinkIcon_DblClick(int Index);
     void mnuShrinkAll_Click();
     void mnuAutoExpand_Click();
     void mnuAutoShrink_Click();
@@ -227,8 +204,6 @@ public:
     bool ShrinkDisabled = false;
 
     // --- notes: txtNote(i) is shown while container i's note is open
-    void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void mnuHideNote_Click();
     void mnuNewNote_Click();
     // A new note container holding str, titled sbj; the caller saves.
@@ -246,9 +221,6 @@ public:
     QRect ResizeBand;                          // the band now shown, screen pixels
     QPoint ResizePoint;                        // the last cursor position read, screen pixels
     double ResizeStartX = 0, ResizeStartY = 0; // the cursor at the press, twips
-    void Group_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void Group_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void Group_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void BeginResize(forms::Control &Obj);
     void UpdateResizeCursor(forms::Control &Obj, double X, double Y);
     void EndResize(forms::Control &Obj);
@@ -259,29 +231,22 @@ public:
     void mnuSetContainerSize_Click();
 
     // --- presses in the inner area
-    void grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void grpBorder_DblClick(int Index);
 
     // --- renaming in place, deleting and clearing
     // The item menu's Edit on a container ("Rename"): the rename box over CurrentContainer's
     // title.
     void StartRename();
-    void groupName_LostFocus(int Index);
-    void EndRename(int Index);
     // Hides and blanks container Index; the containers nested in it stay, hidden with it. Neither
     // asks nor saves.
     void DeleteContainer(int Index);
     void mnuLinkDelete_Click();
-    void ClearWorkspace();
     void mnuClearWorkSpace_Click();
 
     // --- folder links: the container holds one shortcut per file and sub-folder of CopyPath.
     // A listing adds its shortcuts a batch at a time on the event loop (TimerFolderListing),
     // so that a folder of thousands of entries never holds the window for long.
     forms::Timer TimerFolderListing{QStringLiteral("TimerFolderListing"), 1, false};
-    void RefreshFolderLink(int Index);
-    void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picCopy2_Click(int Index);
     void mnuHideFolderLink_Click();
     void mnuOpenFolder_Click();
     void mnuRefreshFolder_Click();
@@ -289,10 +254,6 @@ public:
     // After a drag of a shortcut of container ContainerIndex out to another program: the
     // shortcuts whose files are gone from the disk are emptied.
     void RemoveMovedFolderLinks(int ContainerIndex);
-    void TimerFolderListing_Timer();
-    bool folderListingRunning() const;
-    // Adds what the running listings still have to add, at once.
-    void completeFolderListings();
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
@@ -304,7 +265,6 @@ public:
     void DetachContainer(int Index, qint32 X, qint32 Y);
     void DetachSelectedContainer(int Index);
     void mnuDetachContainer_Click();
-    void AttachAllContainers();
     void mnuAttachAll_Click();
     // Brings every detached window back within reach after the screens changed.
     void KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
@@ -342,8 +302,6 @@ public:
 
     // --- questions about container i
     bool exists(int Index) const;
-    bool isFolded(int Index) const;
-    bool isShrunk(int Index) const;
     // The container whose inner area holds Group(Index); -1 on the workspace.
     int parentContainer(int Index) const;
     bool onWorkspace(int Index) const;
@@ -430,6 +388,8 @@ private:
     app::AppState &m_state;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     void AddDefaultShrinkIcon();
     void chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void AutoUnfoldOnDragOver(int Index);
@@ -454,6 +414,61 @@ private: // used only inside the subsystem
     void ShowFolderLinkButtons(bool Visible);
     // Drops the listing of container Index (-1: every listing) without adding more.
     void stopFolderListing(int Index);
+    // --- creation
+    void StoreGroupGeometry(int Index);
+    // --- layout
+    void SetObjectRelativeSize(int Index);
+    void PositionContainerTitle(bool Flip, int Index);
+    static qint32 Lighten(qint32 Colr) { return containers::Lighten(Colr); }
+    // --- folding
+    void chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // The title's double-click toggles; a drag over a folded title opens it.
+    void lblName_DblClick(int Index);
+    void lblName_DragOver(int Index);
+    // --- moving by the title
+    void lblName_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void lblName_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void lblName_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // --- the alignment grid
+    void ShowGrid(double DefX, double DefY, forms::Holder &TheControl);
+    const forms::ControlArray<forms::Shape> &gridColumns() const { return VerS; }
+    const forms::ControlArray<forms::Shape> &gridRows() const { return HorS; }
+    const forms::Shape &gridColumnMarker() const { return VerSIndic; }
+    const forms::Shape &gridRowMarker() const { return HorSIndic; }
+    // --- shrinking and expanding
+    void picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    bool IsOutsideExpandedContainer(int Index);
+    void ExpandShrunkOnDragOver(int Index);
+    void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void ShrinkIcon_DblClick(int Index);
+    // --- notes
+    void picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPin_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    // --- resizing by the edges of the body
+    void Group_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void Group_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Group_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // --- presses in the inner area
+    void grpBorder_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    // --- renaming in place, deleting and clearing
+    void groupName_LostFocus(int Index);
+    void EndRename(int Index);
+    void ClearWorkspace();
+    // --- folder links
+    void RefreshFolderLink(int Index);
+    void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picCopy2_Click(int Index);
+    void TimerFolderListing_Timer();
+    bool folderListingRunning() const;
+    // Adds what the running listings still have to add, at once.
+    void completeFolderListings();
+    // --- detached windows
+    void AttachAllContainers();
+    // --- questions about container i
+    bool isFolded(int Index) const;
+    bool isShrunk(int Index) const;
 };
 
 } // namespace containers

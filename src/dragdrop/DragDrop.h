@@ -18,6 +18,8 @@
 
 class QFileSystemWatcher;
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -74,12 +76,7 @@ public:
     void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
     // The press on an icon box starts a drag of its shortcut to another container at once.
     void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ShowLinkIcons();
     void HideDragMarkers();
-
-    // --- moving the selected shortcuts of a container together (Ctrl drag)
-    // The font size of the newest other shortcut in container Container, or the default size.
-    int GetContainerLinkFontSize(int Container, int ExcludedLink) const;
 
     // --- undo of container moves (Ctrl+Z)
     UndoMoveStack UndoMoves;
@@ -121,8 +118,6 @@ public:
     QString PasteCaption();
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
-    QStringList Link_OLEStartDrag(int Index, int &AllowedEffects);
-    QStringList PicIcon_OLEStartDrag(int Index, int &AllowedEffects);
     void Link_OLECompleteDrag(int Index, int Effect);
     void PicIcon_OLECompleteDrag(int Index, int Effect);
     // A receiver may move the files it was given once the drag is over: the folders of the
@@ -185,9 +180,13 @@ private:
     QMetaObject::Connection m_carryEnded;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     void DropLinksAtMarker();
     // --- moving the selected shortcuts of a container together (Ctrl drag)
     void MoveSelectedLinks(int Index, double X, double Y, bool Final);
+    // The font size of the newest other shortcut in container Container, or the default size.
+    int GetContainerLinkFontSize(int Container, int ExcludedLink) const;
     // Shortcut j's label back inside its holder, moved by the shortcuts.
     void keepLabelInside(int j);
     // A dropped shortcut takes its icon and the other selected shortcuts along, and is saved.
@@ -199,6 +198,11 @@ private: // used only inside the subsystem
     int GetClipboardFiles(QStringList &files);
     void PasteShortcutsFromClipboard(forms::Holder &Container);
     void TimerDraggedOut_Timer();
+    // --- dragging a shortcut by its label
+    void ShowLinkIcons();
+    // --- dragging the shortcuts of a folder-link container out as files
+    QStringList Link_OLEStartDrag(int Index, int &AllowedEffects);
+    QStringList PicIcon_OLEStartDrag(int Index, int &AllowedEffects);
 };
 
 } // namespace dragdrop

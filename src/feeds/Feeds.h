@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -65,17 +67,13 @@ public:
     Feeds &operator=(const Feeds &) = delete;
 
     // --- feed slots: RSSReaders(k), LstRSS(k) and lblRSSLastUpdate(k) share k
-    int RSSCount() const;
     // The number of headline lists loaded (a slot whose add failed still has its list).
     int listCount() const;
     const rss::clsReader *reader(int k) const;
     // The reader itself, for the feed's own windows.
-    rss::clsReader *RSSReaders(int k);
     UserControl1 &LstRSS(int k);
     const UserControl1 &LstRSS(int k) const;
     bool hasList(int k) const;
-    forms::Label &lblRSSLastUpdate(int k);
-    const forms::Label &lblRSSLastUpdate(int k) const;
     // Makes the RSS container of a feed: a container with the next feed slot, its reader,
     // list and age label. False, after "Invalid URL: ", for an address that is no URL.
     bool AddRSS(QString &sURL, int groupContainer);
@@ -92,18 +90,14 @@ public:
     void refreshFocusedFeed();
     void mnuRSSRefreshAll_Click();
     void mnuRSSRefreshSelected_Click();
-    bool refreshChainRunning() const;
     // How long a download may take (a feed's or a site icon's); tests shorten it.
     std::chrono::milliseconds feedDeadline() const { return m_deadline; }
-    void setFeedDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
     // Replaces the system's connection state for the readers made from here on, for tests.
-    void setOnlineCheck(std::function<bool()> check) { m_onlineCheck = std::move(check); }
     const std::function<bool()> &onlineCheck() const { return m_onlineCheck; }
 
     // --- the feed container's face: the site's icon with the feed badge
     void AddRSSShrinkIcon(QString &sPath, int Index);
     void DrawRSSIconOnTopofShrinkIcon(int Index);
-    bool siteIconDownloading() const;
 
     // --- the age labels, the frame's RSS button and the menus' commands
     void PicRSSRefreshALL_MouseDown(int Button, int Shift, double X, double Y);
@@ -119,15 +113,12 @@ public:
     void mnuRSSSearch_Click();
     void mnuRSSSearchItem_Click(int Index);
     void mnuClearRecentSearchTerms_Click();
-    QStringList recentSearches() const;
     // A term searched joins the recent list when it is new there.
     void rememberSearch(const QString &term);
 
     // --- the viewer: one window, made when it opens
     void ShowRSSViewer();
     void mnuRSSViewer_Click();
-    // The viewer while it is open; nullptr otherwise.
-    frmRSSView *viewer();
     // After the screens changed, an open viewer out of reach comes onto the nearest screen,
     // and so does the place a closed one keeps for its next opening.
     void KeepViewerOnScreen(const ui::ScreenList &now);
@@ -135,16 +126,11 @@ public:
     ui::WindowBounds viewerPlace(const ui::ScreenList &now) const;
 
     // --- the feed in focus
-    int FocusedRSSGroup() const { return m_focusedRSSGroup; }
     void setFocusedRSSGroup(int Index) { m_focusedRSSGroup = Index; }
     // The line hovered or key-selected in the focused list; -1 none.
-    int HoveredHeadline() const { return m_hoveredHeadline; }
     void setHoveredHeadline(int Index) { m_hoveredHeadline = Index; }
     // A feed download is running: a right press on the background only beeps meanwhile.
     bool RSSBusy() const { return m_downloads > 0; }
-    void downloadStarted() { ++m_downloads; }
-    // The slot where the next jump (Space, Shift+Space) starts searching.
-    int RSSJumpIndex() const { return m_rssJumpIndex; }
 
     // --- the refresh button: one label that lies in the container of the focused feed
     forms::Label lblRSSRefresh;
@@ -217,8 +203,6 @@ public:
     const rss::clsReader *readerFor(const UserControl1 &list) const;
     // The workspace container that holds feed slot k's list; -1 none.
     int containerOfList(int k) const;
-    // The list of a workspace container; nullptr for one that is no feed container.
-    UserControl1 *listOfContainer(int Index);
     // The text colour of a headline that is neither read nor marked: the notes' text colour.
     qint32 noteTextColor() const;
     // Hands a feed's link to the browser: only an http or https address is opened.
@@ -288,6 +272,8 @@ private:
     std::unique_ptr<frmRSSView> m_viewer;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     void FillRSSHeadlines(int groupIndex);
     void ShowRSSError(int Index);
     // Whether the headline holds a recent search term; str receives the term's tag.
@@ -300,6 +286,31 @@ private: // used only inside the subsystem
     void hideRefreshButton();
     void JumpToNextRSSFeed();
     int GetRSSContainerIndex(int FeedIndex) const;
+    // --- feed slots
+    int RSSCount() const;
+    rss::clsReader *RSSReaders(int k);
+    forms::Label &lblRSSLastUpdate(int k);
+    const forms::Label &lblRSSLastUpdate(int k) const;
+    // --- refreshing
+    bool refreshChainRunning() const;
+    void setFeedDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
+    void setOnlineCheck(std::function<bool()> check) { m_onlineCheck = std::move(check); }
+    // --- the feed container's face
+    bool siteIconDownloading() const;
+    // --- the search and the recent search terms
+    QStringList recentSearches() const;
+    // --- the viewer
+    // The viewer while it is open; nullptr otherwise.
+    frmRSSView *viewer();
+    // --- the feed in focus
+    int FocusedRSSGroup() const { return m_focusedRSSGroup; }
+    int HoveredHeadline() const { return m_hoveredHeadline; }
+    void downloadStarted() { ++m_downloads; }
+    // The slot where the next jump (Space, Shift+Space) starts searching.
+    int RSSJumpIndex() const { return m_rssJumpIndex; }
+    // --- the settings file
+    // The list of a workspace container; nullptr for one that is no feed container.
+    UserControl1 *listOfContainer(int Index);
 };
 
 } // namespace feeds

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -63,10 +65,6 @@ public:
     void ApplyDisplayProperties();
 
     // --- moving and resizing (X, Y twips of the control that has the mouse)
-    void imgPicture_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picPlaceholder_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picPlaceholder_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y);
     // A dropped frame: put into holder (its painted copy with it), or moved in its holder.
     void moveFrameInto(int Index, forms::Holder &holder);
     void placeFrame(int Index, double X, double Y);
@@ -129,6 +127,8 @@ private:
     app::AppState &m_state;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     // The picture file dialog: the chosen path, or "".
     QString BrowsePictureFile();
     void imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y);
@@ -141,6 +141,11 @@ private: // used only inside the subsystem
     void FollowFrame(int Index);
     void imgPicture_DblClick(int Index);
     void picTemp_DblClick(int Index);
+    // --- moving and resizing
+    void imgPicture_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y);
 };
 
 } // namespace items

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -53,8 +55,6 @@ public:
     // --- the alarm: once a second while ReminderPending
     void CheckReminders();
     void FadeInReminder_Timer();
-    // The alert windows open now, oldest first.
-    std::vector<frmShowReminder *> openAlerts() const;
     // An alert out of reach after the screens changed goes where a new one would open.
     void KeepAlertsOnScreen(const ui::ScreenList &now);
     int ReminderFadeLevel = 0;
@@ -93,11 +93,16 @@ private:
     app::AppState &m_state;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     // The face of the newest slot Index at (X, Y): the alarm image with the time and date.
     void SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
                      double Y);
     // The colours of reminder Index's alarm image on an alert window.
     void SetReminderColors(int Index, frmShowReminder &Form);
+    // --- the alarm
+    // The alert windows open now, oldest first.
+    std::vector<frmShowReminder *> openAlerts() const;
 };
 
 } // namespace items

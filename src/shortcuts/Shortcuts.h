@@ -20,6 +20,8 @@
 
 struct ShortcutsTestAccess;
 
+struct TestAccess;
+
 namespace app {
 class Workspace;
 class WorkspaceWindow;
@@ -66,11 +68,6 @@ private:
     forms::PictureBox PicLinkColor; // the colour swatch
 
 public:
-    const forms::Shape &containerBand() const { return SelectedRectGroup; }
-    const forms::PictureBox &toolbarStrip() const { return PicLinkToolbar; }
-    const forms::ControlArray<forms::PictureBox> &toolbarButtons() const { return picMiniToolbar; }
-    const forms::PictureBox &colorSwatch() const { return PicLinkColor; }
-
     // The records, kept in the workspace's model (records().links): other subsystems read them
     // and change them only through the operations named for it.
     const QList<LinkInfo> &links() const { return m_links.all(); }
@@ -144,15 +141,12 @@ public:
     bool GetSelection(const forms::Label &CtlLink) const;
     // All, or all but CurrentLink; true when any was unselected.
     bool UnselectAllLinks(bool AllIncludingCurrent);
-    qint32 GetSelectionMinLeft() const;  // 100000 with nothing selected
-    qint32 GetSelectionMaxWidth() const; // 0 with nothing selected
-    int GetSelectionTopmost() const;     // 0 with nothing selected
+    int GetSelectionTopmost() const; // 0 with nothing selected
     // Links is the Link array of the workspace or of a detached window.
     void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
     // The same on the workspace's labels.
     void RemoveUnderlines(int CurrentLinkIndex) { RemoveUnderlines(CurrentLinkIndex, Link); }
     // The press on a shortcut: the selection, the item menu, and what a drag needs.
-    void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void mnuSelectAll_Click();
     void mnuConSelectAll_Click();
     void mnuUnselectAll_Click();
@@ -181,32 +175,20 @@ public:
     // in columns columnStep apart.
     QList<QPointF> stackPlaces(const forms::Control &ctl, const QList<int> &Items,
                                double columnStep) const;
-    int GetTopLinkInContainer(int Index) const;
-    // The lowest shortcut showing the hovered icon box; the number of labels when none does.
-    int FindLinkByIcon() const;
 
     // --- styles
     void ZoomInLinks();
     void ZoomOutLinks();
-    void SetLinkFontSize();
-    void ToggleBoldSelectedLinks();
     void mnuLargeIcons_Click();
     void mnuSmallIcons_Click();
     void mnuSizeLink_Click();
     void mnuChooseColor_Click();
     void mnuColorFromIcon_Click();
-    void ColorFromIcon(int Index);
-    void PicLinkColor_MouseDown(int Button, int Shift, double X, double Y);
-    void PicLinkColor_MouseMove(int Button, int Shift, double X, double Y);
-    void PicLinkColor_MouseUp(int Button, int Shift, double X, double Y);
 
     // --- the mini toolbar
     // Ctl is the surface of the selection: the workspace surface or a container's inner area.
     void ShowLinkToolbar(forms::Holder &Ctl);
     void HideLinkToolbar(bool UnselectContainers);
-    void picMiniToolbar_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void picMiniToolbar_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void picMiniToolbar_MouseUp(int Index, int Button, int Shift, double X, double Y);
 
     // The display properties just applied: icon sizes, the shortcut font's name and the labels'
     // colours on their surfaces, then every icon drawn again.
@@ -222,7 +204,6 @@ public:
     void mnuAddFileLink_Click();
     void mnuAddFolderLink_Click();
     void mnuAddLink_Click();
-    void PicIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
 
     // --- icons and placement
     void MoveLinkIcon(forms::Holder &Ctl, int Index);
@@ -239,22 +220,18 @@ public:
     void LinkClick(int Index, const forms::Form &TheForm);
     void StartAllWithTag(const forms::Form &TheForm, int Index);
     void UpdateStartAllMenu(int Index);
-    void Link_DblClick(int Index);
-    void Link_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void mnuStartSelected_Click();
     void mnuStartAllWithTag_Click();
     void mnuStartAll_Click();
     void mnuOpenFileLocation_Click();
 
     // --- relative paths and launch marks
-    QString GetAppDrive() const;
     QString ResolveAppDrivePath(const QString &Path) const;
     void mnuRelativePath_Click();
     void mnuLinkMakeExclusive_Click();
 
     // --- the properties dialog (frmEditLink)
     // Edits CurrentLink and the other selected shortcuts; TagsOnly edits only their tags.
-    void EditShortcutProperties(bool TagsOnly);
     void mnuLinkEdit_Click();
     void ResetSelectedShortcutStyles();
     void mnuLinkReset_Click();
@@ -269,18 +246,10 @@ private:
     forms::Label LblLinkGroup;        // its caption, "  Tag: <tag>  "
 
 public:
-    const forms::Label &tagButton() const { return ImgLinkGroup; }
-    const forms::PictureBox &tagFilterFrame() const { return FrameLinkGroup; }
-    const forms::Label &tagFilterCaption() const { return LblLinkGroup; }
-    void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
-    void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
     void mnuSubItem_Click(int Index);
     void BuildTagsMenu();
     void mnuTagsItem_Click(int Index);
-    void FilterByTag(const QString &Tag);
-    void UnhideAllTags();
     void mnuUnhideTags_Click();
-    void LblLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
     void mnuTag_Click();
     void mnuShowShortcutTags_Click();
 
@@ -291,7 +260,6 @@ public:
     void mnuDeleteSelected_Click();
     void mnuConDeleteAll_Click();
     void mnuConItem_Click(int Index);
-    void VerifyShortcuts(bool Silent);
     void mnuVerify_Click();
     void mnuExtractURL_Click();
 
@@ -305,22 +273,11 @@ private:
 
 public:
     forms::ComboBox cboSearch;
-    const forms::Label &jumpFoundCaption() const { return lblJumpToLink; }
-    const forms::Label &jumpHelp() const { return lblJunpToItemHelp; }
-    const forms::Label &jumpGo() const { return lblGo; }
-    void ShowJumpToLink(const QString &Text);
     void HideJumpToLink();
     // A typed character opens the panel on a fresh list, searching for it.
     void StartJumpToLink(const QString &Text);
     // Esc while the panel is open: clears the search text, or closes the panel when empty.
     void EscapeJumpToLink();
-    void cboSearch_KeyUp(int KeyCode, int Shift);
-    void cboSearch_KeyDown(int &KeyCode, int Shift);
-    void cboSearch_DropDown();
-    void lblGo_Click();
-    void lblClosePicJumpTo_Click();
-    // The shortcut the panel's text found last; -1 while the text finds none.
-    int JumpMatch() const { return m_jumpMatch; }
 
     // --- the [Link] records of the data files
     QList<storage::LinkRecord> collectLinks(forms::Holder &container);
@@ -401,6 +358,8 @@ private:
     int m_jumpMatch = -1;
 
 private: // used only inside the subsystem
+    // Tests and benchmarks reach the private operations through this one friend.
+    friend struct ::TestAccess;
     // l is not used; r is the number of positions taken, from 1.
     void QuickSortShortcutNames(int l, int r, bool Ascending);
     void QuickSortTop(int l, int r);
@@ -418,6 +377,62 @@ private: // used only inside the subsystem
     bool IsLinkNotInSearchList(int LinkIndex) const;
     void cboSearch_Change();
     void cboSearch_Click();
+    // --- the controls of shortcut j
+    const forms::Shape &containerBand() const { return SelectedRectGroup; }
+    const forms::PictureBox &toolbarStrip() const { return PicLinkToolbar; }
+    const forms::ControlArray<forms::PictureBox> &toolbarButtons() const { return picMiniToolbar; }
+    const forms::PictureBox &colorSwatch() const { return PicLinkColor; }
+    // --- selection
+    qint32 GetSelectionMinLeft() const;  // 100000 with nothing selected
+    qint32 GetSelectionMaxWidth() const; // 0 with nothing selected
+    void Link_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    // --- sorting and stacking
+    int GetTopLinkInContainer(int Index) const;
+    // The lowest shortcut showing the hovered icon box; the number of labels when none does.
+    int FindLinkByIcon() const;
+    // --- styles
+    void SetLinkFontSize();
+    void ToggleBoldSelectedLinks();
+    void ColorFromIcon(int Index);
+    void PicLinkColor_MouseDown(int Button, int Shift, double X, double Y);
+    void PicLinkColor_MouseMove(int Button, int Shift, double X, double Y);
+    void PicLinkColor_MouseUp(int Button, int Shift, double X, double Y);
+    // --- the mini toolbar
+    void picMiniToolbar_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void picMiniToolbar_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void picMiniToolbar_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    // --- record and creation
+    void PicIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    // --- launching
+    void Link_DblClick(int Index);
+    void Link_DragDrop(int Index, forms::Control *Source, double X, double Y);
+    // --- relative paths and launch marks
+    QString GetAppDrive() const;
+    // --- the properties dialog
+    void EditShortcutProperties(bool TagsOnly);
+    // --- tags
+    const forms::Label &tagButton() const { return ImgLinkGroup; }
+    const forms::PictureBox &tagFilterFrame() const { return FrameLinkGroup; }
+    const forms::Label &tagFilterCaption() const { return LblLinkGroup; }
+    void ImgLinkGroup_MouseMove(int Button, int Shift, double X, double Y);
+    void ImgLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
+    void FilterByTag(const QString &Tag);
+    void UnhideAllTags();
+    void LblLinkGroup_MouseUp(int Button, int Shift, double X, double Y);
+    // --- the item menu
+    void VerifyShortcuts(bool Silent);
+    // --- the quick-search panel, centred on the workspace surface
+    const forms::Label &jumpFoundCaption() const { return lblJumpToLink; }
+    const forms::Label &jumpHelp() const { return lblJunpToItemHelp; }
+    const forms::Label &jumpGo() const { return lblGo; }
+    void ShowJumpToLink(const QString &Text);
+    void cboSearch_KeyUp(int KeyCode, int Shift);
+    void cboSearch_KeyDown(int &KeyCode, int Shift);
+    void cboSearch_DropDown();
+    void lblGo_Click();
+    void lblClosePicJumpTo_Click();
+    // The shortcut the panel's text found last; -1 while the text finds none.
+    int JumpMatch() const { return m_jumpMatch; }
 };
 
 } // namespace shortcuts

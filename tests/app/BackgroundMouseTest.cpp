@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -14,10 +15,10 @@ protected:
     // A left drag on the background from `from` to `to` with these modifiers.
     void band(QPointF from, QPointF to, int shift = 0)
     {
-        main->picBack_MouseDown(1, shift, from.x(), from.y());
-        main->picBack_MouseMove(1, shift, from.x() + 1, from.y() + 1);
-        main->picBack_MouseMove(1, shift, to.x(), to.y());
-        main->picBack_MouseUp(1, shift, to.x(), to.y());
+        TestAccess::picBack_MouseDown(*main, 1, shift, from.x(), from.y());
+        TestAccess::picBack_MouseMove(*main, 1, shift, from.x() + 1, from.y() + 1);
+        TestAccess::picBack_MouseMove(*main, 1, shift, to.x(), to.y());
+        TestAccess::picBack_MouseUp(*main, 1, shift, to.x(), to.y());
     }
     bool selected(int i) { return c().lblName[i].FontBold(); }
     QRectF bandRect()
@@ -29,28 +30,28 @@ protected:
 
 TEST_F(BackgroundMouse, TheBandFollowsTheLeftButtonAndGoesAtTheRelease)
 {
-    main->picBack_MouseDown(1, 0, 5000.4, 4000.6);
+    TestAccess::picBack_MouseDown(*main, 1, 0, 5000.4, 4000.6);
     EXPECT_EQ(main->BandAnchorX, 5000);
     EXPECT_EQ(main->BandAnchorY, 4001);
     EXPECT_TRUE(ws.gesture().LastClickOnBackground);
-    main->picBack_MouseMove(0, 0, 5100, 4100);
+    TestAccess::picBack_MouseMove(*main, 0, 0, 5100, 4100);
     EXPECT_FALSE(main->SelectRect.Visible()) << "no band without the button";
-    main->picBack_MouseMove(1, 0, 5010, 4010);
+    TestAccess::picBack_MouseMove(*main, 1, 0, 5010, 4010);
     EXPECT_TRUE(main->SelectRect.Visible());
     EXPECT_EQ(main->SelectRect.BorderColor(), main->picBack.ForeColor());
-    main->picBack_MouseMove(1, 0, 2000, 7000);
+    TestAccess::picBack_MouseMove(*main, 1, 0, 2000, 7000);
     EXPECT_EQ(bandRect(), QRectF(2000, 4010, 3000, 2990));
     // While the band is drawn a title drag does not move its container, and hovering over a
     // tile does not open it.
     const int n = add(9000, 9000), tile = add(14000, 9000);
     c().picShrink_MouseDown(tile, 1, 0, 1, 1);
     c().ShrinkBackContainer();
-    c().lblName_MouseDown(n, 1, 0, 100, 100);
-    c().lblName_MouseMove(n, 1, 0, 600, 600);
+    TestAccess::lblName_MouseDown(c(), n, 1, 0, 100, 100);
+    TestAccess::lblName_MouseMove(c(), n, 1, 0, 600, 600);
     EXPECT_EQ(c().Group[n].Left(), 9000);
-    c().picShrink_MouseMove(tile, 0, 0, 1, 1);
-    EXPECT_TRUE(c().isShrunk(tile));
-    main->picBack_MouseUp(1, 0, 2000, 7000);
+    TestAccess::picShrink_MouseMove(c(), tile, 0, 0, 1, 1);
+    EXPECT_TRUE(TestAccess::isShrunk(c(), tile));
+    TestAccess::picBack_MouseUp(*main, 1, 0, 2000, 7000);
     EXPECT_FALSE(main->SelectRect.Visible());
 }
 
@@ -61,12 +62,12 @@ TEST_F(BackgroundMouse, TheBandSelectsWholeContainersOnTheWorkspace)
     const int inside = add(1000, 1000), partly = add(6000, 1000), hidden = add(1000, 5000),
               outside = add(12000, 1000);
     c().Group[inside].Move(1000, 1000, 4000, 3500);
-    c().SetObjectRelativeSize(inside);
+    TestAccess::SetObjectRelativeSize(c(), inside);
     const int nested = add(16000, 1000);
     c().Group[nested].setContainer(c().grpBorder[inside]);
     c().Group[nested].Move(100, 400, 1000, 1000);
     c().Group[hidden].setVisible(false);
-    c().groupName_LostFocus(nested);
+    TestAccess::groupName_LostFocus(c(), nested);
 
     band({500, 500}, {8000, 9000});
     EXPECT_TRUE(selected(inside));
@@ -102,15 +103,15 @@ TEST_F(BackgroundMouse, AContainerOnTheBandsEdgeIsNotTaken)
 
 TEST_F(BackgroundMouse, ARightClickOpensTheWorkspaceMenuOrOnlyBeepsWhileAFeedDownloads)
 {
-    main->picBack_MouseDown(1, 0, 100, 100);
-    main->picBack_MouseMove(1, 0, 900, 900);
-    main->picBack_MouseDown(2, 0, 900, 900);
+    TestAccess::picBack_MouseDown(*main, 1, 0, 100, 100);
+    TestAccess::picBack_MouseMove(*main, 1, 0, 900, 900);
+    TestAccess::picBack_MouseDown(*main, 2, 0, 900, 900);
     EXPECT_FALSE(main->SelectRect.Visible());
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
 
-    ws.feeds().downloadStarted();
-    main->picBack_MouseDown(2, 0, 900, 900);
+    TestAccess::downloadStarted(ws.feeds());
+    TestAccess::picBack_MouseDown(*main, 2, 0, 900, 900);
     EXPECT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.sound.beeps, 1);
 }
@@ -127,10 +128,10 @@ TEST_F(BackgroundMouse, ANewContainerAppearsWhereThePointerLastMoved)
     ASSERT_EQ(state.ContainerCount, 1);
     EXPECT_EQ(c().Group[0].Left(), 4500);
     EXPECT_EQ(c().Group[0].Top(), 2400);
-    c().groupName_LostFocus(0);
+    TestAccess::groupName_LostFocus(c(), 0);
 
     // A press in a container's area places the next one there, in that area.
-    c().grpBorder_MouseDown(0, 1, 0, 700, 800);
+    TestAccess::grpBorder_MouseDown(c(), 0, 1, 0, 700, 800);
     main->mnuNew.Click();
     EXPECT_EQ(c().Group[1].Left(), 700);
     EXPECT_EQ(c().Group[1].Top(), 800);
@@ -139,24 +140,24 @@ TEST_F(BackgroundMouse, ANewContainerAppearsWhereThePointerLastMoved)
 TEST_F(BackgroundMouse, MovingOverTheBackgroundClosesTheContainerThatHoveringOpened)
 {
     const int n = add(1000, 1000);
-    c().groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c(), n);
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
     c().ShrinkBackContainer();
-    c().picShrink_MouseMove(n, 0, 0, 1, 1);
-    ASSERT_FALSE(c().isShrunk(n));
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
+    ASSERT_FALSE(TestAccess::isShrunk(c(), n));
     ws.feeds().setHoveredHeadline(4);
-    main->picBack_MouseMove(0, 0, 9000, 9000);
-    EXPECT_TRUE(c().isShrunk(n));
-    EXPECT_EQ(ws.feeds().HoveredHeadline(), -1);
+    TestAccess::picBack_MouseMove(*main, 0, 0, 9000, 9000);
+    EXPECT_TRUE(TestAccess::isShrunk(c(), n));
+    EXPECT_EQ(TestAccess::HoveredHeadline(ws.feeds()), -1);
 
     // A press lifts the hold that a press in the container put on the shrink-back.
     c().ShrinkBackContainer();
-    c().picShrink_MouseMove(n, 0, 0, 1, 1);
-    c().grpBorder_MouseDown(n, 1, 0, 10, 10);
-    main->picBack_MouseMove(0, 0, 9000, 9000);
-    ASSERT_FALSE(c().isShrunk(n));
-    main->picBack_MouseDown(1, 0, 9000, 9000);
-    EXPECT_TRUE(c().isShrunk(n));
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
+    TestAccess::grpBorder_MouseDown(c(), n, 1, 0, 10, 10);
+    TestAccess::picBack_MouseMove(*main, 0, 0, 9000, 9000);
+    ASSERT_FALSE(TestAccess::isShrunk(c(), n));
+    TestAccess::picBack_MouseDown(*main, 1, 0, 9000, 9000);
+    EXPECT_TRUE(TestAccess::isShrunk(c(), n));
     EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
 }
 
@@ -169,23 +170,23 @@ TEST_F(BackgroundMouse, APlainClickClearsTheSelectionOrReleasesTheKeptToolbar)
     state.ToolbarShown = true;
     c().SelectGroup(n);
     main->TimerHide.setEnabled(false);
-    main->picBack_MouseDown(1, 0, 9000, 9000);
-    main->picBack_MouseUp(1, 0, 9000, 9000);
+    TestAccess::picBack_MouseDown(*main, 1, 0, 9000, 9000);
+    TestAccess::picBack_MouseUp(*main, 1, 0, 9000, 9000);
     EXPECT_FALSE(selected(n));
     EXPECT_FALSE(main->TimerHide.Enabled()) << "the click only cleared the selection";
 
-    main->picBack_MouseDown(1, Shift, 9000, 9000);
-    main->picBack_MouseUp(1, Shift, 9000, 9000);
+    TestAccess::picBack_MouseDown(*main, 1, Shift, 9000, 9000);
+    TestAccess::picBack_MouseUp(*main, 1, Shift, 9000, 9000);
     EXPECT_FALSE(main->TimerHide.Enabled()) << "a Shift click is no plain click";
 
-    main->picBack_MouseDown(1, 0, 9000, 9000);
-    main->picBack_MouseUp(1, 0, 9000, 9000);
+    TestAccess::picBack_MouseDown(*main, 1, 0, 9000, 9000);
+    TestAccess::picBack_MouseUp(*main, 1, 0, 9000, 9000);
     EXPECT_TRUE(main->TimerHide.Enabled());
     EXPECT_TRUE(state.ToolbarShown) << "its fade-out ends it";
 
     main->TimerHide.setEnabled(false);
     ws.options().set(app::Option::AddNewToolbar, false);
-    main->picBack_MouseUp(1, 0, 9000, 9000);
+    TestAccess::picBack_MouseUp(*main, 1, 0, 9000, 9000);
     EXPECT_FALSE(main->TimerHide.Enabled());
 }
 

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceFixture.h"
 
 #include "app/Workspace.h"
@@ -45,7 +46,7 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
         first.ws.state().LastClickX = 600;
         first.ws.state().LastClickY = 400;
         c.mnuNew_Click();
-        c.groupName_LostFocus(c.Group.UBound());
+        TestAccess::groupName_LostFocus(c, c.Group.UBound());
         n = first.ws.state().ContainerCount - 1;
         QString path = dataPath();
         first.ws.shortcuts().AddLink(path, c.grpBorder[n]);
@@ -77,7 +78,7 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
 
     w->lblClose_MouseUp(1, 0, 0, 0);
     EXPECT_TRUE(c.Group[n].Visible());
-    EXPECT_FALSE(c.isFolded(n)) << "it was detached again from its open state";
+    EXPECT_FALSE(TestAccess::isFolded(c, n)) << "it was detached again from its open state";
 }
 
 // A window never dragged reopens where "Detach" opened it, not at the screen's corner.
@@ -92,7 +93,7 @@ TEST_F(DetachedRestart, AWindowNeverDraggedReopensWhereItOpened)
         first.ws.state().LastClickX = 600;
         first.ws.state().LastClickY = 400;
         c.mnuNew_Click();
-        c.groupName_LostFocus(c.Group.UBound());
+        TestAccess::groupName_LostFocus(c, c.Group.UBound());
         n = first.ws.state().ContainerCount - 1;
         first.ws.state().CurrentContainer = n;
         first.ws.main().mnuDetachContainer.Click();

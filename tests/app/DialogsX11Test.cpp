@@ -6,6 +6,7 @@
 #include "platform/system/Services.h"
 #include "support/ControlInput.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "ui/TopmostRegistry.h"
@@ -130,7 +131,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
     const int n = ws.state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
     c.grpBorder[n].setBackColor(0x336699);
     ws.state().CurrentContainer = n;
 

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Twips.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
     const int stripRight = forms::twipsToPixelsX(40 - 10065) + main.widget()->width();
     EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().right() + 1 == stripRight; }, 3000));
     EXPECT_LE(stripRight, forms::twipsToPixelsX(40) + 1);
-    EXPECT_TRUE(main.Undock());
+    EXPECT_TRUE(TestAccess::Undock(main));
     EXPECT_TRUE(waitFor(
         [&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
     main.NoSave = true;

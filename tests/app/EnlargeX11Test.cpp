@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/Globals.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "support/XdoTool.h"
@@ -80,7 +81,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
     ws.state().LastClickY = 1500;
     c.mnuNew_Click();
     const int n = ws.state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
     c.grpBorder[n].setBackColor(forms::fromQColor(inside));
     const QWidget *inner = c.grpBorder[n].widget();

@@ -5,6 +5,7 @@
 #include "platform/system/Services.h"
 #include "platform/system/X11Desktop.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ TEST(HotkeyX11, SuperSHidesTheWorkspaceInFrontAndShowsItAgainAlsoWithCapsLock)
     main.widget()->activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
 
-    main.RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(main);
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
 
     ASSERT_TRUE(xdotoolKey("super+s"));
@@ -173,10 +174,10 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         main.Move(c.left, c.top, W, H);
         main.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-        main.ForceForeground(main.widget());
+        TestAccess::ForceForeground(main, main.widget());
         ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
         const WId native = main.widget()->winId();
-        main.RegisterHotkeyIfEnabled();
+        TestAccess::RegisterHotkeyIfEnabled(main);
         ASSERT_TRUE(sys::globalHotkey().isRegistered());
 
         auto docked = [&] {

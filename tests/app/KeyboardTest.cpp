@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -80,7 +81,7 @@ TEST_F(KeyCommands, CtrlZUndoesTheLastContainerMoveUnlessANoteHasTheFocus)
     state.LastClickX = 600;
     state.LastClickY = 200;
     c.NewGroup(-1);
-    c.lblName_MouseDown(0, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c, 0, 1, 0, 100, 100);
     c.Group[0].Move(5000, 4000);
     EXPECT_EQ(press('Z', C | S), QStringList());
     w.note = true;

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -332,12 +333,12 @@ TEST_F(LoadSave, NothingIsSavedWhileLoading)
 TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
 {
     main->LoadSettings();
-    main->mnuSave_Click();
+    TestAccess::mnuSave_Click(*main);
     EXPECT_EQ(fakes.msgBox.lastText(), "Workspace Saved");
     EXPECT_TRUE(dataFileExists("Quillfern.ini"));
 
     state.DataPath = "/"; // refused: never written at the filesystem root
-    main->mnuSave_Click();
+    TestAccess::mnuSave_Click(*main);
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("The workspace could not be saved:"));
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
@@ -397,7 +398,7 @@ TEST_F(LoadSave, AFailedExitSaveOffersRetryOrQuit)
 TEST_F(LoadSave, ContainersAreSavedWithTheRecoveryFile)
 {
     main->LoadSettings();
-    ASSERT_TRUE(main->SaveContainers());
+    ASSERT_TRUE(TestAccess::SaveContainers(*main));
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
     EXPECT_TRUE(dataFileExists("Containers"));
 }

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
 {
-    main->mnuLock_Click();
+    TestAccess::mnuLock_Click(*main);
     EXPECT_TRUE(locked());
     expectLockButtons(true);
     EXPECT_EQ(saves, QStringList({"temp"}));
@@ -58,11 +59,11 @@ TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
     expectLockButtons(false);
 
     saves.clear();
-    main->PicUnLockToolbar_Click();
+    TestAccess::PicUnLockToolbar_Click(*main);
     EXPECT_TRUE(locked());
-    main->PicLockToolbar_Click();
+    TestAccess::PicLockToolbar_Click(*main);
     EXPECT_FALSE(locked());
-    main->LockWorkspace();
+    TestAccess::LockWorkspace(*main);
     main->mnuUnlockRightClick.Click();
     EXPECT_FALSE(locked());
     EXPECT_TRUE(saves.isEmpty());
@@ -74,15 +75,15 @@ TEST_F(EditingLock, DropUnlocksForTenSecondsAndLocksAgainEvenAfterAHandUnlock)
     EXPECT_TRUE(fakes.sound.played.isEmpty());
     EXPECT_FALSE(main->TimerBrieflyUnlock.Enabled());
 
-    main->LockWorkspace();
+    TestAccess::LockWorkspace(*main);
     main->BrieflyUnlock();
     EXPECT_FALSE(locked());
     EXPECT_EQ(fakes.sound.played, QStringList({"lock.wav"}));
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());
     EXPECT_EQ(main->TimerBrieflyUnlock.Interval(), 10000);
 
-    main->PicLockToolbar_Click(); // by hand, meanwhile
-    main->TimerBrieflyUnlock_Timer();
+    TestAccess::PicLockToolbar_Click(*main); // by hand, meanwhile
+    TestAccess::TimerBrieflyUnlock_Timer(*main);
     EXPECT_TRUE(locked());
     expectLockButtons(true);
     EXPECT_EQ(fakes.sound.played, QStringList({"lock.wav", "lock.wav"}));
@@ -105,8 +106,8 @@ TEST_F(EditingLock, WarningShowsTheSignAboveTheItemAndFlashesOnlyContainers)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        main->TimerRestoreOldColor_Timer();
-        main->TimeLock_Timer();
+        TestAccess::TimerRestoreOldColor_Timer(*main);
+        TestAccess::TimeLock_Timer(*main);
         main->FlashContainer = -1;
 
         main->ShowLockedWarning(*c.ctl, c.flash);
@@ -121,7 +122,7 @@ TEST_F(EditingLock, WarningShowsTheSignAboveTheItemAndFlashesOnlyContainers)
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(groups[i]->BackColor(), i == c.flashed ? 255 : restColor[i]) << i;
     }
-    main->TimeLock_Timer();
+    TestAccess::TimeLock_Timer(*main);
     EXPECT_FALSE(main->ImgLock.Visible());
     EXPECT_FALSE(main->TimeLock.Enabled());
 }
@@ -134,16 +135,16 @@ TEST_F(EditingLock, FlashEndsAfterItsTimerAndASecondFlashDoesNotLeaveTheFirstRed
     EXPECT_EQ(groups[1]->BackColor(), 255);
     EXPECT_EQ(main->FlashContainer, 1);
 
-    main->TimerRestoreOldColor_Timer();
+    TestAccess::TimerRestoreOldColor_Timer(*main);
     EXPECT_EQ(groups[1]->BackColor(), restColor[1]);
     EXPECT_FALSE(main->TimerRestoreOldColor.Enabled());
 }
 
 TEST_F(EditingLock, ClickingTheSignUnlocksBriefly)
 {
-    main->LockWorkspace();
+    TestAccess::LockWorkspace(*main);
     main->ShowLockedWarning(*icons[0], false);
-    main->ImgLock_Click();
+    TestAccess::ImgLock_Click(*main);
     EXPECT_FALSE(main->ImgLock.Visible());
     EXPECT_FALSE(locked());
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());

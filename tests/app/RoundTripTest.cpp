@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -119,7 +120,7 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
     main.Load();
     main.LoadSettings();
     containers::Containers &c = ws.containers();
-    ws.shortcuts().FilterByTag("News");
+    TestAccess::FilterByTag(ws.shortcuts(), "News");
     QList<int> hidden;
     for (int i = 0; i < ws.state().ContainerCount; ++i)
         if (c.records()[i].HiddenByTag) hidden << i;
@@ -171,8 +172,8 @@ TEST_F(RoundTrip, TilesNearTheBottomAndNestedContainersStayAsSavedThroughRestart
             EXPECT_EQ(c.parentContainer(i), e.parent);
             EXPECT_EQ(c.Group[i].Left(), e.left);
             EXPECT_EQ(c.Group[i].Top(), e.top);
-            EXPECT_EQ(c.isShrunk(i), e.shrunk);
-            EXPECT_EQ(c.isFolded(i), e.folded);
+            EXPECT_EQ(TestAccess::isShrunk(c, i), e.shrunk);
+            EXPECT_EQ(TestAccess::isFolded(c, i), e.folded);
         }
         ASSERT_TRUE(main.SaveDesktop(false, false));
         main.NoSave = true;

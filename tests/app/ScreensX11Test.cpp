@@ -7,6 +7,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "support/XdoTool.h"
@@ -176,11 +177,11 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
         {"mousemove", QString::number(surface.x()), QString::number(surface.y()), "click", "1"}));
     ASSERT_TRUE(waitFor(
         [&] {
-            const appearance::frmToolbar *t = ws.appearance().floatingToolbar();
+            const appearance::frmToolbar *t = TestAccess::floatingToolbar(ws.appearance());
             return t && t->Loaded();
         },
         3000));
-    appearance::frmToolbar *toolbar = ws.appearance().floatingToolbar();
+    appearance::frmToolbar *toolbar = TestAccess::floatingToolbar(ws.appearance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar->widget()));
     // Dragged away from where it showed, it stays open.
     toolbar->Move(300 * tx, 800 * tx);
@@ -220,7 +221,7 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
     const int n = ws.state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
     c.DetachContainer(n, static_cast<qint32>(700 * tx), 3000);
     containers::frmContainer *detached = c.detachedWindow(n);
     ASSERT_NE(detached, nullptr);
@@ -268,7 +269,7 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
         EXPECT_TRUE(waitFor([&] { return reachable(w); }, 3000)) << where(w);
 
     main.NoSave = true;
-    c.AttachAllContainers();
+    TestAccess::AttachAllContainers(c);
     main.Unload();
     EXPECT_TRUE(monitors.restore());
     EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));

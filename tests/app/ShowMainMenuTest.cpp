@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 using ShowMainMenu = WorkspaceTest;
@@ -24,7 +25,7 @@ TEST_F(ShowMainMenu, PasteItemFollowsTheClipboardTextFirstThenFiles)
             fakes.clipboard.setText(c.text);
         else
             fakes.clipboard.setFiles(c.files, false);
-        main->ShowMainMenu();
+        TestAccess::ShowMainMenu(*main);
         EXPECT_EQ(main->mnuPaste.Visible, c.visible);
         if (c.visible) {
             EXPECT_EQ(main->mnuPaste.Caption, c.caption);
@@ -37,7 +38,7 @@ TEST_F(ShowMainMenu, ShowsTheSubmenusUpdatesChecksThenPopsUp)
     main->mnuDock.Visible = false;
     main->mnuRSSNewsFeeds.Visible = false;
     main->DockWhere = 1;
-    main->ShowMainMenu();
+    TestAccess::ShowMainMenu(*main);
     EXPECT_TRUE(main->mnuDock.Visible);
     EXPECT_TRUE(main->mnuRSSNewsFeeds.Visible);
     EXPECT_TRUE(main->mnuDockLeft.Checked);

@@ -5,6 +5,7 @@
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ProgramX11Test.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Person.h"
 
@@ -64,16 +65,16 @@ protected:
             state.LastClickY = y;
             c.mnuNew_Click();
             const int n = state.ContainerCount - 1;
-            c.EndRename(n);
+            TestAccess::EndRename(c, n);
             return n;
         };
         note = make(300, 600);
-        c.picPinNote_MouseDown(note, 1, 0, 1, 1);
+        TestAccess::picPinNote_MouseDown(c, note, 1, 0, 1, 1);
         c.txtNote[note].setText(QStringLiteral("Milk"));
         const int folder = make(3600, 600);
         QFile(linked.filePath(QStringLiteral("list.txt"))).open(QIODevice::WriteOnly);
         fakes.dialogs.folder = linked.path();
-        c.picCopy1_MouseDown(folder, 1, 0, 1, 1);
+        TestAccess::picCopy1_MouseDown(c, folder, 1, 0, 1, 1);
         ASSERT_EQ(c.records()[folder].CopyPath, linked.path());
         const int detached = make(6900, 600);
         c.DetachSelectedContainer(detached);
@@ -132,7 +133,7 @@ TEST_F(StartupKeysX11, ClosingTheQuickSearchLeavesTheKeysWithTheWorkspace)
     shortcuts::Shortcuts &s = ws->shortcuts();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     c.chkFold_MouseDown(note, 1, 0, 1, 1);
-    ASSERT_TRUE(c.isFolded(note));
+    ASSERT_TRUE(TestAccess::isFolded(c, note));
     ASSERT_TRUE(c.txtNote[note].Visible());
     // The person's click on the workspace: its keys.
     ws->options().set(app::Option::AddNewToolbar, false);

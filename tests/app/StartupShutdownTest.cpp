@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "app/MainModule.h"
@@ -29,14 +30,14 @@ TEST_F(StartupShutdown, ShutdownRunsEveryStepEvenWhenTheSaveFails)
     second.events.Unload = [&](int &) { order << "unload frmToolbar"; };
     first.Load();
     second.Load();
-    main->RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(*main);
     app::MdlHook::SubclassMainWindow(*main);
-    ASSERT_TRUE(main->TrayIconShown());
+    ASSERT_TRUE(TestAccess::TrayIconShown(*main));
 
     EXPECT_TRUE(main->Unload());
     EXPECT_EQ(store.log, QStringList({"final"}));
     EXPECT_EQ(order, (QStringList{"unload frmToolbar", "unload frmContainer"}));
-    EXPECT_FALSE(main->TrayIconShown());
+    EXPECT_FALSE(TestAccess::TrayIconShown(*main));
     EXPECT_FALSE(app::MdlHook::MainHooked());
     EXPECT_FALSE(first.Loaded());
     EXPECT_FALSE(main->Loaded());
@@ -51,7 +52,7 @@ TEST_F(StartupShutdown, NoSaveSuppressesTheExitSave)
 
 TEST_F(StartupShutdown, RestartWithoutTheRestarterOnlyReports)
 {
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
     EXPECT_EQ(fakes.msgBox.lastText(), "Can't find: " + QDir(programPath()).filePath("Reloader") +
                                            ". Please reinstall the program.");
@@ -72,7 +73,7 @@ protected:
 TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
 {
     fakes.msgBox.answer(sys::vbYes);
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     EXPECT_EQ(fakes.msgBox.lastText(), "Ignore all recent changes and restart the program?");
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
               sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
@@ -95,7 +96,7 @@ TEST_F(Restart, YesAlsoBringsBackTheContainersOfTheLastFinalSave)
     ASSERT_TRUE(folder.saveDesktop(storage::SaveMode::Final, {}, {saved}).ok());
     ASSERT_TRUE(folder.saveDesktop(storage::SaveMode::Temporary, {}, {edited, edited}).ok());
     fakes.msgBox.answer(sys::vbYes);
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     EXPECT_FALSE(dataFileExists("Quillfern.REC"));
     EXPECT_EQ(readDataFile("Containers/0.con"), storage::writeContainerFile(saved));
     EXPECT_FALSE(dataFileExists("Containers/1.con"));
@@ -104,7 +105,7 @@ TEST_F(Restart, YesAlsoBringsBackTheContainersOfTheLastFinalSave)
 TEST_F(Restart, NoResumesAutoHideAndChangesNothing)
 {
     fakes.msgBox.answer(sys::vbNo);
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     EXPECT_TRUE(fakes.launcher.started.empty());
     EXPECT_TRUE(main->TimerHide.Enabled());
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
@@ -115,7 +116,7 @@ TEST_F(Restart, ARestarterThatFailsToStartKeepsTheProgramAndItsRecovery)
 {
     fakes.launcher.result = false;
     fakes.msgBox.answer(sys::vbYes);
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     EXPECT_TRUE(main->Loaded());
     EXPECT_FALSE(main->NoSave);
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
@@ -124,10 +125,10 @@ TEST_F(Restart, ARestarterThatFailsToStartKeepsTheProgramAndItsRecovery)
 
 TEST_F(StartupShutdown, DeleteConfirmationFollowsItsMenu)
 {
-    main->mnuDeleteConfirmation_Click();
+    TestAccess::mnuDeleteConfirmation_Click(*main);
     EXPECT_FALSE(state.ConfirmDelete);
     EXPECT_FALSE(main->mnuDeleteConfirmation.Checked);
-    main->mnuDeleteConfirmation_Click();
+    TestAccess::mnuDeleteConfirmation_Click(*main);
     EXPECT_TRUE(state.ConfirmDelete);
 }
 
@@ -172,7 +173,7 @@ TEST_F(Installed, FindsItsFilesAndItsRestarterInTheInstallation)
     EXPECT_TRUE(dataFileExists("Skin/Buttons/Plain White on Blue/dock.gif"));
 
     fakes.msgBox.answer(sys::vbYes);
-    main->mnuReload_Click();
+    TestAccess::mnuReload_Click(*main);
     ASSERT_EQ(fakes.launcher.started.size(), 1u) << fakes.msgBox.lastText().toStdString();
     EXPECT_EQ(fakes.launcher.started[0].program, installed("libexec/quillfern/Reloader"));
 }

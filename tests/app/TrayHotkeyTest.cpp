@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "platform/system/GlobalHotkey.h"
@@ -59,14 +60,14 @@ protected:
 TEST_F(TrayAndHotkey, WithoutATrayTheIconIsKeptShownForOneToAppear)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has no tray
-    EXPECT_TRUE(main->TrayIconShown());                     // added by the window's load
-    main->AddTrayIcon();
-    EXPECT_TRUE(main->TrayIconShown());
-    main->RemoveTrayIcon();
-    EXPECT_FALSE(main->TrayIconShown());
-    main->RemoveTrayIcon();
-    main->AddTrayIcon();
-    EXPECT_TRUE(main->TrayIconShown());
+    EXPECT_TRUE(TestAccess::TrayIconShown(*main));          // added by the window's load
+    TestAccess::AddTrayIcon(*main);
+    EXPECT_TRUE(TestAccess::TrayIconShown(*main));
+    TestAccess::RemoveTrayIcon(*main);
+    EXPECT_FALSE(TestAccess::TrayIconShown(*main));
+    TestAccess::RemoveTrayIcon(*main);
+    TestAccess::AddTrayIcon(*main);
+    EXPECT_TRUE(TestAccess::TrayIconShown(*main));
 }
 
 TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)
@@ -74,12 +75,12 @@ TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)
     main->Move(40 - W, 1500);
     main->Hide();
     state.Loading = true;
-    main->TrayIcon_MouseUp(1);
+    TestAccess::TrayIcon_MouseUp(*main, 1);
     EXPECT_FALSE(main->Visible());
     EXPECT_EQ(main->Left(), 40 - W);
 
     state.Loading = false;
-    main->TrayIcon_MouseUp(1);
+    TestAccess::TrayIcon_MouseUp(*main, 1);
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(main->Left(), -100);
     EXPECT_TRUE(fakes.popupMenus.popups.empty());
@@ -87,7 +88,7 @@ TEST_F(TrayAndHotkey, LeftClickShowsAndUndocksExceptWhileLoading)
 
 TEST_F(TrayAndHotkey, RightClickPopsUpTheTrayMenuWhoseItemsHideAndExit)
 {
-    main->TrayIcon_MouseUp(2);
+    TestAccess::TrayIcon_MouseUp(*main, 2);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuTray");
     EXPECT_TRUE(main->Visible());
@@ -132,7 +133,7 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
         fakes.windows.forced.clear();
         fakes.windows.handedBack.clear();
 
-        main->HotkeyPressed();
+        TestAccess::HotkeyPressed(*main);
 
         EXPECT_EQ(main->Visible(), c.visibleAfter);
         EXPECT_EQ(main->Left(), c.leftAfter);
@@ -167,19 +168,19 @@ TEST_F(TrayAndHotkey, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         fakes.windows.forced.clear();
         fakes.windows.handedBack.clear();
 
-        main->HotkeyPressed();
+        TestAccess::HotkeyPressed(*main);
         EXPECT_EQ(main->Left(), c.dockedLeft);
         EXPECT_EQ(main->Top(), c.dockedTop);
         EXPECT_TRUE(main->Visible());
         EXPECT_EQ(fakes.windows.front, nullptr);
         EXPECT_EQ(fakes.windows.handedBack.size(), 1u);
 
-        main->HotkeyPressed();
+        TestAccess::HotkeyPressed(*main);
         EXPECT_EQ(main->Left(), c.left);
         EXPECT_EQ(main->Top(), c.top);
         EXPECT_EQ(fakes.windows.front, main->widget());
 
-        main->HotkeyPressed();
+        TestAccess::HotkeyPressed(*main);
         EXPECT_EQ(main->Left(), c.dockedLeft);
         EXPECT_EQ(main->Top(), c.dockedTop);
         EXPECT_EQ(fakes.windows.front, nullptr);
@@ -191,10 +192,10 @@ TEST_F(TrayAndHotkey, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
 TEST_F(TrayAndHotkey, TheSecondPressBringsAHiddenWorkspaceBack)
 {
     fakes.windows.front = main->widget();
-    main->HotkeyPressed();
+    TestAccess::HotkeyPressed(*main);
     EXPECT_FALSE(main->Visible());
     fakes.windows.front = nullptr;
-    main->HotkeyPressed();
+    TestAccess::HotkeyPressed(*main);
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(fakes.windows.front, main->widget());
 }
@@ -207,13 +208,13 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
     fakes.windows.front = nullptr;
 
     ws.options().set(app::Option::GlobalHotkeyDetached, false);
-    main->HotkeyPressed();
+    TestAccess::HotkeyPressed(*main);
     EXPECT_EQ(detached.undocks, 0);
     EXPECT_FALSE(detached.JustUsedHotKey);
 
     ws.options().set(app::Option::GlobalHotkeyDetached, true);
     fakes.windows.front = nullptr;
-    main->HotkeyPressed();
+    TestAccess::HotkeyPressed(*main);
     EXPECT_EQ(detached.undocks, 1);
     EXPECT_TRUE(detached.JustUsedHotKey);
     EXPECT_EQ(other.undocks, 0);
@@ -224,11 +225,11 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
 TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
 {
     ws.options().set(app::Option::GlobalHotkey, false);
-    main->RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(*main);
     EXPECT_EQ(hotkey.registrations, 0);
 
     ws.options().set(app::Option::GlobalHotkey, true);
-    main->RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(*main);
     ASSERT_TRUE(hotkey.isRegistered());
     fakes.windows.front = main->widget();
     hotkey.pressed();
@@ -243,9 +244,9 @@ TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
 TEST_F(TrayAndHotkey, AHotkeyThatCannotBeTakenIsNeitherReportedNorReleased)
 {
     hotkey.available = false;
-    main->RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(*main);
     EXPECT_TRUE(fakes.msgBox.calls().empty());
-    main->ReleaseHotkeyAndSubclassing();
+    TestAccess::ReleaseHotkeyAndSubclassing(*main);
     EXPECT_EQ(hotkey.releases, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 
@@ -120,7 +121,7 @@ TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
     app::frmMain &main = ws.main();
     main.Load(); // adds the icon
     ws.state().Loading = false;
-    ASSERT_TRUE(main.TrayIconShown());
+    ASSERT_TRUE(TestAccess::TrayIconShown(main));
 
     LateTray tray;
     ASSERT_TRUE(tray.appear());
@@ -129,7 +130,7 @@ TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
 
     main.NoSave = true;
     main.Unload();
-    EXPECT_FALSE(main.TrayIconShown());
+    EXPECT_FALSE(TestAccess::TrayIconShown(main));
 }
 
 // The icon in the tray as its user meets it: a click shows the hidden workspace; a right click

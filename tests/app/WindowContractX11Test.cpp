@@ -14,6 +14,7 @@
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 #include "support/X11Windows.h"
@@ -283,7 +284,7 @@ int addContainer(X11Session &s)
     s.ws().state().LastClickY = 900;
     c.mnuNew_Click();
     const int n = s.ws().state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
     return n;
 }
 

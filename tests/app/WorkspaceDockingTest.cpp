@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "ui/TopmostRegistry.h"
@@ -59,10 +60,10 @@ TEST_F(WorkspaceDocking, JumpTakesTheDockingColourAndUndockGivesItBack)
     main->DockMe(false);
     EXPECT_EQ(main->Left(), 40 - 10065);
     EXPECT_EQ(main->BackColor(), 0xFF0000);
-    EXPECT_TRUE(main->Undock());
+    EXPECT_TRUE(TestAccess::Undock(*main));
     EXPECT_EQ(main->Left(), -100);
     EXPECT_EQ(main->BackColor(), main->picBack.BackColor());
-    EXPECT_FALSE(main->Undock());
+    EXPECT_FALSE(TestAccess::Undock(*main));
 }
 
 TEST_F(WorkspaceDocking, SlideEndsOnTheStripWithTheDockingColour)
@@ -70,7 +71,7 @@ TEST_F(WorkspaceDocking, SlideEndsOnTheStripWithTheDockingColour)
     main->Move(-100, 500);
     main->DockMe(true);
     for (int i = 0; i < 100 && main->TimerSlide.Enabled(); ++i)
-        main->TimerSlide_Timer();
+        TestAccess::TimerSlide_Timer(*main);
     EXPECT_FALSE(main->TimerSlide.Enabled());
     EXPECT_EQ(main->Left(), 40 - 10065);
     EXPECT_EQ(main->BackColor(), 0xFF0000);
@@ -85,11 +86,11 @@ TEST_F(WorkspaceDocking, MovingPointerOnTheStripNeverReveals)
     EXPECT_TRUE(main->TimerShow.Enabled());
     for (int i = 0; i < 5; ++i) {
         fakes.cursor.position += QPoint(0, 10);
-        main->TimerShow_Timer();
+        TestAccess::TimerShow_Timer(*main);
         EXPECT_TRUE(main->IsWindowDocked(*main));
         EXPECT_TRUE(main->TimerShow.Enabled());
     }
-    main->TimerShow_Timer(); // at rest for one tick
+    TestAccess::TimerShow_Timer(*main); // at rest for one tick
     EXPECT_FALSE(main->IsWindowDocked(*main));
     EXPECT_EQ(main->Left(), -100);
     EXPECT_FALSE(main->TimerShow.Enabled());
@@ -101,7 +102,7 @@ TEST_F(WorkspaceDocking, LeftButtonRevealsAtTheNextTick)
     pointerOnWindow({150, 5});
     main->Form_MouseMove(forms::vbLeftButton, 0, 10000, 100);
     fakes.cursor.position += QPoint(0, 40);
-    main->TimerShow_Timer();
+    TestAccess::TimerShow_Timer(*main);
     EXPECT_EQ(main->Left(), -100);
 }
 
@@ -111,7 +112,7 @@ TEST_F(WorkspaceDocking, PointerGoneStopsTheShowTimer)
     pointerOnWindow({150, 5});
     main->Form_MouseMove(0, 0, 10000, 100);
     pointerOutside();
-    main->TimerShow_Timer();
+    TestAccess::TimerShow_Timer(*main);
     EXPECT_FALSE(main->TimerShow.Enabled());
     EXPECT_TRUE(main->IsWindowDocked(*main));
 }
@@ -120,21 +121,21 @@ TEST_F(WorkspaceDocking, AutoHideDocksOnlyAVisibleUnfocusedWindowThePointerLeft)
 {
     main->Move(-100, 500);
     pointerOnWindow();
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     EXPECT_FALSE(main->TimerSlide.Enabled()); // pointer on the window
 
     pointerOutside();
     fakes.windows.front = main->widget();
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     EXPECT_FALSE(main->TimerSlide.Enabled()); // workspace in front
 
     fakes.windows.front = nullptr;
     main->Hide();
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     EXPECT_FALSE(main->TimerSlide.Enabled()); // hidden workspace
 
     main->Show();
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     EXPECT_TRUE(main->TimerSlide.Enabled());
     EXPECT_EQ(main->DockWhere, DockLeft);
 }
@@ -149,17 +150,17 @@ TEST_F(WorkspaceDocking, BracketPausesAutoHide)
 
 TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
 {
-    main->mnuDockLeft_Click();
+    TestAccess::mnuDockLeft_Click(*main);
     EXPECT_EQ(main->Left(), -100);
     EXPECT_EQ(main->DockWhere, DockLeft);
-    main->mnuDockRight_Click();
+    TestAccess::mnuDockRight_Click(*main);
     EXPECT_EQ(main->Left(), SW() - 10065 + 100);
     EXPECT_EQ(main->DockWhere, DockRight);
-    main->mnuDockTop_Click();
+    TestAccess::mnuDockTop_Click(*main);
     EXPECT_EQ(main->Top(), -100);
     EXPECT_EQ(main->DockWhere, DockTop);
     EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp"}));
-    main->UpdateDockMenuChecks();
+    TestAccess::UpdateDockMenuChecks(*main);
     EXPECT_TRUE(main->mnuDockTop.Checked);
     EXPECT_FALSE(main->mnuDockLeft.Checked);
 }
@@ -172,17 +173,17 @@ TEST_F(WorkspaceDocking, AnimationOffKeepsDockWhereForCollapseNow)
     main->DockMe(true);
     EXPECT_EQ(main->DockWhere, DockRight);
     main->Move(3000, 3000);
-    main->mnuDockNow_Click();
+    TestAccess::mnuDockNow_Click(*main);
     EXPECT_EQ(main->Left(), SW() - 40);
 }
 
 TEST_F(WorkspaceDocking, DockButtonCollapsesOnLeftAndOffersTheMenuOtherwise)
 {
     main->DockWhere = DockTop;
-    main->PicDock_MouseDown(forms::vbLeftButton, 0, 10, 10);
-    main->PicDock_MouseUp(forms::vbLeftButton, 0, 10, 10);
+    TestAccess::PicDock_MouseDown(*main, forms::vbLeftButton, 0, 10, 10);
+    TestAccess::PicDock_MouseUp(*main, forms::vbLeftButton, 0, 10, 10);
     EXPECT_EQ(main->Top(), 40 - 5265);
-    main->PicDock_MouseUp(forms::vbRightButton, 0, 10, 10);
+    TestAccess::PicDock_MouseUp(*main, forms::vbRightButton, 0, 10, 10);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuDock");
     EXPECT_EQ(fakes.popupMenus.popups[0].defaultItem, "mnuDockNow");

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "appearance/Appearance.h"
@@ -83,7 +84,7 @@ TEST_F(WorkspaceFrame, TheWallpaperIsStretchedOverTheSurfaceWhenStretchingIsOn)
 
     main->Show();
     main->Move(0, 0, 12065, 6265);
-    main->Form_Resize();
+    TestAccess::Form_Resize(*main);
     ASSERT_TRUE(main->TimerResizePic.Enabled());
     EXPECT_EQ(main->picBack.Picture().size(), QSize(664, 344)); // not yet
     state.Loading = true;
@@ -109,7 +110,7 @@ TEST_F(WorkspaceFrame, TooSmallWindowSnapsTo1500)
 {
     main->Show();
     main->Move(0, 0, 90, 3000);
-    main->Form_Resize();
+    TestAccess::Form_Resize(*main);
     EXPECT_EQ(main->Width(), 1500);
     EXPECT_EQ(main->Height(), 1500);
 }
@@ -118,24 +119,24 @@ TEST_F(WorkspaceFrame, ResizeDoesNothingWhileLoading)
 {
     state.Loading = true;
     main->Move(0, 0, 90, 90);
-    main->Form_Resize();
+    TestAccess::Form_Resize(*main);
     EXPECT_EQ(main->Width(), 90);
 }
 
 TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
 {
-    main->mnuTranslucent_Click();
+    TestAccess::mnuTranslucent_Click(*main);
     EXPECT_TRUE(main->mnuTranslucent.Checked);
     EXPECT_TRUE(main->Layered());
     EXPECT_EQ(main->Alpha(), 210);
-    main->mnuTranslucent_Click();
+    TestAccess::mnuTranslucent_Click(*main);
     EXPECT_FALSE(main->Layered());
 
     fakes.clock.current = QDateTime(QDate(2026, 12, 14), QTime(15, 7));
-    main->mnuShowTime_Click();
+    TestAccess::mnuShowTime_Click(*main);
     EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM"))
         << main->lblCaption.Caption().toStdString();
-    main->mnuShowTime_Click();
+    TestAccess::mnuShowTime_Click(*main);
     EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
     EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp", "temp"}));
 }
@@ -143,15 +144,15 @@ TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
 TEST_F(WorkspaceFrame, CaptionDoubleClickMaximizesAndRestores)
 {
     main->Show();
-    main->lblCaption_DblClick();
+    TestAccess::lblCaption_DblClick(*main);
     EXPECT_EQ(main->WindowState(), forms::vbMaximized);
-    main->lblCaption_DblClick();
+    TestAccess::lblCaption_DblClick(*main);
     EXPECT_EQ(main->WindowState(), forms::vbNormal);
 }
 
 TEST_F(WorkspaceFrame, CaptionRightClickOpensTheWorkspaceMenu)
 {
-    main->picMoveMe_MouseDown(forms::vbRightButton, 0, 10, 10);
+    TestAccess::picMoveMe_MouseDown(*main, forms::vbRightButton, 0, 10, 10);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuMain");
 }

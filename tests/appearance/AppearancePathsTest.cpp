@@ -4,6 +4,7 @@
 #include "appearance/frmToolbar.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
+#include "support/TestAccess.h"
 #include "support/WhenShown.h"
 #include "support/WorkspaceTest.h"
 
@@ -58,7 +59,7 @@ const AppearancePathRow rows[] = {
          EXPECT_FALSE(t.main->mnuAddNewToolbar.Checked);
          // A click on the empty surface no longer brings the toolbar up.
          controlinput::click(t.main->picBack, 3000, 1995);
-         appearance::frmToolbar *bar = t.ws.appearance().floatingToolbar();
+         appearance::frmToolbar *bar = TestAccess::floatingToolbar(t.ws.appearance());
          EXPECT_FALSE(bar && bar->Loaded());
      }},
 };
@@ -114,14 +115,14 @@ TEST_F(AppearancePaths, DisplayPropertiesFromTheMenuOpensTheDialog)
 {
     bool open = false;
     WhenShown<appearance::frmProperties> shown([&](appearance::frmProperties &f) {
-        open = ws.appearance().propertiesOpen();
+        open = TestAccess::propertiesOpen(ws.appearance());
         QTest::mouseClick(f.cmdCancel.widget(), Qt::LeftButton);
     });
     ASSERT_NO_FATAL_FAILURE(
         menuinput::workspaceCommand(*main, "Display properties", {}, 3000, 2000));
     ASSERT_TRUE(shown.finish());
     EXPECT_TRUE(open);
-    EXPECT_FALSE(ws.appearance().propertiesOpen());
+    EXPECT_FALSE(TestAccess::propertiesOpen(ws.appearance()));
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
 

@@ -4,6 +4,7 @@
 #include "feeds/UserControl1.h"
 #include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
@@ -149,7 +150,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
             QDir(dataPath()).filePath(QStringLiteral("favicon.ico"));
         feeds::UserControl1 &headlines = ws.feeds().LstRSS(feedSlot);
         const qint32 listBack = headlines.UCBackBackColor();
-        const qint32 listLabel = ws.feeds().lblRSSLastUpdate(feedSlot).ForeColor();
+        const qint32 listLabel = TestAccess::lblRSSLastUpdate(ws.feeds(), feedSlot).ForeColor();
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         const QString picture = QDir(dataPath()).filePath(QStringLiteral("picture.bmp"));
@@ -218,7 +219,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
                   &c().shrunkFaces()})
                 EXPECT_EQ((*button)[i].BackColor(), back) << (*button)[i].Name().toStdString();
             EXPECT_EQ(c().renameBoxes()[i].BackColor(), back);
-            EXPECT_EQ(c().Group[i].BackColor(), c().Lighten(back));
+            EXPECT_EQ(c().Group[i].BackColor(), TestAccess::Lighten(c(), back));
             // notes always
             EXPECT_EQ(c().txtNote[i].BackColor(), Olive);
             EXPECT_EQ(c().txtNote[i].ForeColor(), Grey);
@@ -227,7 +228,8 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         EXPECT_EQ(headlines.UCBackBackColor(), yes ? Green : listBack);
         EXPECT_EQ(headlines.FeedBackColor(), Olive);
         // the age label of a feed container with a face: its container's text colour on Yes
-        EXPECT_EQ(ws.feeds().lblRSSLastUpdate(feedSlot).ForeColor(), yes ? Red : listLabel);
+        EXPECT_EQ(TestAccess::lblRSSLastUpdate(ws.feeds(), feedSlot).ForeColor(),
+                  yes ? Red : listLabel);
         // picture frames always
         EXPECT_EQ(ws.pictures().picPlaceholder[frame].BackColor(), Orange);
         // the shortcuts: the font, and the colours of the surface they lie on
@@ -341,7 +343,7 @@ TEST_F(DisplayProperties, F4TwiceOpensOneDialog)
     int openings = 0;
     const testing_support::WhenShown<frmProperties> shown([&](frmProperties &f) {
         ++openings;
-        EXPECT_TRUE(a().propertiesOpen());
+        EXPECT_TRUE(TestAccess::propertiesOpen(a()));
         EXPECT_FALSE(main->TimerHide.Enabled()) << "no sliding away meanwhile";
         a().mnuProperties_Click();
         a().TimerShowProperties_Timer(); // the modal loop runs the timer: no second dialog
@@ -354,7 +356,7 @@ TEST_F(DisplayProperties, F4TwiceOpensOneDialog)
     a().TimerShowProperties_Timer();
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(main->TimerShowProperties.Enabled());
-    EXPECT_FALSE(a().propertiesOpen());
+    EXPECT_FALSE(TestAccess::propertiesOpen(a()));
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
 

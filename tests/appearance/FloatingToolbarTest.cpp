@@ -2,6 +2,7 @@
 #include "appearance/frmToolbar.h"
 #include "containers/Containers.h"
 #include "support/ControlInput.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "platform/forms/Twips.h"
@@ -20,7 +21,7 @@ protected:
         main->Show();
         ws.options().set(app::Option::AddNewToolbar, true);
     }
-    frmToolbar *toolbar() { return ws.appearance().floatingToolbar(); }
+    frmToolbar *toolbar() { return TestAccess::floatingToolbar(ws.appearance()); }
     bool shown() { return toolbar() && toolbar()->Loaded(); }
     // A click on the empty surface, released at (x2, y2).
     void clickSurface(double x, double y, double x2 = -1, double y2 = -1)

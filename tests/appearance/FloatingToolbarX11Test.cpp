@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "appearance/frmToolbar.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 #include "support/X11Windows.h"
@@ -44,7 +45,7 @@ protected:
 
     appearance::frmToolbar *shownToolbar()
     {
-        appearance::frmToolbar *t = session.ws().appearance().floatingToolbar();
+        appearance::frmToolbar *t = TestAccess::floatingToolbar(session.ws().appearance());
         return t && t->Loaded() && t->Visible() ? t : nullptr;
     }
 
@@ -85,7 +86,7 @@ TEST_F(FloatingToolbarX11, EveryFadeStepReachesTheXServer)
     std::vector<int> seen;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        appearance::frmToolbar *t = session.ws().appearance().floatingToolbar();
+        appearance::frmToolbar *t = TestAccess::floatingToolbar(session.ws().appearance());
         if (!t || !t->Loaded()) return;
         const std::optional<int> now = server.opacity(static_cast<quint32>(t->widget()->winId()));
         if (now && (seen.empty() || seen.back() != *now)) seen.push_back(*now);

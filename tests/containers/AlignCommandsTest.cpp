@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -13,8 +14,8 @@ protected:
     {
         chosen = add(1000, 1000);
         c().Group[chosen].Move(1000, 1000, 4000, 2500);
-        c().SetObjectRelativeSize(chosen);
-        c().StoreGroupGeometry(chosen);
+        TestAccess::SetObjectRelativeSize(c(), chosen);
+        TestAccess::StoreGroupGeometry(c(), chosen);
         open = add(6000, 3000);
         folded = add(11000, 500);
         c().chkFold_MouseDown(folded, 1, 0, 1, 1);
@@ -100,10 +101,10 @@ TEST_F(AlignCommands, MatchSizeOverOpenFoldedAndShrunkContainers)
     EXPECT_EQ(c().foldButtons()[open].Left(), 4000 - 390);
     // The folded one rests folded at the new width and opens at the chosen height.
     EXPECT_EQ(frame(folded), QRectF(11000, 500, 4000, 350));
-    EXPECT_TRUE(c().isFolded(folded));
+    EXPECT_TRUE(TestAccess::isFolded(c(), folded));
     // The shrunk one keeps its face.
     EXPECT_EQ(frame(shrunk), QRectF(15000, 6000, 700, 950));
-    EXPECT_TRUE(c().isShrunk(shrunk));
+    EXPECT_TRUE(TestAccess::isShrunk(c(), shrunk));
     for (int i : {open, folded, shrunk})
         EXPECT_EQ(fullSize(i), QSize(4000, 2500)) << i;
 
@@ -119,7 +120,7 @@ TEST_F(AlignCommands, AFoldedChosenContainerIsMeasuredOpenAndFoldedAgain)
     c().chkFold_MouseDown(chosen, 1, 0, 1, 1);
     run(&containers::Containers::mnuSetContainerSize_Click);
     EXPECT_EQ(frame(open).size(), QSizeF(4000, 2500));
-    EXPECT_TRUE(c().isFolded(chosen));
+    EXPECT_TRUE(TestAccess::isFolded(c(), chosen));
     EXPECT_EQ(frame(chosen), QRectF(1000, 1000, 4000, 350));
 }
 

@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/frmConColors.h"
@@ -100,7 +101,7 @@ TEST_F(ContainerColors, SeveralSelectedContainersAreRecolouredOnYes)
                       changed ? std::make_pair(Yellow, Red) : std::make_pair(Navy, White))
                 << i;
             if (changed) {
-                EXPECT_EQ(c().Group[i].BackColor(), c().Lighten(Yellow)) << i;
+                EXPECT_EQ(c().Group[i].BackColor(), TestAccess::Lighten(c(), Yellow)) << i;
             }
         }
         EXPECT_EQ(c().lblName[2].FontBold(), k.answer == sys::vbYes);

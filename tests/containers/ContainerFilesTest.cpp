@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "appearance/frmSplash.h"
@@ -86,7 +87,7 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
         c.mnuNew_Click();
         c.lblName[1].setCaption("Shrunk");
         c.Group[1].setWidth(3600.5);
-        c.SetObjectRelativeSize(1);
+        TestAccess::SetObjectRelativeSize(c, 1);
         first.state.LastClickX = 8000;
         c.mnuNew_Click();
         c.lblName[2].setCaption("Noted");

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -61,7 +62,7 @@ TEST_F(ContainerMenu, EachKindOfContainerShowsItsOwnItems)
         // The shortcut form was open before.
         ws.shortcuts().SetLinkMenuItems(true);
         const int before = popups();
-        c().lblName_MouseDown(n, 2, 0, 100, 100);
+        TestAccess::lblName_MouseDown(c(), n, 2, 0, 100, 100);
         EXPECT_EQ(shown(), k.expected);
         EXPECT_EQ(main->mnuLinkEdit.Caption, "Rename");
         EXPECT_TRUE(main->mnuRSSRefreshSelected.Enabled);
@@ -112,7 +113,7 @@ TEST_F(ContainerMenu, ALockedContainerWithoutShortcutsOpensNoMenu)
     ws.records().containers.edit(n)->CopyPath = "/tmp";
     const forms::WinColor rim = c().Group[n].BackColor();
     ws.options().set(app::Option::Lock, true);
-    c().lblName_MouseDown(n, 2, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 2, 0, 100, 100);
     EXPECT_EQ(popups(), 0);
     EXPECT_TRUE(main->ImgLock.Visible());
     EXPECT_EQ(main->ImgLock.Top(), 2000 - 300);
@@ -125,7 +126,7 @@ TEST_F(ContainerMenu, TheShortcutsListIsEmptiedBeforeEveryPopup)
     const int n = add();
     main->mnuConItem[0].Caption = "Mail";
     main->mnuConItem.Load(1).Caption = "Notes";
-    c().lblName_MouseDown(n, 2, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 2, 0, 100, 100);
     EXPECT_EQ(main->mnuConItem.UBound(), 0);
     EXPECT_EQ(main->mnuConItem[0].Caption, "[No Items]");
     EXPECT_FALSE(main->mnuConMenu.Visible) << "no shortcuts, no submenu";
@@ -135,7 +136,7 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
 {
     const int a = add(600, 200), b = add(5000, 200);
     ws.gesture().LastClickOnBackground = true;
-    c().grpBorder_MouseDown(a, 1, 0, 1234.5, 987);
+    TestAccess::grpBorder_MouseDown(c(), a, 1, 0, 1234.5, 987);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 1234.5f);
     EXPECT_EQ(state.LastClickY, 987.f);
@@ -144,7 +145,7 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
     EXPECT_EQ(popups(), 0);
 
     // The right button opens the same menu as the title.
-    c().grpBorder_MouseDown(b, 2, 0, 400, 500);
+    TestAccess::grpBorder_MouseDown(c(), b, 2, 0, 400, 500);
     EXPECT_EQ(popups(), 1);
     EXPECT_EQ(state.CurrentContainer, b);
     EXPECT_EQ(state.LastClickX, 400.f);
@@ -154,7 +155,7 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
     ws.records().containers.edit(a)->IsRSS = true;
     ws.gesture().ShrinkBackSuspended = false;
     ws.gesture().LastClickOnBackground = true;
-    c().grpBorder_MouseDown(a, 2, 0, 10, 20);
+    TestAccess::grpBorder_MouseDown(c(), a, 2, 0, 10, 20);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 10.f);
     EXPECT_TRUE(ws.gesture().LastClickOnBackground);
@@ -166,14 +167,14 @@ TEST_F(ContainerMenu, ADoubleClickInTheInnerAreaShrinksTheHoverOpenedContainerBa
 {
     const int n = add(600, 200);
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
-    c().ShrinkBackContainer();              // the pointer has left the button
-    c().picShrink_MouseMove(n, 0, 0, 1, 1); // opened by hovering
-    ASSERT_FALSE(c().isShrunk(n));
-    c().grpBorder_MouseDown(n, 1, 0, 500, 500); // holds the shrink-back off
+    c().ShrinkBackContainer();                           // the pointer has left the button
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1); // opened by hovering
+    ASSERT_FALSE(TestAccess::isShrunk(c(), n));
+    TestAccess::grpBorder_MouseDown(c(), n, 1, 0, 500, 500); // holds the shrink-back off
     c().ShrinkBackContainer();
-    ASSERT_FALSE(c().isShrunk(n));
+    ASSERT_FALSE(TestAccess::isShrunk(c(), n));
     c().grpBorder_DblClick(n);
-    EXPECT_TRUE(c().isShrunk(n));
+    EXPECT_TRUE(TestAccess::isShrunk(c(), n));
     EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
 }
 

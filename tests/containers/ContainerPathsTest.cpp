@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -30,8 +31,8 @@ public:
         main->picBack.Move(0, 0, 20000, 15000);
         n = add(1000, 1000);
         c().Group[n].Move(1000, 1000, 4000, 2500);
-        c().SetObjectRelativeSize(n);
-        c().StoreGroupGeometry(n);
+        TestAccess::SetObjectRelativeSize(c(), n);
+        TestAccess::StoreGroupGeometry(c(), n);
         QString target = "/etc/hosts";
         ws.shortcuts().AddLink(target, c().grpBorder[n]);
         link = state.LinkCount - 1;

@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "platform/forms/Globals.h"
@@ -116,13 +117,13 @@ TEST_F(ContainerTest, StoreGroupGeometryKeepsTheRestPositionOfAPushedContainer)
     const int n = add(1000, 2000);
     c().Group[n].Move(1500, 2500, 4000, 5000);
     ws.records().containers.edit(n)->Flipped = true;
-    c().StoreGroupGeometry(n);
+    TestAccess::StoreGroupGeometry(c(), n);
     EXPECT_EQ(c().records()[n].OldLeft, 1500);
     EXPECT_EQ(c().records()[n].OldTop, 2000);
     ws.records().containers.edit(n)->Flipped = false;
     ws.records().containers.edit(n)->MovedLeft = true;
     c().Group[n].Move(100.5, 2600.5);
-    c().StoreGroupGeometry(n);
+    TestAccess::StoreGroupGeometry(c(), n);
     EXPECT_EQ(c().records()[n].OldLeft, 1500);
     EXPECT_EQ(c().records()[n].OldTop, 2600);
     EXPECT_EQ(c().records()[n].OldWidth, 4000);
@@ -145,7 +146,7 @@ TEST_F(ContainerTest, TheFaceStoresItsTrimmedPath)
 TEST_F(ContainerTest, TheTitleRowMovesToTheBottomAndBack)
 {
     const int n = add();
-    c().PositionContainerTitle(true, n);
+    TestAccess::PositionContainerTitle(c(), true, n);
     for (const forms::Control *ctl : std::initializer_list<const forms::Control *>{
              &c().foldButtons()[n], &c().shrinkButtons()[n], &c().pinButtons()[n],
              &c().notePinButtons()[n], &c().folderLinkOnButtons()[n],
@@ -153,7 +154,7 @@ TEST_F(ContainerTest, TheTitleRowMovesToTheBottomAndBack)
         EXPECT_EQ(ctl->Top(), 2700) << ctl->Name().toStdString();
     EXPECT_EQ(c().txtNote[n].Top(), 100);
     EXPECT_EQ(c().unfoldButtons()[n].Top(), 30);
-    c().PositionContainerTitle(false, n);
+    TestAccess::PositionContainerTitle(c(), false, n);
     EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
     EXPECT_EQ(c().lblName[n].Top(), 40);
     EXPECT_EQ(c().txtNote[n].Top(), 340);
@@ -165,7 +166,7 @@ TEST_F(ContainerTest, AContainerNarrowerThanItsTitleRowGetsNoNegativeSizes)
     for (double w : {1000.0, 300.0, 0.0}) {
         c().Group[n].setWidth(w);
         c().Group[n].setHeight(w);
-        c().SetObjectRelativeSize(n);
+        TestAccess::SetObjectRelativeSize(c(), n);
         for (const forms::Control *ctl : std::initializer_list<const forms::Control *>{
                  &c().lblName[n], &c().renameBoxes()[n], &c().grpBorder[n], &c().txtNote[n]}) {
             EXPECT_GE(ctl->Width(), 0) << ctl->Name().toStdString() << " at " << w;

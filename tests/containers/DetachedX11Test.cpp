@@ -7,6 +7,7 @@
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Services.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "support/XdoTool.h"
@@ -50,7 +51,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
     const int n = ws.state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
 
     const double SW = forms::Screen::Width();
     c.DetachContainer(n, static_cast<qint32>(SW - 1500), 3000);
@@ -84,7 +85,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
 
     // The hotkey, typed by another client, reveals it; its hide timer waits meanwhile.
     w->TimerHide.setEnabled(false);
-    main.RegisterHotkeyIfEnabled();
+    TestAccess::RegisterHotkeyIfEnabled(main);
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     ASSERT_TRUE(xdotool({"key", "super+s"}));
     EXPECT_TRUE(waitFor([&] { return w->Left() == SW - W + 200; }, 3000)) << state();

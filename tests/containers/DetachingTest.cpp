@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -95,14 +96,14 @@ TEST_F(Detaching, AttachingBringsTheContainerBackAsItWasFoldedOrNot)
         {"the + button", [](frmContainer &w) { w.lblClose_MouseUp(1, 0, 0, 0); }},
         {"the window menu", [](frmContainer &w) { w.mnuAttach.Click(); }},
         {"Attach All", [this](frmContainer &) { main->mnuAttachAll.Click(); }},
-        {"clearing the workspace", [this](frmContainer &) { c().ClearWorkspace(); }},
+        {"clearing the workspace", [this](frmContainer &) { TestAccess::ClearWorkspace(c()); }},
     };
     for (const auto &[what, attach] : ways) {
         for (bool folded : {false, true}) {
             SCOPED_TRACE(std::string(what) + (folded ? ", folded" : ", open"));
             const int n = add(600, 200);
             if (folded) c().chkFold_MouseDown(n, 1, 0, 0, 0);
-            ASSERT_EQ(c().isFolded(n), folded);
+            ASSERT_EQ(TestAccess::isFolded(c(), n), folded);
             const double fullHeight = rec(n).OldHeight;
 
             c().DetachSelectedContainer(n);
@@ -113,7 +114,7 @@ TEST_F(Detaching, AttachingBringsTheContainerBackAsItWasFoldedOrNot)
             EXPECT_TRUE(rec(n).Detached);
             EXPECT_EQ(rec(n).FoldedOnDetach, folded);
             EXPECT_FALSE(c().Group[n].Visible());
-            EXPECT_FALSE(c().isFolded(n)) << "it leaves open";
+            EXPECT_FALSE(TestAccess::isFolded(c(), n)) << "it leaves open";
             EXPECT_EQ(c().Group[n].Height(), fullHeight);
 
             attach(*w);
@@ -121,7 +122,7 @@ TEST_F(Detaching, AttachingBringsTheContainerBackAsItWasFoldedOrNot)
             EXPECT_FALSE(rec(n).Detached);
             if (std::string(what) == "clearing the workspace") continue;
             EXPECT_TRUE(c().Group[n].Visible());
-            EXPECT_EQ(c().isFolded(n), folded);
+            EXPECT_EQ(TestAccess::isFolded(c(), n), folded);
         }
     }
 }
@@ -364,7 +365,7 @@ TEST_F(Detaching, TheWindowDocksAtItsEdgeAndTheHotkeyBringsItBack)
     EXPECT_TRUE(main->IsWindowDocked(w));
     EXPECT_TRUE(ui::isRegisteredOnTop(&w)) << "on top again at the end of the slide";
 
-    main->ShowDetachedForHotkey();
+    TestAccess::ShowDetachedForHotkey(*main);
     EXPECT_EQ(w.Left(), 19200 - W + 200);
     EXPECT_TRUE(w.JustUsedHotKey);
     w.TimerHide_Timer();

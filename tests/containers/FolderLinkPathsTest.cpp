@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -32,7 +33,7 @@ protected:
     // The captions of the shortcuts that show in the container.
     QStringList listed()
     {
-        c().completeFolderListings();
+        TestAccess::completeFolderListings(c());
         shortcuts::Shortcuts &s = ws.shortcuts();
         QStringList captions;
         for (int j = 0; j <= s.Link.UBound(); ++j)

@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "shortcuts/Shortcuts.h"
@@ -33,7 +34,7 @@ protected:
     {
         const int k = add(600, 200);
         ws.records().containers.edit(k)->CopyPath = path;
-        c().picCopy1_MouseDown(k, 1, 0, 1, 1);
+        TestAccess::picCopy1_MouseDown(c(), k, 1, 0, 1, 1);
         return k;
     }
     int addShortcut(const QString &target, int k)
@@ -59,8 +60,8 @@ protected:
     }
     void refresh(int k)
     {
-        c().RefreshFolderLink(k);
-        c().completeFolderListings();
+        TestAccess::RefreshFolderLink(c(), k);
+        TestAccess::completeFolderListings(c());
     }
     QTemporaryDir folder;
 };
@@ -111,9 +112,9 @@ TEST_F(FolderLinks, AMissingFolderLeavesTheContainerAsItWas)
     const int k = linked(gone);
     QDir(gone).removeRecursively();
     const int kept = addShortcut("/etc/hosts", k);
-    c().RefreshFolderLink(k);
-    EXPECT_FALSE(c().folderListingRunning());
-    c().completeFolderListings();
+    TestAccess::RefreshFolderLink(c(), k);
+    EXPECT_FALSE(TestAccess::folderListingRunning(c()));
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(shownIn(k), QList<int>({kept}));
     EXPECT_EQ(c().records()[k].CopyPath, gone);
 
@@ -131,14 +132,14 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     for (int i = 0; i < Entries; ++i)
         file(QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
     const int k = linked(folder.path());
-    c().RefreshFolderLink(k);
+    TestAccess::RefreshFolderLink(c(), k);
     EXPECT_TRUE(c().TimerFolderListing.Enabled());
     EXPECT_TRUE(shownIn(k).isEmpty());
 
     // Some ticks find the listing partly made.
     int ticks = 0, partly = 0;
-    while (c().folderListingRunning() && ticks < 100000) {
-        c().TimerFolderListing_Timer();
+    while (TestAccess::folderListingRunning(c()) && ticks < 100000) {
+        TestAccess::TimerFolderListing_Timer(c());
         ++ticks;
         const qsizetype made = state.LinkCount;
         if (made > 0 && made < Entries) ++partly;
@@ -177,27 +178,27 @@ TEST_F(FolderLinks, ASaveDuringAListingWritesWhatIsListedSoFarAndTheListingGoesO
     enum Phase { Making, Placing };
     for (const Phase phase : {Making, Placing}) {
         SCOPED_TRACE(phase);
-        c().RefreshFolderLink(k);
+        TestAccess::RefreshFolderLink(c(), k);
         const int before = state.LinkCount;
         auto reached = [&] {
             const qsizetype shown = shownIn(k).size();
             return phase == Making ? state.LinkCount > before : shown > 1 && shown < Entries;
         };
         int ticks = 0;
-        while (c().folderListingRunning() && !reached() && ticks++ < 100000)
-            c().TimerFolderListing_Timer();
-        ASSERT_TRUE(c().folderListingRunning());
+        while (TestAccess::folderListingRunning(c()) && !reached() && ticks++ < 100000)
+            TestAccess::TimerFolderListing_Timer(c());
+        ASSERT_TRUE(TestAccess::folderListingRunning(c()));
         const QList<int> shown = shownIn(k);
         ASSERT_LT(shown.size(), Entries);
 
         const int saves = tempSaves;
         main->SaveDesktop(true, false);
         EXPECT_EQ(tempSaves, saves + 1);
-        EXPECT_TRUE(c().folderListingRunning()) << "the listing goes on";
+        EXPECT_TRUE(TestAccess::folderListingRunning(c())) << "the listing goes on";
         EXPECT_EQ(shownIn(k), shown);
         expectWritten(shown);
 
-        c().completeFolderListings();
+        TestAccess::completeFolderListings(c());
         EXPECT_EQ(tempSaves, saves + 2) << "the listing's own save at its end";
         ASSERT_EQ(shownIn(k).size(), Entries);
         expectWritten(shownIn(k));
@@ -217,11 +218,11 @@ TEST_F(FolderLinks, CtrlF2StartsAListingAndSavesWithoutWaitingForIt)
     const int saves = tempSaves;
     QKeyEvent ctrlF2(QEvent::KeyPress, Qt::Key_F2, Qt::ControlModifier);
     QCoreApplication::sendEvent(main->widget(), &ctrlF2);
-    EXPECT_FALSE(c().isFolded(k));
+    EXPECT_FALSE(TestAccess::isFolded(c(), k));
     EXPECT_EQ(tempSaves, saves + 1);
-    EXPECT_TRUE(c().folderListingRunning());
+    EXPECT_TRUE(TestAccess::folderListingRunning(c()));
     EXPECT_EQ(shownIn(k).size(), 0);
-    c().completeFolderListings();
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(shownIn(k).size(), 1500);
 }
 
@@ -236,16 +237,16 @@ TEST_F(FolderLinks, AListingStopsWhenItsContainerLosesItsLink)
         SCOPED_TRACE(ending);
         const int k = linked(folder.path());
         const int before = state.LinkCount;
-        c().RefreshFolderLink(k);
-        while (state.LinkCount == before && c().folderListingRunning())
-            c().TimerFolderListing_Timer();
+        TestAccess::RefreshFolderLink(c(), k);
+        while (state.LinkCount == before && TestAccess::folderListingRunning(c()))
+            TestAccess::TimerFolderListing_Timer(c());
         const int added = state.LinkCount - before;
         ASSERT_GT(added, 0);
         ASSERT_LT(added, 1500);
-        if (ending == Unlink) c().picCopy2_Click(k);
+        if (ending == Unlink) TestAccess::picCopy2_Click(c(), k);
         if (ending == Delete) c().DeleteContainer(k);
-        if (ending == Clear) c().ClearWorkspace();
-        c().completeFolderListings();
+        if (ending == Clear) TestAccess::ClearWorkspace(c());
+        TestAccess::completeFolderListings(c());
         EXPECT_EQ(state.LinkCount - before, added);
         EXPECT_EQ(shownIn(k).size(), ending == Unlink ? added : 0);
         EXPECT_EQ(s().SelectedLinks.Count(), 0); // never stacked
@@ -273,7 +274,7 @@ TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
     const int relativeGone = addShortcut(file("relgone.txt"), k);
     for (int j : {relativeKept, relativeGone})
         ws.records().links.edit(j)->LinkPath =
-            "@" + ws.records().links[j].LinkPath.mid(s().GetAppDrive().size());
+            "@" + ws.records().links[j].LinkPath.mid(TestAccess::GetAppDrive(s()).size());
 
     for (const char *gone : {"moved.txt", "elsewhere.txt", "relgone.txt"})
         QFile::remove(QDir(folder.path()).filePath(gone));
@@ -303,7 +304,7 @@ TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
         SCOPED_TRACE(qPrintable(k.answer));
         const int n = add(600, 200);
         fakes.dialogs.folder = k.answer;
-        c().picCopy1_MouseDown(n, 1, 0, 1, 1);
+        TestAccess::picCopy1_MouseDown(c(), n, 1, 0, 1, 1);
         EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
         EXPECT_EQ(c().records()[n].CopyPath, k.links ? docs : QString());
         EXPECT_EQ(c().lblName[n].Caption(), k.links ? "Docs" : "Container");
@@ -313,12 +314,12 @@ TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
             EXPECT_EQ(c().folderLinkOffButtons()[n].ToolTipText(), "Folder Link: " + docs);
         }
         EXPECT_TRUE(shownIn(n).isEmpty());
-        EXPECT_FALSE(c().folderListingRunning());
+        EXPECT_FALSE(TestAccess::folderListingRunning(c()));
     }
     // Only the left button acts.
     const int n = add(600, 200);
     const qsizetype asked = fakes.dialogs.asked.size();
-    c().picCopy1_MouseDown(n, 2, 0, 1, 1);
+    TestAccess::picCopy1_MouseDown(c(), n, 2, 0, 1, 1);
     EXPECT_EQ(fakes.dialogs.asked.size(), asked);
 }
 
@@ -339,7 +340,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
         refresh(n);
         fakes.msgBox.clear();
         if (k.answer) fakes.msgBox.answer(k.answer);
-        c().picCopy2_Click(n);
+        TestAccess::picCopy2_Click(c(), n);
         EXPECT_EQ(fakes.msgBox.calls().size(), k.hidden ? 1u : 0u);
         if (k.hidden) {
             EXPECT_EQ(fakes.msgBox.calls()[0].style, 4148);
@@ -388,13 +389,13 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
 
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
-    c().completeFolderListings();
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(captionsIn(k), QStringList({"a.txt"}));
 
     file("b.txt");
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
-    c().completeFolderListings();
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(captionsIn(k), QStringList({"a.txt", "b.txt"}));
 
     // Switched off, the listing stays as it is.
@@ -403,7 +404,7 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
     file("c.txt");
     c().chkFold_MouseDown(k, 1, 0, 1, 1);
     c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
-    c().completeFolderListings();
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(captionsIn(k), QStringList({"a.txt", "b.txt"}));
 }
 
@@ -415,7 +416,7 @@ TEST_F(FolderLinks, ExploreAndRefreshActOnTheContainerWhoseMenuWasOpened)
     c().mnuOpenFolder_Click();
     EXPECT_EQ(fakes.launcher.opened, QStringList({folder.path()}));
     c().mnuRefreshFolder_Click();
-    c().completeFolderListings();
+    TestAccess::completeFolderListings(c());
     EXPECT_EQ(captionsIn(k), QStringList({"a.txt"}));
 }
 
@@ -482,8 +483,8 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
             EXPECT_EQ(again.ws.records().links[k].LinkPath, "/etc/hosts");
         }
         // Still away: a refresh leaves the container as it is.
-        c.RefreshFolderLink(1);
-        c.completeFolderListings();
+        TestAccess::RefreshFolderLink(c, 1);
+        TestAccess::completeFolderListings(c);
         EXPECT_EQ(again.ws.records().links[1].LinkPath, "/etc/hosts");
         ASSERT_TRUE(again.main.SaveDesktop(false, false));
         again.main.NoSave = true;
@@ -493,8 +494,8 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         QFile f(QDir(away).filePath("back.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
-        c.RefreshFolderLink(1);
-        c.completeFolderListings();
+        TestAccess::RefreshFolderLink(c, 1);
+        TestAccess::completeFolderListings(c);
         EXPECT_TRUE(again.ws.records().links[1].LinkPath.isEmpty());
         const int listed = again.ws.state().LinkCount - 1;
         EXPECT_EQ(s.containerOf(listed), 1);
@@ -533,8 +534,8 @@ TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
         c.mnuNew_Click();
         const int k = first.ws.state().ContainerCount - 1;
         first.ws.records().containers.edit(k)->CopyPath = folder.path();
-        c.RefreshFolderLink(k);
-        c.completeFolderListings();
+        TestAccess::RefreshFolderLink(c, k);
+        TestAccess::completeFolderListings(c);
         ASSERT_EQ(pathsIn(s, k), expected);
 
         for (int j = 0; j < names.size(); ++j) {

@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "platform/forms/Events.h"
@@ -20,7 +21,7 @@ TEST_F(Folding, FoldKeepsTheTitleBarAndUnfoldRestoresTheHeight)
 {
     const int n = add(600, 200);
     c().Group[n].setHeight(4000);
-    c().SetObjectRelativeSize(n);
+    TestAccess::SetObjectRelativeSize(c(), n);
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     EXPECT_TRUE(folded(n));
     EXPECT_EQ(c().Group[n].Height(), 350);
@@ -82,8 +83,8 @@ TEST_F(Folding, TheButtonsFoldOnThePressAndSoundOnTheRelease)
     EXPECT_EQ(fakes.sound.played, (QStringList{"fold.wav", "unfold.wav"}));
     // Calls from code and other buttons play nothing.
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
-    c().chkFold_MouseUp(n, 2, 0, 1, 1);
-    c().lblName_DblClick(n);
+    TestAccess::chkFold_MouseUp(c(), n, 2, 0, 1, 1);
+    TestAccess::lblName_DblClick(c(), n);
     EXPECT_EQ(fakes.sound.played.size(), 2);
 }
 
@@ -148,10 +149,10 @@ TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
         const int a = add(), b = add(4000, 200);
         c().chkFold_MouseDown(a, 1, 0, 1, 1);
         c().chkFold_MouseDown(b, 1, 0, 1, 1);
-        c().lblName_DragOver(a);
+        TestAccess::lblName_DragOver(c(), a);
         EXPECT_FALSE(folded(a));
         EXPECT_EQ(ws.containers().AutoUnfolded, a);
-        c().lblName_DragOver(b);
+        TestAccess::lblName_DragOver(c(), b);
         EXPECT_FALSE(folded(b));
         EXPECT_EQ(folded(a), foldOnClick) << foldOnClick;
         EXPECT_EQ(ws.containers().AutoUnfolded, b);
@@ -167,24 +168,24 @@ TEST_F(Folding, ADragOverLeavesNotesAndOpenContainersAlone)
     const int withNote = add();
     c().chkFold_MouseDown(withNote, 1, 0, 1, 1);
     c().txtNote[withNote].setVisible(true);
-    c().lblName_DragOver(withNote);
+    TestAccess::lblName_DragOver(c(), withNote);
     EXPECT_TRUE(folded(withNote));
     const int open = add();
-    c().lblName_DragOver(open);
+    TestAccess::lblName_DragOver(c(), open);
     EXPECT_EQ(ws.containers().AutoUnfolded, -1);
 }
 
 TEST_F(Folding, TheTitleDoubleClickToggles)
 {
     const int n = add();
-    c().lblName_DblClick(n);
+    TestAccess::lblName_DblClick(c(), n);
     EXPECT_TRUE(folded(n));
     EXPECT_TRUE(c().DblClickObnLabelDelay);
     EXPECT_TRUE(c().TimerDblClickLabelDelay.Enabled());
     c().TimerDblClickLabelDelay.onTimer();
     EXPECT_FALSE(c().DblClickObnLabelDelay);
     EXPECT_FALSE(c().TimerDblClickLabelDelay.Enabled());
-    c().lblName_DblClick(n);
+    TestAccess::lblName_DblClick(c(), n);
     EXPECT_FALSE(folded(n));
     EXPECT_EQ(ws.containers().AutoUnfolded, n);
 }

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -20,9 +21,9 @@ protected:
     // A left drag of container i's title by (dx, dy) in one step, pressed at (100, 100).
     void drag(int i, double dx, double dy, int shift = 0)
     {
-        c().lblName_MouseDown(i, 1, shift, 100, 100);
-        c().lblName_MouseMove(i, 1, shift, 100 + dx, 100 + dy);
-        c().lblName_MouseUp(i, 1, shift, 100, 100);
+        TestAccess::lblName_MouseDown(c(), i, 1, shift, 100, 100);
+        TestAccess::lblName_MouseMove(c(), i, 1, shift, 100 + dx, 100 + dy);
+        TestAccess::lblName_MouseUp(c(), i, 1, shift, 100, 100);
     }
     QPointF at(int i) { return {c().Group[i].Left(), c().Group[i].Top()}; }
     bool selected(int i) { return c().lblName[i].FontBold(); }
@@ -32,24 +33,24 @@ protected:
 TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
 {
     const int n = add(600, 200);
-    c().lblName_MouseDown(n, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 1, 0, 100, 100);
     EXPECT_EQ(state.LastClickX, 600);
     EXPECT_EQ(state.CurrentContainer, n);
     EXPECT_EQ(dd().UndoMoves.count(), 1);
-    c().lblName_MouseMove(n, 1, 0, 1334, 667);
+    TestAccess::lblName_MouseMove(c(), n, 1, 0, 1334, 667);
     EXPECT_EQ(at(n), QPointF(1834, 767));
     // The grid is shown across the workspace, the indicators on the lines before the corner.
-    EXPECT_TRUE(c().gridRows()[0].Visible());
+    EXPECT_TRUE(TestAccess::gridRows(c())[0].Visible());
     EXPECT_EQ(c().VerSCount, 81);
     EXPECT_EQ(c().HorSCount, 61);
-    EXPECT_EQ(c().gridColumnMarker().Left(), 1750);
-    EXPECT_EQ(c().gridRowMarker().Top(), 750);
-    EXPECT_EQ(c().gridColumnMarker().Height(), 15000);
-    c().lblName_MouseUp(n, 1, 0, 100, 100);
+    EXPECT_EQ(TestAccess::gridColumnMarker(c()).Left(), 1750);
+    EXPECT_EQ(TestAccess::gridRowMarker(c()).Top(), 750);
+    EXPECT_EQ(TestAccess::gridColumnMarker(c()).Height(), 15000);
+    TestAccess::lblName_MouseUp(c(), n, 1, 0, 100, 100);
     EXPECT_EQ(at(n), QPointF(1770, 770));
-    EXPECT_FALSE(c().gridRows()[0].Visible());
-    EXPECT_FALSE(c().gridColumns()[5].Visible());
-    EXPECT_FALSE(c().gridColumnMarker().Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
+    EXPECT_FALSE(TestAccess::gridColumns(c())[5].Visible());
+    EXPECT_FALSE(TestAccess::gridColumnMarker(c()).Visible());
     EXPECT_EQ(c().VerSCount, 0);
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
@@ -62,19 +63,19 @@ TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)
     const int n = add(600, 200);
     drag(n, 1234, 567);
     EXPECT_EQ(at(n), QPointF(1834, 767));
-    EXPECT_FALSE(c().gridRows()[0].Visible());
-    EXPECT_FALSE(c().gridColumnMarker().Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
+    EXPECT_FALSE(TestAccess::gridColumnMarker(c()).Visible());
 }
 
 TEST_F(Moving, AnEdgeOnALineKeepsItsPlaceAndTheIndicatorStays)
 {
     const int n = add(600, 200);
-    c().lblName_MouseDown(n, 1, 0, 100, 100);
-    c().lblName_MouseMove(n, 1, 0, 100 + 1234, 100 + 567); // 1834, 767
-    c().lblName_MouseMove(n, 1, 0, 100 + 166, 100 + 233);  // 2000, 1000: both on lines
-    EXPECT_EQ(c().gridColumnMarker().Left(), 1750);
-    EXPECT_EQ(c().gridRowMarker().Top(), 750);
-    c().lblName_MouseUp(n, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 1, 0, 100, 100);
+    TestAccess::lblName_MouseMove(c(), n, 1, 0, 100 + 1234, 100 + 567); // 1834, 767
+    TestAccess::lblName_MouseMove(c(), n, 1, 0, 100 + 166, 100 + 233);  // 2000, 1000: both on lines
+    EXPECT_EQ(TestAccess::gridColumnMarker(c()).Left(), 1750);
+    EXPECT_EQ(TestAccess::gridRowMarker(c()).Top(), 750);
+    TestAccess::lblName_MouseUp(c(), n, 1, 0, 100, 100);
     EXPECT_EQ(at(n), QPointF(2000, 1000));
 }
 
@@ -118,7 +119,7 @@ TEST_F(Moving, ACtrlDragMovesEverySelectedContainerWithoutSnapping)
     // b took the same step, then was kept inside at the release: 19734 > 20000 - 700.
     EXPECT_EQ(at(b), QPointF(20000 - 3000 - 100, 5567));
     EXPECT_EQ(at(other), QPointF(4000, 8000));
-    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
 
     // A plain drag (Ctrl+Shift too) unselects them all and moves the dragged one alone.
     drag(a, 100, 100, Ctrl | Shift);
@@ -137,13 +138,13 @@ TEST_F(Moving, ALockedContainerFlashesAndStays)
     EXPECT_EQ(at(n), QPointF(600, 200));
     EXPECT_TRUE(main->ImgLock.Visible());
     EXPECT_EQ(c().Group[n].BackColor(), 255);
-    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
 }
 
 TEST_F(Moving, NoDragWithin100msOfADoubleClick)
 {
     const int n = add(600, 200);
-    c().lblName_DblClick(n);
+    TestAccess::lblName_DblClick(c(), n);
     EXPECT_EQ(c().Group[n].Height(), 350);
     drag(n, 500, 500);
     EXPECT_EQ(at(n), QPointF(600, 200));
@@ -161,8 +162,8 @@ TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
     ASSERT_TRUE(c().records()[n].Flipped);
     ASSERT_NE(c().foldButtons()[n].Top(), 30);
     ws.options().set(app::Option::Align, false);
-    c().lblName_MouseDown(n, 1, 0, 100, 100);
-    c().lblName_MouseMove(n, 1, 0, 150, 100);
+    TestAccess::lblName_MouseDown(c(), n, 1, 0, 100, 100);
+    TestAccess::lblName_MouseMove(c(), n, 1, 0, 150, 100);
     EXPECT_EQ(c().foldButtons()[n].Top(), 30);
     EXPECT_FALSE(c().records()[n].Flipped);
     EXPECT_FALSE(c().records()[n].MovedLeft);
@@ -172,18 +173,18 @@ TEST_F(Moving, TheMiddleButtonPressesButNeverDrags)
 {
     const int n = add(600, 200);
     const int m = add(900, 300); // in front
-    c().lblName_MouseDown(n, 4, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 4, 0, 100, 100);
     EXPECT_EQ(dd().UndoMoves.count(), 1);
     EXPECT_EQ(fakes.sound.played, QStringList{"container_mousedown.wav"});
-    c().lblName_MouseMove(n, 4, 0, 600, 600);
-    c().lblName_MouseUp(n, 4, 0, 600, 600);
+    TestAccess::lblName_MouseMove(c(), n, 4, 0, 600, 600);
+    TestAccess::lblName_MouseUp(c(), n, 4, 0, 600, 600);
     EXPECT_EQ(at(n), QPointF(600, 200));
     EXPECT_EQ(fakes.sound.played.size(), 1);
     // Brought to the front, before m.
     const QObjectList siblings = c().Group[n].widget()->parentWidget()->children();
     EXPECT_GT(siblings.indexOf(c().Group[n].widget()), siblings.indexOf(c().Group[m].widget()));
     // The right button leaves the position and the undo steps alone.
-    c().lblName_MouseDown(n, 2, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), n, 2, 0, 100, 100);
     EXPECT_EQ(dd().UndoMoves.count(), 1);
 }
 
@@ -192,12 +193,12 @@ TEST_F(Moving, TheShrunkFaceIsDraggedAndPressedLikeATitle)
     ws.options().set(app::Option::Align, false);
     const int n = add(600, 200);
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
-    c().ShrinkIcon_MouseDown(n, 1, 0, 200, 200);
+    TestAccess::ShrinkIcon_MouseDown(c(), n, 1, 0, 200, 200);
     EXPECT_EQ(dd().UndoMoves.count(), 1);
-    c().ShrinkIcon_MouseMove(n, 1, 0, 500, 700);
-    c().ShrinkIcon_MouseUp(n, 1, 0, 200, 200);
+    TestAccess::ShrinkIcon_MouseMove(c(), n, 1, 0, 500, 700);
+    TestAccess::ShrinkIcon_MouseUp(c(), n, 1, 0, 200, 200);
     EXPECT_EQ(at(n), QPointF(900, 700));
-    c().ShrinkIcon_MouseDown(n, 2, 0, 200, 200);
+    TestAccess::ShrinkIcon_MouseDown(c(), n, 2, 0, 200, 200);
     EXPECT_EQ(dd().UndoMoves.count(), 1);
 }
 
@@ -205,7 +206,7 @@ TEST_F(Moving, HoveringATitleBuildsBothTooltips)
 {
     const int n = add();
     c().lblName[n].setCaption("Work");
-    c().lblName_MouseMove(n, 0, 0, 10, 10);
+    TestAccess::lblName_MouseMove(c(), n, 0, 0, 10, 10);
     const QString help = "Right Click: Show Menu\r\nDouble Click: Select Icon | Fold/Unfold\r\n"
                          "Drag: Change Location (Ctrl+Z: Undo)";
     EXPECT_EQ(c().lblName[n].ToolTipText(), "Ctrl Click: Toggle Selection\r\n" + help);
@@ -220,13 +221,13 @@ TEST_F(Moving, ARealMouseDragOfATitle)
     controlinput::press(title, 150, 90);
     controlinput::move(title, 150 + 1500, 90 + 750, Qt::LeftButton);
     EXPECT_EQ(at(n), QPointF(2100, 950));
-    EXPECT_TRUE(c().gridRows()[0].Visible());
+    EXPECT_TRUE(TestAccess::gridRows(c())[0].Visible());
     // The title moved with the body: the pointer is over the same point of it again.
     controlinput::move(title, 150 + 300, 90, Qt::LeftButton);
     EXPECT_EQ(at(n), QPointF(2400, 950));
     controlinput::release(title, 150, 90);
     EXPECT_EQ(at(n), QPointF(2270, 770));
-    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
 }
@@ -271,13 +272,13 @@ TEST_F(Moving, TheGridComesAndGoesOnTheScreenAroundTheContainersUnderIt)
     controlinput::press(title, 150, 90);
     controlinput::move(title, 150 + 30, 90, Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_TRUE(c().gridRows()[0].Visible());
+    ASSERT_TRUE(TestAccess::gridRows(c())[0].Visible());
     EXPECT_EQ(underPaints.paints, 0);
     EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
     underPaints.paints = 0; // the fresh drawing painted it
     controlinput::release(title, 150, 90);
     QApplication::processEvents();
-    ASSERT_FALSE(c().gridRows()[0].Visible());
+    ASSERT_FALSE(TestAccess::gridRows(c())[0].Visible());
     EXPECT_EQ(underPaints.paints, 0);
     EXPECT_TRUE(screenShowsItsDrawing(main->widget()));
 }
@@ -309,7 +310,7 @@ TEST_F(Moving, LockingUnselectsTheContainers)
 {
     const int n = add();
     c().SelectGroup(n);
-    main->LockWorkspace();
+    TestAccess::LockWorkspace(*main);
     EXPECT_FALSE(selected(n));
     EXPECT_FALSE(c().GroupsSelected);
 }
@@ -318,29 +319,29 @@ TEST_F(Moving, TheGridFillsItsHolderAndTakesItsTextColour)
 {
     const int n = add(600, 200);
     c().Group[n].Move(600, 200, 3030, 3000);
-    c().SetObjectRelativeSize(n); // inner area 3000 wide, 2970 high
+    TestAccess::SetObjectRelativeSize(c(), n); // inner area 3000 wide, 2970 high
     c().grpBorder[n].setForeColor(0x00FF00);
-    c().ShowGrid(250, 250, c().grpBorder[n]);
+    TestAccess::ShowGrid(c(), 250, 250, c().grpBorder[n]);
     EXPECT_EQ(c().VerSCount, 13);
-    EXPECT_EQ(c().gridColumns()[0].Left(), 250);
-    EXPECT_EQ(c().gridColumns()[12].Left(), 3250);
+    EXPECT_EQ(TestAccess::gridColumns(c())[0].Left(), 250);
+    EXPECT_EQ(TestAccess::gridColumns(c())[12].Left(), 3250);
     EXPECT_EQ(c().HorSCount, 13); // 2970 / 250 = 11.88: 12 after the first
-    EXPECT_EQ(c().gridRows()[12].Top(), 3250);
-    EXPECT_EQ(c().gridColumns()[12].Height(), 2970);
-    EXPECT_EQ(c().gridColumns()[7].Container(), &c().grpBorder[n]);
-    EXPECT_EQ(c().gridColumns()[7].BorderColor(), 0x00FF00);
-    EXPECT_EQ(c().gridRowMarker().BorderColor(), 0x00FF00);
+    EXPECT_EQ(TestAccess::gridRows(c())[12].Top(), 3250);
+    EXPECT_EQ(TestAccess::gridColumns(c())[12].Height(), 2970);
+    EXPECT_EQ(TestAccess::gridColumns(c())[7].Container(), &c().grpBorder[n]);
+    EXPECT_EQ(TestAccess::gridColumns(c())[7].BorderColor(), 0x00FF00);
+    EXPECT_EQ(TestAccess::gridRowMarker(c()).BorderColor(), 0x00FF00);
     c().HideGrid();
     EXPECT_EQ(c().VerSCount, 0);
-    for (int k = 0; k <= c().gridColumns().UBound(); ++k)
-        EXPECT_FALSE(c().gridColumns()[k].Visible()) << k;
+    for (int k = 0; k <= TestAccess::gridColumns(c()).UBound(); ++k)
+        EXPECT_FALSE(TestAccess::gridColumns(c())[k].Visible()) << k;
 
     // The next grid, on the workspace, shows its own lines there.
-    c().ShowGrid(250, 250, main->picBack);
+    TestAccess::ShowGrid(c(), 250, 250, main->picBack);
     EXPECT_EQ(c().VerSCount, 81);
-    EXPECT_EQ(c().gridColumns()[7].Container(), &main->picBack);
-    EXPECT_TRUE(c().gridColumns()[80].Visible());
-    EXPECT_EQ(c().gridColumns()[7].Height(), 15000);
+    EXPECT_EQ(TestAccess::gridColumns(c())[7].Container(), &main->picBack);
+    EXPECT_TRUE(TestAccess::gridColumns(c())[80].Visible());
+    EXPECT_EQ(TestAccess::gridColumns(c())[7].Height(), 15000);
 }
 
 } // namespace

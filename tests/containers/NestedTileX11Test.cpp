@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -51,29 +52,31 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
         state.LastClickY = float(y);
         c.mnuNew_Click();
         const int n = state.ContainerCount - 1;
-        c.groupName_LostFocus(n);
+        TestAccess::groupName_LostFocus(c, n);
         return n;
     };
     const int parent = make(600, 600), tile = make(4000, 4000);
     c.Group[parent].Move(600, 600, 7000, 5000);
-    c.SetObjectRelativeSize(parent);
+    TestAccess::SetObjectRelativeSize(c, parent);
     c.Group[tile].setContainer(c.grpBorder[parent]);
     c.Group[tile].Move(1500, 1500, 3000, 2500);
-    c.SetObjectRelativeSize(tile);
+    TestAccess::SetObjectRelativeSize(c, tile);
     c.picShrink_MouseDown(tile, 1, 0, 1, 1);
-    ASSERT_TRUE(c.isShrunk(tile));
+    ASSERT_TRUE(TestAccess::isShrunk(c, tile));
 
     ASSERT_TRUE(
         clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
-    ASSERT_TRUE(waitFor([&] { return c.isFolded(parent); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, 3000));
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return !c.isShrunk(tile); }, 3000)) << "Ctrl+F1 opens the tile";
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 3000))
+        << "Ctrl+F1 opens the tile";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return c.isShrunk(tile); }, 3000)) << "and shrinks it again";
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 3000))
+        << "and shrinks it again";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
-    EXPECT_TRUE(c.isFolded(parent));
+    EXPECT_TRUE(TestAccess::isFolded(c, parent));
 
     // Over the parent's title, where the tile lay before it was opened.
     fakes.popupMenus.popups.clear();

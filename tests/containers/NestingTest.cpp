@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -16,8 +17,8 @@ protected:
     // A title drag of container i by (dx, dy), pressed at (100, 100) and not released.
     void dragTitle(int i, double dx, double dy)
     {
-        c().lblName_MouseDown(i, 1, 0, 100, 100);
-        c().lblName_MouseMove(i, 1, 0, 100 + dx, 100 + dy);
+        TestAccess::lblName_MouseDown(c(), i, 1, 0, 100, 100);
+        TestAccess::lblName_MouseMove(c(), i, 1, 0, 100 + dx, 100 + dy);
     }
     bool dragging(int i) { return forms::ControlDrag::instance().source() == &c().Group[i]; }
     // The platform ends the control drag, then the target under the pointer gets the drop.
@@ -55,14 +56,14 @@ TEST_F(Nesting, AContainerDraggedIntoAnotherIsNestedWhereItIsDropped)
     const int a = add(600, 200), b = add(5000, 200);
     dragTitle(b, -1000, 500);
     EXPECT_FALSE(forms::ControlDrag::instance().active()); // corner at 4000, 700: not inside yet
-    c().lblName_MouseMove(b, 1, 0, 100 - 3000, 100);       // 1000, 700: inside a
+    TestAccess::lblName_MouseMove(c(), b, 1, 0, 100 - 3000, 100); // 1000, 700: inside a
     EXPECT_TRUE(dragging(b));
-    EXPECT_TRUE(c().gridRows()[0].Visible());
+    EXPECT_TRUE(TestAccess::gridRows(c())[0].Visible());
     dropOnContainer(a, b, 1500, 1200);
     EXPECT_EQ(holder(b), a);
     EXPECT_EQ(at(b), QPointF(1400, 1100));
     EXPECT_EQ(state.CurrentContainer, a);
-    EXPECT_FALSE(c().gridRows()[0].Visible());
+    EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible());
 
     // Dragged until its corner leaves the parent's inner area, it goes back to the workspace.
     dragTitle(b, -1500, 0);
@@ -94,7 +95,7 @@ TEST_F(Nesting, TheFirstContainerUnderTheCornerDecides)
     dragTitle(d, 8500 - 15000, 8600 - 2000);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
     // On t alone.
-    c().lblName_MouseMove(d, 1, 0, 100 - 1300, 100 - 1400); // 7200, 7200
+    TestAccess::lblName_MouseMove(c(), d, 1, 0, 100 - 1300, 100 - 1400); // 7200, 7200
     EXPECT_TRUE(dragging(d));
     (void)t;
 }
@@ -108,10 +109,11 @@ TEST_F(Nesting, TheHitTestComparesPositionsOnTheWorkspace)
     nest(k, p, 100, 400); // shows at 8130, 8430 up to p's inner edge at 11000
     auto cornerTo = [&](double x, double y) {
         forms::ControlDrag::instance().cancel();
-        c().lblName_MouseMove(d, 1, 0, 100 + x - c().Group[d].Left(), 100 + y - c().Group[d].Top());
+        TestAccess::lblName_MouseMove(c(), d, 1, 0, 100 + x - c().Group[d].Left(),
+                                      100 + y - c().Group[d].Top());
         return dragging(d);
     };
-    c().lblName_MouseDown(d, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), d, 1, 0, 100, 100);
     EXPECT_TRUE(cornerTo(600, 700)) << "t holds the corner; k does not";
     EXPECT_FALSE(cornerTo(10700, 8500)) << "k shows there, and it is nested";
     EXPECT_TRUE(cornerTo(11100, 8500)) << "k is cut off by its parent's inner area";
@@ -128,13 +130,13 @@ TEST_F(Nesting, AContainerIsNeverDroppedIntoItselfOrWhatItHolds)
     const int d = add(600, 200), e = add(0, 0), f = add(0, 0);
     c().Group[d].setWidth(9000);
     c().Group[d].setHeight(8000);
-    c().SetObjectRelativeSize(d);
+    TestAccess::SetObjectRelativeSize(c(), d);
     nest(e, d, 300, 400);
     c().Group[e].setWidth(6000);
     c().Group[e].setHeight(5000);
-    c().SetObjectRelativeSize(e);
+    TestAccess::SetObjectRelativeSize(c(), e);
     nest(f, e, 200, 500);
-    c().lblName_MouseDown(d, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), d, 1, 0, 100, 100);
 
     QElapsedTimer timer;
     timer.start();
@@ -159,10 +161,10 @@ TEST_F(Nesting, TurningCaptureOffLeavesEveryNestedContainerWhereItShows)
 {
     const int d = add(600, 200), e = add(0, 0), f = add(0, 0), hidden = add(0, 0);
     c().Group[d].Move(600, 200, 9000, 8000);
-    c().SetObjectRelativeSize(d);
+    TestAccess::SetObjectRelativeSize(c(), d);
     nest(e, d, 300, 400);
     c().Group[e].Move(300, 400, 6000, 5000);
-    c().SetObjectRelativeSize(e);
+    TestAccess::SetObjectRelativeSize(c(), e);
     nest(f, e, 200, 500);
     nest(hidden, d, 50, 50);
     c().Group[hidden].setVisible(false);
@@ -208,9 +210,9 @@ TEST_F(Nesting, TwoLevelsOfNestingSurviveASaveAndARestart)
     ws.setStore(store);
     const int a = add(600, 200), b = add(12000, 200), m = add(16000, 200);
     c().Group[a].Move(600, 200, 9000, 8000);
-    c().SetObjectRelativeSize(a);
+    TestAccess::SetObjectRelativeSize(c(), a);
     c().Group[b].Move(12000, 200, 6000, 5000);
-    c().SetObjectRelativeSize(b);
+    TestAccess::SetObjectRelativeSize(c(), b);
     dragTitle(b, 1000 - 12000, 500);
     ASSERT_TRUE(dragging(b));
     dropOnContainer(a, b, 400, 500);

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -82,9 +83,9 @@ TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
 {
     const int n = add(1000, 1000);
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
-    ASSERT_TRUE(c().isFolded(n));
+    ASSERT_TRUE(TestAccess::isFolded(c(), n));
     controlinput::click(c().notePinButtons()[n], 50, 50);
-    EXPECT_FALSE(c().isFolded(n)) << "the container unfolds first";
+    EXPECT_FALSE(TestAccess::isFolded(c(), n)) << "the container unfolds first";
     EXPECT_EQ(c().Group[n].Height(), 3000);
     EXPECT_TRUE(open(n));
     EXPECT_FALSE(c().notePinButtons()[n].Visible());
@@ -98,7 +99,7 @@ TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
 
     // A shrunk container cannot open: its note stays closed.
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
-    c().picPinNote_MouseDown(n, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), n, 1, 0, 1, 1);
     EXPECT_FALSE(note(n).Visible());
 }
 
@@ -112,7 +113,7 @@ TEST_F(Notes, AClosedNoteMakesNoEditorUntilItOpens)
     // Made as a load makes it: no rename starts.
     c().NewGroup(-1);
     const int n = state.ContainerCount - 1;
-    c().SetObjectRelativeSize(n);
+    TestAccess::SetObjectRelativeSize(c(), n);
     note(n).setText(QStringLiteral("kept\r\nfor later"));
     EXPECT_EQ(note(n).ownWidget(), nullptr);
     EXPECT_EQ(c().renameBoxes()[n].ownWidget(), nullptr);
@@ -133,8 +134,8 @@ TEST_F(Notes, AClosedNoteMakesNoEditorUntilItOpens)
 TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
 {
     const int a = add(600, 600), b = add(5000, 600), shown = add(9000, 600);
-    c().picPinNote_MouseDown(a, 1, 0, 1, 1);
-    c().picPinNote_MouseDown(shown, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), a, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), shown, 1, 0, 1, 1);
     countingStore.log.clear();
     main->mnuHideNote.Click();
     EXPECT_TRUE(main->mnuHideNote.Checked);
@@ -143,7 +144,7 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
 
     fakes.msgBox.answer(sys::vbNo);
-    c().picPin_MouseDown(a, 1, 0, 1, 1);
+    TestAccess::picPin_MouseDown(c(), a, 1, 0, 1, 1);
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
     EXPECT_EQ(fakes.msgBox.calls()[0].text,
               "You have selected to hide note buttons. Are you sure you want to hide the selected "
@@ -154,7 +155,7 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     EXPECT_TRUE(main->TimerHide.Enabled());
 
     fakes.msgBox.answer(sys::vbYes);
-    c().picPin_MouseDown(a, 1, 0, 1, 1);
+    TestAccess::picPin_MouseDown(c(), a, 1, 0, 1, 1);
     EXPECT_FALSE(note(a).Visible());
     EXPECT_FALSE(c().notePinButtons()[a].Visible());
 
@@ -162,7 +163,7 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     EXPECT_TRUE(c().notePinButtons()[a].Visible());
     EXPECT_TRUE(c().notePinButtons()[b].Visible());
     EXPECT_FALSE(c().notePinButtons()[shown].Visible());
-    c().picPin_MouseDown(shown, 1, 0, 1, 1);
+    TestAccess::picPin_MouseDown(c(), shown, 1, 0, 1, 1);
     EXPECT_EQ(fakes.msgBox.calls().size(), 2u) << "without the option nothing is asked";
 }
 
@@ -276,7 +277,7 @@ TEST_F(Notes, ANoteOfAOneLineFileTakesAFewTimesItsKeptText)
 TEST_F(Notes, APressIntoANoteBringsItsContainerToTheFront)
 {
     const int under = add(1000, 1000), over = add(2000, 2000);
-    c().picPinNote_MouseDown(under, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), under, 1, 0, 1, 1);
     auto inFront = [&](int a, int b) {
         const QObjectList &z = main->picBack.clientWidget()->children();
         return z.indexOf(c().Group[a].widget()) > z.indexOf(c().Group[b].widget());
@@ -293,22 +294,22 @@ TEST_F(Notes, ThePointerOverAnotherNoteShrinksBackAHoverOpenedContainer)
 {
     const int host = add(0, 0);
     c().Group[host].Move(0, 0, 8000, 8000);
-    c().SetObjectRelativeSize(host);
+    TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
     c().Group[inner].setContainer(c().grpBorder[host]);
     const int other = add(9000, 0);
-    c().picPinNote_MouseDown(inner, 1, 0, 1, 1);
-    c().picPinNote_MouseDown(other, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), inner, 1, 0, 1, 1);
+    TestAccess::picPinNote_MouseDown(c(), other, 1, 0, 1, 1);
     c().picShrink_MouseDown(host, 1, 0, 1, 1);
     c().ShrinkBackContainer();
-    c().picShrink_MouseMove(host, 0, 0, 1, 1);
+    TestAccess::picShrink_MouseMove(c(), host, 0, 0, 1, 1);
     ASSERT_EQ(state.ExpandedContainer, host);
 
     controlinput::move(note(inner), 200, 200);
     EXPECT_EQ(state.ExpandedContainer, host);
     controlinput::move(note(other), 200, 200);
     EXPECT_EQ(state.ExpandedContainer, -1);
-    EXPECT_TRUE(c().isShrunk(host));
+    EXPECT_TRUE(TestAccess::isShrunk(c(), host));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/ControlInput.h"
 #include "support/ControlsAccess.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -19,7 +20,7 @@ protected:
     // The Delete item of container i's menu.
     void deleteFromMenuOf(int i)
     {
-        c().lblName_MouseDown(i, 2, 0, 100, 100);
+        TestAccess::lblName_MouseDown(c(), i, 2, 0, 100, 100);
         main->mnuLinkDelete.Click();
     }
 };
@@ -31,7 +32,7 @@ TEST_F(RenameDeleteClear, TheTitleFollowsEveryKeystrokeAndAnEmptyNameIsKept)
     EXPECT_EQ(c().lblName[n].Caption(), "Inb");
     ContainersTestAccess::renameBox(c(), n).setText("");
     EXPECT_EQ(c().lblName[n].Caption(), "");
-    c().groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c(), n);
     EXPECT_FALSE(c().renameBoxes()[n].Visible());
     ASSERT_EQ(countingStore.log, QStringList({"temp"}));
     main->SaveDesktop(true, false);
@@ -41,20 +42,20 @@ TEST_F(RenameDeleteClear, TheTitleFollowsEveryKeystrokeAndAnEmptyNameIsKept)
 TEST_F(RenameDeleteClear, RenameExpandsAShrunkContainerAndOpensOverATitleRowAtTheBottom)
 {
     const int n = add(600, 200);
-    c().groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c(), n);
     c().lblName[n].setForeColor(0x00FF00);
     c().lblName[n].setCaption("Tools");
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
-    c().lblName_MouseDown(n, 2, 0, 1, 1); // the face's menu is the title's
+    TestAccess::lblName_MouseDown(c(), n, 2, 0, 1, 1); // the face's menu is the title's
     main->mnuLinkEdit.Click();
-    EXPECT_FALSE(c().isShrunk(n));
+    EXPECT_FALSE(TestAccess::isShrunk(c(), n));
     EXPECT_TRUE(c().renameBoxes()[n].Visible());
     EXPECT_EQ(c().renameBoxes()[n].Text(), "Tools");
     EXPECT_EQ(c().renameBoxes()[n].ForeColor(), 0x00FF00);
     EXPECT_EQ(c().renameBoxes()[n].Top(), 50);
 
-    c().groupName_LostFocus(n);
-    c().PositionContainerTitle(true, n);
+    TestAccess::groupName_LostFocus(c(), n);
+    TestAccess::PositionContainerTitle(c(), true, n);
     main->mnuLinkEdit.Click();
     EXPECT_EQ(c().renameBoxes()[n].Top(), 3000 - 300);
 }
@@ -97,7 +98,8 @@ TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
     QString path = QStringLiteral("/tmp/R&D notes.txt");
     ws.shortcuts().AddLink(path, c().grpBorder[n]);
     EXPECT_EQ(shown(ws.shortcuts().Link[state.LinkCount - 1]), "R&D notes.txt");
-    c().lblName_MouseDown(n, 2, 0, 100, 100); // the container's menu lists its shortcuts
+    TestAccess::lblName_MouseDown(c(), n, 2, 0, 100,
+                                  100); // the container's menu lists its shortcuts
     EXPECT_EQ(main->mnuConItem[0].displayText(), "R&D notes.txt");
     EXPECT_EQ(main->mnuConItem[0].menuText(), "R&&D notes.txt");
 
@@ -186,10 +188,10 @@ TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfter
     const int keep = add(600, 200), parent = add(4000, 200), child = add(12000, 200),
               grandchild = add(16000, 200);
     c().Group[parent].Move(4000, 200, 8000, 8000);
-    c().SetObjectRelativeSize(parent);
+    TestAccess::SetObjectRelativeSize(c(), parent);
     c().Group[child].setContainer(c().grpBorder[parent]);
     c().Group[child].Move(200, 500, 5000, 5000);
-    c().SetObjectRelativeSize(child);
+    TestAccess::SetObjectRelativeSize(c(), child);
     c().Group[grandchild].setContainer(c().grpBorder[child]);
     c().Group[grandchild].Move(300, 600);
     c().lblName[keep].setCaption("Kept");

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceX11Test.h"
 
 #include "appearance/Appearance.h"
@@ -51,7 +52,7 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         return state.ContainerCount - 1;
     };
     const int other = make(6000, 600);
-    c.groupName_LostFocus(other);
+    TestAccess::groupName_LostFocus(c, other);
     // Without the floating toolbar, which a click on the background brings up and which takes
     // the focus when it appears: the click alone must end the rename.
     ws.options().set(app::Option::AddNewToolbar, false);
@@ -116,7 +117,7 @@ TEST_F(RenameX11, AContainerMadeFromTheFloatingToolbarIsNamedWithEveryLetter)
     appearance::frmToolbar *toolbar = nullptr;
     ASSERT_TRUE(waitFor(
         [&] {
-            toolbar = ws.appearance().floatingToolbar();
+            toolbar = TestAccess::floatingToolbar(ws.appearance());
             return toolbar && toolbar->Visible() &&
                    QApplication::activeWindow() == toolbar->widget();
         },

@@ -3,6 +3,7 @@
 #include "containers/Containers.h"
 #include "platform/forms/Colors.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "support/XdoTool.h"
@@ -49,7 +50,7 @@ TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
     const int n = ws.state().ContainerCount - 1;
-    c.groupName_LostFocus(n);
+    TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
     c.grpBorder[n].setBackColor(forms::fromQColor(inside));
     ASSERT_TRUE(waitFor(

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -16,12 +17,12 @@ protected:
     // Hover over (X, Y) of the body, press, move the cursor by (dxPixels, dyPixels), release.
     void resize(double X, double Y, int dxPixels, int dyPixels)
     {
-        c().Group_MouseMove(n, 0, 0, X, Y);
+        TestAccess::Group_MouseMove(c(), n, 0, 0, X, Y);
         fakes.cursor.position = QPoint(500, 400);
-        c().Group_MouseDown(n, 1, 0, X, Y);
+        TestAccess::Group_MouseDown(c(), n, 1, 0, X, Y);
         fakes.cursor.position += QPoint(dxPixels, dyPixels);
-        c().Group_MouseMove(n, 1, 0, X, Y);
-        c().Group_MouseUp(n, 1, 0, X, Y);
+        TestAccess::Group_MouseMove(c(), n, 1, 0, X, Y);
+        TestAccess::Group_MouseUp(c(), n, 1, 0, X, Y);
     }
     QRectF frame()
     {
@@ -38,32 +39,32 @@ TEST_F(Resizing, TheEdgeUnderThePointerSetsTheSizingShape)
     controlinput::move(c().Group[n], 10, 1500);
     EXPECT_EQ(c().Group[n].MousePointer(), forms::vbSizeWE);
     EXPECT_EQ(c().ResizeZone, "L");
-    c().Group_MouseMove(n, 0, 0, 2950, 2950);
+    TestAccess::Group_MouseMove(c(), n, 0, 0, 2950, 2950);
     EXPECT_EQ(c().Group[n].MousePointer(), forms::vbSizeNWSE);
     EXPECT_EQ(c().ResizeZone, "BR");
     // Away from the edges the shape goes, the zone stays.
-    c().Group_MouseMove(n, 0, 0, 1500, 1500);
+    TestAccess::Group_MouseMove(c(), n, 0, 0, 1500, 1500);
     EXPECT_EQ(c().Group[n].MousePointer(), forms::vbDefault);
     EXPECT_EQ(c().ResizeZone, "BR");
 }
 
 TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
 {
-    c().Group_MouseMove(n, 0, 0, 2950, 1500);
+    TestAccess::Group_MouseMove(c(), n, 0, 0, 2950, 1500);
     fakes.cursor.position = QPoint(500, 400);
-    c().Group_MouseDown(n, 1, 0, 2950, 1500);
+    TestAccess::Group_MouseDown(c(), n, 1, 0, 2950, 1500);
     EXPECT_TRUE(c().ResizeActive);
     EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
     EXPECT_EQ(c().ResizeRect.size(), QSize(200, 200));
     EXPECT_EQ(c().ResizeStartX, 7500);
     fakes.cursor.position = QPoint(600, 420);
-    c().Group_MouseMove(n, 1, 0, 2950, 1500);
+    TestAccess::Group_MouseMove(c(), n, 1, 0, 2950, 1500);
     // The band follows the cursor with its right side only.
     EXPECT_EQ(c().ResizeBand.right(), 600);
     EXPECT_EQ(c().ResizeBand.top(), c().ResizeRect.top());
     EXPECT_EQ(c().ResizeBand.bottom(), c().ResizeRect.bottom());
     EXPECT_TRUE(countingStore.log.isEmpty());
-    c().Group_MouseUp(n, 1, 0, 2950, 1500);
+    TestAccess::Group_MouseUp(c(), n, 1, 0, 2950, 1500);
 
     EXPECT_FALSE(c().ResizeActive);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 4500, 3000));
@@ -77,7 +78,7 @@ TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
 
 TEST_F(Resizing, ATitleRowAtTheBottomComesBackToTheTop)
 {
-    c().PositionContainerTitle(true, n);
+    TestAccess::PositionContainerTitle(c(), true, n);
     resize(1500, 2980, 0, 20);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3300));
     EXPECT_EQ(c().shrinkButtons()[n].Top(), 30);
@@ -98,7 +99,7 @@ TEST_F(Resizing, TooSmallIsRefusedAsAWholeWithARedFlash)
     EXPECT_EQ(c().Group[n].BackColor(), Red);
     EXPECT_TRUE(main->TimerRestoreOldColor.Enabled());
     EXPECT_EQ(c().records()[n].OldWidth, 3000);
-    main->TimerRestoreOldColor_Timer();
+    TestAccess::TimerRestoreOldColor_Timer(*main);
     EXPECT_EQ(c().Group[n].BackColor(), containers::Lighten(c().grpBorder[n].BackColor()));
 
     resize(1500, 2980, 0, -140); // 900 high
@@ -143,10 +144,10 @@ TEST_F(Resizing, FoldedShrunkOrLockedContainersKeepTheirSize)
 
 TEST_F(Resizing, APressInTheMiddleStartsNothing)
 {
-    c().Group_MouseMove(n, 0, 0, 1500, 1500);
-    c().Group_MouseDown(n, 1, 0, 1500, 1500);
+    TestAccess::Group_MouseMove(c(), n, 0, 0, 1500, 1500);
+    TestAccess::Group_MouseDown(c(), n, 1, 0, 1500, 1500);
     EXPECT_FALSE(c().ResizeActive);
-    c().Group_MouseUp(n, 1, 0, 1500, 1500);
+    TestAccess::Group_MouseUp(c(), n, 1, 0, 1500, 1500);
     EXPECT_TRUE(countingStore.log.isEmpty());
 }
 

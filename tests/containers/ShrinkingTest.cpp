@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
 {
     const int n = add(1000, 2000);
     c().Group[n].Move(1000, 2000, 4000, 3500);
-    c().SetObjectRelativeSize(n);
+    TestAccess::SetObjectRelativeSize(c(), n);
     press(n);
     EXPECT_TRUE(shrunk(n));
     EXPECT_FALSE(c().foldButtons()[n].Visible());
@@ -108,12 +109,12 @@ TEST_F(Shrinking, HoverExpandsAndMovingElsewhereShrinksBack)
     ASSERT_TRUE(main->mnuAutoExpand.Checked);
     const int n = add();
     press(n); // shrunk by a click: the hover does not reopen it at once
-    c().picShrink_MouseMove(n, 0, 0, 10, 10);
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 10, 10);
     EXPECT_TRUE(shrunk(n));
 
     c().ShrinkBackContainer(); // the pointer went elsewhere
     EXPECT_EQ(c().JustShrunkContainer, -1);
-    c().picShrink_MouseMove(n, 0, 0, 10, 10);
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 10, 10);
     EXPECT_FALSE(shrunk(n));
     EXPECT_EQ(state.ExpandedContainer, n);
 
@@ -135,13 +136,13 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     press(n);
     c().ShrinkBackContainer();
     ws.gesture().SuspendAutoExpand = true;
-    c().picShrink_MouseMove(n, 0, 0, 1, 1);
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
     c().TimerSuspendAutoExpand.setEnabled(true);
     c().TimerSuspendAutoExpand.onTimer();
     EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
     ws.options().set(app::Option::AutoExpand, false);
-    c().picShrink_MouseMove(n, 0, 0, 1, 1);
+    TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
 }
 
@@ -149,17 +150,17 @@ TEST_F(Shrinking, ATileInsideTheOpenContainerOpensWithoutClosingItsHost)
 {
     const int host = add(0, 0);
     c().Group[host].Move(0, 0, 8000, 8000);
-    c().SetObjectRelativeSize(host);
+    TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
     c().Group[inner].setContainer(c().grpBorder[host]);
     press(inner);
     press(host);
     c().ShrinkBackContainer();
-    c().picShrink_MouseMove(host, 0, 0, 1, 1); // hover opens the host
+    TestAccess::picShrink_MouseMove(c(), host, 0, 0, 1, 1); // hover opens the host
     ASSERT_EQ(state.ExpandedContainer, host);
-    EXPECT_FALSE(c().IsOutsideExpandedContainer(inner));
-    EXPECT_TRUE(c().IsOutsideExpandedContainer(add(9000, 0)));
-    c().picShrink_MouseMove(inner, 0, 0, 1, 1);
+    EXPECT_FALSE(TestAccess::IsOutsideExpandedContainer(c(), inner));
+    EXPECT_TRUE(TestAccess::IsOutsideExpandedContainer(c(), add(9000, 0)));
+    TestAccess::picShrink_MouseMove(c(), inner, 0, 0, 1, 1);
     EXPECT_FALSE(shrunk(host));
     EXPECT_FALSE(shrunk(inner));
     EXPECT_EQ(state.ExpandedContainer, inner);
@@ -169,7 +170,7 @@ TEST_F(Shrinking, ADragOverATileOpensItAndHoldsOffShrinkingBriefly)
 {
     const int n = add();
     press(n);
-    c().ExpandShrunkOnDragOver(n);
+    TestAccess::ExpandShrunkOnDragOver(c(), n);
     EXPECT_FALSE(shrunk(n));
     EXPECT_TRUE(c().ShrinkDisabled);
     press(n); // no shrinking at all meanwhile
@@ -234,14 +235,14 @@ TEST_F(Shrinking, DoubleClickOnTheFaceChoosesItsIcon)
 {
     const int n = add();
     press(n);
-    c().ShrinkIcon_MouseDown(n, 1, 0, 10, 10);
+    TestAccess::ShrinkIcon_MouseDown(c(), n, 1, 0, 10, 10);
     fakes.dialogs.file = "/usr/share/applications/some.desktop";
-    c().ShrinkIcon_DblClick(n);
+    TestAccess::ShrinkIcon_DblClick(c(), n);
     EXPECT_EQ(fakes.dialogs.asked, QStringList{"open:Select Container Icon"});
     EXPECT_EQ(c().records()[n].Icon, "/usr/share/applications/some.desktop");
     EXPECT_TRUE(main->TimerHide.Enabled());
     fakes.dialogs.file.clear();
-    c().ShrinkIcon_DblClick(n);
+    TestAccess::ShrinkIcon_DblClick(c(), n);
     EXPECT_EQ(c().records()[n].Icon, "/usr/share/applications/some.desktop");
 }
 

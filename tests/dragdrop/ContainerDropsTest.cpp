@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/system/Services.h"
 
@@ -209,7 +210,7 @@ TEST_F(ContainerDrops, AShortcutDraggedOutAndDroppedBackOnItsContainerDoesNothin
 
 TEST_F(ContainerDrops, ADropOnALockedWorkspaceUnlocksItBriefly)
 {
-    main->LockWorkspace();
+    TestAccess::LockWorkspace(*main);
     ASSERT_TRUE(main->mnuLock.Checked);
     const int before = state.LinkCount;
     dropOn(k, *files({file("a.txt")}));

@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/core/DropRules.h"
 #include "platform/forms/OleDrag.h"
@@ -84,9 +85,9 @@ TEST_F(DragOut, ALabelOffersADuplicateTargetOnceAndAnIconOncePerShortcut)
     const int twin = addFile(rec(a).LinkPath, &inner(k), 300, 700);
     s().SetSelection(link(twin), true);
     int effects = 0;
-    EXPECT_EQ(dd().Link_OLEStartDrag(a, effects), QStringList{rec(a).LinkPath});
+    EXPECT_EQ(TestAccess::Link_OLEStartDrag(dd(), a, effects), QStringList{rec(a).LinkPath});
     EXPECT_EQ(effects, 7);
-    EXPECT_EQ(dd().PicIcon_OLEStartDrag(rec(a).IconIndex, effects),
+    EXPECT_EQ(TestAccess::PicIcon_OLEStartDrag(dd(), rec(a).IconIndex, effects),
               (QStringList{rec(a).LinkPath, rec(a).LinkPath}));
 }
 

@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "support/TestAccess.h"
 
 #include "containers/Containers.h"
 #include "items/frmReminder.h"
@@ -31,7 +32,7 @@ protected:
         other = add(600, 6000);
         main->Show();
         for (int i : {a, b, other})
-            c().groupName_LostFocus(i); // each new container's name is typed
+            TestAccess::groupName_LostFocus(c(), i); // each new container's name is typed
     }
     QPointF at(int i) { return {c().Group[i].Left(), c().Group[i].Top()}; }
     bool selected(int i) { return c().lblName[i].FontBold(); }

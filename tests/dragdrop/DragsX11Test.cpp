@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragX11.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Twips.h"
 #include "support/WaitFor.h"
@@ -51,7 +52,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         const QPoint shift(forms::twipsToPixelsX(2400 - 5400), forms::twipsToPixelsY(300));
         glide(press, press + shift);
         ASSERT_TRUE(waitFor(controlDragging, 3000)) << "no nesting drag began";
-        EXPECT_TRUE(c().gridRows()[0].Visible());
+        EXPECT_TRUE(TestAccess::gridRows(c())[0].Visible());
 
         QPoint release = press + shift;
         switch (k.where) {
@@ -72,7 +73,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
         EXPECT_TRUE(waitFor([&] { return c().parentContainer(dragged) == target; }, 3000))
             << "holder " << c().parentContainer(dragged);
-        EXPECT_FALSE(c().gridRows()[0].Visible()) << "the grid stays";
+        EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible()) << "the grid stays";
         EXPECT_TRUE(c().Group[dragged].Visible());
         EXPECT_GE(c().Group[dragged].Left(), 0);
         EXPECT_GE(c().Group[dragged].Top(), 0);

@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/core/DropRules.h"
 #include "platform/system/DesktopServices.h"
@@ -17,8 +18,8 @@ TEST_F(FileClipboard, CopyPutsTheSelectedFileTargetsOldestFirstAndUnselectsThem)
 {
     const QString a = file("a.txt"), b = file("b.txt");
     const QString tool = programFile("Tools/x.sh");
-    const QString relative =
-        shortcuts::toAppDriveRelative(tool, s().GetAppDrive(), shortcuts::mountRootOf(tool));
+    const QString relative = shortcuts::toAppDriveRelative(tool, TestAccess::GetAppDrive(s()),
+                                                           shortcuts::mountRootOf(tool));
     ASSERT_TRUE(relative.startsWith('@'));
     const int x = addFile(b), y = addFile(relative), web = addWeb("https://example.com");
     const int z = addFile(a);

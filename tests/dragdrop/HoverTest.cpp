@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragTest.h"
+#include "support/TestAccess.h"
 
 #include "shortcuts/core/RelativePaths.h"
 
@@ -20,8 +21,8 @@ TEST_F(Hover, TheTooltipTellsTheTargetsSizeAndFolder)
     writeProgramFile("Files/empty.txt", QByteArray());
     const QString files = QDir(programPath()).filePath("Files");
     const QString report = files + "/report.txt";
-    const QString atForm =
-        shortcuts::toAppDriveRelative(report, s().GetAppDrive(), shortcuts::mountRootOf(report));
+    const QString atForm = shortcuts::toAppDriveRelative(report, TestAccess::GetAppDrive(s()),
+                                                         shortcuts::mountRootOf(report));
     ASSERT_TRUE(atForm.startsWith('@'));
     const struct {
         const char *what;

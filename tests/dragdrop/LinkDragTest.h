@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/ControlDrag.h"
@@ -28,12 +29,12 @@ protected:
     {
         const int k = add(x, y);
         c().Group[k].Move(x, y, 3030, 3030);
-        c().SetObjectRelativeSize(k);
+        TestAccess::SetObjectRelativeSize(c(), k);
         return k;
     }
     void press(int i, int shift = 0, int button = 1)
     {
-        s().Link_MouseDown(i, button, shift, PressX, PressY);
+        TestAccess::Link_MouseDown(s(), i, button, shift, PressX, PressY);
     }
     void moveBy(int i, double dx, double dy, int shift = 0)
     {

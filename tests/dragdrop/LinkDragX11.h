@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dragdrop/LinkDragTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/Twips.h"
@@ -53,7 +54,7 @@ protected:
     int newContainer(double x, double y)
     {
         const int k = add(x, y);
-        c().groupName_LostFocus(k); // its name typed
+        TestAccess::groupName_LostFocus(c(), k); // its name typed
         return k;
     }
     static bool controlDragging() { return forms::ControlDrag::instance().active(); }

@@ -1,5 +1,6 @@
 #include "dragdrop/LinkDragTest.h"
 #include "support/ControlsAccess.h"
+#include "support/TestAccess.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(LinkDragging, TheMarkedShortcutIsTheOneWhoseIconTheDragCovers)
     };
     for (const auto &t : table) {
         SCOPED_TRACE(t.what);
-        dd().ShowLinkIcons();
+        TestAccess::ShowLinkIcons(dd());
         link(dragged).Move(t.left, t.top);
         s().MoveLinkIcon(inner(k), dragged);
         press(dragged);
@@ -166,7 +167,7 @@ TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
     moveBy(a, 500, 500);
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));
     EXPECT_TRUE(main->ImgLock.Visible());
-    main->TimeLock_Timer();
+    TestAccess::TimeLock_Timer(*main);
     release(a);
     EXPECT_TRUE(main->ImgLock.Visible()) << "the release warns again";
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));

@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragTest.h"
+#include "support/TestAccess.h"
 
 #include <QDir>
 
@@ -92,15 +93,15 @@ TEST_F(LinkDrops, OverTheBackgroundTheContainersTheDragOpenedCloseAgain)
     const int x = addFile("/etc/hosts", &inner(a), 1000, 300);
     carry(x);
     c().chkFold_MouseDown(b, 1, 0, 1, 1);
-    c().lblName_DragOver(b);
+    TestAccess::lblName_DragOver(c(), b);
     ASSERT_EQ(ws.containers().AutoUnfolded, b);
-    ASSERT_FALSE(c().isFolded(b));
+    ASSERT_FALSE(TestAccess::isFolded(c(), b));
     dd().picBack_DragOver(&link(x), 100, 100, forms::vbOver);
-    EXPECT_TRUE(c().isFolded(b));
+    EXPECT_TRUE(TestAccess::isFolded(c(), b));
     // A container dragged over the background is no shortcut: nothing happens for it.
-    c().lblName_DragOver(b);
+    TestAccess::lblName_DragOver(c(), b);
     dd().picBack_DragOver(&c().Group[a], 100, 100, forms::vbOver);
-    EXPECT_FALSE(c().isFolded(b));
+    EXPECT_FALSE(TestAccess::isFolded(c(), b));
 }
 
 // A shortcut dropped into another container and one dropped on the background are where they
@@ -134,7 +135,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
     ws.records().links.edit(moved)->Icon = iconFile;
     const int loose = shortcut("/etc/passwd", 400, 900);
     const auto carry = [&](int i) {
-        s.Link_MouseDown(i, 1, 0, 100, 60);
+        TestAccess::Link_MouseDown(s, i, 1, 0, 100, 60);
         dd.Link_MouseMove(i, 1, 0, 100 - 500, 60);
         ASSERT_EQ(forms::ControlDrag::instance().source(), &s.Link[i]);
         forms::ControlDrag::instance().cancel();

@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragTest.h"
+#include "support/TestAccess.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ TEST_F(LinkGroupMove, NewShortcutsTakeTheFontSizeOfTheNewestInTheContainer)
     };
     link(plain).setVisible(false);
     for (const auto &t : table)
-        EXPECT_EQ(dd().GetContainerLinkFontSize(t.container, t.excluded), t.size) << t.what;
+        EXPECT_EQ(TestAccess::GetContainerLinkFontSize(dd(), t.container, t.excluded), t.size)
+            << t.what;
 }
 
 } // namespace

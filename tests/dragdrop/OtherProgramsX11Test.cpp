@@ -1,5 +1,6 @@
 #include "dragdrop/LinkDragX11.h"
 #include "dragdrop/Peer.h"
+#include "support/TestAccess.h"
 
 #include "app/Workspace.h"
 #include "platform/forms/Menu.h"
@@ -274,7 +275,7 @@ TEST_F(OtherProgramsX11, ADropOnAnOpenNoteGoesToItsContainer)
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
         const int k = newContainer(600, 600);
-        c().picPinNote_MouseDown(k, 1, 0, 1, 1);
+        TestAccess::picPinNote_MouseDown(c(), k, 1, 0, 1, 1);
         forms::TextBox &note = c().txtNote[k];
         ASSERT_TRUE(note.Visible());
         note.setText("abc");

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -17,7 +18,7 @@ TEST_F(Placement, EveryKindOfControlIsKeptInsideItsOwnHolder)
 {
     const int outer = add(600, 200);
     c().Group[outer].Move(600, 200, 6030, 5030);
-    c().SetObjectRelativeSize(outer); // inner area 6000 x 5000
+    TestAccess::SetObjectRelativeSize(c(), outer); // inner area 6000 x 5000
     const int inner = add(0, 0);
     c().Group[inner].setContainer(c().grpBorder[outer]);
     c().Group[inner].Move(5500, -40);
@@ -51,7 +52,7 @@ TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
     c().Group[n].Move(1834, 767);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767)) << "no grid shown";
-    c().ShowGrid(250, 250, main->picBack);
+    TestAccess::ShowGrid(c(), 250, 250, main->picBack);
     ws.options().set(app::Option::Align, false);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767));

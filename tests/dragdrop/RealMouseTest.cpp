@@ -1,4 +1,5 @@
 #include "dragdrop/LinkDragTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Twips.h"
 #include "support/ControlInput.h"
@@ -54,7 +55,7 @@ TEST_F(RealMouse, ALabelDraggedOutOfItsContainerIsDroppedInAnother)
     const int from = container(600, 600), to = container(4200, 600);
     const int x = addFile("/etc/hosts", &inner(from), 300, 300);
     show();
-    c().groupName_LostFocus(to); // the new container's name is typed
+    TestAccess::groupName_LostFocus(c(), to); // the new container's name is typed
     const int saves = tempSaves;
     forms::Label &label = link(x);
     controlinput::press(label, 90, 60);
@@ -136,7 +137,7 @@ TEST_F(RealMouse, AShortcutDroppedNearAnEdgeKeepsIconAndCaptionInside)
 TEST_F(RealMouse, CtrlFAfterAPressInAContainerPutsTheShortcutThere)
 {
     const int k = container(600, 600);
-    c().groupName_LostFocus(k); // the new container's name is typed
+    TestAccess::groupName_LostFocus(c(), k); // the new container's name is typed
     show();
     fakes.dialogs.file = "/tmp/annual report.txt";
     const struct {

@@ -1,3 +1,4 @@
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -18,9 +19,9 @@ TEST_F(Undo, ElevenMovesAndElevenUndosRestoreTheLastTenNewestFirst)
     // Each move goes 100 right; a and b take turns.
     for (int k = 0; k < 11; ++k) {
         const int i = k % 2 ? b : a;
-        c().lblName_MouseDown(i, 1, 0, 100, 100);
-        c().lblName_MouseMove(i, 1, 0, 200, 100);
-        c().lblName_MouseUp(i, 1, 0, 200, 100);
+        TestAccess::lblName_MouseDown(c(), i, 1, 0, 100, 100);
+        TestAccess::lblName_MouseMove(c(), i, 1, 0, 200, 100);
+        TestAccess::lblName_MouseUp(c(), i, 1, 0, 200, 100);
     }
     EXPECT_EQ(at(a), QPointF(1200, 200));
     EXPECT_EQ(at(b), QPointF(5500, 200));
@@ -41,8 +42,9 @@ TEST_F(Undo, ElevenMovesAndElevenUndosRestoreTheLastTenNewestFirst)
 TEST_F(Undo, AHiddenContainerUsesUpItsStepWithoutMoving)
 {
     const int a = add(600, 200), b = add(5000, 200);
-    c().lblName_MouseDown(a, 1, 0, 100, 100); // a press without moving pushes a step too
-    c().lblName_MouseDown(b, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), a, 1, 0, 100,
+                                  100); // a press without moving pushes a step too
+    TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
     c().Group[b].Move(7000, 900);
     c().Group[b].setVisible(false);
     c().Group[a].Move(3000, 3000);
@@ -56,7 +58,7 @@ TEST_F(Undo, AHiddenContainerUsesUpItsStepWithoutMoving)
 TEST_F(Undo, AnUndoPlacesTheContainerInWhateverHoldsItNow)
 {
     const int a = add(600, 200), b = add(5000, 200);
-    c().lblName_MouseDown(b, 1, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
     c().Group[b].setContainer(c().grpBorder[a]);
     c().Group[b].Move(100, 500);
     undo();

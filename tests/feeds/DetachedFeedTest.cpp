@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "app/MdlHook.h"
 #include "containers/frmContainer.h"
@@ -326,7 +327,7 @@ TEST_F(DetachedFeed, PointingAndClickingInTheWindowsList)
     controlinput::click(l, p.x(), p.y());
     EXPECT_EQ(fakes.launcher.opened, QStringList({"http://h.example/1"}));
     EXPECT_EQ(l.ForeColor(0), 0xC0C0C0);
-    EXPECT_EQ(f().viewer(), nullptr) << "the viewer is the workspace's";
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr) << "the viewer is the workspace's";
 
     p = lineCentre(l, 2);
     controlinput::move(l, p.x(), p.y());

@@ -5,6 +5,7 @@
 #include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
 #include "support/Openbox.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Workspace.h"
 #include "support/XdoTool.h"
@@ -66,8 +67,8 @@ protected:
 
         ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
         feeds::Feeds &f = ws.feeds();
-        f.setOnlineCheck([] { return true; });
-        f.setFeedDeadline(std::chrono::milliseconds(3000));
+        TestAccess::setOnlineCheck(f, [] { return true; });
+        TestAccess::setFeedDeadline(f, std::chrono::milliseconds(3000));
         ws.state().Loading = true;
         QString url = server.url("/news");
         ASSERT_TRUE(f.AddRSS(url, -1));

@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "feeds/frmRSSSearch.h"
 #include "feeds/frmRSSView.h"
@@ -30,14 +31,14 @@ TEST_F(FeedCommandPaths, F12OpensTheViewerOrSaysThereIsNothingToShow)
     const int a = addFeed(QStringLiteral("http://news.example/rss"), 600, 200);
     fill(a, numbered(1));
     press(QKeyCombination(Qt::Key_F12));
-    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr);
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("No RSS news feeds to display."));
 
     fill(a, numbered(3));
     press(QKeyCombination(Qt::Key_F12));
-    ASSERT_NE(f().viewer(), nullptr);
-    EXPECT_TRUE(f().viewer()->Visible());
-    EXPECT_EQ(f().viewer()->FeedIndex, slotOf(a));
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
+    EXPECT_TRUE(TestAccess::viewer(f())->Visible());
+    EXPECT_EQ(TestAccess::viewer(f())->FeedIndex, slotOf(a));
 }
 
 TEST_F(FeedCommandPaths, TheFeedSettingsChosenFromTheBackgroundMenu)

@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "feeds/frmRSSView.h"
 #include "platform/forms/Globals.h"
@@ -78,7 +79,7 @@ TEST_F(FeedIcon, WithoutAUsableSiteIconTheProgramsFeedIconStandsIn)
 TEST_F(FeedIcon, AnHttpsFeedAsksTheSameHostOverHttp)
 {
     serveIcon(pngOf({16, 16}, Qt::blue));
-    f().setFeedDeadline(std::chrono::milliseconds(500));
+    TestAccess::setFeedDeadline(f(), std::chrono::milliseconds(500));
     QString host = server.hostAndPort();
     QString icon = "https://" + host + "/feed";
     const int n = addFeed(icon, 600, 200, true); // the download fails (no TLS here): no fill
@@ -131,7 +132,7 @@ TEST_F(ViewerPictures, OnlyWebPicturesThatDecodeAreShown)
     const int feed = addFeed();
     fill(feed, document({{"One", page, "http://a.example/1"}, {"Two", "", "http://a.example/2"}}));
     main->mnuRSSViewer.Click();
-    feeds::frmRSSView *v = f().viewer();
+    feeds::frmRSSView *v = TestAccess::viewer(f());
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(testing_support::waitFor([&] { return !v->Web.imagesDownloading(); }, 8000));
     QTextDocument *document = v->Web.browser()->document();

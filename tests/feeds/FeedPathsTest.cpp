@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "app/MdlHook.h"
 #include "containers/frmContainer.h"
@@ -238,9 +239,12 @@ public:
     }
     void unloadViewer()
     {
-        if (f().viewer()) f().viewer()->Unload();
+        if (TestAccess::viewer(f())) TestAccess::viewer(f())->Unload();
     }
-    QString viewerHeading() { return f().viewer()->Web.toPlainText().section('\n', 0, 0); }
+    QString viewerHeading()
+    {
+        return TestAccess::viewer(f())->Web.toPlainText().section('\n', 0, 0);
+    }
     int feed = -1;
     std::unique_ptr<testing_support::DialogWatch> dialog;
     QString seen, caption;
@@ -270,7 +274,7 @@ const RssButtonRow rssButtonRows[] = {
      [](auto &t) {
          ASSERT_TRUE(t.dialog->finish());
          EXPECT_EQ(t.caption, "Results: 1");
-         EXPECT_EQ(t.f().recentSearches(), (QStringList{"Headline 2", "headline 1"}));
+         EXPECT_EQ(TestAccess::recentSearches(t.f()), (QStringList{"Headline 2", "headline 1"}));
      }},
     {"RecentTerm",
      "Recent search terms > Headline 2",
@@ -293,7 +297,7 @@ const RssButtonRow rssButtonRows[] = {
      [](auto &t) { t.fakes.msgBox.answer(sys::vbYes); },
      [](auto &t) {
          EXPECT_EQ(t.fakes.msgBox.lastText(), "Clear the Recent Search Terms list?");
-         EXPECT_EQ(t.f().recentSearches(), QStringList{"[No recent search]"});
+         EXPECT_EQ(TestAccess::recentSearches(t.f()), QStringList{"[No recent search]"});
      }},
     {"HighlightOff",
      "Recent search terms > Highlight search terms",
@@ -311,13 +315,13 @@ const RssButtonRow rssButtonRows[] = {
      {},
      nullptr,
      [](auto &t) {
-         ASSERT_NE(t.f().viewer(), nullptr);
+         ASSERT_NE(TestAccess::viewer(t.f()), nullptr);
          EXPECT_EQ(t.viewerHeading(), "1/2 Headline 1");
          t.unloadViewer();
      }},
     {"KeyF12", nullptr, QKeyCombination(Qt::Key_F12), nullptr,
      [](auto &t) {
-         ASSERT_NE(t.f().viewer(), nullptr);
+         ASSERT_NE(TestAccess::viewer(t.f()), nullptr);
          EXPECT_EQ(t.viewerHeading(), "1/2 Headline 1");
          t.unloadViewer();
      }},
@@ -373,14 +377,14 @@ TEST_F(FeedPaths, OpenDirectlyChosenFromTheMenuSendsAClickedHeadlineToTheBrowser
     EXPECT_EQ(tempSaves, saves + 1);
     clickHeadline(n, 0);
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/1"});
-    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr);
 
     ASSERT_NO_FATAL_FAILURE(rssButtonCommand("Open directly on the site"));
     EXPECT_FALSE(main->mnuRSSOpenDirectly.Checked);
     clickHeadline(n, 1);
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
-    EXPECT_NE(f().viewer(), nullptr);
-    if (f().viewer()) f().viewer()->Unload();
+    EXPECT_NE(TestAccess::viewer(f()), nullptr);
+    if (TestAccess::viewer(f())) TestAccess::viewer(f())->Unload();
 }
 
 // "Proxy Server": the address typed into the prompt carries the next download; a blank answer
@@ -444,13 +448,14 @@ TEST_F(FeedPaths, LoadOnStartupChosenFromTheMenuDownloadsTheFeedsAtTheNextStart)
     const int before = requestsFor("/news");
     app::Workspace again;
     again.state().DataPath = dataPath();
-    again.feeds().setOnlineCheck([] { return true; });
+    TestAccess::setOnlineCheck(again.feeds(), [] { return true; });
     again.main().Load();
     again.main().LoadSettings();
     EXPECT_TRUE(again.main().mnuRSSLoadOnStartup.Checked);
     EXPECT_TRUE(testing_support::waitFor(
         [&] {
-            return !again.feeds().refreshChainRunning() && !again.feeds().siteIconDownloading();
+            return !TestAccess::refreshChainRunning(again.feeds()) &&
+                   !TestAccess::siteIconDownloading(again.feeds());
         },
         8000));
     EXPECT_EQ(requestsFor("/news"), before + 1);

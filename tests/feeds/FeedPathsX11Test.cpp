@@ -5,6 +5,7 @@
 #include "feeds/UserControl1.h"
 #include "feeds/frmAddRSS.h"
 #include "support/ProgramX11Test.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/WhenShown.h"
 #include "support/X11Person.h"
@@ -50,7 +51,7 @@ TEST_F(FeedPathsX11, CtrlETheTypedAddressAndEnterMakeAFeedThatF11Refreshes)
     auto ws = start();
     app::frmMain &main = ws->main();
     main.TimerHide.setEnabled(false);
-    ws->feeds().setOnlineCheck([] { return true; });
+    TestAccess::setOnlineCheck(ws->feeds(), [] { return true; });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     QTest::qWait(500); // what the window manager does with a new window is done
 

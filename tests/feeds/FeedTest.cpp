@@ -1,4 +1,5 @@
 #include "feeds/FeedTest.h"
+#include "support/TestAccess.h"
 
 #include "rss/HtmlText.h"
 
@@ -9,7 +10,7 @@
 FeedTest::FeedTest()
 {
     // Nothing goes to the network: a download asked for fails at once.
-    f().setOnlineCheck([] { return false; });
+    TestAccess::setOnlineCheck(f(), [] { return false; });
     main->Move(0, 0, 20100, 15100);
     main->picBack.Move(0, 0, 20000, 15000);
     main->Show();
@@ -30,7 +31,7 @@ int FeedTest::addFeed(const QString &address, double x, double y, bool download)
     EXPECT_EQ(n, before);
     // Large enough for a dozen lines in view.
     c().Group[n].Move(x, y, 5000, 6000);
-    c().SetObjectRelativeSize(n);
+    TestAccess::SetObjectRelativeSize(c(), n);
     return n;
 }
 
@@ -46,7 +47,7 @@ feeds::UserControl1 &FeedTest::list(int container)
 
 rss::clsReader &FeedTest::reader(int container)
 {
-    return *f().RSSReaders(slotOf(container));
+    return *TestAccess::RSSReaders(f(), slotOf(container));
 }
 
 void FeedTest::fill(int container, const QByteArray &rss)

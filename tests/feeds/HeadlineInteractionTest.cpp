@@ -1,4 +1,5 @@
 #include "feeds/FeedTest.h"
+#include "support/TestAccess.h"
 
 #include "containers/frmContainer.h"
 #include "feeds/frmRSSView.h"
@@ -52,7 +53,7 @@ TEST_F(HeadlineInteraction, PointingAtALineUnderlinesItAndShowsItsPreview)
     EXPECT_EQ(l().LineUnderline().left, line.left);
     EXPECT_EQ(l().LineUnderline().width, l().lineWidth(2) + 400);
     EXPECT_EQ(l().LineUnderline().top, line.top + line.height);
-    EXPECT_EQ(f().HoveredHeadline(), 2);
+    EXPECT_EQ(TestAccess::HoveredHeadline(f()), 2);
     EXPECT_EQ(l().iUnderlinedLabel, 2);
     EXPECT_TRUE(l().canvasHandPointer());
 
@@ -130,9 +131,9 @@ TEST_F(HeadlineInteraction, ShiftAloneOpensTheSiteOtherwiseTheViewerIsTheDefault
         fakes.launcher.opened.clear();
         clickOn(0, Qt::LeftButton, k.modifiers);
         EXPECT_EQ(!fakes.launcher.opened.isEmpty(), k.opensSite) << k.what;
-        EXPECT_EQ(f().viewer() != nullptr, !k.opensSite) << k.what;
+        EXPECT_EQ(TestAccess::viewer(f()) != nullptr, !k.opensSite) << k.what;
         EXPECT_EQ(l().ForeColor(0), 0xC0C0C0) << k.what;
-        if (f().viewer()) f().viewer()->Unload();
+        if (TestAccess::viewer(f())) TestAccess::viewer(f())->Unload();
     }
 }
 
@@ -285,7 +286,7 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
 {
     pointBelowTheLines();
     EXPECT_FALSE(l().canvasHandPointer());
-    EXPECT_EQ(f().FocusedRSSGroup(), feed);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), feed);
     EXPECT_EQ(f().lblRSSRefresh.Container(), &c().grpBorder[feed]);
     pointBelowTheLines();
     EXPECT_TRUE(f().lblRSSRefresh.Visible());
@@ -307,7 +308,7 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
 
 class Viewer : public HeadlineInteraction {
 protected:
-    feeds::frmRSSView &v() { return *f().viewer(); }
+    feeds::frmRSSView &v() { return *TestAccess::viewer(f()); }
     QString heading() { return v().Web.toPlainText().section('\n', 0, 0); }
     void click(forms::Control &button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
 };
@@ -315,7 +316,7 @@ protected:
 TEST_F(Viewer, AClickOpensTheHeadlineAndTheButtonsGoRoundTheFeed)
 {
     clickOn(1);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     EXPECT_EQ(v().Caption(), "RSS Viewer");
     EXPECT_EQ(heading(), "2/5 Headline 2");
     EXPECT_TRUE(v().Web.toPlainText().contains("Story 2 from the harbour"));
@@ -336,7 +337,7 @@ TEST_F(Viewer, AClickOpensTheHeadlineAndTheButtonsGoRoundTheFeed)
         EXPECT_TRUE(l().sOpenedHeadlines.contains(QStringLiteral("Headline %1").arg(s.shown)));
     }
     QTest::keyClick(v().cmdNext.widget(), Qt::Key_Escape);
-    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr);
 }
 
 // A list shows 31 of a feed's headlines; the viewer shows them all and marks only lines there.
@@ -345,7 +346,7 @@ TEST_F(Viewer, HeadlinesBeyondTheListsLinesAreShownWithoutAMark)
     fill(feed, numbered(40));
     ASSERT_EQ(l().lineCount(), 31);
     clickOn(0);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     click(v().cmdBack);
     EXPECT_EQ(heading(), "40/40 Headline 40");
     EXPECT_EQ(l().lineCount(), 31);
@@ -358,7 +359,7 @@ TEST_F(Viewer, ThePageShowsTheTitleAsTextAndLoadsNothing)
                           "http://a.example/1"},
                          {"Quiet", "   ", "http://a.example/2"}}));
     clickOn(0);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     EXPECT_EQ(heading(), "1/2 Bold & co") << "the title's text, as the list shows it";
     EXPECT_TRUE(v().Web.toPlainText().contains("Body"));
     // A local file named by the feed is not read.
@@ -373,7 +374,7 @@ TEST_F(Viewer, ThePageShowsTheTitleAsTextAndLoadsNothing)
 TEST_F(Viewer, OnlyWebLinksOfThePageReachTheBrowser)
 {
     clickOn(0);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     fakes.launcher.opened.clear();
     for (const char *link : {"javascript:alert(1)", "file:///etc/passwd", "https://safe.example/a",
                              "data:text/html,x", "http://plain.example/b"})
@@ -385,21 +386,21 @@ TEST_F(Viewer, OnlyWebLinksOfThePageReachTheBrowser)
 TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
 {
     clickOn(2);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     click(v().cmdOnTop);
     EXPECT_TRUE(v().pinned());
     EXPECT_TRUE(v().lblOnTop.Visible());
     fakes.launcher.opened.clear();
     click(v().cmdOpen);
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/3"});
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
 
     QTest::mouseClick(v().lblOnTop.surface(), Qt::LeftButton, {},
                       v().lblOnTop.pixelRect().center());
     EXPECT_FALSE(v().pinned());
     v().Move(1500, 1200, 9000, 6000);
     click(v().cmdOpen);
-    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr);
     // Its place and pin are kept for the next opening.
     EXPECT_EQ(f().RSSViewerOnTop, 0);
     EXPECT_EQ(f().RSSViewerX, 1500);
@@ -411,7 +412,7 @@ TEST_F(Viewer, OpenTakesARelativeLinkFromTheFeedsAddress)
 {
     fill(feed, document({{"Ferry", "d", "ferry/7"}, {"Quay", "d", "http://a.example/2"}}));
     clickOn(0);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     fakes.launcher.opened.clear();
     click(v().cmdOpen);
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://harbour.example/ferry/7"});
@@ -426,7 +427,7 @@ TEST_F(Viewer, APlaceKeptBeyondThePresentScreenOpensOnIt)
     f().RSSViewerW = 8295;
     f().RSSViewerH = 6000;
     clickOn(0);
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     EXPECT_EQ(v().Left(), 19200 - 8295);
     EXPECT_EQ(v().Top(), 1000);
     EXPECT_EQ(v().Width(), 8295);
@@ -437,14 +438,14 @@ TEST_F(Viewer, TheMenuTakesTheFirstFeedWithMoreThanOneHeadline)
 {
     fill(feed, numbered(1));
     main->mnuRSSViewer.Click();
-    EXPECT_EQ(f().viewer(), nullptr);
+    EXPECT_EQ(TestAccess::viewer(f()), nullptr);
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("No RSS news feeds to display."));
     EXPECT_TRUE(main->TimerHide.Enabled());
 
     const int other = addFeed(QStringLiteral("http://other.example/rss"), 7000, 900);
     fill(other, numbered(3));
     main->mnuRSSViewer.Click();
-    ASSERT_NE(f().viewer(), nullptr);
+    ASSERT_NE(TestAccess::viewer(f()), nullptr);
     EXPECT_EQ(v().FeedIndex, slotOf(other));
     EXPECT_EQ(heading(), "1/3 Headline 1");
     EXPECT_EQ(v().cboFeeds.ListCount(), 2);

@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "app/frmMain.h"
 #include "feeds/Glyphs.h"
@@ -30,7 +31,10 @@ protected:
         return texts;
     }
     int slotAge(int container) { return slotOf(container); }
-    QString age(int container) { return f().lblRSSLastUpdate(slotOf(container)).Caption(); }
+    QString age(int container)
+    {
+        return TestAccess::lblRSSLastUpdate(f(), slotOf(container)).Caption();
+    }
     // The refresh button pressed on the container, as a real click.
     void pressRefresh(int container)
     {
@@ -89,20 +93,20 @@ TEST_F(Refresh, EveryFailureLeavesTheFeedReadyForTheNextRefresh)
              testhttp::Response r;
              r.silent = true;
              server.route("/silent", r);
-             f().setFeedDeadline(std::chrono::milliseconds(300));
+             TestAccess::setFeedDeadline(f(), std::chrono::milliseconds(300));
              return server.url("/silent");
          },
          {}},
         {"no connection", [&] { return server.url("/news"); },
-         [&] { f().setOnlineCheck([] { return false; }); }},
+         [&] { TestAccess::setOnlineCheck(f(), [] { return false; }); }},
         {"not a web address", [] { return QStringLiteral("ftp://files.example/f"); }, {}},
         {"an unusable proxy", [&] { return server.url("/news"); },
          [&] { f().ProxyServer = "socks5://proxy.example:1080"; }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        f().setOnlineCheck([] { return true; });
-        f().setFeedDeadline(std::chrono::milliseconds(3000));
+        TestAccess::setOnlineCheck(f(), [] { return true; });
+        TestAccess::setFeedDeadline(f(), std::chrono::milliseconds(3000));
         f().ProxyServer.clear();
         serve("/news", numbered(3));
         if (k.before) k.before();
@@ -224,7 +228,7 @@ TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)
 {
     serve("/a", numbered(2));
     const int plain = add(9000, 9000);
-    c().groupName_LostFocus(plain);
+    TestAccess::groupName_LostFocus(c(), plain);
     state.Loading = true;
     const int a = addServed("/a", 600, 200);
     state.Loading = false;
@@ -293,7 +297,7 @@ TEST_F(Refresh, F5RefreshesTheFeedInFocusAndTheAgeShowsInTheTooltip)
     state.Loading = true;
     const int n = addServed("/news");
     state.Loading = false;
-    forms::Label &ageLabel = f().lblRSSLastUpdate(slotOf(n));
+    forms::Label &ageLabel = TestAccess::lblRSSLastUpdate(f(), slotOf(n));
     controlinput::move(ageLabel, 30, 30);
     EXPECT_EQ(ageLabel.ToolTipText(), "Last Update: [not available]");
 

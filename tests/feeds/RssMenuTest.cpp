@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "app/MdlHook.h"
 #include "support/ControlInput.h"
@@ -95,7 +96,7 @@ TEST_F(RssMenu, TheFramesRssButtonOffersTheMenuWithRefreshAllFirst)
 
 TEST_F(RssMenu, TheAgeLabelActsAsTheContainersBody)
 {
-    forms::Label &age = f().lblRSSLastUpdate(slotOf(feed));
+    forms::Label &age = TestAccess::lblRSSLastUpdate(f(), slotOf(feed));
     controlinput::press(age, 30, 30);
     EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // shrunk
@@ -104,7 +105,7 @@ TEST_F(RssMenu, TheAgeLabelActsAsTheContainersBody)
     controlinput::sendMouse(age.surface(), QEvent::MouseButtonDblClick,
                             age.pixelRect().topLeft() + QPoint(3, 3), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
-    EXPECT_TRUE(c().isShrunk(feed)) << "a double-click shrinks it back";
+    EXPECT_TRUE(TestAccess::isShrunk(c(), feed)) << "a double-click shrinks it back";
 }
 
 // A data folder with feed containers comes back with its feeds; with "Load on startup" each
@@ -124,7 +125,7 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     const int requestsBefore = int(server.requests().size());
     app::Workspace again;
     again.state().DataPath = dataPath();
-    again.feeds().setOnlineCheck([] { return true; });
+    TestAccess::setOnlineCheck(again.feeds(), [] { return true; });
     again.main().Load();
     again.main().LoadSettings();
     feeds::Feeds &f2 = again.feeds();
@@ -138,9 +139,12 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     EXPECT_EQ(c2.records()[0].CopyPath, server.url("/news"));
     EXPECT_EQ(c2.lblName[0].Caption(), "Harbour news");
     EXPECT_EQ(f2.LstRSS(1).UCBackBackColor(), 0x336699);
-    EXPECT_EQ(f2.lblRSSLastUpdate(1).ForeColor(), 0x00FFFF);
+    EXPECT_EQ(TestAccess::lblRSSLastUpdate(f2, 1).ForeColor(), 0x00FFFF);
     EXPECT_TRUE(testing_support::waitFor(
-        [&] { return !f2.refreshChainRunning() && !f2.siteIconDownloading(); }, 8000));
+        [&] {
+            return !TestAccess::refreshChainRunning(f2) && !TestAccess::siteIconDownloading(f2);
+        },
+        8000));
     EXPECT_EQ(int(server.requests().size()) - requestsBefore >= 2, true);
     EXPECT_EQ(f2.LstRSS(1).lineText(0), "Headline 1");
     app::MdlHook::UnsubclassMainWindow();

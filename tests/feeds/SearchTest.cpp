@@ -1,4 +1,5 @@
 #include "feeds/FeedTest.h"
+#include "support/TestAccess.h"
 
 #include "app/frmMain.h"
 #include "feeds/frmRSSSearch.h"
@@ -24,7 +25,7 @@ protected:
                                 {"Weather", "Sunny", "http://a.example/3"}}));
         fill(market, numbered(2));
     }
-    QStringList recent() { return f().recentSearches(); }
+    QStringList recent() { return TestAccess::recentSearches(f()); }
     int harbour = addFeed();
     int market = addFeed(QStringLiteral("http://market.example/rss"), 6000, 200);
 };

@@ -1,4 +1,5 @@
 #include "feeds/ServedFeedTest.h"
+#include "support/TestAccess.h"
 
 #include "support/WaitFor.h"
 
@@ -6,8 +7,8 @@
 
 ServedFeedTest::ServedFeedTest()
 {
-    f().setOnlineCheck([] { return true; });
-    f().setFeedDeadline(std::chrono::milliseconds(3000));
+    TestAccess::setOnlineCheck(f(), [] { return true; });
+    TestAccess::setFeedDeadline(f(), std::chrono::milliseconds(3000));
 }
 
 void ServedFeedTest::serve(const QString &path, const QByteArray &body, int delayMs)
@@ -28,7 +29,8 @@ bool ServedFeedTest::settle(int ms)
 {
     return testing_support::waitFor(
         [this] {
-            return !f().RSSBusy() && !f().refreshChainRunning() && !f().siteIconDownloading();
+            return !f().RSSBusy() && !TestAccess::refreshChainRunning(f()) &&
+                   !TestAccess::siteIconDownloading(f());
         },
         ms);
 }

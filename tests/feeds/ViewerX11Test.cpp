@@ -4,6 +4,7 @@
 #include "feeds/Feeds.h"
 #include "feeds/frmRSSView.h"
 #include "rss/clsReader.h"
+#include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 #include "support/X11Windows.h"
@@ -60,9 +61,10 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
 
     ASSERT_TRUE(session.clickBackground(600, 4500));
     ASSERT_TRUE(testing_support::key(QStringLiteral("F12")));
-    ASSERT_TRUE(
-        waitFor([&] { return ws.feeds().viewer() && ws.feeds().viewer()->Visible(); }, 5000));
-    feeds::frmRSSView &viewer = *ws.feeds().viewer();
+    ASSERT_TRUE(waitFor(
+        [&] { return TestAccess::viewer(ws.feeds()) && TestAccess::viewer(ws.feeds())->Visible(); },
+        5000));
+    feeds::frmRSSView &viewer = *TestAccess::viewer(ws.feeds());
     ASSERT_TRUE(
         waitFor([&] { return testing_support::x11::stackPosition(viewer.widget()) >= 0; }, 3000));
     EXPECT_EQ(heading(viewer), "1/3 Headline 1");
@@ -79,5 +81,5 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
     EXPECT_TRUE(waitFor([&] { return heading(viewer) == "3/3 Headline 3"; }, 3000))
         << heading(viewer).toStdString();
     ASSERT_TRUE(clickOn(viewer.cmdClose));
-    EXPECT_TRUE(waitFor([&] { return ws.feeds().viewer() == nullptr; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return TestAccess::viewer(ws.feeds()) == nullptr; }, 3000));
 }

@@ -1,5 +1,6 @@
 #include "feeds/FeedTest.h"
 #include "support/ControlsAccess.h"
+#include "support/TestAccess.h"
 
 #include "app/MdlHook.h"
 #include "feeds/core/LastUpdateText.h"
@@ -118,7 +119,7 @@ TEST_F(WheelAndKeys, UpAndDownWalkTheLinesOfTheCurrentFeed)
     EXPECT_EQ(l().iUnderlinedLabel, last);
     EXPECT_EQ(l().VScrollVal(), l().VScrollMax());
     EXPECT_EQ(l().ForeColor(last), 0x8000);
-    EXPECT_EQ(f().HoveredHeadline(), last);
+    EXPECT_EQ(TestAccess::HoveredHeadline(f()), last);
     EXPECT_TRUE(f().PicFeedTip.Visible());
     const forms::PictureBox &g = c().Group[feed];
     EXPECT_EQ(fakes.cursor.position,
@@ -158,37 +159,37 @@ TEST_F(WheelAndKeys, SpaceJumpsToTheNextShownFeed)
     const int third = addFeed(QStringLiteral("http://c.example/rss"), 12000, 200);
     c().DeleteContainer(other); // slot 1's container is hidden
     c().chkFold_MouseDown(third, 1, 0, 1, 1);
-    ASSERT_TRUE(c().isFolded(third));
+    ASSERT_TRUE(TestAccess::isFolded(c(), third));
 
     key(Qt::Key_Space);
-    EXPECT_EQ(f().RSSJumpIndex(), 1);
-    EXPECT_EQ(f().FocusedRSSGroup(), third);
-    EXPECT_FALSE(c().isFolded(third)) << "the feed jumped to is revealed";
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 1);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), third);
+    EXPECT_FALSE(TestAccess::isFolded(c(), third)) << "the feed jumped to is revealed";
     key(Qt::Key_Space);
-    EXPECT_EQ(f().RSSJumpIndex(), 2);
-    EXPECT_EQ(f().FocusedRSSGroup(), third);
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 2);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), third);
     key(Qt::Key_Space); // back to 0
-    EXPECT_EQ(f().RSSJumpIndex(), 0);
-    EXPECT_EQ(f().FocusedRSSGroup(), feed);
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 0);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), feed);
 
     // Shift+Space from 0 starts at the last slot.
     key(Qt::Key_Space, Qt::ShiftModifier);
-    EXPECT_EQ(f().RSSJumpIndex(), 2);
-    EXPECT_EQ(f().FocusedRSSGroup(), third);
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 2);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), third);
 
     // Nothing shown from the position on: nothing happens.
     c().DeleteContainer(third);
     f().setFocusedRSSGroup(feed);
     key(Qt::Key_Space); // 2 -> 0 wraps only at the count: 3
-    EXPECT_EQ(f().RSSJumpIndex(), 0);
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 0);
     key(Qt::Key_Space, Qt::ShiftModifier);
-    EXPECT_EQ(f().RSSJumpIndex(), 2);
-    EXPECT_EQ(f().FocusedRSSGroup(), feed);
+    EXPECT_EQ(TestAccess::RSSJumpIndex(f()), 2);
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(f()), feed);
 }
 
 TEST_F(WheelAndKeys, TheShrinkButtonLosingTheFocusShowsTheFeedsAge)
 {
-    forms::Label &age = f().lblRSSLastUpdate(slotOf(feed));
+    forms::Label &age = TestAccess::lblRSSLastUpdate(f(), slotOf(feed));
     age.setCaption(QStringLiteral("Old text"));
     ContainersTestAccess::shrinkButton(c(), feed).events.LostFocus();
     EXPECT_EQ(age.Caption(), "Last Update: [not available]");

@@ -1,4 +1,5 @@
 #include "items/PictureTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/DragDrop.h"
 #include "support/ControlInput.h"
@@ -97,7 +98,7 @@ TEST_F(PictureMenu, Replace)
     const int k = container(4000, 4000);
     const int old = addPicture(0, 0);
     dropInto(k, old, 700, 500);
-    pics().imgPicture_MouseDown(old, 1, 0, 0, 0); // CurrentPicture
+    TestAccess::imgPicture_MouseDown(pics(), old, 1, 0, 0, 0); // CurrentPicture
     lock(old);
 
     const struct {

@@ -1,4 +1,5 @@
 #include "items/PictureTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Twips.h"
@@ -45,12 +46,12 @@ protected:
     // Hover over (X, Y) of frame p, press, move the cursor by whole pixels, release.
     void resize(int p, double X, double Y, int dxPixels, int dyPixels)
     {
-        pics().picPlaceholder_MouseMove(p, 0, 0, X, Y);
+        TestAccess::picPlaceholder_MouseMove(pics(), p, 0, 0, X, Y);
         fakes.cursor.position = QPoint(500, 400);
-        pics().picPlaceholder_MouseDown(p, 1, 0, X, Y);
+        TestAccess::picPlaceholder_MouseDown(pics(), p, 1, 0, X, Y);
         fakes.cursor.position += QPoint(dxPixels, dyPixels);
-        pics().picPlaceholder_MouseMove(p, 1, 0, X, Y);
-        pics().picPlaceholder_MouseUp(p, 1, 0, X, Y);
+        TestAccess::picPlaceholder_MouseMove(pics(), p, 1, 0, X, Y);
+        TestAccess::picPlaceholder_MouseUp(pics(), p, 1, 0, X, Y);
     }
 
     QPointF start;

@@ -1,4 +1,5 @@
 #include "items/PictureTest.h"
+#include "support/TestAccess.h"
 
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Twips.h"
@@ -87,7 +88,7 @@ TEST_F(PictureSlots, PlacementAndSize)
 TEST_F(PictureSlots, TheNewPictureCommand)
 {
     const int k = container(2000, 2000);
-    c().grpBorder_MouseDown(k, 1, 0, 500, 300);
+    TestAccess::grpBorder_MouseDown(c(), k, 1, 0, 500, 300);
     ASSERT_EQ(state.LastClickX, 500);
     fakes.dialogs.file = imageFile("new.bmp");
     countingStore.log.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
@@ -57,7 +58,7 @@ protected:
     {
         const int k = add(x, y);
         c().Group[k].Move(x, y, 4000, 4000);
-        c().SetObjectRelativeSize(k);
+        TestAccess::SetObjectRelativeSize(c(), k);
         return k;
     }
     void lock(int p)

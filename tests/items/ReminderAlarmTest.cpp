@@ -1,4 +1,5 @@
 #include "items/ReminderTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Globals.h"
 #include "ui/TopmostRegistry.h"
@@ -104,12 +105,12 @@ TEST_F(ReminderAlarm, TheAutoHideTickRunsTheCheckWhileAReminderWaits)
 {
     ASSERT_FALSE(main->Visible());
     addReminder(0, 0, "due", "09:00 AM", "Dec-14-2026");
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_FALSE(state.ReminderPending);
     addReminder(0, 0, "due too", "09:00 AM", "Dec-14-2026");
     state.ReminderPending = false;
-    main->TimerHide_Timer();
+    TestAccess::TimerHide_Timer(*main);
     EXPECT_EQ(alerts().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/PictureTest.h"
+#include "support/TestAccess.h"
 
 #include "items/Reminders.h"
 #include "items/frmReminder.h"
@@ -23,5 +24,5 @@ protected:
         rem().AddReminder(x, y, text, time, date, items::Reminders::alarmImagePath(option));
         return state.PictureCount > before ? state.PictureCount - 1 : -1;
     }
-    std::vector<items::frmShowReminder *> alerts() { return rem().openAlerts(); }
+    std::vector<items::frmShowReminder *> alerts() { return TestAccess::openAlerts(rem()); }
 };

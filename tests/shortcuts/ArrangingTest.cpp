@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ TEST_F(Arranging, ALargeIconMakesTheGapBelowItAsTallAsTheIcon)
     EXPECT_EQ(link(anchor).Top(), 500) << "the anchor never moves";
     EXPECT_FALSE(s().GetSelection(link(anchor))) << "nor does it need to be selected";
     EXPECT_EQ(tempSaves, 1);
-    EXPECT_TRUE(s().toolbarStrip().Visible());
+    EXPECT_TRUE(TestAccess::toolbarStrip(s()).Visible());
 }
 
 TEST_F(Arranging, StackingByTopKeepsTheTopToBottomOrder)
@@ -127,7 +128,7 @@ TEST_F(Arranging, ATooLongSelectionContinuesInANewColumn)
 {
     const int k = add(3000, 2000);
     c().Group[k].Move(3000, 2000, 8000, 1500);
-    c().SetObjectRelativeSize(k);
+    TestAccess::SetObjectRelativeSize(c(), k);
     const double height = c().grpBorder[k].Height();
     const int anchor = named("anchor", &c().grpBorder[k], 400, 300);
     QList<int> rest;
@@ -137,7 +138,7 @@ TEST_F(Arranging, ATooLongSelectionContinuesInANewColumn)
         s().SetSelection(link(i), true);
     s().StackSelectedLinks(link(anchor), false);
 
-    const double columnStep = s().GetSelectionMaxWidth() + 500;
+    const double columnStep = TestAccess::GetSelectionMaxWidth(s()) + 500;
     // Columns of equal length, columnStep apart; each begun level with the anchor.
     double left = 400;
     for (int i : rest) {
@@ -176,14 +177,16 @@ TEST_F(Arranging, TheTwoLookupsOfTheTagMarker)
     const int higherHidden = named("hidden", &c().grpBorder[k], 600, 100);
     link(higherHidden).setVisible(false);
     const int elsewhere = named("elsewhere", nullptr, 600, 50);
-    EXPECT_EQ(s().GetTopLinkInContainer(a), b) << "the first of equal Tops in index order";
-    EXPECT_EQ(s().GetTopLinkInContainer(level), level) << "equal to its own Top: stays";
-    EXPECT_EQ(s().GetTopLinkInContainer(elsewhere), elsewhere);
+    EXPECT_EQ(TestAccess::GetTopLinkInContainer(s(), a), b)
+        << "the first of equal Tops in index order";
+    EXPECT_EQ(TestAccess::GetTopLinkInContainer(s(), level), level)
+        << "equal to its own Top: stays";
+    EXPECT_EQ(TestAccess::GetTopLinkInContainer(s(), elsewhere), elsewhere);
 
     s().HoveredIcon = rec(level).IconIndex;
-    EXPECT_EQ(s().FindLinkByIcon(), level);
+    EXPECT_EQ(TestAccess::FindLinkByIcon(s()), level);
     s().HoveredIcon = 999;
-    EXPECT_EQ(s().FindLinkByIcon(), s().Link.UBound() + 1);
+    EXPECT_EQ(TestAccess::FindLinkByIcon(s()), s().Link.UBound() + 1);
 }
 
 // Stacking redraws an icon box only when its drawing would change; one that something else has

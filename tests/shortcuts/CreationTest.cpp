@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "appearance/frmSplash.h"
 #include "storage/Records.h"
@@ -175,6 +176,6 @@ TEST_F(ShortcutTest, HoveringAnIconRemembersIt)
     ws.options().set(app::Option::ShowShortcutTags, false);
     addFile("/etc/hosts");
     addFile("/etc/hostname");
-    s().PicIcon_MouseMove(1, 0, 0, 10, 10);
+    TestAccess::PicIcon_MouseMove(s(), 1, 0, 0, 10, 10);
     EXPECT_EQ(s().HoveredIcon, 1);
 }

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Globals.h"
 #include "shortcuts/core/RelativePaths.h"
@@ -106,7 +107,7 @@ TEST_F(ShortcutTest, TheIconShownIsTheCustomOneTheWebPageTheInterpreterOrTheTarg
     s().MoveLinkIcon(in, command);
     EXPECT_EQ(shown(s().PicIcon[command]), iconOf(GetSystemDir() + "/sh"));
 
-    const QString root = s().GetAppDrive();
+    const QString root = TestAccess::GetAppDrive(s());
     const QString relative =
         shortcuts::toAppDriveRelative(folder, root, shortcuts::mountRootOf(folder));
     ASSERT_TRUE(relative.startsWith('@'));

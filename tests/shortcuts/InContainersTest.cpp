@@ -1,4 +1,5 @@
 #include "ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Events.h"
 
@@ -12,10 +13,10 @@ protected:
     // A left drag over the workspace background.
     void band(QPointF from, QPointF to, int shift = 0)
     {
-        main->picBack_MouseDown(1, shift, from.x(), from.y());
-        main->picBack_MouseMove(1, shift, from.x() + 1, from.y() + 1);
-        main->picBack_MouseMove(1, shift, to.x(), to.y());
-        main->picBack_MouseUp(1, shift, to.x(), to.y());
+        TestAccess::picBack_MouseDown(*main, 1, shift, from.x(), from.y());
+        TestAccess::picBack_MouseMove(*main, 1, shift, from.x() + 1, from.y() + 1);
+        TestAccess::picBack_MouseMove(*main, 1, shift, to.x(), to.y());
+        TestAccess::picBack_MouseUp(*main, 1, shift, to.x(), to.y());
     }
     bool selected(int j) { return s().GetSelection(s().Link[j]); }
 };
@@ -33,7 +34,7 @@ TEST_F(InContainers, TheBackgroundBandSelectsTheShortcutsOnTheSurfaceAndCtrlTogg
     EXPECT_TRUE(selected(b));
     EXPECT_FALSE(selected(outside));
     EXPECT_FALSE(selected(inBox));
-    EXPECT_TRUE(s().toolbarStrip().Visible());
+    EXPECT_TRUE(TestAccess::toolbarStrip(s()).Visible());
     EXPECT_TRUE(s().Link[a].Visible()) << "the captions printed under the band are labels again";
 
     band({2200, 2800}, {6000, 6000}, Ctrl); // around b only
@@ -53,7 +54,7 @@ TEST_F(InContainers, TheContainerMenuListsItsVisibleShortcutsByCaptionInIndexOrd
     const int hidden = addWeb("https://hidden.example/", &c().grpBorder[box], 300, 2000);
     s().Link[hidden].setVisible(false);
 
-    c().lblName_MouseDown(box, 2, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), box, 2, 0, 100, 100);
     forms::MenuArray &items = main->mnuConItem;
     ASSERT_EQ(items.Count(), 2);
     EXPECT_EQ(items[0].Caption, s().Link[second].Caption());
@@ -62,7 +63,7 @@ TEST_F(InContainers, TheContainerMenuListsItsVisibleShortcutsByCaptionInIndexOrd
     EXPECT_EQ(main->mnuStartAll.Caption, "&Start all shortcuts [2]");
 
     const int empty = add(11000, 1000);
-    c().lblName_MouseDown(empty, 2, 0, 100, 100);
+    TestAccess::lblName_MouseDown(c(), empty, 2, 0, 100, 100);
     EXPECT_EQ(items.Count(), 1);
     EXPECT_EQ(items[0].Caption, "[No Items]");
     EXPECT_FALSE(main->mnuConMenu.Visible);
@@ -72,7 +73,7 @@ TEST_F(InContainers, TheTitleTooltipNumbersTheShortcutsOfTheContainer)
 {
     const int box = add(1000, 1000);
     const int j = addWeb("https://one.example/", &c().grpBorder[box], 300, 600);
-    c().lblName_MouseMove(box, 0, 0, 100, 100);
+    TestAccess::lblName_MouseMove(c(), box, 0, 0, 100, 100);
     const QString tip = c().lblName[box].ToolTipText();
     EXPECT_TRUE(tip.contains(QString(37, u'-') + "\r\n1. " + s().Link[j].Caption()))
         << qPrintable(tip);

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "shortcuts/core/RelativePaths.h"
 
@@ -165,9 +166,9 @@ TEST_F(DiskShortcuts, VerifyAsksPerMissingTargetAndStopsAtCancel)
     const int shortTarget = addFile("/xy");
     const int web = addWeb("file:///gone");
     // On the program's drive: missing, and checked there.
-    const QString onDrive =
-        shortcuts::toAppDriveRelative(QDir(programPath()).filePath("Tools/none.sh"),
-                                      s().GetAppDrive(), shortcuts::mountRootOf(programPath()));
+    const QString onDrive = shortcuts::toAppDriveRelative(
+        QDir(programPath()).filePath("Tools/none.sh"), TestAccess::GetAppDrive(s()),
+        shortcuts::mountRootOf(programPath()));
     ASSERT_TRUE(onDrive.startsWith('@'));
     const int relative = addFile(programFile("Tools/x.sh"));
     ws.records().links.edit(relative)->LinkPath = onDrive;
@@ -190,7 +191,7 @@ TEST_F(DiskShortcuts, VerifyAsksPerMissingTargetAndStopsAtCancel)
 
     // Silent: every missing target goes without a question.
     fakes.msgBox.clear();
-    s().VerifyShortcuts(true);
+    TestAccess::VerifyShortcuts(s(), true);
     EXPECT_TRUE(fakes.msgBox.calls().empty());
     for (int i : {kept, third, relative})
         EXPECT_TRUE(rec(i).LinkPath.isEmpty()) << i;
@@ -319,7 +320,7 @@ TEST_F(FolderLinkDelete, AFailedTrashKeepsTheShortcutAndAMissingFileIsReported)
 TEST_F(FolderLinkDelete, DeletingClosesTheSearchPanel)
 {
     link(file("linked/a.txt"));
-    s().ShowJumpToLink("a");
+    TestAccess::ShowJumpToLink(s(), "a");
     fakes.msgBox.answer(sys::vbNo);
     main->mnuDeleteSelected.Click();
     EXPECT_FALSE(s().PicJumpToLink.Visible());

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "shortcuts/core/RelativePaths.h"
 
@@ -63,8 +64,8 @@ TEST_F(Launching, KindsOfShortcutReachTheDesktopAsPlans)
 TEST_F(Launching, ARelativeTargetStartsOnTheProgramsDrive)
 {
     const QString script = programFile("Tools/x.sh", true);
-    const QString stored =
-        shortcuts::toAppDriveRelative(script, s().GetAppDrive(), shortcuts::mountRootOf(script));
+    const QString stored = shortcuts::toAppDriveRelative(script, TestAccess::GetAppDrive(s()),
+                                                         shortcuts::mountRootOf(script));
     ASSERT_TRUE(stored.startsWith('@'));
     launch(addFile(stored));
     ASSERT_EQ(fakes.launcher.started.size(), 1u);
@@ -144,10 +145,10 @@ TEST_F(Launching, DoubleClickStartsOnlyInDoubleClickMode)
 {
     const int n = addFile(dataPath());
     ws.options().set(app::Option::DblClick, false);
-    s().Link_DblClick(n);
+    TestAccess::Link_DblClick(s(), n);
     EXPECT_TRUE(launches(fakes.launcher).isEmpty());
     ws.options().set(app::Option::DblClick, true);
-    s().Link_DblClick(n);
+    TestAccess::Link_DblClick(s(), n);
     EXPECT_EQ(launches(fakes.launcher).size(), 1);
 }
 
@@ -274,18 +275,18 @@ TEST_F(Launching, DroppingAShortcutOnAnotherOpensItsTargetWithIt)
     const QString editor = programFile("Editor/edit.sh", true);
     const int target = addFile(editor);
     const int source = addFile(QDir(dataPath()).filePath(R"(my "notes"; rm -rf.txt)"));
-    s().Link_DragDrop(target, &s().Link[target], 0, 0);
+    TestAccess::Link_DragDrop(s(), target, &s().Link[target], 0, 0);
     EXPECT_TRUE(fakes.msgBox.calls().empty()) << "a shortcut dropped on itself";
 
     fakes.msgBox.answer(sys::vbNo);
-    s().Link_DragDrop(target, &s().Link[source], 0, 0);
+    TestAccess::Link_DragDrop(s(), target, &s().Link[source], 0, 0);
     EXPECT_EQ(fakes.msgBox.lastText(), "Open: " + s().Link[source].Caption() + " with: edit.sh?");
     EXPECT_EQ(fakes.msgBox.calls().back().style,
               sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
     EXPECT_TRUE(launches(fakes.launcher).isEmpty());
 
     fakes.msgBox.answer(sys::vbYes);
-    s().Link_DragDrop(target, &s().Link[source], 0, 0);
+    TestAccess::Link_DragDrop(s(), target, &s().Link[source], 0, 0);
     ASSERT_EQ(fakes.launcher.started.size(), 1u);
     EXPECT_EQ(fakes.launcher.started[0].program, editor);
     EXPECT_EQ(fakes.launcher.started[0].arguments, QStringList{rec(source).LinkPath})
@@ -302,8 +303,8 @@ TEST_F(Launching, OpenFileLocationShowsTheTargetInItsFolder)
     EXPECT_FALSE(gotOutOfTheWay()) << "a web shortcut: nothing at all";
 
     const QString file = programFile("Docs/read me.txt");
-    state.CurrentLink = addFile(
-        shortcuts::toAppDriveRelative(file, s().GetAppDrive(), shortcuts::mountRootOf(file)));
+    state.CurrentLink = addFile(shortcuts::toAppDriveRelative(file, TestAccess::GetAppDrive(s()),
+                                                              shortcuts::mountRootOf(file)));
     main->mnuOpenFileLocation.Click();
     EXPECT_EQ(fakes.launcher.shown, QStringList{file});
     EXPECT_TRUE(gotOutOfTheWay());

@@ -1,5 +1,6 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/ControlsAccess.h"
+#include "support/TestAccess.h"
 
 class MiniToolbar : public ShortcutTest {
 protected:
@@ -9,7 +10,7 @@ protected:
         c().grpBorder[k].setWidth(3000);
     }
     forms::Label &link(int i) { return s().Link[i]; }
-    const forms::PictureBox &strip() { return s().toolbarStrip(); }
+    const forms::PictureBox &strip() { return TestAccess::toolbarStrip(s()); }
     forms::PictureBox &inner() { return c().grpBorder[k]; }
     int k = 0;
 };
@@ -38,7 +39,7 @@ TEST_F(MiniToolbar, ItSitsAboveTheTopmostSelectedShortcut)
         EXPECT_EQ(strip().Container(), &inner()) << t.what;
         EXPECT_EQ(strip().Left(), t.stripLeft) << t.what;
         EXPECT_EQ(strip().Top(), t.stripTop) << t.what;
-        EXPECT_EQ(s().colorSwatch().BackColor(), 0x00AA00) << "the swatch starts afresh";
+        EXPECT_EQ(TestAccess::colorSwatch(s()).BackColor(), 0x00AA00) << "the swatch starts afresh";
     }
     s().UnselectAllLinks(true);
     EXPECT_FALSE(strip().Visible());
@@ -50,14 +51,14 @@ TEST_F(MiniToolbar, ALockedWorkspaceShowsTheLockSignInstead)
 {
     const int i = addFile("/etc/hosts", &inner(), 600, 1000);
     ws.options().set(app::Option::Lock, true);
-    s().Link_MouseDown(i, 1, forms::vbCtrlMask, 5, 5);
+    TestAccess::Link_MouseDown(s(), i, 1, forms::vbCtrlMask, 5, 5);
     EXPECT_TRUE(s().GetSelection(link(i)));
     EXPECT_FALSE(strip().Visible());
     EXPECT_TRUE(main->ImgLock.Visible());
     EXPECT_EQ(main->ImgLock.Container(), &inner());
 
     // A click on the lock sign unlocks for a while and shows the strip.
-    main->ImgLock_Click();
+    TestAccess::ImgLock_Click(*main);
     EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());
     EXPECT_TRUE(strip().Visible());
@@ -72,22 +73,24 @@ TEST_F(MiniToolbar, DraggingByAButtonMovesTheStripAndTheReleaseStillRunsIt)
     s().ShowLinkToolbar(inner());
     const double left = strip().Left(), top = strip().Top();
 
-    s().picMiniToolbar_MouseDown(0, 1, 0, 100, 100);
-    EXPECT_EQ(s().toolbarButtons()[0].BorderStyle(), forms::vbFixedSingle) << "drawn pressed";
-    s().picMiniToolbar_MouseMove(0, 1, 0, 400, 250);
-    s().picMiniToolbar_MouseMove(0, 1, 0, 120, 90); // the button has moved with the strip
+    TestAccess::picMiniToolbar_MouseDown(s(), 0, 1, 0, 100, 100);
+    EXPECT_EQ(TestAccess::toolbarButtons(s())[0].BorderStyle(), forms::vbFixedSingle)
+        << "drawn pressed";
+    TestAccess::picMiniToolbar_MouseMove(s(), 0, 1, 0, 400, 250);
+    TestAccess::picMiniToolbar_MouseMove(s(), 0, 1, 0, 120,
+                                         90); // the button has moved with the strip
     EXPECT_EQ(strip().Left(), left + 300 + 20);
     EXPECT_EQ(strip().Top(), top + 150 - 10);
-    s().picMiniToolbar_MouseUp(0, 1, 0, 120, 90);
-    EXPECT_EQ(s().toolbarButtons()[0].BorderStyle(), forms::vbBSNone);
+    TestAccess::picMiniToolbar_MouseUp(s(), 0, 1, 0, 120, 90);
+    EXPECT_EQ(TestAccess::toolbarButtons(s())[0].BorderStyle(), forms::vbBSNone);
     EXPECT_EQ(link(i).FontSize(), 12) << "zoomed in";
 
     // The right button does not drag; its release runs the command all the same.
     const double l2 = strip().Left();
-    s().picMiniToolbar_MouseDown(1, 2, 0, 100, 100);
-    s().picMiniToolbar_MouseMove(1, 2, 0, 600, 600);
+    TestAccess::picMiniToolbar_MouseDown(s(), 1, 2, 0, 100, 100);
+    TestAccess::picMiniToolbar_MouseMove(s(), 1, 2, 0, 600, 600);
     EXPECT_EQ(strip().Left(), l2);
-    s().picMiniToolbar_MouseUp(1, 2, 0, 600, 600);
+    TestAccess::picMiniToolbar_MouseUp(s(), 1, 2, 0, 600, 600);
     EXPECT_EQ(link(i).FontSize(), 10) << "zoomed out";
 }
 
@@ -96,9 +99,9 @@ TEST_F(MiniToolbar, TheSortButtonsSortTheSelection)
     const int b = addFile("/etc/b", &inner(), 600, 500), a = addFile("/etc/a", &inner(), 700, 1500);
     s().SetSelection(link(a), true);
     s().SetSelection(link(b), true);
-    s().picMiniToolbar_MouseUp(4, 1, 0, 1, 1);
+    TestAccess::picMiniToolbar_MouseUp(s(), 4, 1, 0, 1, 1);
     EXPECT_LT(link(a).Top(), link(b).Top());
-    s().picMiniToolbar_MouseUp(5, 1, 0, 1, 1);
+    TestAccess::picMiniToolbar_MouseUp(s(), 5, 1, 0, 1, 1);
     EXPECT_LT(link(b).Top(), link(a).Top());
 }
 
@@ -118,18 +121,18 @@ TEST_F(MiniToolbar, ItGoesWhenTheSelectionOrTheEditingChanges)
              main->mnuLinkSelect.Click();
          },
          false},
-        {"lock the workspace", [&] { main->LockWorkspace(); }, true},
+        {"lock the workspace", [&] { TestAccess::LockWorkspace(*main); }, true},
         {"a plain drag of a container's title",
          [&] {
-             c().lblName_MouseDown(other, 1, 0, 100, 100);
-             c().lblName_MouseMove(other, 1, 0, 300, 300);
+             TestAccess::lblName_MouseDown(c(), other, 1, 0, 100, 100);
+             TestAccess::lblName_MouseMove(c(), other, 1, 0, 300, 300);
          },
          true},
         {"shrink a container", [&] { c().picShrink_MouseDown(k, 1, 0, 1, 1); }, false},
     };
     for (const auto &t : table) {
-        main->UnlockWorkspace();
-        if (c().isShrunk(k)) c().picShrink_MouseDown(k, 1, 0, 1, 1);
+        TestAccess::UnlockWorkspace(*main);
+        if (TestAccess::isShrunk(c(), k)) c().picShrink_MouseDown(k, 1, 0, 1, 1);
         s().SetSelection(link(i), true);
         s().ShowLinkToolbar(inner());
         c().SelectGroup(other);

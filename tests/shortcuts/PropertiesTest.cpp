@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
@@ -46,7 +47,7 @@ protected:
     void edit(bool tagsOnly, const std::function<void(frmEditLink &)> &step)
     {
         const testing_support::WhenShown<frmEditLink> shown(step);
-        s().EditShortcutProperties(tagsOnly);
+        TestAccess::EditShortcutProperties(s(), tagsOnly);
     }
 
     int k = 0;

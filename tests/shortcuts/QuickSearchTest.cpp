@@ -1,5 +1,6 @@
 #include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "containers/core/ContainerGeometry.h"
 #include "platform/forms/Events.h"
@@ -26,9 +27,10 @@ protected:
     // released.
     void type(const QString &text)
     {
-        if (!s().PicJumpToLink.Visible()) s().ShowJumpToLink(text.left(1));
+        if (!s().PicJumpToLink.Visible()) TestAccess::ShowJumpToLink(s(), text.left(1));
         s().cboSearch.setText(text);
-        s().cboSearch_KeyUp(text.isEmpty() ? forms::vk::Back : text.back().unicode(), 0);
+        TestAccess::cboSearch_KeyUp(s(), text.isEmpty() ? forms::vk::Back : text.back().unicode(),
+                                    0);
     }
     QStringList listed()
     {
@@ -44,7 +46,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
 {
     state.ContainerFor = 0x402010;
     state.ContainerLabel = 0xEEDDCC;
-    s().ShowJumpToLink("N");
+    TestAccess::ShowJumpToLink(s(), "N");
     const forms::PictureBox &panel = s().PicJumpToLink;
     EXPECT_TRUE(panel.Visible());
     EXPECT_EQ(panel.Left(), main->picBack.Width() / 2 - 3050 / 2);
@@ -55,12 +57,12 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
     EXPECT_EQ(s().PicJumpToLinkTop.BackColor(), 0x402010);
     EXPECT_EQ(s().cboSearch.BackColor(), 0xEEDDCC);
     EXPECT_EQ(s().cboSearch.ForeColor(), 0x402010);
-    EXPECT_EQ(s().jumpGo().ForeColor(), 0xEEDDCC);
+    EXPECT_EQ(TestAccess::jumpGo(s()).ForeColor(), 0xEEDDCC);
 
-    s().ShowJumpToLink("X");
+    TestAccess::ShowJumpToLink(s(), "X");
     EXPECT_EQ(s().cboSearch.Text(), "n") << "an open panel is not reset";
 
-    s().lblClosePicJumpTo_Click();
+    TestAccess::lblClosePicJumpTo_Click(s());
     EXPECT_FALSE(panel.Visible());
     EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
     EXPECT_EQ(s().cboSearch.Text(), "");
@@ -85,15 +87,15 @@ TEST_F(QuickSearch, TheSearchFindsPrefixesFirstThenAnyPart)
         if (t.found < 0) {
             EXPECT_EQ(state.CurrentLink, 0) << t.typed;
             EXPECT_TRUE(selected(0)) << t.typed;
-            EXPECT_EQ(s().JumpMatch(), -1) << t.typed;
+            EXPECT_EQ(TestAccess::JumpMatch(s()), -1) << t.typed;
             continue;
         }
         EXPECT_EQ(state.CurrentLink, t.found) << t.typed;
         EXPECT_EQ(ws.gesture().PressedLink, t.found) << t.typed;
         EXPECT_TRUE(selected(t.found)) << t.typed;
         EXPECT_FALSE(selected(0)) << t.typed;
-        EXPECT_EQ(s().jumpFoundCaption().Caption(), Captions[t.found]) << t.typed;
-        EXPECT_TRUE(s().jumpHelp().Visible());
+        EXPECT_EQ(TestAccess::jumpFoundCaption(s()).Caption(), Captions[t.found]) << t.typed;
+        EXPECT_TRUE(TestAccess::jumpHelp(s()).Visible());
     }
 
     s().Link[3].setVisible(false); // hidden by the tag filter
@@ -107,7 +109,7 @@ TEST_F(QuickSearch, ALongCaptionShowsItsFirst19Characters)
 {
     s().Link[5].setCaption("Files of the big shared project");
     type("files");
-    EXPECT_EQ(s().jumpFoundCaption().Caption(), "Files of the big sh");
+    EXPECT_EQ(TestAccess::jumpFoundCaption(s()).Caption(), "Files of the big sh");
 }
 
 // An RSS container whose title equals the text is revealed and the panel closes; a shortcut
@@ -118,19 +120,19 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
     ws.records().containers.edit(feed)->IsRSS = true;
     c().lblName[feed].setCaption("News");
     c().chkFold_MouseDown(feed, 1, 0, 1, 1);
-    ASSERT_TRUE(c().isFolded(feed));
+    ASSERT_TRUE(TestAccess::isFolded(c(), feed));
     s().Link[1].setCaption("Daily news");
     type("news");
-    EXPECT_FALSE(c().isFolded(feed));
-    EXPECT_EQ(ws.feeds().FocusedRSSGroup(), feed);
+    EXPECT_FALSE(TestAccess::isFolded(c(), feed));
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(ws.feeds()), feed);
     EXPECT_FALSE(s().PicJumpToLink.Visible());
     EXPECT_EQ(state.CurrentLink, 1);
     EXPECT_TRUE(selected(1));
 
     c().lblName[feed].setCaption("International News Today");
     type("international news today");
-    EXPECT_EQ(s().jumpFoundCaption().Caption(), "RSS: International ");
-    EXPECT_FALSE(s().jumpHelp().Visible());
+    EXPECT_EQ(TestAccess::jumpFoundCaption(s()).Caption(), "RSS: International ");
+    EXPECT_FALSE(TestAccess::jumpHelp(s()).Visible());
 }
 
 // First the captions that begin with the first character, then the others that hold the
@@ -140,23 +142,23 @@ TEST_F(QuickSearch, TheListOffersMatchingCaptionsOnce)
     s().Link[2].setCaption("notes"); // the same caption as 7
     s().Link[6].setVisible(false);   // Terminal
     type("te");
-    s().cboSearch_DropDown();
+    TestAccess::cboSearch_DropDown(s());
     EXPECT_EQ(listed(), QStringList({"notes", "Notepad"}))
         << "no shown caption begins with 't'; the two 'notes' are listed once";
 }
 
 TEST_F(QuickSearch, AnEmptyTextListsEveryShownCaption)
 {
-    s().ShowJumpToLink("c");
+    TestAccess::ShowJumpToLink(s(), "c");
     s().cboSearch.setText("");
-    s().cboSearch_DropDown();
+    TestAccess::cboSearch_DropDown(s());
     EXPECT_EQ(listed(), Captions);
 }
 
 TEST_F(QuickSearch, TypingNarrowsTheListAndEmptyingItUnselects)
 {
     type("n");
-    s().cboSearch_DropDown();
+    TestAccess::cboSearch_DropDown(s());
     EXPECT_EQ(listed(), QStringList({"Notepad", "notes", "Terminal"}));
     type("not");
     EXPECT_EQ(listed(), QStringList({"Notepad", "notes"}));
@@ -173,7 +175,7 @@ TEST_F(QuickSearch, DownRefillsAndStepsToTheNextEntryNeverPastTheLast)
     QList<int> indexes;
     for (int n = 0; n < 3; ++n) {
         int key = forms::vk::Down;
-        s().cboSearch_KeyDown(key, 0);
+        TestAccess::cboSearch_KeyDown(s(), key, 0);
         EXPECT_EQ(key, 0) << "the box does not step again by itself";
         indexes << s().cboSearch.ListIndex();
     }
@@ -186,13 +188,13 @@ TEST_F(QuickSearch, DownRefillsAndStepsToTheNextEntryNeverPastTheLast)
 TEST_F(QuickSearch, TheLaunchButtonStartsOnlyTheCurrentMatch)
 {
     type("calc");
-    s().lblGo_Click();
+    TestAccess::lblGo_Click(s());
     EXPECT_EQ(fakes.launcher.opened, QStringList({"/etc/hosts"}));
     type("calcx");
-    s().lblGo_Click();
+    TestAccess::lblGo_Click(s());
     EXPECT_EQ(fakes.launcher.opened.size(), 1) << "nothing found now: nothing starts";
     type("");
-    s().lblGo_Click();
+    TestAccess::lblGo_Click(s());
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
 }
 
@@ -203,7 +205,7 @@ TEST_F(QuickSearch, EachKeyFoldsBackWhatAnEarlierStepOpened)
     c().chkUnfold_MouseDown(k, 1, 0, 1, 1);
     ws.containers().AutoUnfolded = k;
     type("m");
-    EXPECT_TRUE(c().isFolded(k));
+    EXPECT_TRUE(TestAccess::isFolded(c(), k));
 }
 
 // Real keys: a letter on the workspace opens the panel, the next keys type into its box and

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "shortcuts/core/RelativePaths.h"
 
@@ -6,8 +7,8 @@
 
 TEST_F(ShortcutTest, TheProgramsDriveIsTheMountOfItsFolder)
 {
-    EXPECT_EQ(s().GetAppDrive(), QStorageInfo(programPath()).rootPath());
-    const QString root = s().GetAppDrive();
+    EXPECT_EQ(TestAccess::GetAppDrive(s()), QStorageInfo(programPath()).rootPath());
+    const QString root = TestAccess::GetAppDrive(s());
     EXPECT_EQ(s().ResolveAppDrivePath("@/Tools/x.exe"),
               (root.endsWith('/') ? root.chopped(1) : root) + "/Tools/x.exe");
 }
@@ -19,8 +20,8 @@ TEST_F(ShortcutTest, ChangingToARelativePathLeavesWebAndCommandShortcutsAlone)
     const int web = addWeb("https://example.org/");
     const int command = addCommand("ls");
     const QString commandTarget = rec(command).LinkPath;
-    const QString expected =
-        shortcuts::toAppDriveRelative(file, s().GetAppDrive(), shortcuts::mountRootOf(file));
+    const QString expected = shortcuts::toAppDriveRelative(file, TestAccess::GetAppDrive(s()),
+                                                           shortcuts::mountRootOf(file));
     ASSERT_TRUE(expected.startsWith('@'));
 
     state.CurrentLink = plain;

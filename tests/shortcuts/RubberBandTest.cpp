@@ -1,5 +1,6 @@
 #include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "support/ControlInput.h"
 
@@ -57,7 +58,7 @@ TEST_F(RubberBand, APlainClickOnTheEmptyAreaClearsTheSelection)
         s().grpBorder_MouseUp(k, 1, t.shift, 100, 100);
         EXPECT_EQ(!selected(first), t.cleared) << t.what;
         EXPECT_EQ(!c().lblName[other].FontBold(), t.cleared) << t.what;
-        EXPECT_FALSE(s().containerBand().Visible()) << t.what;
+        EXPECT_FALSE(TestAccess::containerBand(s()).Visible()) << t.what;
     }
 }
 
@@ -83,9 +84,9 @@ TEST_F(RubberBand, TheBandReplacesAddsToOrTogglesTheSelection)
         EXPECT_EQ(selected(first), t.firstAfter) << t.what;
         EXPECT_EQ(selected(second), t.secondAfter) << t.what;
         EXPECT_EQ(selected(far), t.farAfter) << t.what;
-        EXPECT_FALSE(s().containerBand().Visible()) << t.what;
-        EXPECT_TRUE(s().toolbarStrip().Visible()) << t.what;
-        EXPECT_EQ(s().toolbarStrip().Container(), &inner()) << t.what;
+        EXPECT_FALSE(TestAccess::containerBand(s()).Visible()) << t.what;
+        EXPECT_TRUE(TestAccess::toolbarStrip(s()).Visible()) << t.what;
+        EXPECT_EQ(TestAccess::toolbarStrip(s()).Container(), &inner()) << t.what;
     }
 }
 
@@ -122,8 +123,8 @@ TEST_F(RubberBand, WhileDrawnTheCaptionsArePrintedInPlaceOfTheLabels)
     state.LastClickX = 400;
     state.LastClickY = 200;
     s().grpBorder_MouseMove(k, 1, 0, 410, 210);
-    EXPECT_TRUE(s().containerBand().Visible());
-    EXPECT_EQ(s().containerBand().BorderColor(), 0x00FFFF);
+    EXPECT_TRUE(TestAccess::containerBand(s()).Visible());
+    EXPECT_EQ(TestAccess::containerBand(s()).BorderColor(), 0x00FFFF);
     EXPECT_FALSE(link(first).Visible());
     EXPECT_FALSE(link(second).Visible());
     // Somewhere along the printed caption lies its colour.
@@ -149,7 +150,7 @@ TEST_F(RubberBand, AMoveWithoutAButtonClearsUnderlines)
     link(first).setFontUnderline(true);
     s().grpBorder_MouseMove(k, 0, 0, 100, 100);
     EXPECT_FALSE(link(first).FontUnderline());
-    EXPECT_FALSE(s().containerBand().Visible());
+    EXPECT_FALSE(TestAccess::containerBand(s()).Visible());
 }
 
 TEST_F(RubberBand, AnRSSContainerDrawsNoBand)
@@ -157,8 +158,8 @@ TEST_F(RubberBand, AnRSSContainerDrawsNoBand)
     ws.records().containers.edit(k)->IsRSS = true;
     s().SetSelection(link(first), true);
     band({400, 200}, {{410, 210}, {2500, 1600}});
-    EXPECT_FALSE(s().containerBand().Visible());
-    EXPECT_EQ(ws.feeds().FocusedRSSGroup(), k);
+    EXPECT_FALSE(TestAccess::containerBand(s()).Visible());
+    EXPECT_EQ(TestAccess::FocusedRSSGroup(ws.feeds()), k);
     EXPECT_FALSE(selected(first)) << "the release cleared it; no band selected anything";
     EXPECT_FALSE(selected(second));
 }
@@ -174,10 +175,10 @@ TEST_F(RubberBand, ARealDragSelectsWhatItCovers)
     controlinput::move(inner(), 350, 750, Qt::LeftButton);
     controlinput::move(inner(), 1500, 1200, Qt::LeftButton);
     controlinput::move(inner(), 2500, 1600, Qt::LeftButton);
-    EXPECT_TRUE(s().containerBand().Visible());
+    EXPECT_TRUE(TestAccess::containerBand(s()).Visible());
     controlinput::release(inner(), 2500, 1600);
     EXPECT_FALSE(selected(first));
     EXPECT_TRUE(selected(second));
     EXPECT_FALSE(selected(far));
-    EXPECT_FALSE(s().containerBand().Visible());
+    EXPECT_FALSE(TestAccess::containerBand(s()).Visible());
 }

@@ -1,5 +1,6 @@
 #include "feeds/Feeds.h"
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "containers/core/ContainerGeometry.h"
 
@@ -67,7 +68,7 @@ TEST_F(Selection, TheSelectedLookIsTheReverseOfTheSurfacesColours)
         EXPECT_EQ(link(i).ForeColor(), t.unselectedText) << t.what;
         EXPECT_FALSE(s().GetSelection(link(i))) << t.what;
     }
-    EXPECT_EQ(ws.feeds().HoveredHeadline(), -1);
+    EXPECT_EQ(TestAccess::HoveredHeadline(ws.feeds()), -1);
 }
 
 TEST_F(Selection, TheListIsNewestFirstWithoutDuplicates)
@@ -148,8 +149,8 @@ TEST_F(Selection, UnselectAllKeepsTheCurrentShortcutOnlyWhenAsked)
 
 TEST_F(Selection, MeasurementsOfTheSelection)
 {
-    EXPECT_EQ(s().GetSelectionMinLeft(), 100000);
-    EXPECT_EQ(s().GetSelectionMaxWidth(), 0);
+    EXPECT_EQ(TestAccess::GetSelectionMinLeft(s()), 100000);
+    EXPECT_EQ(TestAccess::GetSelectionMaxWidth(s()), 0);
     EXPECT_EQ(s().GetSelectionTopmost(), 0);
 
     const int a = addFile("/etc/hosts", nullptr, 3000.5, 900);
@@ -160,8 +161,8 @@ TEST_F(Selection, MeasurementsOfTheSelection)
     select(a);
     select(b);
     select(d);
-    EXPECT_EQ(s().GetSelectionMinLeft(), 2500) << "rounded, halves to even";
-    EXPECT_EQ(s().GetSelectionMaxWidth(), containers::roundLong(link(b).Width()));
+    EXPECT_EQ(TestAccess::GetSelectionMinLeft(s()), 2500) << "rounded, halves to even";
+    EXPECT_EQ(TestAccess::GetSelectionMaxWidth(s()), containers::roundLong(link(b).Width()));
     EXPECT_EQ(s().GetSelectionTopmost(), b) << "of equal Tops the oldest selected one";
     select(hidden);
     EXPECT_EQ(s().GetSelectionTopmost(), hidden) << "hidden labels count too";
@@ -274,7 +275,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         select(other);
         if (t.pressedSelected) select(pressed);
 
-        s().Link_MouseDown(pressed, t.button, t.shift, 120, 60);
+        TestAccess::Link_MouseDown(s(), pressed, t.button, t.shift, 120, 60);
         EXPECT_EQ(s().GetSelection(link(pressed)), t.pressedAfter) << t.what;
         EXPECT_EQ(s().GetSelection(link(other)), t.otherAfter) << t.what;
         const QString popup =
@@ -283,7 +284,7 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         if (popup == "mnuLink") {
             EXPECT_EQ(fakes.popupMenus.popups.back().defaultItem, "mnuLinkEdit") << t.what;
         }
-        EXPECT_EQ(s().toolbarStrip().Visible(), t.toolbar) << t.what;
+        EXPECT_EQ(TestAccess::toolbarStrip(s()).Visible(), t.toolbar) << t.what;
         EXPECT_EQ(main->ImgLock.Visible(), t.lockSign) << t.what;
         EXPECT_EQ(state.CurrentLink, pressed) << t.what;
         EXPECT_EQ(ws.gesture().PressedLink, pressed) << t.what;
@@ -296,7 +297,7 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
     const int i = addFile("/etc/hosts", &c().grpBorder[k], 1500.5, 700.5);
     state.CurrentContainer = -1;
     ws.gesture().MenuForContainer = true;
-    s().Link_MouseDown(i, 1, 0, 100.5, 30.4);
+    TestAccess::Link_MouseDown(s(), i, 1, 0, 100.5, 30.4);
     EXPECT_EQ(state.CurrentContainer, k);
     EXPECT_FALSE(ws.gesture().MenuForContainer);
     EXPECT_EQ(ws.gesture().DragAnchorX, 100) << "halves to even";
@@ -307,11 +308,11 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
     const int web = addWeb("https://example.org/", &c().grpBorder[k]);
     ws.records().links.edit(web)->Exclusive = "mail";
     main->mnuCopy.Visible = false;
-    s().Link_MouseDown(web, 2, 0, 10, 10);
+    TestAccess::Link_MouseDown(s(), web, 2, 0, 10, 10);
     EXPECT_EQ(main->mnuLinkEdit.Caption, "&Properties");
     EXPECT_EQ(main->mnuLinkMakeExclusive.Caption, "Remove Mark on &Launch...");
     EXPECT_FALSE(main->mnuCopy.Visible) << "no Copy for a web address";
-    s().Link_MouseDown(i, 2, 0, 10, 10);
+    TestAccess::Link_MouseDown(s(), i, 2, 0, 10, 10);
     EXPECT_EQ(main->mnuLinkMakeExclusive.Caption, "Mark on &Launch...");
     EXPECT_TRUE(main->mnuCopy.Visible);
 }
@@ -320,7 +321,7 @@ TEST_F(Selection, AReleaseInSingleClickModeStillLaunchesThePressedShortcut)
 {
     ws.options().set(app::Option::DblClick, false);
     const int i = addFile("/etc/hosts");
-    s().Link_MouseDown(i, 1, 0, 10, 10);
+    TestAccess::Link_MouseDown(s(), i, 1, 0, 10, 10);
     s().LinkClick(i, *main);
     EXPECT_EQ(fakes.launcher.opened, QStringList{"/etc/hosts"});
 }
@@ -339,17 +340,17 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     main->mnuSelectAll.Click();
     EXPECT_TRUE(c().foldButtons()[k].Visible()) << "unfolded";
     EXPECT_EQ(listed(), QList<int>({hidden, inside})) << "hidden shortcuts too, in index order";
-    EXPECT_TRUE(s().toolbarStrip().Visible());
-    EXPECT_EQ(s().toolbarStrip().Container(), &c().grpBorder[k]);
+    EXPECT_TRUE(TestAccess::toolbarStrip(s()).Visible());
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Container(), &c().grpBorder[k]);
 
     // A press on a shortcut leaves the last press on the background as it was.
     s().UnselectAllLinks(true);
     ws.gesture().LastClickOnBackground = true;
-    s().Link_MouseDown(inside, 1, Ct, 5, 5);
+    TestAccess::Link_MouseDown(s(), inside, 1, Ct, 5, 5);
     s().UnselectAllLinks(true);
     main->mnuSelectAll.Click();
     EXPECT_EQ(listed(), QList<int>({outside}));
-    EXPECT_EQ(s().toolbarStrip().Container(), &main->picBack);
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Container(), &main->picBack);
 }
 
 TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
@@ -395,7 +396,7 @@ TEST_F(Selection, UnselectAllClearsShortcutsContainersAndTheToolbar)
     EXPECT_FALSE(s().GetSelection(link(b))) << "hidden ones too";
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(c().lblName[j].FontBold());
-    EXPECT_FALSE(s().toolbarStrip().Visible());
+    EXPECT_FALSE(TestAccess::toolbarStrip(s()).Visible());
 }
 
 TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
@@ -412,7 +413,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     EXPECT_FALSE(s().GetSelection(link(a)));
     EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
     EXPECT_TRUE(s().GetSelection(link(hidden))) << "hidden ones too";
-    EXPECT_FALSE(s().toolbarStrip().Visible());
+    EXPECT_FALSE(TestAccess::toolbarStrip(s()).Visible());
 
     c().Group[gone].setVisible(false);
     c().SelectGroup(j);

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
@@ -31,7 +32,7 @@ protected:
     {
         k = add(2000, 1000);
         c().Group[k].Move(2000, 1000, 4000, 3000);
-        c().SetObjectRelativeSize(k);
+        TestAccess::SetObjectRelativeSize(c(), k);
         b = addFile("/etc/hosts", &c().grpBorder[k], 300, 300);
         cc = addFile("/etc/group", &c().grpBorder[k], 300, 700);
         a = addFile("/etc/passwd", &c().grpBorder[k], 300, 1100);
@@ -410,12 +411,12 @@ const WorkspaceRow workspaceRows[] = {
      {},
      [](auto &t) {
          t.ws.records().links.edit(t.a)->Tags = "work";
-         t.s().FilterByTag("work");
+         TestAccess::FilterByTag(t.s(), "work");
          ASSERT_FALSE(t.link(t.b).Visible());
      },
      [](auto &t) {
          EXPECT_TRUE(t.link(t.a).Visible() && t.link(t.b).Visible() && t.link(t.cc).Visible());
-         EXPECT_FALSE(t.s().tagFilterFrame().Visible());
+         EXPECT_FALSE(TestAccess::tagFilterFrame(t.s()).Visible());
      }},
     {"KeyCtrlA", nullptr, Qt::ControlModifier | Qt::Key_A, nullptr,
      [](auto &t) { EXPECT_TRUE(t.selected(t.a) && t.selected(t.b) && t.selected(t.cc)); }},
@@ -485,13 +486,13 @@ TEST_F(ShortcutPaths, TheMiniToolbarsButtonsAndSwatch)
         for (int i : {a, cc, b})
             leftClick(i, Qt::ControlModifier);
         s().ResetSelectedShortcutStyles();
-        ASSERT_TRUE(s().toolbarStrip().Visible()) << t.what;
+        ASSERT_TRUE(TestAccess::toolbarStrip(s()).Visible()) << t.what;
         fakes.inputBox.answer("12");
         fakes.dialogs.color = 0x0000FF;
         menuinput::Chooser menus(t.choice ? QStringList{t.choice} : QStringList{});
-        const forms::Control &target = t.button < 0
-                                           ? static_cast<const forms::Control &>(s().colorSwatch())
-                                           : s().toolbarButtons()[t.button];
+        const forms::Control &target =
+            t.button < 0 ? static_cast<const forms::Control &>(TestAccess::colorSwatch(s()))
+                         : TestAccess::toolbarButtons(s())[t.button];
         controlinput::click(target, 60, 60);
         EXPECT_TRUE(t.seen()) << t.what;
         EXPECT_TRUE(menus.missed.isEmpty()) << t.what;
@@ -516,28 +517,30 @@ TEST_F(ShortcutPaths, ADoubleClickAndTheContainersSubmenuStartAShortcut)
 TEST_F(ShortcutPaths, TheMiniToolbarIsDraggedByAButton)
 {
     leftClick(b, Qt::ControlModifier);
-    ASSERT_TRUE(s().toolbarStrip().Visible());
-    const double left = s().toolbarStrip().Left(), top = s().toolbarStrip().Top();
-    const forms::PictureBox &zoomIn = s().toolbarButtons()[0];
+    ASSERT_TRUE(TestAccess::toolbarStrip(s()).Visible());
+    const double left = TestAccess::toolbarStrip(s()).Left(),
+                 top = TestAccess::toolbarStrip(s()).Top();
+    const forms::PictureBox &zoomIn = TestAccess::toolbarButtons(s())[0];
     controlinput::press(zoomIn, 100, 100);
     controlinput::move(zoomIn, 400, 250, Qt::LeftButton);
-    EXPECT_EQ(s().toolbarStrip().Left(), left + 300);
-    EXPECT_EQ(s().toolbarStrip().Top(), top + 150);
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Left(), left + 300);
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Top(), top + 150);
     controlinput::release(zoomIn, 100, 100);
     EXPECT_EQ(link(b).FontSize(), state.LinkFontSize + 2);
-    EXPECT_EQ(s().toolbarStrip().Left(), left + 300) << "the strip stays where it was dropped";
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Left(), left + 300)
+        << "the strip stays where it was dropped";
 }
 
 // "Color from icon" in the swatch's menu gives the selected shortcut its icon's colour.
 TEST_F(ShortcutPaths, ColorFromIconChosenFromTheSwatchMenu)
 {
     leftClick(b, Qt::ControlModifier);
-    ASSERT_TRUE(s().toolbarStrip().Visible());
+    ASSERT_TRUE(TestAccess::toolbarStrip(s()).Visible());
     forms::PictureBox &icon = s().PicIcon[rec(b).IconIndex];
     icon.setPicture(QPixmap());
     icon.setBackColor(0x204080);
     menuinput::Chooser menus({"Color from icon"});
-    controlinput::click(s().colorSwatch(), 60, 60);
+    controlinput::click(TestAccess::colorSwatch(s()), 60, 60);
     EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
     EXPECT_EQ(rec(b).Color, 0x204080);
     EXPECT_EQ(rec(a).Color, -1) << "only the selection";

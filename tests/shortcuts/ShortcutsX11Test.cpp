@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Form.h"
 #include "platform/system/DesktopServices.h"
@@ -131,7 +132,7 @@ TEST_F(ShortcutsX11, EscClearsTheSearchThenClosesThePanelThenDocks)
 TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
 {
     const int k = add(1500, 1500);
-    c().groupName_LostFocus(k); // its name typed
+    TestAccess::groupName_LostFocus(c(), k); // its name typed
     const int j = addFile("/etc/hosts", &c().grpBorder[k], 600, 900);
     const QString caption = link(j).Caption();
     const int size = static_cast<int>(link(j).FontSize());
@@ -170,8 +171,9 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
                 if (d.dialog == Properties) {
                     ASSERT_TRUE(key("F2"));
                 } else {
-                    ASSERT_TRUE(waitFor([&] { return s().toolbarStrip().Visible(); }, 3000));
-                    ASSERT_TRUE(clickSeen(centreOf(s().toolbarButtons()[2])));
+                    ASSERT_TRUE(
+                        waitFor([&] { return TestAccess::toolbarStrip(s()).Visible(); }, 3000));
+                    ASSERT_TRUE(clickSeen(centreOf(TestAccess::toolbarButtons(s())[2])));
                 }
             }
             EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, 9000)) << "no dialog came up";

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "app/MdlHook.h"
 #include "platform/forms/Globals.h"
@@ -139,7 +140,7 @@ TEST_F(Styles, WithNothingSelectedZoomAndSizeChangeNothing)
 {
     const int i = sized(10, 500);
     s().ZoomInLinks();
-    s().SetLinkFontSize();
+    TestAccess::SetLinkFontSize(s());
     EXPECT_EQ(link(i).FontSize(), 10);
     EXPECT_TRUE(fakes.inputBox.prompts.isEmpty());
     EXPECT_EQ(tempSaves, 0);
@@ -190,13 +191,13 @@ TEST_F(Styles, SetSizeAnswers)
         fakes.inputBox.prompts.clear();
         fakes.inputBox.defaults.clear();
         if (t.answer) fakes.inputBox.answer(*t.answer);
-        s().picMiniToolbar_MouseDown(2, 1, 0, 50, 50);
-        s().picMiniToolbar_MouseUp(2, 1, 0, 50, 50);
+        TestAccess::picMiniToolbar_MouseDown(s(), 2, 1, 0, 50, 50);
+        TestAccess::picMiniToolbar_MouseUp(s(), 2, 1, 0, 50, 50);
         EXPECT_EQ(fakes.inputBox.prompts, QStringList{"New Size:"}) << t.what;
         EXPECT_EQ(fakes.inputBox.defaults, QStringList{"10"}) << t.what;
         EXPECT_EQ(link(i).FontSize(), t.size) << t.what;
         EXPECT_EQ(link(other).FontSize(), t.size == 10 ? 12 : t.size) << t.what;
-        EXPECT_EQ(s().toolbarButtons()[2].BorderStyle(), forms::vbBSNone) << t.what;
+        EXPECT_EQ(TestAccess::toolbarButtons(s())[2].BorderStyle(), forms::vbBSNone) << t.what;
         EXPECT_TRUE(main->TimerHide.Enabled()) << t.what;
     }
 }
@@ -207,7 +208,7 @@ TEST_F(Styles, BoldFlipsEachShortcutBySelf)
     link(bold).setFontBold(true);
     ws.records().links.edit(bold)->Bold = true;
     select({bold, plain});
-    s().picMiniToolbar_MouseUp(3, 1, 0, 1, 1);
+    TestAccess::picMiniToolbar_MouseUp(s(), 3, 1, 0, 1, 1);
     EXPECT_FALSE(link(bold).FontBold());
     EXPECT_FALSE(rec(bold).Bold);
     EXPECT_TRUE(link(plain).FontBold());
@@ -224,7 +225,7 @@ TEST_F(Styles, TheColourDialogColoursTheSelection)
     main->mnuChooseColor.Click();
     EXPECT_EQ(fakes.dialogs.initialColors, QList<std::int32_t>{0x112233})
         << "the topmost selected shortcut's own colour";
-    EXPECT_EQ(s().colorSwatch().BackColor(), 0x3366CC);
+    EXPECT_EQ(TestAccess::colorSwatch(s()).BackColor(), 0x3366CC);
     for (int i : {a, b}) {
         EXPECT_EQ(link(i).ForeColor(), 0x3366CC) << i;
         EXPECT_EQ(rec(i).Color, 0x3366CC) << i;
@@ -240,7 +241,7 @@ TEST_F(Styles, TheColourDialogColoursTheSelection)
     s().UnselectAllLinks(true);
     fakes.dialogs.color = 0x00FF00;
     main->mnuChooseColor.Click();
-    EXPECT_EQ(s().colorSwatch().BackColor(), 0x00FF00) << "the swatch shows it";
+    EXPECT_EQ(TestAccess::colorSwatch(s()).BackColor(), 0x00FF00) << "the swatch shows it";
     EXPECT_EQ(rec(a).Color, 0x3366CC) << "nothing selected, nothing coloured";
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
@@ -270,7 +271,7 @@ TEST_F(Styles, TheColourFromAnIconIsTheRoundedMeanOfEveryPixel)
         p.fillRect(0, 0, 16, 8, QColor(255, 101, 3)); // half the box; RGB means 127.5, 50.5, 1.5
     }
     icon(i).setPicture(half);
-    s().ColorFromIcon(i);
+    TestAccess::ColorFromIcon(s(), i);
     EXPECT_EQ(rec(i).Color, 128 | (50 << 8) | (2 << 16)) << "halves to even";
 }
 
@@ -279,12 +280,13 @@ TEST_F(Styles, TheSwatchOpensTheColourMenuAndDragsTheStrip)
     const int i = sized(10, 2000);
     select({i});
     s().ShowLinkToolbar(main->picBack);
-    const double left = s().toolbarStrip().Left(), top = s().toolbarStrip().Top();
-    s().PicLinkColor_MouseDown(1, 0, 40, 40);
-    s().PicLinkColor_MouseMove(1, 0, 140, 90);
-    EXPECT_EQ(s().toolbarStrip().Left(), left + 100);
-    EXPECT_EQ(s().toolbarStrip().Top(), top + 50);
-    s().PicLinkColor_MouseUp(2, 0, 140, 90);
+    const double left = TestAccess::toolbarStrip(s()).Left(),
+                 top = TestAccess::toolbarStrip(s()).Top();
+    TestAccess::PicLinkColor_MouseDown(s(), 1, 0, 40, 40);
+    TestAccess::PicLinkColor_MouseMove(s(), 1, 0, 140, 90);
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Left(), left + 100);
+    EXPECT_EQ(TestAccess::toolbarStrip(s()).Top(), top + 50);
+    TestAccess::PicLinkColor_MouseUp(s(), 2, 0, 140, 90);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuChangeColor");
     EXPECT_EQ(fakes.popupMenus.popups[0].defaultItem, "");
@@ -297,7 +299,7 @@ TEST_F(Styles, StylesSurviveARestart)
     const int i = sized(10, 500);
     select({i});
     s().ZoomInLinks();
-    s().ToggleBoldSelectedLinks();
+    TestAccess::ToggleBoldSelectedLinks(s());
     fakes.dialogs.color = 0x0000FF;
     main->mnuChooseColor.Click();
     ASSERT_TRUE(main->SaveDesktop(false, false));

@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "shortcuts/frmEditLink.h"
 #include "support/ControlInput.h"
@@ -19,7 +20,7 @@ protected:
     {
         const int k = add(2000, 1000);
         c().Group[k].Move(2000, 1000, 4000, 3000);
-        c().SetObjectRelativeSize(k);
+        TestAccess::SetObjectRelativeSize(c(), k);
         work = addFile("/etc/passwd", &c().grpBorder[k], 800, 300);
         both = addFile("/etc/hosts", &c().grpBorder[k], 800, 700);
         home = addFile("/etc/group", &c().grpBorder[k], 800, 1100);
@@ -40,19 +41,19 @@ protected:
 TEST_F(TagMarkerPaths, ALeftClickOnTheMarkerFiltersByTheTagChosen)
 {
     hoverIcon(both);
-    ASSERT_TRUE(s().tagButton().Visible());
+    ASSERT_TRUE(TestAccess::tagButton(s()).Visible());
     menuinput::Chooser menus({"home"});
-    controlinput::click(s().tagButton(), 60, 60);
+    controlinput::click(TestAccess::tagButton(s()), 60, 60);
     ASSERT_EQ(menus.shown, QStringList{"work|home"});
     EXPECT_TRUE(menus.missed.isEmpty());
     EXPECT_FALSE(shown(work));
     EXPECT_TRUE(shown(both) && shown(home));
-    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: home  ");
-    EXPECT_FALSE(s().tagButton().Visible());
+    EXPECT_EQ(TestAccess::tagFilterCaption(s()).Caption(), "  Tag: home  ");
+    EXPECT_FALSE(TestAccess::tagButton(s()).Visible());
 
-    controlinput::click(s().tagFilterCaption(), 60, 60);
+    controlinput::click(TestAccess::tagFilterCaption(s()), 60, 60);
     EXPECT_TRUE(shown(work) && shown(both) && shown(home));
-    EXPECT_FALSE(s().tagFilterFrame().Visible());
+    EXPECT_FALSE(TestAccess::tagFilterFrame(s()).Visible());
 }
 
 // A right click on the marker of a tagged shortcut opens the tags editor; the tags typed and
@@ -60,7 +61,7 @@ TEST_F(TagMarkerPaths, ALeftClickOnTheMarkerFiltersByTheTagChosen)
 TEST_F(TagMarkerPaths, ARightClickOnTheMarkerEditsTheTags)
 {
     hoverIcon(work);
-    ASSERT_TRUE(s().tagButton().Visible());
+    ASSERT_TRUE(TestAccess::tagButton(s()).Visible());
     const testing_support::WhenShown<shortcuts::frmEditLink> editor(
         [](shortcuts::frmEditLink &dialog) {
             QWidget *box = dialog.txtTags.widget();
@@ -69,7 +70,7 @@ TEST_F(TagMarkerPaths, ARightClickOnTheMarkerEditsTheTags)
             QTest::keyClicks(box, "office");
             controlinput::click(dialog.cmdEditOK, 100, 100);
         });
-    controlinput::click(s().tagButton(), 60, 60, Qt::RightButton);
+    controlinput::click(TestAccess::tagButton(s()), 60, 60, Qt::RightButton);
     EXPECT_TRUE(editor.ran());
     EXPECT_EQ(rec(work).Tags, "office");
 }

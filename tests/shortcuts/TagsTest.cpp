@@ -1,4 +1,5 @@
 #include "shortcuts/ShortcutTest.h"
+#include "support/TestAccess.h"
 
 #include "platform/forms/Menu.h"
 #include "shortcuts/frmEditLink.h"
@@ -61,8 +62,8 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
     };
     for (const auto &t : table) {
         const int i = tagged(t.tags, c().grpBorder[k], 900, 600);
-        s().PicIcon_MouseMove(i, 0, 0, 10, 10);
-        const forms::Label &marker = s().tagButton();
+        TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 10, 10);
+        const forms::Label &marker = TestAccess::tagButton(s());
         EXPECT_TRUE(marker.Visible()) << t.what;
         EXPECT_EQ(marker.Container(), &c().grpBorder[k]) << t.what;
         EXPECT_EQ(marker.BackStyle() == forms::vbOpaque, t.opaque) << t.what;
@@ -77,22 +78,22 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
     }
     // Back on the workspace surface when an icon there is hovered.
     const int onSurface = tagged("x", main->picBack);
-    s().PicIcon_MouseMove(onSurface, 0, 0, 1, 1);
-    EXPECT_EQ(s().tagButton().Container(), &main->picBack);
+    TestAccess::PicIcon_MouseMove(s(), onSurface, 0, 0, 1, 1);
+    EXPECT_EQ(TestAccess::tagButton(s()).Container(), &main->picBack);
 }
 
 TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
 {
     const int i = tagged("Work", main->picBack);
     ws.options().set(app::Option::ShowShortcutTags, false);
-    s().PicIcon_MouseMove(i, 0, 0, 1, 1);
-    EXPECT_FALSE(s().tagButton().Visible());
+    TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
+    EXPECT_FALSE(TestAccess::tagButton(s()).Visible());
     EXPECT_EQ(s().HoveredIcon, i) << "the hovered icon is still noted";
 
     ws.options().set(app::Option::ShowShortcutTags, true);
-    s().FilterByTag("Work");
-    s().PicIcon_MouseMove(i, 0, 0, 1, 1);
-    EXPECT_FALSE(s().tagButton().Visible());
+    TestAccess::FilterByTag(s(), "Work");
+    TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
+    EXPECT_FALSE(TestAccess::tagButton(s()).Visible());
 
     // The option is a menu check mark, saved at once.
     main->mnuShowShortcutTags.Click();
@@ -103,9 +104,9 @@ TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
 TEST_F(Tags, TheMarkersTooltipListsTheTags)
 {
     const int i = tagged(" Work,Mail ", main->picBack);
-    s().PicIcon_MouseMove(i, 0, 0, 1, 1);
-    s().ImgLinkGroup_MouseMove(0, 0, 1, 1);
-    EXPECT_EQ(s().tagButton().ToolTipText(),
+    TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
+    TestAccess::ImgLinkGroup_MouseMove(s(), 0, 0, 1, 1);
+    EXPECT_EQ(TestAccess::tagButton(s()).ToolTipText(),
               "Tags:  Work,Mail \r\n\r\nLeft Click: Select\r\nRight Click: Edit Tags");
 }
 
@@ -120,17 +121,17 @@ TEST_F(Tags, TheMarkersClicks)
         shown = captionsOf(menu);
         main->mnuSubItem[1].Click();
     };
-    s().PicIcon_MouseMove(withTags, 0, 0, 1, 1);
-    s().ImgLinkGroup_MouseUp(forms::vbLeftButton, 0, 1, 1);
+    TestAccess::PicIcon_MouseMove(s(), withTags, 0, 0, 1, 1);
+    TestAccess::ImgLinkGroup_MouseUp(s(), forms::vbLeftButton, 0, 1, 1);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_EQ(fakes.popupMenus.popups[0].menu, "mnuTags");
     EXPECT_EQ(shown, QStringList({"Work", "Mail", "Work"})) << "duplicates stay";
     EXPECT_EQ(main->mnuSubItem.Count(), 1) << "the extra items live only while it is open";
-    EXPECT_TRUE(s().tagFilterFrame().Visible()) << "choosing a tag filters by it";
-    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: Mail  ");
-    EXPECT_FALSE(s().tagButton().Visible());
+    EXPECT_TRUE(TestAccess::tagFilterFrame(s()).Visible()) << "choosing a tag filters by it";
+    EXPECT_EQ(TestAccess::tagFilterCaption(s()).Caption(), "  Tag: Mail  ");
+    EXPECT_FALSE(TestAccess::tagButton(s()).Visible());
     EXPECT_TRUE(main->TimerHide.Enabled());
-    s().UnhideAllTags();
+    TestAccess::UnhideAllTags(s());
 
     const std::tuple<int, int, const char *> clicks[] = {
         {without, forms::vbLeftButton, "left, no tags"},
@@ -139,9 +140,9 @@ TEST_F(Tags, TheMarkersClicks)
     };
     for (const auto &[i, button, what] : clicks) {
         editorTagsOnly.clear();
-        s().PicIcon_MouseMove(i, 0, 0, 1, 1);
+        TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
         watchEditor();
-        s().ImgLinkGroup_MouseUp(button, 0, 1, 1);
+        TestAccess::ImgLinkGroup_MouseUp(s(), button, 0, 1, 1);
         EXPECT_EQ(editorTagsOnly, QList<bool>({true})) << what;
         EXPECT_EQ(state.CurrentLink, i) << what;
     }
@@ -154,7 +155,7 @@ TEST_F(Tags, TheTagsMenuListsEveryTagOnceOrTheirAbsence)
     tagged("party", main->picBack);
     tagged("art,Beta", main->picBack);
     tagged("", main->picBack);
-    main->ShowMainMenu();
+    TestAccess::ShowMainMenu(*main);
     EXPECT_EQ(captionsOf(*main->mnuTagsItem[0].parent()).mid(1),
               QStringList({"alpha", "beta", "gamma", "party", "Beta"}));
 
@@ -164,7 +165,7 @@ TEST_F(Tags, TheTagsMenuListsEveryTagOnceOrTheirAbsence)
     EXPECT_EQ(main->mnuTagsItem.Count(), 1);
     EXPECT_EQ(main->mnuTagsItem[0].Caption, "[No Tags]");
     main->mnuTagsItem[0].Click();
-    EXPECT_FALSE(s().tagFilterFrame().Visible()) << "[No Tags] filters nothing";
+    EXPECT_FALSE(TestAccess::tagFilterFrame(s()).Visible()) << "[No Tags] filters nothing";
     EXPECT_TRUE(s().Link[first].Visible());
 }
 
@@ -195,7 +196,7 @@ TEST_F(TagFilter, AFilterHidesOtherShortcutsAndTheContainersItEmpties)
 {
     s().SetSelection(s().Link[kept[2]], true);
     state.CurrentLink = kept[1];
-    s().FilterByTag("Work");
+    TestAccess::FilterByTag(s(), "Work");
     for (int i : kept) {
         EXPECT_TRUE(s().Link[i].Visible()) << i;
         EXPECT_TRUE(s().PicIcon[i].Visible()) << i;
@@ -214,20 +215,20 @@ TEST_F(TagFilter, AFilterHidesOtherShortcutsAndTheContainersItEmpties)
 
     // The frame names the tag above the anchor, in its container's colours swapped.
     const forms::Label &anchor = s().Link[kept[1]];
-    const forms::PictureBox &frame = s().tagFilterFrame();
+    const forms::PictureBox &frame = TestAccess::tagFilterFrame(s());
     EXPECT_TRUE(frame.Visible());
-    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: Work  ");
+    EXPECT_EQ(TestAccess::tagFilterCaption(s()).Caption(), "  Tag: Work  ");
     EXPECT_EQ(frame.Container(), &c().grpBorder[work]);
     EXPECT_EQ(frame.Left(), anchor.Left());
     EXPECT_EQ(frame.Top(), anchor.Top() - 330);
-    EXPECT_EQ(frame.Width(), s().tagFilterCaption().Width());
+    EXPECT_EQ(frame.Width(), TestAccess::tagFilterCaption(s()).Width());
     EXPECT_EQ(frame.BackColor(), 0x040506);
-    EXPECT_EQ(s().tagFilterCaption().ForeColor(), 0x010203);
+    EXPECT_EQ(TestAccess::tagFilterCaption(s()).ForeColor(), 0x010203);
 
     // A click on the frame (left button only) ends the filter.
-    s().LblLinkGroup_MouseUp(forms::vbRightButton, 0, 1, 1);
+    TestAccess::LblLinkGroup_MouseUp(s(), forms::vbRightButton, 0, 1, 1);
     EXPECT_TRUE(frame.Visible());
-    s().LblLinkGroup_MouseUp(forms::vbLeftButton, 0, 1, 1);
+    TestAccess::LblLinkGroup_MouseUp(s(), forms::vbLeftButton, 0, 1, 1);
     EXPECT_FALSE(frame.Visible());
     for (int i : dropped) {
         EXPECT_TRUE(s().Link[i].Visible()) << i;
@@ -254,18 +255,18 @@ TEST_F(TagFilter, TheMenusFilterAndShowAll)
     EXPECT_TRUE(s().Link[kept[2]].Visible());
     EXPECT_FALSE(s().Link[dropped[0]].Visible()) << "play's shortcut is hidden by x";
     EXPECT_FALSE(c().Group[play].Visible());
-    EXPECT_EQ(s().tagFilterCaption().Caption(), "  Tag: x  ");
+    EXPECT_EQ(TestAccess::tagFilterCaption(s()).Caption(), "  Tag: x  ");
     main->mnuUnhideTags.Click();
     EXPECT_TRUE(c().Group[play].Visible());
     EXPECT_TRUE(s().Link[kept[0]].Visible());
-    EXPECT_FALSE(s().tagFilterFrame().Visible());
+    EXPECT_FALSE(TestAccess::tagFilterFrame(s()).Visible());
 }
 
 // A save while a filter is on writes every container as it is and leaves the screen alone.
 TEST_F(TagFilter, ASaveDuringAFilterWritesTheHiddenContainersAndKeepsThemHidden)
 {
     const QList<storage::ContainerFileData> unfiltered = c().collectContainers();
-    s().FilterByTag("Work");
+    TestAccess::FilterByTag(s(), "Work");
     const QList<storage::ContainerFileData> filtered = c().collectContainers();
     ASSERT_EQ(filtered.size(), unfiltered.size());
     for (qsizetype n = 0; n < filtered.size(); ++n) {

@@ -50,7 +50,7 @@ protected:
         setDragRunner({});
         overrideTwipsPerPixel(0);
     }
-    QWidget *layer() const { return caption.surface(); }
+    QWidget *layer() { return caption.surface(); }
     void pressAt(QPoint pixels)
     {
         controlinput::sendMouse(layer(), QEvent::MouseButtonPress, pixels, Qt::LeftButton,

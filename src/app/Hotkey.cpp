@@ -69,6 +69,11 @@ void frmMain::ShowDetachedForHotkey()
     }
 }
 
+void frmMain::takeForeground()
+{
+    if (sys::Windows *w = sys::services().windows) w->forceForeground(widget());
+}
+
 bool frmMain::ForceForeground(QWidget *window)
 {
     sys::Windows &windows = *sys::services().windows;

@@ -61,6 +61,8 @@ public:
     virtual void setMousePointer(int pointer) = 0;
     // A note or a rename box holds the keys: the workspace's own keys stay off.
     virtual void setNoteHasFocus(bool hasFocus) = 0;
+    // The window comes to the front with the keys, as one the user clicks does.
+    virtual void takeForeground() = 0;
     virtual void setTimerEnabled(WindowTimer timer, bool enabled) = 0;
 
     // --- title bar ---

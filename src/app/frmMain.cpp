@@ -109,7 +109,7 @@ frmMain::~frmMain() = default;
 
 std::optional<QPointF> frmMain::surfaceDropPoint(double X, double Y) const
 {
-    QWidget *surface = picBack.clientWidget();
+    const QWidget *surface = picBack.clientWidget();
     if (!surface || !widget()) return std::nullopt;
     const QPointF pixels(X / forms::twipsPerPixelX(), Y / forms::twipsPerPixelY());
     const QPointF local = surface->mapFrom(widget(), pixels);

@@ -149,6 +149,7 @@ private:
     WorkspaceMenus &windowMenus() override { return *this; }
     void setMousePointer(int pointer) override { Form::setMousePointer(pointer); }
     void setNoteHasFocus(bool hasFocus) override { NoteHasFocus = hasFocus; }
+    void takeForeground() override;
     void setTimerEnabled(WindowTimer timer, bool enabled) override;
     void showCaption(const QString &text) override;
     void invertToolbarButton(ToolbarButton button) override;

@@ -8,7 +8,6 @@
 #include "feeds/HeadlineView.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Twips.h"
-#include "platform/system/Services.h"
 #include "rss/FeedLinks.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
@@ -164,8 +163,7 @@ void UserControl1::SelectHeadline(int Index)
             setVScrollVal(roundHalfEven(l.top + l.height - 180));
     }
     app::attempt([&] { m_feeds.ShowHeadlinePreview(*this, Index, 1590); });
-    if (sys::Windows *w = sys::services().windows)
-        w->forceForeground(m_feeds.workspace().window().form().widget());
+    m_feeds.workspace().window().takeForeground();
     RestoreSelectedColor();
     m_keySelected = Index;
     setForeColor(Index, KeySelectedColor);

@@ -68,9 +68,14 @@ ViewerPage::ViewerPage(forms::Holder &holder, const QString &name)
     browser()->setDocument(new SafeDocument(this, browser()));
 }
 
-QTextBrowser *ViewerPage::browser() const
+QTextBrowser *ViewerPage::browser()
 {
     return static_cast<QTextBrowser *>(widget());
+}
+
+const QTextBrowser *ViewerPage::browser() const
+{
+    return static_cast<const QTextBrowser *>(widget());
 }
 
 void ViewerPage::setHtml(const QString &html)

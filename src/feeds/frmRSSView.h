@@ -28,7 +28,8 @@ public:
     // A new page: the images of the one before are dropped, fetched or not.
     void setHtml(const QString &html);
     QString toPlainText() const;
-    QTextBrowser *browser() const;
+    QTextBrowser *browser();
+    const QTextBrowser *browser() const;
     // How images are fetched (proxy, deadline); without a proxy setting that can be used,
     // none are.
     void setImageDownloads(std::optional<rss::FeedRequestOptions> options);

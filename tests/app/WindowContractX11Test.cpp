@@ -85,11 +85,11 @@ void PrintTo(const Row &row, std::ostream *os)
 // The control's rectangle in the form's window, in pixels; empty when it does not show.
 QRect shownRect(const forms::Control &c, const QWidget *window)
 {
-    if (QWidget *own = c.ownWidget()) {
+    if (const QWidget *own = c.ownWidget()) {
         if (!own->isVisible()) return {};
         return QRect(own->mapTo(window, QPoint(0, 0)), own->size());
     }
-    QWidget *surface = c.surface();
+    const QWidget *surface = c.surface();
     if (!c.Visible() || !surface || !surface->isVisible()) return {};
     return QRect(surface->mapTo(window, c.pixelRect().topLeft()), c.pixelRect().size());
 }
@@ -108,7 +108,7 @@ std::string clippedCaption(const forms::Control &c)
         return c.Name().toStdString() + " \"" + text.toStdString() + "\" needs " +
                std::to_string(need) + " px, has " + std::to_string(have);
     };
-    if (auto *button = qobject_cast<QPushButton *>(c.ownWidget())) {
+    if (auto *button = qobject_cast<const QPushButton *>(c.ownWidget())) {
         if (button->text().isEmpty()) return {};
         QStyleOptionButton option;
         option.initFrom(button);
@@ -123,7 +123,7 @@ std::string clippedCaption(const forms::Control &c)
             return tell(button->text(), text.height(), area.height()) + " (height)";
         return {};
     }
-    if (auto *box = qobject_cast<QAbstractButton *>(c.ownWidget())) {
+    if (auto *box = qobject_cast<const QAbstractButton *>(c.ownWidget())) {
         if (box->text().isEmpty()) return {};
         QStyleOptionButton option;
         option.initFrom(box);

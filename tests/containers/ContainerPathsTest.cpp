@@ -5,6 +5,7 @@
 #include "containers/frmConColors.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
+#include "support/InputTarget.h"
 #include "support/MenuInput.h"
 #include "support/WhenShown.h"
 
@@ -170,7 +171,7 @@ TEST_F(ContainerPaths, RenameFromTheMenuTakesTheTypedName)
     menuinput::rightClick(c().lblName[n], 300, 100);
     EXPECT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
     ASSERT_TRUE(c().renameBoxes()[n].Visible());
-    QWidget *box = c().renameBoxes()[n].widget();
+    QWidget *box = inputTarget(c().renameBoxes()[n]);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, "Mail");
     QTest::keyClick(box, Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "support/ControlInput.h"
 #include "support/ControlsAccess.h"
+#include "support/InputTarget.h"
 #include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
@@ -71,12 +72,12 @@ TEST_F(RenameDeleteClear, EnterHidesTheBoxAndTheLossOfFocusSavesOnce)
     ASSERT_TRUE(c().renameBoxes()[n].widget()->hasFocus());
     EXPECT_TRUE(main->NoteHasFocus);
     EXPECT_EQ(c().renameBoxes()[n].SelLength(), 9);
-    QTest::keyClicks(c().renameBoxes()[n].widget(), "Mail");
+    QTest::keyClicks(inputTarget(c().renameBoxes()[n]), "Mail");
     EXPECT_EQ(c().lblName[n].Caption(), "Mail");
-    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(inputTarget(c().renameBoxes()[n]), Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(main->mnuLock.Checked) << "the workspace's keys wait";
     EXPECT_TRUE(countingStore.log.isEmpty());
-    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_Return);
+    QTest::keyClick(inputTarget(c().renameBoxes()[n]), Qt::Key_Return);
     EXPECT_FALSE(c().renameBoxes()[n].Visible());
     EXPECT_FALSE(main->NoteHasFocus);
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
@@ -90,8 +91,8 @@ TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
     const int n = add();
-    QTest::keyClicks(c().renameBoxes()[n].widget(), "Links & Tools");
-    QTest::keyClick(c().renameBoxes()[n].widget(), Qt::Key_Return);
+    QTest::keyClicks(inputTarget(c().renameBoxes()[n]), "Links & Tools");
+    QTest::keyClick(inputTarget(c().renameBoxes()[n]), Qt::Key_Return);
     const auto shown = [](const forms::Label &label) { return label.Caption(); };
     EXPECT_EQ(shown(c().lblName[n]), "Links & Tools");
 

@@ -1,4 +1,5 @@
 #include "containers/Containers.h"
+#include "support/ControlsAccess.h"
 #include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
@@ -17,7 +18,7 @@ TEST_F(Shrinking, TheFaceSurvivesARepaint)
     main->Show();
     const int n = add(1000, 2000);
     press(n);
-    QWidget *face = c().shrunkFaces()[n].widget();
+    QWidget *face = ContainersTestAccess::shrunkFace(c(), n).widget();
     const QImage drawn = face->grab().toImage();
     face->repaint();
     EXPECT_EQ(face->grab().toImage(), drawn);

@@ -3,6 +3,7 @@
 
 #include "dragdrop/DragDrop.h"
 #include "support/ControlInput.h"
+#include "support/InputTarget.h"
 
 #include <QTest>
 
@@ -161,7 +162,7 @@ TEST_F(PictureMenu, ADoubleClickOpensTheImage)
     controlinput::doubleClick(input(image(p)), 150, 150);
     EXPECT_EQ(fakes.launcher.opened, QStringList({QDir(dataPath()).filePath("open.bmp")}));
     EXPECT_EQ(main->Top(), 40 - main->Height()) << "docked away first";
-    QTest::mouseDClick(face(q).widget(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseDClick(inputTarget(face(q)), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(fakes.launcher.opened.size(), 2);
     EXPECT_EQ(fakes.launcher.opened[1], QDir(dataPath()).filePath("locked.bmp"));
     EXPECT_EQ(image(p).ToolTipText(), "Double-Click: Open | Right-Click: Options");

@@ -4,6 +4,7 @@
 #include "dragdrop/DragDrop.h"
 #include "platform/forms/Twips.h"
 #include "support/ControlInput.h"
+#include "support/InputTarget.h"
 
 #include <QTest>
 
@@ -128,7 +129,7 @@ TEST_F(PictureMoving, TheCornerEnteringOrLeavingAContainerHandsTheFrameOver)
     // The drag carries on under the pointer; the frame has the mouse.
     const QPoint drop = c().grpBorder[k].clientWidget()->mapToGlobal(
         QPoint(forms::twipsToPixelsX(1500), forms::twipsToPixelsY(900)));
-    QWidget *grab = frame(p).widget();
+    QWidget *grab = inputTarget(frame(p));
     controlinput::sendMouse(grab, QEvent::MouseMove, grab->mapFromGlobal(drop), Qt::NoButton,
                             Qt::LeftButton, Qt::NoModifier);
     controlinput::sendMouse(grab, QEvent::MouseButtonRelease, grab->mapFromGlobal(drop),

@@ -1,5 +1,6 @@
 #include "items/ReminderTest.h"
 
+#include "support/InputTarget.h"
 #include "ui/TopmostRegistry.h"
 
 #include <QTest>
@@ -154,7 +155,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
         oldStillThere = face(old).Visible();
         e.OKButton_Click();
     });
-    QTest::mouseDClick(face(old).widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(inputTarget(face(old)), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(shown, "Jan-5-2027 3:05 PM");
     EXPECT_EQ(text, "Dentist");
     EXPECT_EQ(option, 3);

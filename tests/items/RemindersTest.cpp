@@ -2,6 +2,7 @@
 
 #include "storage/Records.h"
 #include "support/ControlInput.h"
+#include "support/InputTarget.h"
 
 #include <QFile>
 #include <QImage>
@@ -60,7 +61,7 @@ TEST_F(Reminders, AFaceShowsItsPrintedImageFromItsOneCopy)
     const QImage plain =
         QImage(ws.records().pictures[p].PicPath).convertToFormat(QImage::Format_RGB32);
     const auto shown = [&](int slot) {
-        return face(slot).widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return inputTarget(face(slot))->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const QImage printed = face(p).Image().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(printed.size(), plain.size());

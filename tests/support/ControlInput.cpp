@@ -2,6 +2,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Twips.h"
+#include "support/InputTarget.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ void sendMouse(QWidget *widget, int type, const QPoint &pixels, Qt::MouseButton 
 // it through the widget its holder draws it on.
 static QWidget *receiverOf(const forms::Control &control)
 {
-    return control.isLightweight() ? control.surface() : control.clientWidget();
+    return control.isLightweight() ? inputTarget(control) : inputTarget(control.clientWidget());
 }
 
 static QPoint pixelsOf(const forms::Control &control, double x, double y)

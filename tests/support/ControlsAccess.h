@@ -15,4 +15,8 @@ struct ContainersTestAccess {
     {
         return c.picShrink[i];
     }
+    static forms::PictureBox &shrunkFace(containers::Containers &c, int i)
+    {
+        return c.ShrinkIcon[i];
+    }
 };

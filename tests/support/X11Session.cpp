@@ -61,8 +61,10 @@ QPoint X11Session::screenAt(const forms::Control &c, double x, double y)
     if (c.widget())
         return c.clientWidget()->mapToGlobal(
             QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
+    // A lightweight control is drawn by its holder; its inner area starts inside a border.
     return c.Container()->holderWidget()->mapToGlobal(
-        QPoint(forms::twipsToPixelsX(c.Left() + x), forms::twipsToPixelsY(c.Top() + y)));
+        QPoint(forms::twipsToPixelsX(c.Left() + x), forms::twipsToPixelsY(c.Top() + y)) +
+        c.clientOrigin());
 }
 
 bool X11Session::clickBackground(double x, double y)

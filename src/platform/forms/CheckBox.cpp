@@ -32,9 +32,14 @@ CheckBox::CheckBox(Holder &holder, const QString &name)
     });
 }
 
-QCheckBox *CheckBox::box() const
+QCheckBox *CheckBox::box()
 {
     return static_cast<QCheckBox *>(widget());
+}
+
+const QCheckBox *CheckBox::box() const
+{
+    return static_cast<const QCheckBox *>(widget());
 }
 
 void CheckBox::showValue(int value)

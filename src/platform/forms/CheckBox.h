@@ -26,7 +26,8 @@ public:
 
 private:
     friend class CheckWidget;
-    QCheckBox *box() const;
+    QCheckBox *box();
+    const QCheckBox *box() const;
     void showValue(int value);
     QString m_caption;
     int m_value = vbUnchecked;

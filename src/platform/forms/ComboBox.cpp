@@ -77,9 +77,14 @@ ComboBox::ComboBox(Holder &holder, const QString &name) : Control(holder, new Dr
     });
 }
 
-QComboBox *ComboBox::combo() const
+QComboBox *ComboBox::combo()
 {
     return static_cast<QComboBox *>(widget());
+}
+
+const QComboBox *ComboBox::combo() const
+{
+    return static_cast<const QComboBox *>(widget());
 }
 
 // Changes the selection without raising Click and without touching the typed text.

@@ -42,7 +42,8 @@ public:
     void copyLookFrom(const Control &other) override;
 
 private:
-    QComboBox *combo() const;
+    QComboBox *combo();
+    const QComboBox *combo() const;
     QStringListModel *list() const;
     void replaceItems(const QStringList &items, int selected);
     void selectSilently(int index);

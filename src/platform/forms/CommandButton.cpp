@@ -59,9 +59,14 @@ CommandButton::CommandButton(Holder &holder, const QString &name)
     m_escape = make(QKeySequence(Qt::Key_Escape));
 }
 
-QPushButton *CommandButton::button() const
+QPushButton *CommandButton::button()
 {
     return static_cast<QPushButton *>(widget());
+}
+
+const QPushButton *CommandButton::button() const
+{
+    return static_cast<const QPushButton *>(widget());
 }
 
 void CommandButton::press()

@@ -30,7 +30,8 @@ protected:
     void applyFont() override;
 
 private:
-    QPushButton *button() const;
+    QPushButton *button();
+    const QPushButton *button() const;
     // Shows the caption whole in the button: broken at its blanks, and in a smaller font
     // only where a word alone is wider than the button.
     void fitCaption();

@@ -167,14 +167,13 @@ LightLayer *Control::layer() const
     return static_cast<LightLayer *>(m_layer.data());
 }
 
-QWidget *Control::widget() const
+QWidget *Control::widget()
 {
     if (m_lightweight && !m_makingWidget) {
-        auto *self = const_cast<Control *>(this);
-        self->m_makingWidget = true;
-        QWidget *made = self->makeWidget();
-        self->m_makingWidget = false;
-        if (made) self->becomeWindowed(made);
+        m_makingWidget = true;
+        QWidget *made = makeWidget();
+        m_makingWidget = false;
+        if (made) becomeWindowed(made);
     }
     return m_widget;
 }
@@ -237,7 +236,12 @@ bool Control::handlesFocus() const
     return events.GotFocus || events.LostFocus || events.KeyDown || events.KeyUp || events.KeyPress;
 }
 
-QWidget *Control::surface() const
+QWidget *Control::surface()
+{
+    return m_lightweight ? m_layer.data() : m_widget.data();
+}
+
+const QWidget *Control::surface() const
 {
     return m_lightweight ? m_layer.data() : m_widget.data();
 }
@@ -324,7 +328,7 @@ QPoint Control::mapFromGlobal(const QPoint &globalPixels) const
     if (m_lightweight)
         return m_layer ? m_layer->mapFromGlobal(globalPixels) - m_pixels.topLeft() - clientOrigin()
                        : QPoint();
-    QWidget *client = clientWidget();
+    const QWidget *client = clientWidget();
     return client ? client->mapFromGlobal(globalPixels) : QPoint();
 }
 
@@ -333,7 +337,7 @@ QPoint Control::mapToGlobal(const QPoint &clientPixels) const
     if (m_lightweight)
         return m_layer ? m_layer->mapToGlobal(clientPixels + m_pixels.topLeft() + clientOrigin())
                        : QPoint();
-    QWidget *client = clientWidget();
+    const QWidget *client = clientWidget();
     return client ? client->mapToGlobal(clientPixels) : QPoint();
 }
 

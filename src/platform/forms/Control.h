@@ -24,7 +24,10 @@ class Form;
 class Holder {
 public:
     virtual ~Holder() = default;
-    virtual QWidget *holderWidget() const = 0;
+    // The widget the holder's controls lie on; a picture box is given one now.
+    virtual QWidget *holderWidget() = 0;
+    // The same as far as it is made, read only.
+    virtual const QWidget *holderWidget() const = 0;
     // The form this holder belongs to.
     virtual const Form *ownerForm() const = 0;
     virtual Form *ownerForm() = 0;
@@ -109,15 +112,20 @@ public:
 
     // The control's own widget. A lightweight control that can be windowed (a picture box) is
     // given one now; the others have none.
-    QWidget *widget() const;
+    QWidget *widget();
+    // The own widget as far as it is made, read only: reading never gives a control a widget.
+    const QWidget *widget() const { return m_widget; }
     // The own widget as it is, without making one.
-    QWidget *ownWidget() const { return m_widget; }
+    QWidget *ownWidget() { return m_widget; }
+    const QWidget *ownWidget() const { return m_widget; }
     // The inner area that event coordinates are measured from (inside a border).
-    virtual QWidget *clientWidget() const { return widget(); }
+    virtual QWidget *clientWidget() { return widget(); }
+    virtual const QWidget *clientWidget() const { return widget(); }
     bool isLightweight() const { return m_lightweight; }
     // The widget the control is shown on and gets the mouse from: its own, or for a lightweight
     // control the layer of its holder that draws it.
-    QWidget *surface() const;
+    QWidget *surface();
+    const QWidget *surface() const;
     // The control's pixel rectangle in its holder's inner area.
     QRect pixelRect() const;
     // Where the inner area (event coordinates) starts in pixelRect (inside a border).
@@ -351,7 +359,8 @@ class ContainerControl : public Control, public Holder {
     Q_OBJECT
 public:
     using Control::Control;
-    QWidget *holderWidget() const override { return clientWidget(); }
+    QWidget *holderWidget() override { return clientWidget(); }
+    const QWidget *holderWidget() const override { return clientWidget(); }
     const Form *ownerForm() const override { return form(); }
     Form *ownerForm() override { return form(); }
     const Control *asControl() const override { return this; }

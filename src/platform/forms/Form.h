@@ -46,8 +46,10 @@ public:
     ~Form() override;
 
     QString Name() const { return m_name; }
-    QWidget *widget() const { return m_widget; }
-    QWidget *holderWidget() const override { return m_widget; }
+    QWidget *widget() { return m_widget; }
+    const QWidget *widget() const { return m_widget; }
+    QWidget *holderWidget() override { return m_widget; }
+    const QWidget *holderWidget() const override { return m_widget; }
     const Form *ownerForm() const override { return this; }
     Form *ownerForm() override { return this; }
 

@@ -25,9 +25,14 @@ ListControl::ListControl(Holder &holder, const QString &name)
     });
 }
 
-QListWidget *ListControl::list() const
+QListWidget *ListControl::list()
 {
     return static_cast<QListWidget *>(widget());
+}
+
+const QListWidget *ListControl::list() const
+{
+    return static_cast<const QListWidget *>(widget());
 }
 
 QString ListControl::List(int index) const

@@ -26,7 +26,8 @@ public:
     QString Text() const;
 
 protected:
-    QListWidget *list() const;
+    QListWidget *list();
+    const QListWidget *list() const;
     void insertItem(int index, const QString &item);
     void removeItem(int index);
     void setItems(const QStringList &items);

@@ -17,9 +17,14 @@ OptionButton::OptionButton(Holder &holder, const QString &name)
             [this] { runGuarded("option button click", [this] { choose(true); }); });
 }
 
-QRadioButton *OptionButton::button() const
+QRadioButton *OptionButton::button()
 {
     return static_cast<QRadioButton *>(widget());
+}
+
+const QRadioButton *OptionButton::button() const
+{
+    return static_cast<const QRadioButton *>(widget());
 }
 
 void OptionButton::choose(bool raiseClick)

@@ -23,7 +23,8 @@ public:
     void copyLookFrom(const Control &other) override;
 
 private:
-    QRadioButton *button() const;
+    QRadioButton *button();
+    const QRadioButton *button() const;
     void choose(bool raiseClick);
     QString m_caption;
     bool m_value = false;

@@ -95,9 +95,14 @@ QWidget *PictureBox::makeWidget()
     return frame;
 }
 
-QWidget *PictureBox::clientWidget() const
+QWidget *PictureBox::clientWidget()
 {
     widget();
+    return m_client;
+}
+
+const QWidget *PictureBox::clientWidget() const
+{
     return m_client;
 }
 

@@ -39,7 +39,8 @@ public:
     PictureBox(Holder &holder, const QString &name);
     ~PictureBox() override;
 
-    QWidget *clientWidget() const override;
+    QWidget *clientWidget() override;
+    const QWidget *clientWidget() const override;
     // Gives the box its own widget now, for a box that must lie over its holder's windowed
     // controls by its place in the z-order, as a window does, not below them all.
     void makeWindowed() { widget(); }

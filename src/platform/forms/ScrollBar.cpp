@@ -26,9 +26,14 @@ ScrollBar::ScrollBar(Holder &holder, const QString &name, Qt::Orientation orient
     });
 }
 
-QScrollBar *ScrollBar::bar() const
+QScrollBar *ScrollBar::bar()
 {
     return static_cast<QScrollBar *>(widget());
+}
+
+const QScrollBar *ScrollBar::bar() const
+{
+    return static_cast<const QScrollBar *>(widget());
 }
 
 void ScrollBar::applyRange()

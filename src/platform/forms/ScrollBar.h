@@ -29,7 +29,8 @@ public:
     void copyLookFrom(const Control &other) override;
 
 private:
-    QScrollBar *bar() const;
+    QScrollBar *bar();
+    const QScrollBar *bar() const;
     void applyRange();
     int m_min = 0, m_max = 32767, m_smallChange = 1, m_largeChange = 1;
     int m_valueAtPress = 0;

@@ -270,13 +270,19 @@ void TextBox::becameWindowed()
     }
 }
 
-QPlainTextEdit *TextBox::builtEditor() const
+QPlainTextEdit *TextBox::builtEditor()
 {
     if (m_madeEditor) return m_madeEditor;
     return static_cast<QPlainTextEdit *>(ownWidget());
 }
 
-QPlainTextEdit *TextBox::editor() const
+const QPlainTextEdit *TextBox::builtEditor() const
+{
+    if (m_madeEditor) return m_madeEditor;
+    return static_cast<const QPlainTextEdit *>(ownWidget());
+}
+
+QPlainTextEdit *TextBox::editor()
 {
     return static_cast<QPlainTextEdit *>(widget());
 }
@@ -484,12 +490,12 @@ int TextBox::room() const
 
 int TextBox::fromDocument(int position) const
 {
-    return longlines::countedPosition(*editor()->document(), position, 2);
+    return longlines::countedPosition(*builtEditor()->document(), position, 2);
 }
 
 int TextBox::toDocument(int position) const
 {
-    return longlines::documentPosition(*editor()->document(), position, 2);
+    return longlines::documentPosition(*builtEditor()->document(), position, 2);
 }
 
 int TextBox::SelStart() const

@@ -54,9 +54,10 @@ protected:
 private:
     friend class TextEditor;
     // The editor, made now when it is not yet.
-    QPlainTextEdit *editor() const;
+    QPlainTextEdit *editor();
     // The editor when it is made; nothing is made.
-    QPlainTextEdit *builtEditor() const;
+    QPlainTextEdit *builtEditor();
+    const QPlainTextEdit *builtEditor() const;
     void setUpEditor();
     void applyLocked();
     // Room left for typed text under MaxLength; -1 for no limit.

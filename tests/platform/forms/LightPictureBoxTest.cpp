@@ -50,7 +50,7 @@ protected:
         setDragRunner({});
         overrideTwipsPerPixel(0);
     }
-    QWidget *layer() const { return caption.surface(); }
+    QWidget *layer() { return caption.surface(); }
     void pressAt(QPoint pixels)
     {
         controlinput::sendMouse(layer(), QEvent::MouseButtonPress, pixels, Qt::LeftButton,
@@ -58,7 +58,7 @@ protected:
         controlinput::sendMouse(layer(), QEvent::MouseButtonRelease, pixels, Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);
     }
-    QColor shownAt(QPoint pixels) const { return layer()->grab().toImage().pixelColor(pixels); }
+    QColor shownAt(QPoint pixels) { return layer()->grab().toImage().pixelColor(pixels); }
 
 public: // arranged by the cases of a table
     Form form{QStringLiteral("frmIcons")};
@@ -225,6 +225,27 @@ TEST_F(LightPictureBoxTest, GainingAControlOrBeingAskedForItsWidgetMakesItWindow
     apart.Move(4500, 3000, 300, 300);
     apart.ZOrder(0);
     EXPECT_TRUE(apart.isLightweight());
+}
+
+// A box held read only is only read: it keeps drawing on its holder, and what it hands out is
+// the widget made so far; its owner's request makes one.
+TEST_F(LightPictureBoxTest, ABoxHeldReadOnlyIsGivenNoWidget)
+{
+    const PictureBox &read = icon;
+    const Holder &asHolder = icon;
+    EXPECT_EQ(read.widget(), nullptr);
+    EXPECT_EQ(read.clientWidget(), nullptr);
+    EXPECT_EQ(asHolder.holderWidget(), nullptr);
+    EXPECT_EQ(read.surface(), caption.surface()) << "the holder's layer draws it";
+    EXPECT_TRUE(icon.isLightweight());
+
+    QWidget *made = icon.widget();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(icon.isLightweight());
+    EXPECT_EQ(read.widget(), made);
+    EXPECT_EQ(read.surface(), made);
+    EXPECT_EQ(read.clientWidget(), icon.clientWidget());
+    EXPECT_EQ(asHolder.holderWidget(), icon.clientWidget());
 }
 
 TEST_F(LightPictureBoxTest, APressGivesTheFocusToABoxThatHandlesIt)

@@ -92,7 +92,7 @@ protected:
                                 Qt::NoButton, Qt::NoModifier);
         return pressed.join(',');
     }
-    QWidget *surface() const { return caption.surface(); }
+    QWidget *surface() { return caption.surface(); }
 
 public: // arranged by the cases of a table
     Form form{QStringLiteral("frmLight")};

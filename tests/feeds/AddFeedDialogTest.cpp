@@ -1,6 +1,7 @@
 #include "feeds/ServedFeedTest.h"
 
 #include "feeds/frmAddRSS.h"
+#include "support/TestAccess.h"
 #include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
@@ -69,7 +70,7 @@ TEST_F(AddFeedDialog, EachAddedFeedTakesASlotRecordNamingItsContainer)
     });
     main->mnuRSSSettingsAddNew.Click();
     ASSERT_EQ(state.ContainerCount, 2);
-    EXPECT_EQ(ws.feeds().RSSCount(), 2);
+    EXPECT_EQ(TestAccess::RSSCount(ws.feeds()), 2);
     EXPECT_EQ(added.size(), 2);
     for (int n = 0; n < 2; ++n)
         EXPECT_EQ(ws.records().feeds[slotOf(n)].GroupIndex, n) << n;

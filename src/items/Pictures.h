@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/RecordList.h"
 #include "items/core/PictureInfo.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Image.h"
@@ -15,6 +14,7 @@
 struct TestAccess;
 
 namespace app {
+template <class Record> class RecordList;
 class Workspace;
 class WorkspaceWindow;
 struct AppState;

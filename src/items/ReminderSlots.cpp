@@ -1,5 +1,6 @@
 #include "items/Pictures.h"
 
+#include "app/Workspace.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>

@@ -8,6 +8,11 @@
 
 namespace shortcuts {
 
+const QList<LinkInfo> &Shortcuts::links() const
+{
+    return m_links.all();
+}
+
 void Shortcuts::setFontSizeOf(int j, double size)
 {
     if (!exists(j) || j >= m_links.count()) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/RecordList.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
@@ -23,6 +22,7 @@ struct ShortcutsTestAccess;
 struct TestAccess;
 
 namespace app {
+template <class Record> class RecordList;
 class Workspace;
 class WorkspaceWindow;
 struct AppState;
@@ -70,7 +70,7 @@ private:
 public:
     // The records, kept in the workspace's model (records().links): other subsystems read them
     // and change them only through the operations named for it.
-    const QList<LinkInfo> &links() const { return m_links.all(); }
+    const QList<LinkInfo> &links() const;
     // Link j's font size, on its label and in its record.
     void setFontSizeOf(int j, double size);
     // Link j points at Path from now on (its file was copied there).

@@ -273,7 +273,11 @@ public:
         bool m_keepHolder;
     };
 
-    Form *form() const { return m_holder ? m_holder->ownerForm() : nullptr; }
+    Form *form() { return m_holder ? m_holder->ownerForm() : nullptr; }
+    const Form *form() const
+    {
+        return m_holder ? static_cast<const Holder *>(m_holder)->ownerForm() : nullptr;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

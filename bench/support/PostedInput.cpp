@@ -1,6 +1,7 @@
 #include "support/PostedInput.h"
 
 #include "platform/forms/Control.h"
+#include "support/InputTarget.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,7 +13,8 @@ namespace bench_support {
 void postMouse(const forms::Control &control, int type, const QPoint &pixels,
                Qt::MouseButton button)
 {
-    QWidget *widget = control.isLightweight() ? control.surface() : control.clientWidget();
+    QWidget *widget =
+        control.isLightweight() ? inputTarget(control) : inputTarget(control.clientWidget());
     if (!widget) return;
     QPoint at = control.isLightweight() ? pixels + control.pixelRect().topLeft() : pixels;
     if (QWidget *child = widget->childAt(at)) {

@@ -34,7 +34,7 @@ void createContainers(Workspace &w)
         w.state.LastClickX = float((i % 20) * 500);
         w.state.LastClickY = float((i / 20) * 500);
         c.NewGroup(-1);
-        const int n = w.state.ContainerCount - 1;
+        const int n = w.records.ContainerCount - 1;
         c.grpBorder[n].setBackColor(0x290700);
         c.grpBorder[n].setForeColor(0xFFFFFF);
         c.lblName[n].setForeColor(0xFFFFFF);

@@ -129,7 +129,7 @@ Run listOurs(int entries, Start start)
     main.Show();
     containers::Containers &c = ws.containers();
     c.NewGroup(-1);
-    const int k = ws.state().ContainerCount - 1;
+    const int k = ws.records().ContainerCount - 1;
     c.Group[k].Move(200, 200, 12000, 9000);
     TestAccess::SetObjectRelativeSize(c, k);
     ws.records().containers.edit(k)->CopyPath = folderOf(entries).path();
@@ -144,7 +144,7 @@ Run listOurs(int entries, Start start)
     watch.watchEvent(main.widget(), QEvent::KeyPress);
     MovingPointer pointer(
         [&](QPoint at) { bench_support::postMouse(c.grpBorder[k], QEvent::MouseMove, at); });
-    const int before = ws.state().LinkCount;
+    const int before = ws.records().LinkCount;
     QElapsedTimer clock;
     clock.start();
     switch (start) {
@@ -162,7 +162,7 @@ Run listOurs(int entries, Start start)
     bool saved = false;
     QTimer halfway;
     QObject::connect(&halfway, &QTimer::timeout, [&] {
-        if (saved || ws.state().LinkCount - before < entries / 2) return;
+        if (saved || ws.records().LinkCount - before < entries / 2) return;
         saved = true;
         bench_support::postKey(main.widget(), Qt::Key_F8);
     });
@@ -170,7 +170,7 @@ Run listOurs(int entries, Start start)
     Run r;
     r.complete = bench_support::runUntilIdle(
         [&] {
-            return saved && !TestAccess::folderListingRunning(c) && ws.state().LinkCount > before;
+            return saved && !TestAccess::folderListingRunning(c) && ws.records().LinkCount > before;
         },
         300000);
     r.listingMs = double(clock.elapsed());
@@ -178,7 +178,7 @@ Run listOurs(int entries, Start start)
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
     r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
-    r.complete = r.complete && ws.state().LinkCount - before == entries;
+    r.complete = r.complete && ws.records().LinkCount - before == entries;
     main.NoSave = true;
     main.Unload();
     return r;

@@ -47,7 +47,7 @@ struct Lists {
         w.state.Loading = true;
         w.ws.feeds().AddRSS(url, -1);
         w.state.Loading = false;
-        const int n = w.state.ContainerCount - 1;
+        const int n = w.records.ContainerCount - 1;
         containers::Containers &c = w.c();
         c.Group[n].Move(300, 300, 6000, 9000);
         TestAccess::SetObjectRelativeSize(c, n);

@@ -113,9 +113,9 @@ int childNote(const QString &file)
     QWidget *window = main.widget()->window();
     const QPoint at = main.picBack.clientWidget()->mapTo(
         window, QPoint(forms::twipsToPixelsX(3000), forms::twipsToPixelsY(3000)));
-    const int count = ws.state().ContainerCount;
+    const int count = ws.records().ContainerCount;
     sendDrop(window, at, mime);
-    if (ws.state().ContainerCount != count + 1) {
+    if (ws.records().ContainerCount != count + 1) {
         std::fprintf(stderr, "the drop made no note\n");
         return 1;
     }

@@ -100,7 +100,7 @@ void startUp(benchmark::State &state, bool reminders)
         ws.reminders().CheckReminders();
         QCoreApplication::processEvents();
         ms.push_back(t.nsecsElapsed() / 1e6);
-        if (ws.state().PictureCount != Items) state.SkipWithError("not every item loaded");
+        if (ws.records().PictureCount != Items) state.SkipWithError("not every item loaded");
         main.NoSave = true;
         main.Unload();
     }

@@ -47,7 +47,7 @@ struct Workspace {
             state.LastClickX = dragged ? 3000.f : float((i % 20) * 500);
             state.LastClickY = dragged ? 8500.f : float((i / 20) * 400);
             c.NewGroup(-1);
-            const int n = state.ContainerCount - 1;
+            const int n = records.ContainerCount - 1;
             // On the workspace surface, as the containers a workspace loads.
             c.Group[n].setContainer(main.picBack);
             c.Group[n].ZOrder(0);
@@ -70,6 +70,7 @@ struct Workspace {
     app::Workspace ws;
     bench_support::NullStore store;
     app::AppState &state = ws.state();
+    const app::WorkspaceRecords &records = ws.records();
     app::frmMain &main = ws.main();
     static constexpr int dragged = ContainerCount - 1;
 };

@@ -67,7 +67,7 @@ struct SearchWorkspace {
                 QString target =
                     QDir(files.path()).filePath(QStringLiteral("target") + Kinds[n % 5]);
                 s.AddLink(target, c.grpBorder[g]);
-                const int i = ws.state().LinkCount - 1;
+                const int i = ws.records().LinkCount - 1;
                 s.Link[i].setCaption(QStringLiteral("%1 %2 %3%4")
                                          .arg(QString::fromLatin1(Words[n % 12]))
                                          .arg(n, 4, 10, QLatin1Char('0'))
@@ -162,7 +162,7 @@ void BM_KeystrokeFound(benchmark::State &state)
             return ms;
         },
         found);
-    state.counters["shortcuts"] = w.ws.state().LinkCount;
+    state.counters["shortcuts"] = w.ws.records().LinkCount.value();
 }
 BENCHMARK(BM_KeystrokeFound)->Unit(benchmark::kMillisecond);
 

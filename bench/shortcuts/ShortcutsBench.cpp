@@ -4,6 +4,7 @@
 // lines. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "containers/Containers.h"
 #include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
@@ -133,7 +134,7 @@ void BM_LoadAndShow5000(benchmark::State &state)
         ws->main().LoadSettings();
         QCoreApplication::processEvents(); // the first paint
         state.PauseTiming();
-        shortcuts = ws->state().LinkCount;
+        shortcuts = ws->records().LinkCount;
         widgets = int(QApplication::allWidgets().size());
         ws->main().NoSave = true;
         ws->main().Unload();
@@ -248,5 +249,46 @@ void BM_PlainQt5000(benchmark::State &state)
     bench_support::reference(state, "loading and showing 5,000 shortcuts");
 }
 BENCHMARK(BM_PlainQt5000)->Unit(benchmark::kMillisecond);
+
+// The recovery save of a loaded workspace of 5,000 shortcuts, written to its data folder: a
+// container folded or unfolded by its button, with the save that follows; and a save with nothing
+// changed since the last. Both gather every subsystem's records, so they show what the gathering
+// costs beside the files written. No reference: this is the program against its earlier self.
+struct LoadedWorkspace {
+    LoadedWorkspace()
+    {
+        ws.state().DataPath = d.data.path();
+        ws.main().Load();
+        ws.main().LoadSettings();
+        QCoreApplication::processEvents();
+        ws.main().SaveDesktop(true, false);
+    }
+    ~LoadedWorkspace()
+    {
+        ws.main().NoSave = true;
+        ws.main().Unload();
+    }
+    const DataFolder d;
+    app::Workspace ws;
+};
+
+void BM_SaveAfterAFold5000(benchmark::State &state)
+{
+    LoadedWorkspace w;
+    int i = 0;
+    for (auto _ : state) {
+        w.ws.containers().chkFold_MouseDown(i++ % ContainerCount, 1, 0, 0, 0);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SaveAfterAFold5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+
+void BM_SaveNothingChanged5000(benchmark::State &state)
+{
+    LoadedWorkspace w;
+    for (auto _ : state)
+        w.ws.main().SaveDesktop(true, false);
+}
+BENCHMARK(BM_SaveNothingChanged5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 } // namespace

@@ -31,6 +31,7 @@ struct ShownWorkspace {
     app::Workspace ws;
     NullStore store;
     app::AppState &state = ws.state();
+    const app::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
 };
 

@@ -32,8 +32,7 @@ struct AppState {
     std::int32_t NoteBackColor = 0xE1FDFF;
     std::int32_t NoteForeColor = 0;
     std::int32_t GroupBackColor = 0x954815;
-    int ContainerCount = 0, LinkCount = 0, PictureCount = 0;
-    int IconCount = 0; // icon boxes used; grows with LinkCount
+    int IconCount = 0; // icon boxes used; grows with the shortcuts' slots in use
     int CurrentContainer = 0, CurrentLink = 0, CurrentPicture = 0;
 };
 

@@ -18,6 +18,27 @@ signals:
     void removed(int index);
 };
 
+// How many slots of a record list are in use, from slot 0: the next new item takes slot `value()`.
+// The list itself may hold more (free slots kept for reuse, and slot 0 even when nothing is in
+// use). Read as an int by all; set only by the list's owner, and each change is told.
+class SlotCount : public QObject {
+    Q_OBJECT
+public:
+    int value() const { return m_used; }
+    operator int() const { return m_used; }
+    void set(int used)
+    {
+        if (used == m_used) return;
+        m_used = used;
+        emit changed(used);
+    }
+signals:
+    void changed(int used);
+
+private:
+    int m_used = 0;
+};
+
 // One array of the workspace's records, indexed like the controls that show them. Readers get the
 // records read-only; every change goes through a named operation, so each listener hears of it.
 // A change that leaves a record as it was is not told.

@@ -19,6 +19,9 @@ public:
     RecordList<items::PictureInfo> pictures;
     // The feed slots: the container each one shows.
     RecordList<feeds::FeedInfo> feeds;
+    // The slots in use of the containers, shortcuts and pictures: their owners set them as items
+    // take slots.
+    SlotCount ContainerCount, LinkCount, PictureCount;
 };
 
 } // namespace app

@@ -87,21 +87,21 @@ void Containers::loadContainers(const storage::ContainerSet &set)
     Group[0].setBackColor(m_state.GroupBackColor);
     txtNote[0].setBackColor(m_state.NoteBackColor);
     txtNote[0].setForeColor(m_state.NoteForeColor);
-    const int base = m_state.ContainerCount;
+    const int base = m_ws.records().ContainerCount;
     // The records of every container in the set at once; a container that failed to load gives
     // its slot back at the end.
     const int had = m_records.count();
     m_records.resize(std::max(had, base + int(set.containers.size())));
     for (const storage::ContainerFileData &c : set.containers)
         loadOne(c, base);
-    m_records.resize(std::max(had, std::max(1, m_state.ContainerCount)));
+    m_records.resize(std::max(had, std::max(1, m_ws.records().ContainerCount.value())));
 }
 
 // One container file, applied in the order its keys come in the file.
 void Containers::loadOne(const storage::ContainerFileData &c, int base)
 {
     const int parent = c.parent == -1 ? -1 : base + c.parent;
-    const int before = m_state.ContainerCount;
+    const int before = m_ws.records().ContainerCount;
     // A feed container comes with its feed slot, reader, list and age label.
     if (c.IsRSS) {
         if (!m_ws.options().value(Option::RSSLoadOnStartup))
@@ -111,7 +111,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     } else {
         NewGroup(parent);
     }
-    const int n = m_state.ContainerCount - 1;
+    const int n = m_ws.records().ContainerCount - 1;
     if (n < before || !exists(n)) return;
     // Until the nesting is restored every container lies on the workspace.
     if (!onWorkspace(n)) Group[n].setContainer(m_window.surface());

@@ -419,7 +419,6 @@ private: // used only inside the subsystem
     // --- layout
     void SetObjectRelativeSize(int Index);
     void PositionContainerTitle(bool Flip, int Index);
-    static qint32 Lighten(qint32 Colr) { return containers::Lighten(Colr); }
     // --- folding
     void chkFold_MouseUp(int Index, int Button, int Shift, double X, double Y);
     // The title's double-click toggles; a drag over a folded title opens it.

@@ -181,7 +181,7 @@ const QList<ContainerInfo> &Containers::records() const
 
 bool Containers::exists(int Index) const
 {
-    return Index >= 0 && Index < m_state.ContainerCount && Group.exists(Index) &&
+    return Index >= 0 && Index < m_ws.records().ContainerCount && Group.exists(Index) &&
            Index < m_records.count();
 }
 
@@ -228,7 +228,7 @@ void Containers::playSound(const QString &name)
 
 void Containers::NewGroup(int groupContainer)
 {
-    const int n = m_state.ContainerCount;
+    const int n = m_ws.records().ContainerCount;
     if (n > 0) {
         if (m_records.count() < n + 1) m_records.resize(n + 1);
         PictureBox &g = Group.Load(n);
@@ -280,7 +280,7 @@ void Containers::NewGroup(int groupContainer)
         r->Detached = false;
         r->NoteOn = false;
     }
-    m_state.ContainerCount = n + 1;
+    m_ws.records().ContainerCount.set(n + 1);
 }
 
 void Containers::StoreGroupGeometry(int Index)
@@ -387,13 +387,13 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
 void Containers::AddDefaultShrinkIcon()
 {
     QString path = QDir(sys::programFilesFolder()).filePath(QStringLiteral("emptyicon.ico"));
-    AddShrinkIcon(path, m_state.ContainerCount - 1);
+    AddShrinkIcon(path, m_ws.records().ContainerCount - 1);
 }
 
 void Containers::mnuNew_Click()
 {
     NewGroup(-1);
-    const int n = m_state.ContainerCount - 1;
+    const int n = m_ws.records().ContainerCount - 1;
     placeNewContainer(n);
     m_ws.gesture().MenuForContainer = true;
     // The rename box opens over the new title.

@@ -202,13 +202,13 @@ bool Containers::addFolderEntries(FolderListingJob &job)
     while (job.next < job.entries.size()) {
         const bool isFile = job.next < job.filesCount;
         QString path = job.entries[job.next++];
-        const int before = m_state.LinkCount;
+        const int before = m_ws.records().LinkCount;
         // Shown once stacked: thousands of labels piled on one spot would cost every repaint
         // of the container meanwhile.
         links.addListedLink(path, inner);
         // A shortcut that could not be made leaves nothing to place.
-        if (m_state.LinkCount > before) {
-            const int j = m_state.LinkCount - 1;
+        if (m_ws.records().LinkCount > before) {
+            const int j = m_ws.records().LinkCount - 1;
             if (isFile)
                 links.setLinkCaption(
                     j, captionWithoutLaunchExtension(links.linkLabels()[j].Caption()));

@@ -79,7 +79,7 @@ void Containers::keepNewNoteInView(int Index)
 void Containers::mnuNewNote_Click()
 {
     mnuNew_Click();
-    const int n = m_state.ContainerCount - 1;
+    const int n = m_ws.records().ContainerCount - 1;
     EndRename(n);
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
@@ -90,7 +90,7 @@ void Containers::mnuNewNote_Click()
 void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
 {
     mnuNew_Click();
-    const int n = m_state.ContainerCount - 1;
+    const int n = m_ws.records().ContainerCount - 1;
     EndRename(n);
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
@@ -110,7 +110,7 @@ void Containers::NewNoteFromFile(const QString &Path)
     }
     NewGroup(-1);
     AddDefaultShrinkIcon();
-    const int n = m_state.ContainerCount - 1;
+    const int n = m_ws.records().ContainerCount - 1;
     if (!exists(n)) return;
     keepNewNoteInView(n);
     forms::TextBox &note = txtNote[n];

@@ -39,11 +39,11 @@ bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QStri
 int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    const int before = m_state.LinkCount;
+    const int before = m_ws.records().LinkCount;
     QString target = path;
     s.AddLink(target, Container);
-    if (m_state.LinkCount != before + 1) return -1; // no shortcut was made
-    const int n = m_state.LinkCount - 1;
+    if (m_ws.records().LinkCount != before + 1) return -1; // no shortcut was made
+    const int n = m_ws.records().LinkCount - 1;
     s.setLinkCaption(n, droppedCaption(s.linkLabels()[n].Caption()));
     s.placeLink(n, X, Y);
     s.MoveLinkIcon(Container, n);

@@ -37,7 +37,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         makeReader(k, sURL);
 
         c.NewGroup(groupContainer);
-        const int n = m_state.ContainerCount - 1;
+        const int n = m_ws.records().ContainerCount - 1;
         c.makeFeedContainer(n, sURL, k);
         UserControl1 &list = m_lists.Load(k, c.innerArea(n));
         forms::Label &age = m_ages.Load(k, c.innerArea(n));
@@ -205,7 +205,7 @@ bool Feeds::CreateNoteFromHeadline(const UserControl1 &list, int Index)
     }
     containers::Containers &c = m_ws.containers();
     c.mnuNew_Click();
-    c.setNoteFromText(m_state.ContainerCount - 1,
+    c.setNoteFromText(m_ws.records().ContainerCount - 1,
                       description + QStringLiteral("\r\n\r\nLink: ") + h.ArticleLink(),
                       list.lineText(Index));
     c.ShrinkBackContainer();

@@ -37,7 +37,7 @@ void Feeds::wireCommands()
 int Feeds::containerOfRefreshButton() const
 {
     const containers::Containers &c = m_ws.containers();
-    for (int i = 0; i < m_state.ContainerCount; ++i)
+    for (int i = 0; i < m_ws.records().ContainerCount; ++i)
         if (c.exists(i) && lblRSSRefresh.Container() == &c.grpBorder[i]) return i;
     return -1;
 }
@@ -91,7 +91,7 @@ void Feeds::mnuRSSRefreshAll_Click()
     containers::Containers &c = m_ws.containers();
     m_window.EnableDisableTimerHide(false);
     std::vector<int> feeds;
-    for (int i = 0; i < m_state.ContainerCount; ++i)
+    for (int i = 0; i < m_ws.records().ContainerCount; ++i)
         if (feedSlot(i) >= 0) feeds.push_back(i);
     int total = 0;
     for (int k = 0; k <= m_lists.UBound(); ++k)
@@ -108,7 +108,7 @@ void Feeds::mnuRSSRefreshSelected_Click()
     containers::Containers &c = m_ws.containers();
     c.SelectGroup(m_state.CurrentContainer);
     std::vector<int> selected;
-    for (int i = 0; i < m_state.ContainerCount; ++i)
+    for (int i = 0; i < m_ws.records().ContainerCount; ++i)
         if (feedSlot(i) >= 0 && c.Group[i].Visible() && c.lblName[i].FontBold())
             selected.push_back(i);
     if (selected.empty()) return;

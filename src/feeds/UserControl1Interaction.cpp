@@ -180,7 +180,7 @@ void UserControl1::mnuCreateNoteDetach_Click()
 {
     if (!m_feeds.CreateNoteFromHeadline(*this, iUnderlinedLabel)) return;
     containers::Containers &c = m_feeds.workspace().containers();
-    c.DetachSelectedContainer(m_feeds.workspace().state().ContainerCount - 1);
+    c.DetachSelectedContainer(m_feeds.workspace().records().ContainerCount - 1);
 }
 
 void UserControl1::mnuOpenInBrowser_Click()

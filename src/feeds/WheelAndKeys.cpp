@@ -43,7 +43,7 @@ void Feeds::MousetoRSSFeed()
 int Feeds::GetRSSContainerIndex(int FeedIndex) const
 {
     const containers::Containers &c = m_ws.containers();
-    for (int i = 0; i < m_state.ContainerCount; ++i)
+    for (int i = 0; i < m_ws.records().ContainerCount; ++i)
         if (c.exists(i) && c.records()[i].IsRSS && c.records()[i].FeedIndex == FeedIndex) return i;
     return 0;
 }

@@ -61,7 +61,7 @@ void Pictures::mnuPicReplace_Click()
         const QString path = BrowsePictureFile();
         if (!path.isEmpty() && exists(c) && AddPicture(path, false)) {
             // An unlocked picture on the workspace at the old frame's numbers and sizes.
-            const int n = m_state.PictureCount - 1;
+            const int n = m_ws.records().PictureCount - 1;
             const forms::PictureBox &old = m_picPlaceholder[c];
             PlaceNewPicture(old.Left(), old.Top());
             m_imgPicture[n].setWidth(m_imgPicture[c].Width());

@@ -37,12 +37,12 @@ QList<storage::PictureRecord> Pictures::collectPictures(const forms::Holder &hol
 void Pictures::loadPicture(const storage::PictureRecord &r, forms::Holder &holder)
 {
     const bool onWorkspace = &holder == &m_window.surface();
-    if (onWorkspace && m_state.PictureCount == 0)
+    if (onWorkspace && m_ws.records().PictureCount == 0)
         m_window.SetSplashStatus(QStringLiteral("Loading Pictures..."));
     // A record whose image cannot be read now stays, as an empty frame, so that the saves
     // keep it and a start that finds the file shows it.
     AddStoredPicture(r.path, false);
-    const int p = m_state.PictureCount - 1;
+    const int p = m_ws.records().PictureCount - 1;
     forms::PictureBox &frame = m_picPlaceholder[p];
     if (!onWorkspace) {
         frame.setContainer(holder);

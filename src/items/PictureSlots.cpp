@@ -61,7 +61,7 @@ Pictures::~Pictures() = default;
 
 bool Pictures::exists(int Index) const
 {
-    return Index >= 0 && Index < m_state.PictureCount && Index < m_pictureList.count() &&
+    return Index >= 0 && Index < m_ws.records().PictureCount && Index < m_pictureList.count() &&
            m_picPlaceholder.exists(Index) && m_imgPicture.exists(Index) && m_picTemp.exists(Index);
 }
 
@@ -145,7 +145,7 @@ void Pictures::AddStoredPicture(const QString &sPath, bool Reminder)
 void Pictures::makeSlot(QString sPath, bool Reminder)
 {
     sPath = sPath.trimmed();
-    const int p = m_state.PictureCount;
+    const int p = m_ws.records().PictureCount;
     PictureInfo record;
     record.IsReminder = Reminder;
     record.PicPath = sPath;
@@ -183,17 +183,17 @@ void Pictures::makeSlot(QString sPath, bool Reminder)
     face.ZOrder(0);
     face.setVisible(false);
 
-    m_state.PictureCount = p + 1;
+    m_ws.records().PictureCount.set(p + 1);
 }
 
 void Pictures::PlaceNewPicture(double X, double Y)
 {
-    const int n = m_state.PictureCount - 1;
+    const int n = m_ws.records().PictureCount - 1;
     if (!exists(n)) return;
     forms::PictureBox &frame = m_picPlaceholder[n];
     frame.Move(X, Y);
     // Slot 0 keeps the size the layout gives it.
-    if (m_state.PictureCount > 1) {
+    if (m_ws.records().PictureCount > 1) {
         frame.setWidth(3000);
         frame.setHeight(3000);
     }

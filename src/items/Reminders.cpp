@@ -61,7 +61,7 @@ void Reminders::makeReminder(double X, double Y, QString Reminder, const QString
         pictures.AddStoredPicture(filename, true);
     else if (!pictures.AddPicture(filename, true))
         return;
-    const int p = m_state.PictureCount - 1;
+    const int p = m_ws.records().PictureCount - 1;
     if (Reminder.trimmed().isEmpty()) Reminder = QStringLiteral("[empty]");
     pictures.setReminderFields(p, Reminder, DateStr, TimeStr);
     SetReminder(p, TimeStr, DateStr, X, Y);
@@ -73,7 +73,7 @@ void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &
     Pictures &pictures = m_ws.pictures();
     // Clear, so that the lock below locks: the face takes the frame's place, painted.
     m_ws.options().set(Option::PicLock, false);
-    m_state.CurrentPicture = m_state.PictureCount - 1;
+    m_state.CurrentPicture = m_ws.records().PictureCount - 1;
     pictures.PlaceNewPicture(X, Y);
     pictures.mnuPicOriginalSize_Click();
     pictures.TogglePictureLock();
@@ -297,7 +297,8 @@ QList<storage::ReminderRecord> Reminders::collectReminders() const
 
 void Reminders::loadReminder(const storage::ReminderRecord &r)
 {
-    if (m_state.PictureCount == 0) m_window.SetSplashStatus(QStringLiteral("Loading Reminders..."));
+    if (m_ws.records().PictureCount == 0)
+        m_window.SetSplashStatus(QStringLiteral("Loading Reminders..."));
     const QString image = r.defaultImage ? alarmImagePath(0) : r.imagePath;
     // A reminder whose image cannot be read stays, its face without the image; the missing
     // image is said once, not for every reminder.

@@ -146,7 +146,7 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
         }
     }
 
-    const int n = m_state.LinkCount;
+    const int n = m_ws.records().LinkCount;
     const int ic = m_state.IconCount;
     try {
         placeNewLabel(n, ic, Container);
@@ -176,7 +176,7 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     label.setVisible(shown);
     PicIcon[ic].setVisible(shown);
     label.ZOrder(0);
-    m_state.LinkCount = n + 1;
+    m_ws.records().LinkCount.set(n + 1);
     m_state.IconCount = ic + 1;
 }
 
@@ -189,7 +189,7 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
                        bool shown)
 {
     sPath = storage::trimBlanks(sPath);
-    const int n = m_state.LinkCount;
+    const int n = m_ws.records().LinkCount;
     const int ic = m_state.IconCount;
     try {
         placeNewLabel(n, ic, container);
@@ -218,7 +218,7 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     label.setVisible(shown);
     app::attempt([&] { MoveLinkIcon(container, n); });
     PicIcon[ic].setVisible(shown);
-    m_state.LinkCount = n + 1;
+    m_ws.records().LinkCount.set(n + 1);
     m_state.IconCount = ic + 1;
 }
 
@@ -276,7 +276,7 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
     const bool inContainer = c.exists(k) && c.bodies()[k].Visible() && !c.records()[k].IsRSS;
     forms::Holder &holder = inContainer ? c.innerArea(k) : m_window.surface();
     AddLink(Path, holder);
-    const int n = m_state.LinkCount - 1;
+    const int n = m_ws.records().LinkCount - 1;
     if (exists(n)) {
         Link[n].Move(m_state.LastClickX, m_state.LastClickY);
         MoveLinkIcon(holder, n);

@@ -97,7 +97,7 @@ bool fitsInteger(double v)
 void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
 {
     if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) return;
-    const int before = m_state.LinkCount;
+    const int before = m_ws.records().LinkCount;
     QString path = r.path;
     // Made with the saved label, so that its text is measured once.
     if (*r.linkType == 1) {
@@ -108,8 +108,8 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
         // save would drop.
         addLink(path, container, false, &r.label);
     }
-    if (m_state.LinkCount == before) return;
-    const int k = m_state.LinkCount - 1;
+    if (m_ws.records().LinkCount == before) return;
+    const int k = m_ws.records().LinkCount - 1;
     {
         // The saved fields in one change, before the label is drawn from them.
         auto rec = m_links.edit(k);

@@ -156,7 +156,7 @@ void Shortcuts::JumpToItem(QString Term)
         if (found < 0) {
             // ...else a feed container of exactly that title is revealed...
             containers::Containers &c = m_ws.containers();
-            for (int g = 0; g < m_state.ContainerCount && g < c.records().size(); ++g) {
+            for (int g = 0; g < m_ws.records().ContainerCount && g < c.records().size(); ++g) {
                 if (!c.exists(g) || !c.records()[g].IsRSS ||
                     c.titles()[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
                     continue;

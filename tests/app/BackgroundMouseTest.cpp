@@ -125,7 +125,7 @@ TEST_F(BackgroundMouse, ANewContainerAppearsWhereThePointerLastMoved)
     controlinput::move(main->picBack, 4500, 2400);
     int key = 'C';
     main->Form_KeyDown(key, Ctrl);
-    ASSERT_EQ(state.ContainerCount, 1);
+    ASSERT_EQ(records.ContainerCount, 1);
     EXPECT_EQ(c().Group[0].Left(), 4500);
     EXPECT_EQ(c().Group[0].Top(), 2400);
     TestAccess::groupName_LostFocus(c(), 0);

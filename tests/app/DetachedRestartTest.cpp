@@ -47,7 +47,7 @@ TEST_F(DetachedRestart, ADetachedContainerReopensWhereItWasDraggedTo)
         first.ws.state().LastClickY = 400;
         c.mnuNew_Click();
         TestAccess::groupName_LostFocus(c, c.Group.UBound());
-        n = first.ws.state().ContainerCount - 1;
+        n = first.ws.records().ContainerCount - 1;
         QString path = dataPath();
         first.ws.shortcuts().AddLink(path, c.grpBorder[n]);
         c.chkFold_MouseDown(n, 1, 0, 0, 0);
@@ -94,7 +94,7 @@ TEST_F(DetachedRestart, AWindowNeverDraggedReopensWhereItOpened)
         first.ws.state().LastClickY = 400;
         c.mnuNew_Click();
         TestAccess::groupName_LostFocus(c, c.Group.UBound());
-        n = first.ws.state().ContainerCount - 1;
+        n = first.ws.records().ContainerCount - 1;
         first.ws.state().CurrentContainer = n;
         first.ws.main().mnuDetachContainer.Click();
         containers::frmContainer *w = c.detachedWindow(n);

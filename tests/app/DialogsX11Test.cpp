@@ -130,7 +130,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
     ws.state().LastClickX = 600;
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
-    const int n = ws.state().ContainerCount - 1;
+    const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     c.grpBorder[n].setBackColor(0x336699);
     ws.state().CurrentContainer = n;

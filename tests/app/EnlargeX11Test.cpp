@@ -80,7 +80,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
     ws.state().LastClickX = float(main.picBack.Width() - 1500);
     ws.state().LastClickY = 1500;
     c.mnuNew_Click();
-    const int n = ws.state().ContainerCount - 1;
+    const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
     c.grpBorder[n].setBackColor(forms::fromQColor(inside));
@@ -138,7 +138,7 @@ TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarge
     main.NoSave = true;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     const items::Pictures &p = ws.pictures();
-    ASSERT_EQ(ws.state().PictureCount, 2);
+    ASSERT_EQ(ws.records().PictureCount, 2);
     const QWidget *face = p.picTemp[0].widget();
     ASSERT_GT(onScreen(face).right(), onScreen(main.picBack.widget()).right()) << "cut off";
     const QImage inSight = p.picTemp[1].Image().toImage().convertToFormat(QImage::Format_RGB32);

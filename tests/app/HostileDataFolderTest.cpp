@@ -38,7 +38,7 @@ protected:
         clock.start();
         main.LoadSettings();
         EXPECT_LT(clock.elapsed(), 10'000);
-        loaded = ws.state().ContainerCount;
+        loaded = ws.records().ContainerCount;
         if (loadedAs) loadedAs(ws);
         EXPECT_TRUE(main.SaveDesktop(true, false));
         EXPECT_TRUE(main.SaveDesktop(false, true));

@@ -34,7 +34,7 @@ protected:
         // A new container opens its rename box; the name stays as given.
         if (QWidget *focus = QApplication::focusWidget())
             if (focus != main->picBack.widget()) QTest::keyClick(focus, Qt::Key_Return);
-        return state.ContainerCount - 1;
+        return records.ContainerCount - 1;
     }
     // What F8 pressed on the workspace writes.
     storage::SettingsData savedByF8()

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QString>
 
 #include <functional>
@@ -77,4 +78,20 @@ TEST(RecordList, AListenerReadsTheChangedRecord)
                      [&](int i) { seen = list[i].OldTop; });
     list.edit(1)->OldTop = 1440;
     EXPECT_EQ(seen, 1440);
+}
+
+TEST(SlotCount, TellsEachListenerOfARealChangeOnly)
+{
+    app::SlotCount used;
+    QSignalSpy first(&used, &app::SlotCount::changed);
+    QSignalSpy second(&used, &app::SlotCount::changed);
+    for (const int value : {1, 1, 3, 0, 0})
+        used.set(value);
+    for (const QSignalSpy *spy : {&first, &second}) {
+        ASSERT_EQ(spy->count(), 3);
+        EXPECT_EQ(spy->at(0).at(0).toInt(), 1);
+        EXPECT_EQ(spy->at(1).at(0).toInt(), 3);
+        EXPECT_EQ(spy->at(2).at(0).toInt(), 0);
+    }
+    EXPECT_EQ(used, 0);
 }

@@ -83,7 +83,7 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         // Two pictures on the workspace, the second locked, two reminders (the second with a
         // date the program does not read, kept as it stands), and a picture in "Noted".
         const items::Pictures &pictures = ws.pictures();
-        ASSERT_EQ(ws.state().PictureCount, 5);
+        ASSERT_EQ(ws.records().PictureCount, 5);
         EXPECT_TRUE(pictures.picPlaceholder[0].Visible());
         EXPECT_TRUE(pictures.picTemp[1].Visible());
         EXPECT_FALSE(pictures.picPlaceholder[1].Visible());
@@ -122,7 +122,7 @@ TEST_F(RoundTrip, ASaveWhileTheTagFilterHidesMostOfTheWorkspaceWritesTheSameFile
     containers::Containers &c = ws.containers();
     TestAccess::FilterByTag(ws.shortcuts(), "News");
     QList<int> hidden;
-    for (int i = 0; i < ws.state().ContainerCount; ++i)
+    for (int i = 0; i < ws.records().ContainerCount; ++i)
         if (c.records()[i].HiddenByTag) hidden << i;
     ASSERT_GE(hidden.size(), 5) << "the filter hides most containers";
     ASSERT_TRUE(main.SaveDesktop(false, false));
@@ -164,7 +164,7 @@ TEST_F(RoundTrip, TilesNearTheBottomAndNestedContainersStayAsSavedThroughRestart
         main.Load();
         main.LoadSettings();
         const containers::Containers &c = ws.containers();
-        ASSERT_EQ(ws.state().ContainerCount, int(std::size(expected)));
+        ASSERT_EQ(ws.records().ContainerCount, int(std::size(expected)));
         for (int i = 0; i < int(std::size(expected)); ++i) {
             const Expected &e = expected[i];
             SCOPED_TRACE(e.name);

@@ -220,7 +220,7 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     ws.state().LastClickX = 600;
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
-    const int n = ws.state().ContainerCount - 1;
+    const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     c.DetachContainer(n, static_cast<qint32>(700 * tx), 3000);
     containers::frmContainer *detached = c.detachedWindow(n);

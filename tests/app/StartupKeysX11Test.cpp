@@ -60,11 +60,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ws->main().widget()));
         containers::Containers &c = ws->containers();
         app::AppState &state = ws->state();
+        const app::WorkspaceRecords &records = ws->records();
         auto make = [&](float x, float y) {
             state.LastClickX = x;
             state.LastClickY = y;
             c.mnuNew_Click();
-            const int n = state.ContainerCount - 1;
+            const int n = records.ContainerCount - 1;
             TestAccess::EndRename(c, n);
             return n;
         };
@@ -111,9 +112,9 @@ TEST_F(StartupKeysX11, TheFirstKeysAfterTheStartAreTheWorkspaces)
     EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
     EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("Quillfern.ini"))));
 
-    const int before = ws->state().ContainerCount;
+    const int before = ws->records().ContainerCount;
     ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(waitFor([&] { return ws->state().ContainerCount == before + 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return ws->records().ContainerCount == before + 1; }, 3000));
     ASSERT_TRUE(typeText(QStringLiteral("Call Ann")));
     EXPECT_TRUE(waitFor([&] { return c.txtNote[before].Text() == "Call Ann"; }, 3000))
         << c.txtNote[before].Text().toStdString();

@@ -105,7 +105,7 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     app::frmMain &main = ws.main();
     containers::Containers &c = ws.containers();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-    ASSERT_EQ(ws.state().ContainerCount, 3);
+    ASSERT_EQ(ws.records().ContainerCount, 3);
     EXPECT_EQ(c.lblName[made.box].Caption(), "Walk box");
     EXPECT_EQ(c.lblName[made.shrunk].Caption(), "Shrink me");
     EXPECT_FALSE(c.lblName[made.shrunk].Visible()) << "still shrunk";
@@ -118,14 +118,14 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     EXPECT_EQ(lines(c.txtNote[made.note].Text()), lines(made.noteText));
 
     const shortcuts::Shortcuts &s = ws.shortcuts();
-    ASSERT_EQ(ws.state().LinkCount, 1);
+    ASSERT_EQ(ws.records().LinkCount, 1);
     EXPECT_EQ(ws.records().links[made.link].LinkPath, "/etc/hosts");
     EXPECT_EQ(s.Link[made.link].Container(), &c.grpBorder[made.box]);
     EXPECT_EQ(s.Link[made.link].Left(), made.linkLeft);
     EXPECT_EQ(s.Link[made.link].Top(), made.linkTop);
 
     const items::Pictures &p = ws.pictures();
-    ASSERT_EQ(ws.state().PictureCount, 1);
+    ASSERT_EQ(ws.records().PictureCount, 1);
     EXPECT_EQ(ws.records().pictures[made.picture].PicPath, fakes.dialogs.file);
     EXPECT_EQ(p.picPlaceholder[made.picture].Left(), made.pictureLeft);
     EXPECT_EQ(p.picPlaceholder[made.picture].Top(), made.pictureTop);
@@ -152,7 +152,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     auto ws = start();
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
-    app::AppState &state = ws->state();
+    const app::WorkspaceRecords &records = ws->records();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     forms::PictureBox &back = main.picBack;
@@ -167,7 +167,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     // A container where the background was clicked, named by typing.
     ASSERT_TRUE(clickBackground(main, 300, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, 3000)) << focus();
     made.box = 0;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Walk box"));
@@ -180,14 +180,14 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(clickAt(screenAt(c.grpBorder[made.box], 300, 600)));
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(pressKeys("ctrl+f"));
-    ASSERT_TRUE(waitFor([&] { return state.LinkCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.LinkCount == 1; }, 3000)) << focus();
     made.link = 0;
     EXPECT_EQ(ws->shortcuts().Link[made.link].Container(), &c.grpBorder[made.box]);
 
     // A second container, shrunk to its icon by its button.
     ASSERT_TRUE(clickBackground(main, 3600, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 2; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 2; }, 3000)) << focus();
     made.shrunk = 1;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Shrink me"));
@@ -198,7 +198,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     // A third container, its note opened by its note button and typed into.
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 3; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 3; }, 3000)) << focus();
     made.note = 2;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Jots"));
@@ -237,7 +237,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(QFileInfo::exists(fakes.dialogs.file)) << fakes.dialogs.file.toStdString();
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+p"));
-    ASSERT_TRUE(waitFor([&] { return state.PictureCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.PictureCount == 1; }, 3000)) << focus();
     made.picture = 0;
 
     // Docked by Esc with the pointer away. Win+S on the docked workspace in front hands the

@@ -283,7 +283,7 @@ int addContainer(X11Session &s)
     s.ws().state().LastClickX = 1200;
     s.ws().state().LastClickY = 900;
     c.mnuNew_Click();
-    const int n = s.ws().state().ContainerCount - 1;
+    const int n = s.ws().records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     return n;
 }
@@ -291,7 +291,7 @@ int addContainer(X11Session &s)
 auto containerMenu(const char *row)
 {
     return [row](X11Session &s) {
-        const int n = s.ws().state().ContainerCount - 1;
+        const int n = s.ws().records().ContainerCount - 1;
         throughMenu(X11Session::screenAt(s.ws().containers().lblName[n], 600, 90),
                     {QString::fromLatin1(row)});
     };

@@ -37,6 +37,7 @@ public:
     using testing_support::WorkspaceFixture::programPath;
     using testing_support::WorkspaceFixture::writeProgramFile;
     using WorkspaceTest::main;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
     using WorkspaceTest::ws;
 
@@ -46,7 +47,7 @@ public:
         state.LastClickX = 6500;
         state.LastClickY = 2500;
         ws.containers().mnuNew_Click();
-        return state.ContainerCount - 1;
+        return records.ContainerCount - 1;
     }
     bool containerShown(int i) { return ws.containers().Group[i].Visible(); }
     QString restarter() const { return QDir(programPath()).filePath("Reloader"); }
@@ -223,7 +224,7 @@ TEST_F(LockSign, ADragWhileLockedShowsTheSignAndAClickOnItUnlocksBriefly)
     state.LastClickX = 1000;
     state.LastClickY = 1000;
     ws.containers().mnuNew_Click();
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     forms::Label &title = ws.containers().lblName[n];
     if (QWidget *focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
     ASSERT_NO_FATAL_FAILURE(

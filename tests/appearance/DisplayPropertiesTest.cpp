@@ -29,7 +29,7 @@ protected:
     {
         QString path = QDir(dataPath()).filePath(QStringLiteral("target %1.txt").arg(x));
         s().AddLink(path, holder);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         s().Link[n].Move(x, y);
         s().MoveLinkIcon(holder, n);
         return n;
@@ -143,7 +143,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         QString address = QStringLiteral("http://news.example/rss");
         ASSERT_TRUE(ws.feeds().AddRSS(address, -1));
         state.Loading = false;
-        const int feed = state.ContainerCount - 1;
+        const int feed = records.ContainerCount - 1;
         const int feedSlot = c().records()[feed].FeedIndex;
         // A face of its own, as a feed container has once its site icon came.
         ws.records().containers.edit(feed)->Icon =
@@ -157,8 +157,8 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         ASSERT_TRUE(image.save(picture));
         ASSERT_TRUE(ws.pictures().AddPicture(picture, false));
         ws.pictures().PlaceNewPicture(3000, 3000);
-        const int frame = state.PictureCount - 1;
-        const int first = state.ContainerCount;
+        const int frame = records.PictureCount - 1;
+        const int first = records.ContainerCount;
         const int k = add(600, 600);
         c().chkFold_MouseDown(add(5000, 600), 1, 0, 1, 1); // a folded one too
         const int onSurface = addLink(main->picBack, 9000, 6000);
@@ -207,7 +207,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
         EXPECT_EQ(main->lblCaption.ForeColor(), Yellow);
         // the containers, folded ones too, only on Yes
         const bool yes = answer == sys::vbYes;
-        for (int i = first; i < state.ContainerCount; ++i) {
+        for (int i = first; i < records.ContainerCount; ++i) {
             SCOPED_TRACE(i);
             const qint32 back = yes ? Green : Navy, text = yes ? Red : White;
             EXPECT_EQ(c().grpBorder[i].BackColor(), back);
@@ -219,7 +219,7 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
                   &c().shrunkFaces()})
                 EXPECT_EQ((*button)[i].BackColor(), back) << (*button)[i].Name().toStdString();
             EXPECT_EQ(c().renameBoxes()[i].BackColor(), back);
-            EXPECT_EQ(c().Group[i].BackColor(), TestAccess::Lighten(c(), back));
+            EXPECT_EQ(c().Group[i].BackColor(), containers::Lighten(back));
             // notes always
             EXPECT_EQ(c().txtNote[i].BackColor(), Olive);
             EXPECT_EQ(c().txtNote[i].ForeColor(), Grey);

@@ -128,9 +128,9 @@ TEST_F(FloatingToolbar, ButtonsRunTheWorkspacesCommands)
 {
     clickSurface(3000, 1995);
     frmToolbar &t = *toolbar();
-    const int before = state.ContainerCount;
+    const int before = records.ContainerCount;
     controlinput::click(t.ImgToolbar[0], 100, 100);
-    EXPECT_EQ(state.ContainerCount, before + 1) << "New Container";
+    EXPECT_EQ(records.ContainerCount, before + 1) << "New Container";
     controlinput::move(t.ImgToolbar[7], 100, 100);
     EXPECT_EQ(t.lblTip.Caption(), "Display Properties | F4");
     EXPECT_EQ(t.ShapeSel.Left(), t.ImgToolbar[7].Left() - 10);
@@ -182,9 +182,9 @@ TEST_F(FloatingToolbar, CtrlNWhileItHasTheKeysLeavesNoRenameOpen)
     frmToolbar &t = *toolbar();
     t.widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(t.widget()));
-    const int before = state.ContainerCount;
+    const int before = records.ContainerCount;
     QTest::keyClick(t.widget(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(state.ContainerCount, before + 1);
+    ASSERT_EQ(records.ContainerCount, before + 1);
     const int n = before;
     EXPECT_FALSE(c().renameBoxes()[n].Visible());
     EXPECT_EQ(c().lblName[n].Caption(), "Note");

@@ -101,7 +101,7 @@ TEST_F(ContainerColors, SeveralSelectedContainersAreRecolouredOnYes)
                       changed ? std::make_pair(Yellow, Red) : std::make_pair(Navy, White))
                 << i;
             if (changed) {
-                EXPECT_EQ(c().Group[i].BackColor(), TestAccess::Lighten(c(), Yellow)) << i;
+                EXPECT_EQ(c().Group[i].BackColor(), containers::Lighten(Yellow)) << i;
             }
         }
         EXPECT_EQ(c().lblName[2].FontBold(), k.answer == sys::vbYes);

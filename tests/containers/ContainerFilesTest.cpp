@@ -61,6 +61,7 @@ struct Restarted {
     containers::Containers &c() { return ws.containers(); }
     app::Workspace ws;
     app::AppState &state = ws.state();
+    const app::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
     QString lastStatus; // what the splash showed last while reading the files
 };
@@ -107,7 +108,7 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
 
     Restarted again(dataPath());
     auto &c = again.c();
-    ASSERT_EQ(again.state.ContainerCount, 3);
+    ASSERT_EQ(again.records.ContainerCount, 3);
     EXPECT_TRUE(c.unfoldButtons()[0].Visible());
     EXPECT_EQ(c.Group[0].Height(), 350);
     EXPECT_EQ(c.records()[0].OldHeight, 3000);
@@ -158,7 +159,7 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     // At the next start the parent numbers wait in ParentIndex for the nesting.
     ASSERT_TRUE(w.main->SaveDesktop(false, false));
     Restarted again(dataPath());
-    ASSERT_EQ(again.state.ContainerCount, 4);
+    ASSERT_EQ(again.records.ContainerCount, 4);
     EXPECT_EQ(again.c().records()[3].ParentIndex, 2);
     EXPECT_EQ(again.c().records()[0].ParentIndex, -1);
     EXPECT_TRUE(again.c().records()[0].Detached);
@@ -178,7 +179,7 @@ TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)
     writeDataFile("Containers/0.con", storage::writeContainerFile(f));
     Restarted w(dataPath());
     auto &c = w.c();
-    ASSERT_EQ(w.state.ContainerCount, 1);
+    ASSERT_EQ(w.records.ContainerCount, 1);
     EXPECT_EQ(c.shrinkButtons()[0].Top(), 2700);
     EXPECT_TRUE(c.records()[0].Flipped);
     EXPECT_EQ(c.records()[0].OldTop, 1000 + 3000 - 350);
@@ -203,7 +204,7 @@ TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIco
     icon.save(QDir(dataPath()).filePath("favicon.ico"), "ico");
 
     Restarted w(dataPath());
-    ASSERT_EQ(w.state.ContainerCount, 2);
+    ASSERT_EQ(w.records.ContainerCount, 2);
     const auto &list = w.c().records();
     EXPECT_TRUE(list[0].IsRSS);
     EXPECT_EQ(list[0].CopyPath, "https://example.org/feed");

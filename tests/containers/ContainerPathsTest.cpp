@@ -36,7 +36,7 @@ public:
         TestAccess::StoreGroupGeometry(c(), n);
         QString target = "/etc/hosts";
         ws.shortcuts().AddLink(target, c().grpBorder[n]);
-        link = state.LinkCount - 1;
+        link = records.LinkCount - 1;
         ws.shortcuts().Link[link].Move(300, 300);
         ws.shortcuts().MoveLinkIcon(c().grpBorder[n], link);
         m = add(8000, 5000);
@@ -46,6 +46,7 @@ public:
     using ContainerTest::c;
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::main;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
     using WorkspaceTest::ws;
 
@@ -198,9 +199,9 @@ TEST_F(ContainerPaths, WorkspaceCommandsByMenuAndKey)
         {"new container",
          "New > Container",
          {},
-         [&] { return state.ContainerCount == 3 && shown(2); }},
+         [&] { return records.ContainerCount == 3 && shown(2); }},
         {"new container by Ctrl+C", nullptr, Qt::ControlModifier | Qt::Key_C,
-         [&] { return state.ContainerCount == 4 && shown(3); }},
+         [&] { return records.ContainerCount == 4 && shown(3); }},
     };
     for (const auto &t : table) {
         if (t.menuPath) {
@@ -263,6 +264,7 @@ TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
     frame(n).Move(2000, 1500); // where a drag by the title leaves it
     QSignalSpy changed(&ws.records().containers, &app::RecordListSignals::changed);
     QSignalSpy resized(&ws.records().containers, &app::RecordListSignals::resized);
+    QSignalSpy slotsInUse(&ws.records().ContainerCount, &app::SlotCount::changed);
 
     controlinput::click(c().foldButtons()[n], 50, 50);
     ASSERT_TRUE(folded(n));
@@ -272,15 +274,18 @@ TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
     EXPECT_EQ(ws.records().containers[n].OldLeft, 2000);
     EXPECT_EQ(ws.records().containers[n].OldTop, 1500);
     EXPECT_TRUE(resized.isEmpty());
+    EXPECT_TRUE(slotsInUse.isEmpty());
 
     changed.clear();
     menuinput::Chooser menus({"New > Container"});
     menuinput::rightClick(main->picBack, 15000, 12000);
     ASSERT_TRUE(menus.missed.isEmpty()) << menus.shown.join(" / ").toStdString();
-    ASSERT_EQ(state.ContainerCount, 3);
+    ASSERT_EQ(records.ContainerCount, 3);
     ASSERT_EQ(resized.size(), 1);
     EXPECT_EQ(resized.at(0).at(0).toInt(), 3);
     EXPECT_EQ(ws.records().containers.count(), 3);
+    ASSERT_EQ(slotsInUse.size(), 1);
+    EXPECT_EQ(slotsInUse.at(0).at(0).toInt(), 3);
     for (const QList<QVariant> &told : changed)
         EXPECT_EQ(told.at(0).toInt(), 2) << "only the new container's record is filled in";
 }

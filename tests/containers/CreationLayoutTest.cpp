@@ -29,7 +29,7 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
 TEST_F(ContainerTest, ANewContainerIsOpenAtTheLastClickWithTheTemplateLayout)
 {
     main->mnuNew.Click();
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     ASSERT_EQ(n, 0);
     // The rename box is open over the new title.
     EXPECT_TRUE(c().renameBoxes()[n].Visible());

@@ -50,7 +50,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     ws.state().LastClickX = 600;
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
-    const int n = ws.state().ContainerCount - 1;
+    const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
 
     const double SW = forms::Screen::Width();

@@ -41,7 +41,7 @@ protected:
     {
         QString path = target;
         s().AddLink(path, c().grpBorder[k]);
-        return state.LinkCount - 1;
+        return records.LinkCount - 1;
     }
     // The shortcuts that show in container k, by index.
     QList<int> shownIn(int k)
@@ -141,7 +141,7 @@ TEST_F(FolderLinks, ALargeFolderIsListedOverSeveralTicks)
     while (TestAccess::folderListingRunning(c()) && ticks < 100000) {
         TestAccess::TimerFolderListing_Timer(c());
         ++ticks;
-        const qsizetype made = state.LinkCount;
+        const qsizetype made = records.LinkCount;
         if (made > 0 && made < Entries) ++partly;
     }
     EXPECT_GT(partly, 1);
@@ -179,10 +179,10 @@ TEST_F(FolderLinks, ASaveDuringAListingWritesWhatIsListedSoFarAndTheListingGoesO
     for (const Phase phase : {Making, Placing}) {
         SCOPED_TRACE(phase);
         TestAccess::RefreshFolderLink(c(), k);
-        const int before = state.LinkCount;
+        const int before = records.LinkCount;
         auto reached = [&] {
             const qsizetype shown = shownIn(k).size();
-            return phase == Making ? state.LinkCount > before : shown > 1 && shown < Entries;
+            return phase == Making ? records.LinkCount > before : shown > 1 && shown < Entries;
         };
         int ticks = 0;
         while (TestAccess::folderListingRunning(c()) && !reached() && ticks++ < 100000)
@@ -236,18 +236,18 @@ TEST_F(FolderLinks, AListingStopsWhenItsContainerLosesItsLink)
     for (const Ending ending : {Unlink, Delete, Clear}) {
         SCOPED_TRACE(ending);
         const int k = linked(folder.path());
-        const int before = state.LinkCount;
+        const int before = records.LinkCount;
         TestAccess::RefreshFolderLink(c(), k);
-        while (state.LinkCount == before && TestAccess::folderListingRunning(c()))
+        while (records.LinkCount == before && TestAccess::folderListingRunning(c()))
             TestAccess::TimerFolderListing_Timer(c());
-        const int added = state.LinkCount - before;
+        const int added = records.LinkCount - before;
         ASSERT_GT(added, 0);
         ASSERT_LT(added, 1500);
         if (ending == Unlink) TestAccess::picCopy2_Click(c(), k);
         if (ending == Delete) c().DeleteContainer(k);
         if (ending == Clear) TestAccess::ClearWorkspace(c());
         TestAccess::completeFolderListings(c());
-        EXPECT_EQ(state.LinkCount - before, added);
+        EXPECT_EQ(records.LinkCount - before, added);
         EXPECT_EQ(shownIn(k).size(), ending == Unlink ? added : 0);
         EXPECT_EQ(s().SelectedLinks.Count(), 0); // never stacked
     }
@@ -267,7 +267,7 @@ TEST_F(FolderLinks, RemoveMovedFolderLinksEmptiesOnlyShortcutsWhoseFilesAreGone)
     ws.records().links.edit(dangling)->LinkPath = QDir(folder.path()).filePath("link");
     QString address = "https://example.org";
     s().AddURL(address, "Example", c().grpBorder[k]);
-    const int web = state.LinkCount - 1;
+    const int web = records.LinkCount - 1;
     const int elsewhere = addShortcut(file("elsewhere.txt"), other);
     // "@" paths lie on the program's drive.
     const int relativeKept = addShortcut(file("rel.txt"), k);
@@ -458,7 +458,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         Started first(dataPath());
         for (const QString &path : {kept, away}) {
             first.c().mnuNew_Click();
-            const int k = first.ws.state().ContainerCount - 1;
+            const int k = first.ws.records().ContainerCount - 1;
             first.ws.records().containers.edit(k)->CopyPath = path;
             QString target = "/etc/hosts";
             first.ws.shortcuts().AddLink(target, first.c().grpBorder[k]);
@@ -471,7 +471,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         Started again(dataPath());
         containers::Containers &c = again.c();
         shortcuts::Shortcuts &s = again.ws.shortcuts();
-        ASSERT_EQ(again.ws.state().ContainerCount, 2);
+        ASSERT_EQ(again.ws.records().ContainerCount, 2);
         for (int k : {0, 1}) {
             SCOPED_TRACE(k);
             const QString folder = k == 0 ? kept : away;
@@ -497,7 +497,7 @@ TEST_F(FolderLinkFiles, ALinkComesBackAlsoWhileItsFolderIsAway)
         TestAccess::RefreshFolderLink(c, 1);
         TestAccess::completeFolderListings(c);
         EXPECT_TRUE(again.ws.records().links[1].LinkPath.isEmpty());
-        const int listed = again.ws.state().LinkCount - 1;
+        const int listed = again.ws.records().LinkCount - 1;
         EXPECT_EQ(s.containerOf(listed), 1);
         EXPECT_EQ(again.ws.records().links[listed].LinkPath, QDir(away).filePath("back.txt"));
     }
@@ -532,7 +532,7 @@ TEST_F(FolderLinkFiles, NamesDifferingOnlyInBlanksStayApartFromListingToTrash)
         containers::Containers &c = first.c();
         shortcuts::Shortcuts &s = first.ws.shortcuts();
         c.mnuNew_Click();
-        const int k = first.ws.state().ContainerCount - 1;
+        const int k = first.ws.records().ContainerCount - 1;
         first.ws.records().containers.edit(k)->CopyPath = folder.path();
         TestAccess::RefreshFolderLink(c, k);
         TestAccess::completeFolderListings(c);

@@ -51,7 +51,7 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
         state.LastClickX = float(x);
         state.LastClickY = float(y);
         c.mnuNew_Click();
-        const int n = state.ContainerCount - 1;
+        const int n = records.ContainerCount - 1;
         TestAccess::groupName_LostFocus(c, n);
         return n;
     };

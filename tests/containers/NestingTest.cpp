@@ -228,7 +228,7 @@ TEST_F(Nesting, TwoLevelsOfNestingSurviveASaveAndARestart)
     restarted.main().Load();
     restarted.main().LoadSettings();
     containers::Containers &r = restarted.containers();
-    ASSERT_EQ(restarted.state().ContainerCount, 3);
+    ASSERT_EQ(restarted.records().ContainerCount, 3);
     EXPECT_EQ(r.parentContainer(0), -1);
     EXPECT_EQ(r.parentContainer(1), 0);
     EXPECT_EQ(r.parentContainer(2), 1);

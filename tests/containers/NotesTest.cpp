@@ -43,7 +43,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     main->picBack.SetFocus();
     countingStore.log.clear();
     QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     ASSERT_EQ(n, 0);
     EXPECT_EQ(c().lblName[n].Caption(), "Note");
     EXPECT_TRUE(open(n));
@@ -60,7 +60,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     EXPECT_EQ(note(n).Text(), "hello\r\nabc");
     EXPECT_FALSE(ws.shortcuts().PicJumpToLink.Visible()) << "letters did not open the search";
     QTest::keyClick(typing, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(state.ContainerCount, 1) << "Ctrl+N in a note makes no second note";
+    EXPECT_EQ(records.ContainerCount, 1) << "Ctrl+N in a note makes no second note";
     note(n).setSelStart(2);
     note(n).setSelLength(0);
     QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
@@ -76,7 +76,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(state.ContainerCount, 2);
+    EXPECT_EQ(records.ContainerCount, 2);
 }
 
 TEST_F(Notes, TheNoteButtonsOpenAndCloseTheNoteOfAFoldedContainerToo)
@@ -112,7 +112,7 @@ TEST_F(Notes, AClosedNoteMakesNoEditorUntilItOpens)
     add(5000, 200); // slot 0, the design's own
     // Made as a load makes it: no rename starts.
     c().NewGroup(-1);
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     TestAccess::SetObjectRelativeSize(c(), n);
     note(n).setText(QStringLiteral("kept\r\nfor later"));
     EXPECT_EQ(note(n).ownWidget(), nullptr);
@@ -173,7 +173,7 @@ TEST_F(Notes, TextBecomesANoteContainerAtTheLastPress)
     state.LastClickY = 2500;
     countingStore.log.clear();
     c().PasteTextFromClipboard("line one\r\nline two", "line one");
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     EXPECT_EQ(c().Group[n].Left(), 4000);
     EXPECT_EQ(c().Group[n].Top(), 2500);
     EXPECT_EQ(c().lblName[n].Caption(), "line one");
@@ -197,7 +197,7 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
     };
     for (const auto &c_ : cases) {
         c().NewNoteFromFile(writeText(c_.file, c_.bytes));
-        const int n = state.ContainerCount - 1;
+        const int n = records.ContainerCount - 1;
         EXPECT_EQ(note(n).Text(), c_.note) << c_.file;
         EXPECT_EQ(c().lblName[n].Caption(), c_.file);
         EXPECT_TRUE(open(n));
@@ -208,9 +208,9 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
     EXPECT_TRUE(countingStore.log.isEmpty());
 
     // A file that cannot be read makes nothing and says so.
-    const int before = state.ContainerCount;
+    const int before = records.ContainerCount;
     c().NewNoteFromFile(QDir(dataPath()).filePath("gone.txt"));
-    EXPECT_EQ(state.ContainerCount, before);
+    EXPECT_EQ(records.ContainerCount, before);
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("Can't read: "));
 }
 
@@ -227,7 +227,7 @@ TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndTheWindowStaysResponsive)
     QElapsedTimer clock;
     clock.start();
     c().NewNoteFromFile(path);
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     QApplication::processEvents();
     note(n).SetFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
@@ -263,7 +263,7 @@ TEST_F(Notes, ANoteOfAOneLineFileTakesAFewTimesItsKeptText)
     if (!peak.start()) GTEST_SKIP() << "the peak cannot be reset here";
 
     c().NewNoteFromFile(file.fileName());
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     while (note(n).loading())
         QApplication::processEvents();
     main->SaveDesktop(true, false);

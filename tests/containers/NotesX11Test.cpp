@@ -28,7 +28,7 @@ TEST_F(NotesX11, ARightClickInANoteShowsOneMenu)
     state.LastClickX = 600;
     state.LastClickY = 600;
     c.mnuNewNote_Click();
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     ASSERT_TRUE(c.txtNote[n].Visible());
 
     // The text box's menu is closed as soon as it shows; what it offered is kept.

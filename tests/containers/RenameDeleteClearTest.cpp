@@ -98,7 +98,7 @@ TEST_F(RenameDeleteClear, AnAmpersandInANameShowsAsTyped)
 
     QString path = QStringLiteral("/tmp/R&D notes.txt");
     ws.shortcuts().AddLink(path, c().grpBorder[n]);
-    EXPECT_EQ(shown(ws.shortcuts().Link[state.LinkCount - 1]), "R&D notes.txt");
+    EXPECT_EQ(shown(ws.shortcuts().Link[records.LinkCount - 1]), "R&D notes.txt");
     TestAccess::lblName_MouseDown(c(), n, 2, 0, 100,
                                   100); // the container's menu lists its shortcuts
     EXPECT_EQ(main->mnuConItem[0].displayText(), "R&D notes.txt");
@@ -217,7 +217,7 @@ TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfter
     restarted.main().Load();
     restarted.main().LoadSettings();
     containers::Containers &r = restarted.containers();
-    ASSERT_EQ(restarted.state().ContainerCount, 3);
+    ASSERT_EQ(restarted.records().ContainerCount, 3);
     EXPECT_EQ(r.lblName[0].Caption(), "Kept");
     EXPECT_EQ(r.lblName[1].Caption(), "Child");
     EXPECT_EQ(r.parentContainer(1), -1);
@@ -225,7 +225,7 @@ TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfter
     EXPECT_EQ(r.lblName[2].Caption(), "Grandchild");
     EXPECT_EQ(r.parentContainer(2), 1);
     EXPECT_EQ(QPointF(r.Group[2].Left(), r.Group[2].Top()), QPointF(300, 600));
-    ASSERT_EQ(restarted.state().LinkCount, 1);
+    ASSERT_EQ(restarted.records().LinkCount, 1);
     EXPECT_EQ(restarted.shortcuts().links()[0].LinkPath, target);
     EXPECT_EQ(restarted.shortcuts().linkLabels()[0].Container(), &r.grpBorder[1]);
     restarted.main().NoSave = true;

@@ -49,7 +49,7 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         state.LastClickX = float(x);
         state.LastClickY = float(y);
         c.mnuNew_Click();
-        return state.ContainerCount - 1;
+        return records.ContainerCount - 1;
     };
     const int other = make(6000, 600);
     TestAccess::groupName_LostFocus(c, other);
@@ -126,7 +126,7 @@ TEST_F(RenameX11, AContainerMadeFromTheFloatingToolbarIsNamedWithEveryLetter)
     const QPoint newContainer = centreOf(toolbar->ImgToolbar[0]);
     fakes.cursor.position = newContainer;
     ASSERT_TRUE(clickSeen(newContainer));
-    ASSERT_TRUE(waitFor([&] { return state.ContainerCount == 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, 3000));
     ASSERT_TRUE(c.renameBoxes()[0].Visible());
 
     // The person looks at the new box, then types its name.

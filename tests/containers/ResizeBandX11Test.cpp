@@ -49,7 +49,7 @@ TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
     ws.state().LastClickX = 600;
     ws.state().LastClickY = 400;
     c.mnuNew_Click();
-    const int n = ws.state().ContainerCount - 1;
+    const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
     c.grpBorder[n].setBackColor(forms::fromQColor(inside));

@@ -14,7 +14,7 @@ TEST_F(BackgroundDrops, FilesBecomeShortcutsAtTheDropPointAndOnlyBackgroundShort
     const int k = container(600, 200);
     addFile(a, &inner(k)); // in a container: no duplicate
     addFile(b, nullptr);
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOnBack(*files({cc, a, b}), 0, 6000, 4000);
     const QList<int> made = newLinks(before);
     EXPECT_EQ(captions(made), (QStringList{"c.txt", "a.txt"}));
@@ -49,20 +49,20 @@ TEST_F(BackgroundDrops, TextBecomesAWebShortcutOnlyWhenItIsAnHttpAddress)
         {"Forty characters of a plain paragraph..", false, "Forty character"},
     };
     for (const Case &cs : cases) {
-        const int links = state.LinkCount, containers = state.ContainerCount;
+        const int links = records.LinkCount, containers = records.ContainerCount;
         dropOnBack(*text(cs.text));
         if (cs.web) {
-            ASSERT_EQ(state.LinkCount, links + 1) << cs.text;
+            ASSERT_EQ(records.LinkCount, links + 1) << cs.text;
             EXPECT_EQ(rec(links).LinkType, 1);
             EXPECT_EQ(rec(links).LinkPath, cs.text);
             EXPECT_EQ(link(links).Caption(), cs.text);
             EXPECT_EQ(at(link(links)), QPointF(2400, 1200)) << "the last press, not the drop";
-            EXPECT_EQ(state.ContainerCount, containers);
+            EXPECT_EQ(records.ContainerCount, containers);
         } else {
-            ASSERT_EQ(state.ContainerCount, containers + 1) << cs.text;
+            ASSERT_EQ(records.ContainerCount, containers + 1) << cs.text;
             EXPECT_EQ(c().lblName[containers].Caption(), cs.title);
             EXPECT_EQ(c().txtNote[containers].Text(), cs.text);
-            EXPECT_EQ(state.LinkCount, links);
+            EXPECT_EQ(records.LinkCount, links);
         }
     }
 }
@@ -71,11 +71,11 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
 {
     const QString note = file("todo.txt", "milk\r\neggs");
     const QString doc = file("letter.doc");
-    const int containers = state.ContainerCount, pictures = state.PictureCount;
-    const int links = state.LinkCount;
+    const int containers = records.ContainerCount, pictures = records.PictureCount;
+    const int links = records.LinkCount;
 
     dropOnBack(*files({note, doc}), 1, 3000, 2000);
-    ASSERT_EQ(state.ContainerCount, containers + 1);
+    ASSERT_EQ(records.ContainerCount, containers + 1);
     EXPECT_TRUE(c().txtNote[containers].Text().startsWith("milk"));
     EXPECT_TRUE(c().txtNote[containers].Text().contains("eggs"));
     EXPECT_EQ(state.LastClickX, 3000);
@@ -83,13 +83,13 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
 
     dropOnBack(*files({doc, note}), 1);                     // not a picture nor a note
     dropOnBack(*files({dataPath() + "/drop/none.jpg"}), 1); // no such picture
-    EXPECT_EQ(state.ContainerCount, containers + 1);
-    EXPECT_EQ(state.PictureCount, pictures);
-    EXPECT_EQ(state.LinkCount, links);
+    EXPECT_EQ(records.ContainerCount, containers + 1);
+    EXPECT_EQ(records.PictureCount, pictures);
+    EXPECT_EQ(records.LinkCount, links);
     EXPECT_EQ(tempSaves, 3) << "every drop saves";
 
     dropOnBack(*files({doc}), 3);
-    EXPECT_EQ(state.LinkCount, links + 1);
+    EXPECT_EQ(records.LinkCount, links + 1);
 }
 
 TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndSavesAnyway)

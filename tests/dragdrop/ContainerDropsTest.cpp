@@ -32,7 +32,7 @@ TEST_F(ContainerDrops, FilesBecomeSelectedShortcutsSortedByCaptionAndDuplicatesA
     addFile(a, nullptr);
     link(addFile(a, &inner(k))).setVisible(false);
     s().SetSelection(link(old), true);
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
 
     dropOn(k, *files({cc, b, a}), 0, 900, 700);
 
@@ -60,7 +60,7 @@ TEST_F(ContainerDrops, ANewShortcutTakesItsNeighboursFontSizeAndLosesAProgramExt
     const int old = addFile(file("n.txt"), &inner(k));
     link(old).setFontSize(14);
     ws.records().links.edit(old)->FontSize = 14;
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOn(k, *files({file("Setup.EXE")}));
     const int n = newLinks(before).value(0, -1);
     ASSERT_GE(n, 0);
@@ -81,7 +81,7 @@ TEST_F(ContainerDrops, AFolderLinkContainerCopiesMovesWithCtrlOnlyAndRepointsThe
         const QString dropped = file(name, "data");
         fakes.fileOperations.trashed.clear();
         fakes.fileOperations.copies.clear();
-        const int before = state.LinkCount;
+        const int before = records.LinkCount;
         dropOn(k, *files({dropped}), cs.shift);
         const int n = newLinks(before).value(0, -1);
         ASSERT_GE(n, 0) << cs.shift;
@@ -106,7 +106,7 @@ TEST_F(ContainerDrops, NothingIsCopiedIntoAMissingFolderOrOverAFileOfThatName)
     QFile f(linked + "/same.txt");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOn(k, *files({dropped}), 2);
     EXPECT_TRUE(fakes.fileOperations.copies.empty());
     EXPECT_TRUE(fakes.fileOperations.trashed.isEmpty());
@@ -121,7 +121,7 @@ TEST_F(ContainerDrops, ACopyRenamedForAFolderOfTheSameNameIsWhereTheShortcutPoin
     const QString linked = linkFolder();
     folder("linked/report");
     const QString dropped = file("report");
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOn(k, *files({dropped}));
     EXPECT_EQ(rec(newLinks(before).value(0)).LinkPath, linked + "/report (2)");
 }
@@ -140,7 +140,7 @@ TEST_F(ContainerDrops, AFailedOrCancelledCopyIsReportedAndTheShortcutKeepsTheDro
         fakes.fileOperations.copyError = cs.error;
         fakes.fileOperations.abortCopies = cs.abort;
         fakes.fileOperations.trashed.clear();
-        const int before = state.LinkCount;
+        const int before = records.LinkCount;
         // Each drop into a fresh container: the same file twice would be a duplicate.
         k = container(600 + 3000 * (cs.abort ? 1 : 0), 4000);
         ws.records().containers.edit(k)->CopyPath = dataPath() + "/linked";
@@ -201,9 +201,9 @@ TEST_F(ContainerDrops, AShortcutDraggedOutAndDroppedBackOnItsContainerDoesNothin
     const QString path = file("own.txt");
     const int j = addFile(path, &inner(k));
     state.CurrentLink = j;
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOn(k, *files({path}));
-    EXPECT_EQ(state.LinkCount, before);
+    EXPECT_EQ(records.LinkCount, before);
     EXPECT_EQ(tempSaves, 0);
     EXPECT_TRUE(fakes.fileOperations.copies.empty());
 }
@@ -212,11 +212,11 @@ TEST_F(ContainerDrops, ADropOnALockedWorkspaceUnlocksItBriefly)
 {
     TestAccess::LockWorkspace(*main);
     ASSERT_TRUE(main->mnuLock.Checked);
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     dropOn(k, *files({file("a.txt")}));
     EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());
-    EXPECT_EQ(state.LinkCount, before + 1);
+    EXPECT_EQ(records.LinkCount, before + 1);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(DragOut, OurOwnMoveIntoAnotherFolderLinkContainerTrashesTheFileOnce)
         EXPECT_EQ(fakes.fileOperations.trashed, QStringList{linked + "/a.txt"});
         EXPECT_TRUE(QFileInfo::exists(dataPath() + "/other/a.txt"));
         // The other container's shortcut for it goes for the next round.
-        for (int i = 0; i < state.LinkCount; ++i)
+        for (int i = 0; i < records.LinkCount; ++i)
             if (s().containerOf(i) == other) s().ClearLink(i);
     }
 }

@@ -216,6 +216,7 @@ public:
     using OleDropTest::c;
     using OleDropTest::file;
     using OleDropTest::link;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
 
     OtherProgramDrops()
@@ -250,14 +251,14 @@ TEST_F(OtherProgramDrops, TextAndFilesDroppedOnTheBackgroundOrAContainer)
         {"a web address on the background", [](auto &) { return text("https://example.com/a"); },
          Qt::NoModifier, false,
          [](auto &t, int links, int, int) {
-             ASSERT_EQ(t.state.LinkCount, links + 1);
+             ASSERT_EQ(t.records.LinkCount, links + 1);
              EXPECT_EQ(t.link(links).Caption(), "https://example.com/a");
              EXPECT_EQ(t.at(t.link(links)), QPointF(9000, 6000)) << "at the last press";
          }},
         {"words on the background", [](auto &) { return text("Buy bread and milk today"); },
          Qt::NoModifier, false,
          [](auto &t, int, int containers, int) {
-             ASSERT_EQ(t.state.ContainerCount, containers + 1);
+             ASSERT_EQ(t.records.ContainerCount, containers + 1);
              EXPECT_EQ(t.c().lblName[containers].Caption(), "Buy bread and m");
              EXPECT_EQ(t.c().txtNote[containers].Text(), "Buy bread and milk today");
          }},
@@ -265,26 +266,26 @@ TEST_F(OtherProgramDrops, TextAndFilesDroppedOnTheBackgroundOrAContainer)
          [](auto &t) { return files({t.file("todo.txt", "milk\r\neggs")}); }, Qt::ShiftModifier,
          false,
          [](auto &t, int, int containers, int) {
-             ASSERT_EQ(t.state.ContainerCount, containers + 1);
+             ASSERT_EQ(t.records.ContainerCount, containers + 1);
              EXPECT_TRUE(t.c().txtNote[containers].Text().startsWith("milk"));
          }},
         {"a picture file with Shift on the background",
          [](auto &t) { return files({t.png("sea.png")}); }, Qt::ShiftModifier, false,
          [](auto &t, int links, int, int pictures) {
-             EXPECT_EQ(t.state.PictureCount, pictures + 1);
-             EXPECT_EQ(t.state.LinkCount, links);
+             EXPECT_EQ(t.records.PictureCount, pictures + 1);
+             EXPECT_EQ(t.records.LinkCount, links);
          }},
         {"words on a container", [](auto &) { return text("new text"); }, Qt::NoModifier, true,
          [](auto &t, int, int containers, int) {
-             EXPECT_EQ(t.state.ContainerCount, containers);
+             EXPECT_EQ(t.records.ContainerCount, containers);
              EXPECT_EQ(t.c().txtNote[t.k].Text(), "new text");
              EXPECT_TRUE(t.c().txtNote[t.k].Visible());
          }},
     };
     for (const auto &d : drops) {
         SCOPED_TRACE(d.what);
-        const int links = state.LinkCount, containers = state.ContainerCount,
-                  pictures = state.PictureCount;
+        const int links = records.LinkCount, containers = records.ContainerCount,
+                  pictures = records.PictureCount;
         const std::unique_ptr<QMimeData> mime = d.mime(*this);
         dragAndDrop(*mime,
                     d.onContainer ? windowPoint(inner(k), 900, 750)

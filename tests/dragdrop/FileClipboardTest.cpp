@@ -52,7 +52,7 @@ TEST_F(FileClipboard, ThePasteMakesShortcutsAtTheLastPressSortedAndReportsDuplic
     state.LastClickX = 3000;
     state.LastClickY = 2000;
     fakes.clipboard.setFiles({cc, b, a}, false);
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     main->mnuPaste.onClick();
     const QList<int> made = newLinks(before);
     EXPECT_EQ(captions(made), (QStringList{"c.txt", "a.txt"}));
@@ -71,25 +71,25 @@ TEST_F(FileClipboard, CtrlVPastesWhatTheClipboardHoldsNotWhatTheMenuSaid)
     // The menu said text; files are on the clipboard now.
     main->mnuPaste.Caption = "Paste Text...";
     fakes.clipboard.setFiles({file("a.txt")}, false);
-    const int links = state.LinkCount;
+    const int links = records.LinkCount;
     QTest::keyClick(main->widget(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(state.LinkCount, links + 1);
+    EXPECT_EQ(records.LinkCount, links + 1);
 
     main->mnuPaste.Caption = "Paste Shortcuts...";
     fakes.clipboard.setText("remember the milk");
-    const int containers = state.ContainerCount;
+    const int containers = records.ContainerCount;
     QTest::keyClick(main->widget(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(state.ContainerCount, containers + 1);
+    ASSERT_EQ(records.ContainerCount, containers + 1);
     EXPECT_EQ(c().lblName[containers].Caption(), "Clipboard Text");
     EXPECT_EQ(c().txtNote[containers].Text(), "remember the milk");
 }
 
 TEST_F(FileClipboard, AnEmptyClipboardPastesNothingButSaves)
 {
-    const int links = state.LinkCount, containers = state.ContainerCount;
+    const int links = records.LinkCount, containers = records.ContainerCount;
     main->mnuPaste.onClick();
-    EXPECT_EQ(state.LinkCount, links);
-    EXPECT_EQ(state.ContainerCount, containers);
+    EXPECT_EQ(records.LinkCount, links);
+    EXPECT_EQ(records.ContainerCount, containers);
     EXPECT_EQ(tempSaves, 1);
 }
 

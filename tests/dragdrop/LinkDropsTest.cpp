@@ -120,13 +120,13 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
         state.LastClickX = float(x);
         state.LastClickY = float(y);
         c.mnuNew_Click();
-        return state.ContainerCount - 1;
+        return records.ContainerCount - 1;
     };
     const int a = container(600, 200), b = container(6000, 200);
     const auto shortcut = [&](const QString &path, double x, double y) {
         QString p = path;
         s.AddLink(p, c.grpBorder[a]);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         s.Link[n].Move(x, y);
         s.MoveLinkIcon(c.grpBorder[a], n);
         return n;
@@ -153,7 +153,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
     again.main().LoadSettings();
     auto &r = again.shortcuts();
     auto &rc = again.containers();
-    ASSERT_EQ(again.state().LinkCount, 2);
+    ASSERT_EQ(again.records().LinkCount, 2);
     int inB = -1, onBack = -1;
     for (int i = 0; i < 2; ++i)
         (r.Link[i].Caption() == "hosts" ? inB : onBack) = i;

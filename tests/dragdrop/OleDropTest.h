@@ -71,7 +71,7 @@ protected:
     QList<int> newLinks(int before) const
     {
         QList<int> made;
-        for (int i = before; i < state.LinkCount; ++i)
+        for (int i = before; i < records.LinkCount; ++i)
             made << i;
         return made;
     }

@@ -147,7 +147,7 @@ protected:
     }
     int linkTo(const QString &path, forms::Holder &holder)
     {
-        for (int i = 0; i < state.LinkCount; ++i)
+        for (int i = 0; i < records.LinkCount; ++i)
             if (s().exists(i) && link(i).Visible() && rec(i).LinkPath == path &&
                 link(i).Container() == &holder)
                 return i;
@@ -385,13 +385,13 @@ TEST_F(OtherProgramsX11, PasteMakesWhatTheClipboardHoldsAndTheMenuSaysSo)
          {"text", "some words"},
          "Paste Text...",
          [&] {
-             const int k = state.ContainerCount - 1;
+             const int k = records.ContainerCount - 1;
              return c().exists(k) && c().txtNote[k].Text() == "some words";
          }},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
-        for (int i = 0; i < state.LinkCount; ++i)
+        for (int i = 0; i < records.LinkCount; ++i)
             if (s().exists(i)) s().ClearLink(i);
         Peer holder(QStringList{"clipboard"} + t.peer);
         ASSERT_TRUE(holder.ready());

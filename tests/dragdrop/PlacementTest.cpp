@@ -75,7 +75,7 @@ TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
     const auto shortcut = [&](forms::Holder &in, double left, double top) {
         QString path = "/etc/hosts";
         s.AddLink(path, in);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         s.Link[n].Move(left, top);
         return n;
     };

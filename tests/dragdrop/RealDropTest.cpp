@@ -25,16 +25,16 @@ TEST_F(RealDrop, FilesDroppedOnAContainerAndOnTheBackgroundBecomeShortcutsThere)
     const int k = container(600, 600);
     show();
     const QString a = file("a.txt"), b = file("b.txt");
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
 
     EXPECT_TRUE(dragAndDrop(*files({a}), windowPoint(inner(k), 900, 750)));
-    ASSERT_EQ(state.LinkCount, before + 1);
+    ASSERT_EQ(records.LinkCount, before + 1);
     EXPECT_EQ(link(before).Container(), &inner(k));
     EXPECT_NEAR(link(before).Left(), 900, 15);
     EXPECT_NEAR(link(before).Top(), 750, 15);
 
     EXPECT_TRUE(dragAndDrop(*files({b}), windowPoint(main->picBack, 7500, 4500)));
-    ASSERT_EQ(state.LinkCount, before + 2);
+    ASSERT_EQ(records.LinkCount, before + 2);
     EXPECT_EQ(link(before + 1).Container(), &main->picBack);
     EXPECT_NEAR(link(before + 1).Left(), 7500, 15);
     EXPECT_NEAR(link(before + 1).Top(), 4500, 15);

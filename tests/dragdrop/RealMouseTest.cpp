@@ -150,7 +150,7 @@ TEST_F(RealMouse, CtrlFAfterAPressInAContainerPutsTheShortcutThere)
         // The key goes where the window system sends it: to the widget with the focus.
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : main->widget(), Qt::Key_F, Qt::ControlModifier);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         ASSERT_GE(n, 0);
         forms::Label &label = link(n);
         EXPECT_EQ(label.Container(), &inner(k));

@@ -48,7 +48,7 @@ TEST_F(AddFeedDialog, OneTypedAddressLosesItsFinalSlashAndBecomesAFeedContainer)
         QTest::mouseClick(d.OKButton.widget(), Qt::LeftButton);
     });
     main->mnuAddRSS.Click();
-    ASSERT_EQ(state.ContainerCount, 1);
+    ASSERT_EQ(records.ContainerCount, 1);
     EXPECT_EQ(addressOf(0), server.url("/news"));
     EXPECT_EQ(tempSaves, 1) << "the dialog ends with a temporary save";
     ASSERT_TRUE(settle());
@@ -69,7 +69,7 @@ TEST_F(AddFeedDialog, EachAddedFeedTakesASlotRecordNamingItsContainer)
         d.OKButton_Click();
     });
     main->mnuRSSSettingsAddNew.Click();
-    ASSERT_EQ(state.ContainerCount, 2);
+    ASSERT_EQ(records.ContainerCount, 2);
     EXPECT_EQ(TestAccess::RSSCount(ws.feeds()), 2);
     EXPECT_EQ(added.size(), 2);
     for (int n = 0; n < 2; ++n)
@@ -93,7 +93,7 @@ TEST_F(AddFeedDialog, TheListIsProcessedFromItsLastEntryAndFailuresAreReported)
         d.OKButton_Click();
     });
     main->mnuRSSSettingsAddNew.Click();
-    ASSERT_EQ(state.ContainerCount, 2);
+    ASSERT_EQ(records.ContainerCount, 2);
     EXPECT_EQ(addressOf(0), server.url("/three"));
     EXPECT_EQ(addressOf(1), server.url("/one"));
     ASSERT_EQ(fakes.msgBox.calls().size(), 2u);
@@ -125,7 +125,7 @@ TEST_F(AddFeedDialog, EscapeClosesWithoutAFeedButStillSaves)
         QTest::keyClick(d.txtRSS.widget(), Qt::Key_Escape);
     });
     main->mnuAddRSS.Click();
-    EXPECT_EQ(state.ContainerCount, 0);
+    EXPECT_EQ(records.ContainerCount, 0);
     EXPECT_EQ(tempSaves, 1);
     EXPECT_TRUE(main->TimerHide.Enabled());
 }

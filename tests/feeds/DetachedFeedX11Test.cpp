@@ -73,7 +73,7 @@ protected:
         QString url = server.url("/news");
         ASSERT_TRUE(f.AddRSS(url, -1));
         ws.state().Loading = false;
-        const int n = ws.state().ContainerCount - 1;
+        const int n = ws.records().ContainerCount - 1;
 
         containers::Containers &c = ws.containers();
         c.DetachContainer(n, 9000, 4500);

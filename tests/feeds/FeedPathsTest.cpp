@@ -45,6 +45,7 @@ public:
     using testing_support::WorkspaceFixture::dataPath;
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::main;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
 
     // A click on the frame's RSS button and, in the menu it opens, on the item at path.
@@ -93,7 +94,7 @@ TEST_P(NewFeed, TheTypedAddressBecomesAFeedContainer)
         ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(
             *main, menuPath, Qt::ControlModifier | Qt::Key_E, 15000, 12000));
     ASSERT_TRUE(shown.finish());
-    ASSERT_EQ(state.ContainerCount, 1);
+    ASSERT_EQ(records.ContainerCount, 1);
     EXPECT_TRUE(c().records()[0].IsRSS);
     EXPECT_EQ(c().records()[0].CopyPath, address);
     ASSERT_TRUE(settle());
@@ -136,7 +137,7 @@ TEST_F(FeedPaths, AddressesCollectedInTheListBecomeFeedContainers)
         menuinput::workspaceCommand(*main, nullptr, Qt::ControlModifier | Qt::Key_E, 0, 0));
     ASSERT_TRUE(shown.finish());
     EXPECT_EQ(listed, QStringList({server.url("/two"), server.url("/three")}));
-    ASSERT_EQ(state.ContainerCount, 2);
+    ASSERT_EQ(records.ContainerCount, 2);
     EXPECT_EQ(c().records()[0].CopyPath, server.url("/three"));
     EXPECT_EQ(c().records()[1].CopyPath, server.url("/two"));
     EXPECT_TRUE(fakes.msgBox.calls().empty());

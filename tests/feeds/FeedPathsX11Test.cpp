@@ -65,7 +65,7 @@ TEST_F(FeedPathsX11, CtrlETheTypedAddressAndEnterMakeAFeedThatF11Refreshes)
         10000, testing_support::Showing::Active);
     ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+e")));
     ASSERT_TRUE(typed.finish()) << "the add-feed dialog did not come up with the keys";
-    ASSERT_TRUE(waitFor([&] { return ws->state().ContainerCount == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return ws->records().ContainerCount == 1; }, 5000));
     EXPECT_EQ(ws->containers().records()[0].CopyPath, server.url("/news"));
     feeds::UserControl1 &list = ws->feeds().LstRSS(0);
     EXPECT_TRUE(waitFor([&] { return list.lineText(0) == "Headline 1"; }, 8000))

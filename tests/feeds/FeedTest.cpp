@@ -21,13 +21,13 @@ int FeedTest::addFeed(const QString &address, double x, double y, bool download)
     state.LastClickX = float(x);
     state.LastClickY = float(y);
     QString url = address;
-    const int before = state.ContainerCount;
+    const int before = records.ContainerCount;
     const bool loading = state.Loading;
     if (!download) state.Loading = true;
     const bool added = f().AddRSS(url, -1);
     state.Loading = loading;
     if (!added) return -1;
-    const int n = state.ContainerCount - 1;
+    const int n = records.ContainerCount - 1;
     EXPECT_EQ(n, before);
     // Large enough for a dozen lines in view.
     c().Group[n].Move(x, y, 5000, 6000);

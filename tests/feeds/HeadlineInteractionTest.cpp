@@ -215,7 +215,7 @@ TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)
 {
     fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNote.Click(); };
     clickOn(3, Qt::RightButton);
-    const int note = state.ContainerCount - 1;
+    const int note = records.ContainerCount - 1;
     ASSERT_EQ(note, feed + 1);
     EXPECT_EQ(c().lblName[note].Caption(), "Headline 4");
     EXPECT_TRUE(c().txtNote[note].Visible());
@@ -226,7 +226,7 @@ TEST_F(HeadlineInteraction, AHeadlineBecomesANoteContainer)
     // With Detach the new note container opens in a window of its own.
     fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNoteDetach.Click(); };
     clickOn(1, Qt::RightButton);
-    const int detached = state.ContainerCount - 1;
+    const int detached = records.ContainerCount - 1;
     ASSERT_EQ(detached, note + 1);
     EXPECT_NE(c().detachedWindow(detached), nullptr);
 }
@@ -251,8 +251,8 @@ TEST_F(HeadlineInteraction, ANoteFromAHeadlineLiesWhollyInsideTheWorkspace)
         controlinput::move(surface, k.x, k.y);
         const double x = state.LastClickX, y = state.LastClickY; // the pixel the pointer was on
         clickOn(2, Qt::RightButton);
-        const forms::PictureBox &body = c().Group[state.ContainerCount - 1];
-        ASSERT_TRUE(c().txtNote[state.ContainerCount - 1].Visible());
+        const forms::PictureBox &body = c().Group[records.ContainerCount - 1];
+        ASSERT_TRUE(c().txtNote[records.ContainerCount - 1].Visible());
         EXPECT_GE(body.Left(), 0);
         EXPECT_GE(body.Top(), 0);
         EXPECT_LE(body.Left() + body.Width(), surface.Width());
@@ -268,9 +268,9 @@ TEST_F(HeadlineInteraction, AnEmptyDescriptionMakesNoNote)
 {
     fill(feed, document({{"Bare", "  <br/>  ", "http://a.example/1"}}));
     fakes.popupMenus.whileShown = [&](forms::MenuItem &) { l().mnuCreateNoteDetach.Click(); };
-    const int before = state.ContainerCount;
+    const int before = records.ContainerCount;
     clickOn(0, Qt::RightButton);
-    EXPECT_EQ(state.ContainerCount, before);
+    EXPECT_EQ(records.ContainerCount, before);
     EXPECT_EQ(fakes.msgBox.lastText(), "The selected feed description is empty");
     EXPECT_EQ(c().detachedWindow(before - 1), nullptr);
 }

@@ -130,7 +130,7 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     again.main().LoadSettings();
     feeds::Feeds &f2 = again.feeds();
     containers::Containers &c2 = again.containers();
-    ASSERT_EQ(again.state().ContainerCount, 2);
+    ASSERT_EQ(again.records().ContainerCount, 2);
     for (int i : {0, 1}) {
         EXPECT_TRUE(c2.records()[i].IsRSS);
         EXPECT_EQ(c2.records()[i].FeedIndex, i);

@@ -82,7 +82,7 @@ TEST_F(WheelAndKeys, CtrlAloneZoomsSelectedShortcutsInsteadOfScrolling)
     shortcuts::Shortcuts &s = ws.shortcuts();
     QString path = dataPath();
     s.AddLink(path, main->picBack);
-    const int link = state.LinkCount - 1;
+    const int link = records.LinkCount - 1;
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         l().setVScrollVal(0);

@@ -118,7 +118,7 @@ TEST_F(PictureMenu, Replace)
         state.CurrentPicture = old;
         main->mnuPicReplace.Click();
         EXPECT_EQ(countingStore.log, QStringList({"temp"}));
-        EXPECT_EQ(state.PictureCount, c_.replaced ? 2 : 1);
+        EXPECT_EQ(records.PictureCount, c_.replaced ? 2 : 1);
         EXPECT_EQ(face(old).Visible(), !c_.replaced);
     }
     const int n = 1;

@@ -21,7 +21,7 @@ TEST_F(PictureTest, PictureMenuItemsChosenByRightClickAndClick)
         {"Delete", [&](int p) { return !frame(p).Visible(); }},
         {"Replace",
          [&](int p) {
-             const int n = state.PictureCount - 1;
+             const int n = records.PictureCount - 1;
              return n != p && !frame(p).Visible() && frame(n).Visible() &&
                     at(frame(n)) == at(frame(p));
          }},
@@ -66,10 +66,13 @@ TEST_F(PictureTest, APictureAddedFromTheMenuGrowsTheSlotsOfTheModel)
     main->Show();
     fakes.dialogs.file = imageFile("new.bmp");
     QSignalSpy resized(&ws.records().pictures, &app::RecordListSignals::resized);
+    QSignalSpy slotsInUse(&ws.records().PictureCount, &app::SlotCount::changed);
     controlinput::move(main->picBack, 3000, 1200);
     ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Picture...", {}, 3000, 1200));
-    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(records.PictureCount, 1);
     ASSERT_EQ(resized.count(), 1);
     EXPECT_EQ(resized[0][0].toInt(), 1);
+    ASSERT_EQ(slotsInUse.count(), 1);
+    EXPECT_EQ(slotsInUse[0][0].toInt(), 1);
     EXPECT_EQ(ws.records().pictures[0].PicPath, fakes.dialogs.file);
 }

@@ -40,9 +40,9 @@ TEST_F(PictureSlots, AFileMakesASlotAndOnlyAFile)
         {fifo, false, {}, false},
     };
     for (const auto &c_ : cases) {
-        const int before = state.PictureCount;
+        const int before = records.PictureCount;
         EXPECT_EQ(pics().AddPicture(c_.path, false), c_.added) << qPrintable(c_.path);
-        EXPECT_EQ(state.PictureCount, before + (c_.added ? 1 : 0)) << qPrintable(c_.path);
+        EXPECT_EQ(records.PictureCount, before + (c_.added ? 1 : 0)) << qPrintable(c_.path);
         if (!c_.added) continue;
         const int p = before;
         EXPECT_EQ(ws.records().pictures[p].PicPath, c_.stored);
@@ -94,7 +94,7 @@ TEST_F(PictureSlots, TheNewPictureCommand)
     countingStore.log.clear();
     QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(fakes.dialogs.asked, QStringList({"open:Add Picture"}));
-    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(records.PictureCount, 1);
     EXPECT_EQ(frame(0).Container(), &main->picBack);
     EXPECT_EQ(at(frame(0)), QPointF(500, 300));
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
@@ -106,7 +106,7 @@ TEST_F(PictureSlots, TheNewPictureCommand)
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     fakes.dialogs.file = QDir(dataPath()).filePath("gone.jpg");
     main->mnuAddPicture.Click();
-    EXPECT_EQ(state.PictureCount, 1);
+    EXPECT_EQ(records.PictureCount, 1);
     EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
 }
 
@@ -274,7 +274,7 @@ TEST_F(PictureSlots, ALargePictureIsDecodedAtTheSizeItIsShownAt)
 
     fakes.dialogs.file = jpeg;
     QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(records.PictureCount, 1);
     EXPECT_EQ(image(0).Picture().size(), QSize(169, 169)); // 2535 twips
     EXPECT_EQ(image(0).naturalSize(), QSize(8000, 8000));
     EXPECT_TRUE(fakes.msgBox.calls().empty());
@@ -287,7 +287,7 @@ TEST_F(PictureSlots, ALargePictureIsDecodedAtTheSizeItIsShownAt)
 
     fakes.dialogs.file = huge;
     QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(state.PictureCount, 2);
+    ASSERT_EQ(records.PictureCount, 2);
     EXPECT_TRUE(frame(1).Visible());
     EXPECT_TRUE(image(1).Picture().isNull());
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);

@@ -47,7 +47,7 @@ protected:
     {
         if (!pics().AddPicture(path, false)) return -1;
         pics().PlaceNewPicture(x, y);
-        return state.PictureCount - 1;
+        return records.PictureCount - 1;
     }
     int addPicture(double x, double y)
     {

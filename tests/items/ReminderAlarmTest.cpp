@@ -173,7 +173,7 @@ TEST_F(ReminderAlarm, DismissAndSnooze)
     alerts()[0]->txtReminder.setText("  Call  ");
     QTest::mouseClick(alerts()[0]->cmdSnooze.widget(), Qt::LeftButton);
     EXPECT_TRUE(alerts().empty());
-    const int n = state.PictureCount - 1;
+    const int n = records.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
     const items::PictureInfo &r = ws.records().pictures[n];
     EXPECT_EQ(r.ReminderTime, "12:02 AM");
@@ -189,10 +189,10 @@ TEST_F(ReminderAlarm, DismissAndSnooze)
     now() = now().addSecs(1);
     rem().CheckReminders();
     ASSERT_EQ(alerts().size(), 1u);
-    const int before = state.PictureCount;
+    const int before = records.PictureCount;
     QTest::mouseClick(alerts()[0]->cmdOK.widget(), Qt::LeftButton);
     EXPECT_TRUE(alerts().empty());
-    EXPECT_EQ(state.PictureCount, before);
+    EXPECT_EQ(records.PictureCount, before);
     EXPECT_FALSE(state.ReminderPending);
 }
 
@@ -215,7 +215,7 @@ TEST_F(ReminderAlarm, OpenEditsTheReminderAgain)
     EXPECT_EQ(option, 1);
     EXPECT_EQ(text, "Call");
     EXPECT_TRUE(alerts().empty());
-    const int n = state.PictureCount - 1;
+    const int n = records.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
     EXPECT_EQ(ws.records().pictures[n].ReminderTime, "09:35 AM");

@@ -42,10 +42,10 @@ TEST_F(ReminderAlertKeysX11, ReturnOrSpacePressesTheFocusedSnoozeButton)
             },
             5000))
             << "the alert did not come up with the keys on Snooze";
-        const int before = state.PictureCount;
+        const int before = records.PictureCount;
         ASSERT_TRUE(testing_support::xdotool({"key", key}));
         EXPECT_TRUE(waitFor([&] { return !alert->Loaded(); }, 3000)) << "the alert stays";
-        ASSERT_EQ(state.PictureCount, before + 1) << "not snoozed";
+        ASSERT_EQ(records.PictureCount, before + 1) << "not snoozed";
         EXPECT_EQ(ws.records().pictures[before].ReminderText, "Water the plants");
         EXPECT_EQ(ws.records().pictures[before].ReminderTime, "09:35 AM");
     }

@@ -110,7 +110,7 @@ TEST_F(ReminderEditor, DoneMakesANewReminderAtTheLastPress)
     EXPECT_EQ(said, QStringList({"Can't schedule a reminder for the past...", "Invalid Date!"}));
     EXPECT_EQ(fakes.msgBox.calls()[0].title, "Invalid Date/Time");
     EXPECT_TRUE(stayedOpen);
-    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(records.PictureCount, 1);
     const items::PictureInfo &r = ws.records().pictures[0];
     EXPECT_EQ(r.ReminderTime, "09:31 AM");
     EXPECT_EQ(r.ReminderDate, "Dec-14-2026");
@@ -134,7 +134,7 @@ TEST_F(ReminderEditor, ClearClosesWithoutAReminder)
         if (confirm) {
             EXPECT_EQ(fakes.msgBox.lastText(), "Are you sure you want to clear the reminder?");
         }
-        EXPECT_EQ(state.PictureCount, 0);
+        EXPECT_EQ(records.PictureCount, 0);
         EXPECT_FALSE(forms::findLoadedForm("frmReminder"));
     }
 }
@@ -161,7 +161,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
     EXPECT_EQ(option, 3);
     EXPECT_TRUE(oldStillThere);
     EXPECT_FALSE(face(old).Visible());
-    const int n = state.PictureCount - 1;
+    const int n = records.PictureCount - 1;
     ASSERT_EQ(n, old + 1);
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));
     EXPECT_EQ(ws.records().pictures[n].ReminderDate, "Jan-5-2027");
@@ -173,7 +173,7 @@ TEST_F(ReminderEditor, EditRemakesTheReminder)
     const EditorShown clearedAfterEdit([](items::frmReminder &e) { e.CancelButton_Click(); });
     main->mnuReminderEdit.Click();
     EXPECT_FALSE(face(n).Visible());
-    EXPECT_EQ(state.PictureCount, n + 1);
+    EXPECT_EQ(records.PictureCount, n + 1);
     EXPECT_FALSE(state.ReminderPending);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ReminderEditor, DroppedTextOpensTheEditor)
     state.ConfirmDelete = false;
     rem().EditDroppedText("Pick up the parcel");
     EXPECT_EQ(text, "Pick up the parcel");
-    EXPECT_EQ(state.PictureCount, 0);
+    EXPECT_EQ(records.PictureCount, 0);
 }
 
 } // namespace

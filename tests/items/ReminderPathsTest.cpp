@@ -44,7 +44,7 @@ TEST_F(ReminderPaths, NewReminderFromTheMenuIsFilledInByTypingAndClicks)
     controlinput::move(main->picBack, 3000, 1200);
     ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Reminder", {}, 3000, 1200));
     EXPECT_TRUE(editor.ran());
-    ASSERT_EQ(state.PictureCount, 1);
+    ASSERT_EQ(records.PictureCount, 1);
     const items::PictureInfo &r = ws.records().pictures[0];
     EXPECT_EQ(r.ReminderText, "Stand-up");
     EXPECT_EQ(r.ReminderTime, "09:45 AM");
@@ -71,7 +71,7 @@ TEST_F(ReminderPaths, TheAlertsOpenIsClickedAndTheReminderEditedByTyping)
     EXPECT_TRUE(editor.ran());
     EXPECT_EQ(offered, "Call");
     EXPECT_TRUE(alerts().empty());
-    const int n = state.PictureCount - 1;
+    const int n = records.PictureCount - 1;
     ASSERT_EQ(n, p + 1);
     EXPECT_EQ(ws.records().pictures[n].ReminderText, "Call the harbour");
     EXPECT_EQ(at(face(n)), QPointF(4500, 1500));

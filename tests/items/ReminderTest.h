@@ -20,9 +20,9 @@ protected:
     int addReminder(double x, double y, const QString &text, const QString &time,
                     const QString &date, int option = 0)
     {
-        const int before = state.PictureCount;
+        const int before = records.PictureCount;
         rem().AddReminder(x, y, text, time, date, items::Reminders::alarmImagePath(option));
-        return state.PictureCount > before ? state.PictureCount - 1 : -1;
+        return records.PictureCount > before ? records.PictureCount - 1 : -1;
     }
     std::vector<items::frmShowReminder *> alerts() { return TestAccess::openAlerts(rem()); }
 };

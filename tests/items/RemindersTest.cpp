@@ -96,7 +96,7 @@ TEST_F(Reminders, WhatAddReminderRefuses)
     EXPECT_EQ(fakes.msgBox.calls()[0].title, "Add Reminder");
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
               sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
-    EXPECT_EQ(state.PictureCount, 1);
+    EXPECT_EQ(records.PictureCount, 1);
 }
 
 // "Clear reminders" asks whatever the delete setting; Yes removes every reminder, not the
@@ -211,7 +211,7 @@ TEST_F(Reminders, TheRecordsOfTheWorkspaceReminders)
     old.defaultImage = true;
     old.imagePath.clear();
     rem().loadReminder(old);
-    const int n = state.PictureCount - 1;
+    const int n = ws.records().PictureCount - 1;
     EXPECT_EQ(ws.records().pictures[n].PicPath, QDir(programPath()).filePath("alarmclock.gif"));
     EXPECT_EQ(at(face(n)), QPointF(3000, 2000));
     EXPECT_EQ(ws.records().pictures[n].ReminderText, "Call\r\nthe dentist");

@@ -46,7 +46,7 @@ TEST_F(ShortcutTest, KeepOpenAddsSeveralAddressesAndClosingSavesOnce)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(selected, int(QString("https://two.example.org/").size()))
         << "the address just added is selected, so typing replaces it";
-    ASSERT_EQ(state.LinkCount, 2);
+    ASSERT_EQ(records.LinkCount, 2);
     EXPECT_EQ(rec(0).LinkPath, "https://one.example.org/");
     EXPECT_EQ(s().Link[0].Caption(), "https://one.example.org/");
     EXPECT_EQ(rec(1).LinkType, 1);
@@ -66,7 +66,7 @@ TEST_F(ShortcutTest, AddClosesWithoutKeepOpenAndEscClosesWithoutAdding)
         f.OKButton_Click();
     });
     main->mnuAddLink.Click();
-    EXPECT_EQ(state.LinkCount, 1);
+    EXPECT_EQ(records.LinkCount, 1);
     EXPECT_EQ(forms::findLoadedForm("frmInternetShortcut"), nullptr);
 
     const WhenShown<frmInternetShortcut> escaped([](frmInternetShortcut &f) {
@@ -75,6 +75,6 @@ TEST_F(ShortcutTest, AddClosesWithoutKeepOpenAndEscClosesWithoutAdding)
         f.Form_KeyDown(esc, 0);
     });
     main->mnuAddLink.Click();
-    EXPECT_EQ(state.LinkCount, 1);
+    EXPECT_EQ(records.LinkCount, 1);
     EXPECT_EQ(tempSaves, 2) << "closing always saves";
 }

@@ -91,7 +91,7 @@ TEST_F(ShortcutTest, AddLinkResolvesShortcutFilesByTheirDottedEnding)
         ws.options().set(app::Option::ExtractURL, c.resolve);
         QString path = c.path;
         s().AddLink(path, main->picBack);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         EXPECT_EQ(rec(n).LinkType, c.type) << qPrintable(c.path);
         EXPECT_EQ(rec(n).LinkPath, c.target) << qPrintable(c.path);
         EXPECT_EQ(s().Link[n].Caption(), c.caption) << qPrintable(c.path);
@@ -148,7 +148,7 @@ TEST_F(ShortcutTest, NewFileAndFolderShortcutsLieAtTheLastClickAndSave)
     fakes.dialogs.file = "/etc/hosts";
     main->mnuAddFileLink.Click();
     EXPECT_EQ(fakes.dialogs.asked, QStringList{"open:Add File Shortcut"});
-    ASSERT_EQ(state.LinkCount, 1);
+    ASSERT_EQ(records.LinkCount, 1);
     EXPECT_EQ(s().Link[0].Left(), 3000);
     EXPECT_EQ(s().Link[0].Top(), 1200);
     EXPECT_EQ(s().PicIcon[0].Left(), 3000 - 240 - 50);
@@ -157,7 +157,7 @@ TEST_F(ShortcutTest, NewFileAndFolderShortcutsLieAtTheLastClickAndSave)
 
     fakes.dialogs.folder = "/";
     main->mnuAddFolderLink.Click();
-    ASSERT_EQ(state.LinkCount, 2);
+    ASSERT_EQ(records.LinkCount, 2);
     EXPECT_EQ(s().Link[1].Caption(), "/") << "a root keeps its whole name";
     EXPECT_EQ(tempSaves, 2);
 
@@ -166,7 +166,7 @@ TEST_F(ShortcutTest, NewFileAndFolderShortcutsLieAtTheLastClickAndSave)
     fakes.dialogs.folder = "   ";
     main->mnuAddFileLink.Click();
     main->mnuAddFolderLink.Click();
-    EXPECT_EQ(state.LinkCount, 2);
+    EXPECT_EQ(records.LinkCount, 2);
     EXPECT_EQ(tempSaves, 2);
     EXPECT_TRUE(main->TimerHide.Enabled());
 }

@@ -53,7 +53,7 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
     auto add = [&](const QString &path, forms::Holder &in, double x, double y) {
         QString p = path;
         s.AddLink(p, in);
-        const int n = state.LinkCount - 1;
+        const int n = records.LinkCount - 1;
         s.Link[n].Move(x, y);
         s.MoveLinkIcon(in, n);
         return n;
@@ -87,7 +87,7 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
 
     Restarted again(dataPath());
     auto &r = again.s();
-    ASSERT_EQ(again.ws.state().LinkCount, 4) << "the emptied slot is gone";
+    ASSERT_EQ(again.ws.records().LinkCount, 4) << "the emptied slot is gone";
     EXPECT_EQ(r.Link[0].Caption(), "hosts");
     EXPECT_EQ(r.Link[0].Container(), &again.main.picBack);
     EXPECT_EQ(r.Link[0].Left(), 1200);
@@ -120,16 +120,16 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
 
 TEST_F(ShortcutTest, RecordsAreReadAsTheyWereSaved)
 {
-    const int before = state.LinkCount;
+    const int before = records.LinkCount;
     s().loadLink(record(3, "/etc/hosts"), main->picBack);
     s().loadLink(storage::LinkRecord(), main->picBack);
-    EXPECT_EQ(state.LinkCount, before) << "an unknown kind creates nothing";
+    EXPECT_EQ(records.LinkCount, before) << "an unknown kind creates nothing";
 
     // A saved file shortcut to an Internet shortcut that cannot be read stays as it was, and
     // is written again.
     ws.options().set(app::Option::ExtractURL, true);
     s().loadLink(record(2, "/media/gone/News.url"), main->picBack);
-    ASSERT_EQ(state.LinkCount, before + 1);
+    ASSERT_EQ(records.LinkCount, before + 1);
     EXPECT_EQ(rec(before).LinkType, 2);
     EXPECT_EQ(rec(before).LinkPath, "/media/gone/News.url");
     EXPECT_EQ(s().collectLinks(main->picBack).size(), 1);

@@ -92,6 +92,7 @@ public:
     using ShortcutTest::programFile;
     using ShortcutTest::rec;
     using testing_support::WorkspaceFixture::fakes;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
     using WorkspaceTest::ws;
     double size() const { return state.LinkFontSize; }
@@ -303,15 +304,16 @@ public:
     using ShortcutTest::s;
     using testing_support::WorkspaceFixture::fakes;
     using WorkspaceTest::main;
+    using WorkspaceTest::records;
     using WorkspaceTest::state;
     using WorkspaceTest::ws;
     // The caption of the newest shortcut, where it lies, and what it names.
-    QString newest() { return link(state.LinkCount - 1).Caption(); }
-    QString newestTarget() { return rec(state.LinkCount - 1).LinkPath; }
+    QString newest() { return link(records.LinkCount - 1).Caption(); }
+    QString newestTarget() { return rec(records.LinkCount - 1).LinkPath; }
     bool newestOnTheBackground()
     {
-        return link(state.LinkCount - 1).Container() == &main->picBack &&
-               link(state.LinkCount - 1).Visible();
+        return link(records.LinkCount - 1).Container() == &main->picBack &&
+               link(records.LinkCount - 1).Visible();
     }
 };
 
@@ -338,7 +340,7 @@ const WorkspaceRow workspaceRows[] = {
      {},
      [](auto &t) { t.addFile("/etc/fstab", nullptr, 9000, 4000); },
      [](auto &t) {
-         EXPECT_TRUE(t.selected(t.state.LinkCount - 1));
+         EXPECT_TRUE(t.selected(t.records.LinkCount - 1));
          EXPECT_FALSE(t.selected(t.a) || t.selected(t.b) || t.selected(t.cc));
      }},
     {"UnselectAll",
@@ -550,7 +552,8 @@ TEST_F(ShortcutPaths, ColorFromIconChosenFromTheSwatchMenu)
 // where the pointer was on the background.
 TEST_F(ShortcutPaths, WebUrlFromTheBackgroundMenuTakesTheTypedAddress)
 {
-    const int links = state.LinkCount;
+    const int links = records.LinkCount;
+    QSignalSpy slotsInUse(&ws.records().LinkCount, &app::SlotCount::changed);
     const testing_support::WhenShown<shortcuts::frmInternetShortcut> shown(
         [&](shortcuts::frmInternetShortcut &dialog) {
             typeInto(dialog.txtAddress, "https://example.org/news");
@@ -559,7 +562,9 @@ TEST_F(ShortcutPaths, WebUrlFromTheBackgroundMenuTakesTheTypedAddress)
     controlinput::move(main->picBack, 9000, 6000);
     ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Web URL...", {}, 9000, 6000));
     EXPECT_TRUE(shown.ran());
-    ASSERT_EQ(state.LinkCount, links + 1);
+    ASSERT_EQ(records.LinkCount, links + 1);
+    ASSERT_EQ(slotsInUse.count(), 1);
+    EXPECT_EQ(slotsInUse[0][0].toInt(), links + 1);
     EXPECT_EQ(rec(links).LinkPath, "https://example.org/news");
     EXPECT_EQ(link(links).Container(), &main->picBack);
     EXPECT_EQ(link(links).Left(), 9000);

@@ -8,7 +8,7 @@ int ShortcutTest::addFile(const QString &path, forms::Holder *holder, double x, 
     forms::Holder &in = holder ? *holder : main->picBack;
     QString p = path;
     s().AddLink(p, in);
-    const int n = state.LinkCount - 1;
+    const int n = records.LinkCount - 1;
     s().Link[n].Move(x, y);
     s().MoveLinkIcon(in, n);
     return n;
@@ -20,7 +20,7 @@ int ShortcutTest::addWeb(const QString &address, forms::Holder *holder, double x
     state.LastClickY = float(y);
     QString a = address;
     s().AddURL(a, QString(), holder ? *holder : main->picBack);
-    return state.LinkCount - 1;
+    return records.LinkCount - 1;
 }
 
 int ShortcutTest::addCommand(const QString &commandLine)

@@ -152,7 +152,7 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
             const bool ok = std::string(pressed) != "Escape";
             ASSERT_TRUE(workspaceActive());
             s().UnselectAllLinks(true);
-            const int links = state.LinkCount;
+            const int links = records.LinkCount;
             // Each Ctrl+click is one of its own, not the second of a double-click.
             QTest::qWait(QApplication::doubleClickInterval() + 100);
             WhenActive dialog(d.form, [&](forms::Form &f) {
@@ -181,7 +181,7 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
                 waitFor([&] { return !forms::findLoadedForm(QString::fromLatin1(d.form)); }, 3000));
             switch (d.dialog) {
             case AddUrl:
-                EXPECT_EQ(state.LinkCount, links + (ok ? 1 : 0));
+                EXPECT_EQ(records.LinkCount, links + (ok ? 1 : 0));
                 break;
             case Properties:
                 EXPECT_EQ(link(j).Caption(), ok ? QStringLiteral("Renamed") : caption);
@@ -200,7 +200,7 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
 // one web shortcut each, and the Close button ends it.
 TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
 {
-    const int links = state.LinkCount;
+    const int links = records.LinkCount;
     bool kept = false, added = false;
     WhenActive dialog("frmInternetShortcut", [&](forms::Form &f) {
         auto &d = static_cast<shortcuts::frmInternetShortcut &>(f);
@@ -211,7 +211,7 @@ TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
             key("Return");
             QTest::qWait(200);
         }
-        added = waitFor([&] { return state.LinkCount == links + 2; }, 3000);
+        added = waitFor([&] { return records.LinkCount == links + 2; }, 3000);
         clickSeen(centreOf(d.CancelButton));
     });
     ASSERT_TRUE(key("ctrl+w"));
@@ -219,7 +219,7 @@ TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
     EXPECT_TRUE(waitFor([&] { return !forms::findLoadedForm("frmInternetShortcut"); }, 3000));
     EXPECT_TRUE(kept) << "the click did not tick Keep Open";
     EXPECT_TRUE(added);
-    ASSERT_EQ(state.LinkCount, links + 2);
+    ASSERT_EQ(records.LinkCount, links + 2);
     EXPECT_EQ(ws.records().links[links].LinkPath, "a.example");
     EXPECT_EQ(ws.records().links[links + 1].LinkPath, "b.example");
     EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "a key reached the workspace";

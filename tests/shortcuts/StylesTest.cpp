@@ -309,7 +309,7 @@ TEST_F(Styles, StylesSurviveARestart)
     again.main().Load();
     again.main().LoadSettings();
     shortcuts::Shortcuts &r = again.shortcuts();
-    ASSERT_EQ(again.state().LinkCount, 1);
+    ASSERT_EQ(again.records().LinkCount, 1);
     EXPECT_EQ(r.Link[0].FontSize(), 12);
     EXPECT_TRUE(r.Link[0].FontBold());
     EXPECT_TRUE(again.records().links[0].Bold);

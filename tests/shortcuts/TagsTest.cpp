@@ -159,7 +159,7 @@ TEST_F(Tags, TheTagsMenuListsEveryTagOnceOrTheirAbsence)
     EXPECT_EQ(captionsOf(*main->mnuTagsItem[0].parent()).mid(1),
               QStringList({"alpha", "beta", "gamma", "party", "Beta"}));
 
-    for (int i = 0; i < state.LinkCount; ++i)
+    for (int i = 0; i < records.LinkCount; ++i)
         ws.records().links.edit(i)->Tags.clear();
     s().BuildTagsMenu();
     EXPECT_EQ(main->mnuTagsItem.Count(), 1);

@@ -87,7 +87,7 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
 {
     const Version &v = GetParam();
     const containers::Containers &c = ws.containers();
-    ASSERT_EQ(ws.state().ContainerCount, 14);
+    ASSERT_EQ(ws.records().ContainerCount, 14);
     EXPECT_TRUE(c.unfoldButtons()[0].Visible()) << "folded";
     EXPECT_FALSE(c.lblName[1].Visible()) << "shrunk";
     EXPECT_TRUE(c.records()[3].Flipped);
@@ -111,7 +111,7 @@ void VersionsRoundTrip::checkLoaded(app::Workspace &ws)
 
     // Two pictures and two reminders on the workspace, two pictures in "Noted".
     const items::Pictures &p = ws.pictures();
-    ASSERT_EQ(ws.state().PictureCount, 6);
+    ASSERT_EQ(ws.records().PictureCount, 6);
     EXPECT_TRUE(p.picTemp[1].Visible()) << "locked";
     EXPECT_EQ(ws.records().pictures[2].ReminderText,
               v.textBlock ? "Call the dentist\r\n   about Tuesday\r\n[END Note]\r\nbring the card"

@@ -47,7 +47,6 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(lblName_MouseDown)
     TEST_ACCESS_FORWARD(lblName_MouseMove)
     TEST_ACCESS_FORWARD(lblName_MouseUp)
-    TEST_ACCESS_FORWARD(Lighten)
     TEST_ACCESS_FORWARD(picCopy1_MouseDown)
     TEST_ACCESS_FORWARD(picCopy2_Click)
     TEST_ACCESS_FORWARD(picPin_MouseDown)

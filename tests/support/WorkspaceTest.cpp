@@ -35,7 +35,7 @@ int ContainerTest::add(double x, double y)
     state.LastClickX = float(x);
     state.LastClickY = float(y);
     c().mnuNew_Click();
-    return state.ContainerCount - 1;
+    return records.ContainerCount - 1;
 }
 
 int ContainerTest::addShortcut(int i, const QString &path, double x, double y)
@@ -43,7 +43,7 @@ int ContainerTest::addShortcut(int i, const QString &path, double x, double y)
     shortcuts::Shortcuts &s = ws.shortcuts();
     QString p = path;
     s.AddLink(p, c().grpBorder[i]);
-    const int n = state.LinkCount - 1;
+    const int n = records.LinkCount - 1;
     s.Link[n].Move(x, y);
     s.MoveLinkIcon(c().grpBorder[i], n);
     return n;

@@ -15,6 +15,7 @@ protected:
 
     app::Workspace ws;
     app::AppState &state = ws.state();
+    const app::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
     // Forwards to the workspace's own data folder, which also loads.
     testing_support::RecordingStore store{&ws.dataFolderStore()};

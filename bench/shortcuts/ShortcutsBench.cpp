@@ -250,13 +250,14 @@ void BM_PlainQt5000(benchmark::State &state)
 }
 BENCHMARK(BM_PlainQt5000)->Unit(benchmark::kMillisecond);
 
-// The recovery save of a loaded workspace of 5,000 shortcuts, written to its data folder: a
-// container folded or unfolded by its button, with the save that follows; and a save with nothing
-// changed since the last. Both gather every subsystem's records, so they show what the gathering
-// costs beside the files written. No reference: this is the program against its earlier self.
+// The recovery save of a loaded workspace of 5,000 shortcuts after one container was folded, and
+// with nothing changed since the last save; written to its data folder, or handed to a store that
+// drops it, which leaves what the save gathers from the subsystems. No reference: this is the
+// program against its earlier self.
 struct LoadedWorkspace {
-    LoadedWorkspace()
+    explicit LoadedWorkspace(bool toDisk)
     {
+        if (!toDisk) ws.setStore(store);
         ws.state().DataPath = d.data.path();
         ws.main().Load();
         ws.main().LoadSettings();
@@ -269,26 +270,47 @@ struct LoadedWorkspace {
         ws.main().Unload();
     }
     const DataFolder d;
+    bench_support::NullStore store;
     app::Workspace ws;
 };
 
-void BM_SaveAfterAFold5000(benchmark::State &state)
+template <bool ToDisk> void BM_SaveAfterAFold5000(benchmark::State &state)
 {
-    LoadedWorkspace w;
+    LoadedWorkspace w(ToDisk);
     int i = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         w.ws.containers().chkFold_MouseDown(i++ % ContainerCount, 1, 0, 0, 0);
-        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        w.ws.main().SaveDesktop(true, false);
     }
 }
-BENCHMARK(BM_SaveAfterAFold5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_SaveAfterAFold5000<true>)
+    ->Name("BM_SaveAfterAFold5000/disk")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK(BM_SaveAfterAFold5000<false>)
+    ->Name("BM_SaveAfterAFold5000/gathered")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
-void BM_SaveNothingChanged5000(benchmark::State &state)
+template <bool ToDisk> void BM_SaveNothingChanged5000(benchmark::State &state)
 {
-    LoadedWorkspace w;
+    LoadedWorkspace w(ToDisk);
     for (auto _ : state)
         w.ws.main().SaveDesktop(true, false);
 }
-BENCHMARK(BM_SaveNothingChanged5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_SaveNothingChanged5000<true>)
+    ->Name("BM_SaveNothingChanged5000/disk")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
+BENCHMARK(BM_SaveNothingChanged5000<false>)
+    ->Name("BM_SaveNothingChanged5000/gathered")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
 } // namespace

@@ -186,6 +186,59 @@ TEST_F(PictureSlots, ThreeLockedRecordsLoadLocked)
     }
 }
 
+// Records loaded from the data files show their picture exactly as decoded for the size shown,
+// whether several name one file, and the file as it is at each load, not as a load before saw it.
+TEST_F(PictureSlots, LoadedRecordsShowTheirFileAtTheSizeShown)
+{
+    const QString path = QDir(dataPath()).filePath("shared.png");
+    const auto writePicture = [&](QColor corner) {
+        QImage img(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        img.setPixel(0, 0, corner.rgb());
+        ASSERT_TRUE(img.save(path));
+    };
+    const auto shown = [](const QPixmap &p) {
+        return p.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    writePicture(Qt::red);
+    state.Loading = true;
+    const struct {
+        bool locked;
+        double width, height;
+    } cases[] = {{false, 2400, 1800}, {true, 2400, 1800}, {false, 2400, 1800}, {true, 3600, 3000}};
+    for (const auto &c_ : cases) {
+        storage::PictureRecord r;
+        r.locked = c_.locked;
+        r.path = path;
+        r.left = r.top = 500;
+        r.width = c_.width;
+        r.height = c_.height;
+        pics().loadPicture(r, main->picBack);
+    }
+    for (int p = 0; p < 4; ++p) {
+        const QSize at(forms::twipsToPixelsX(image(p).Width()),
+                       forms::twipsToPixelsY(image(p).Height()));
+        const QImage expected =
+            readShownPicture(path, at).image.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(expected.size(), at) << p;
+        EXPECT_EQ(shown(image(p).Picture()), expected) << p;
+        EXPECT_EQ(image(p).naturalSize(), QSize(320, 240)) << p;
+        if (cases[p].locked) EXPECT_EQ(shown(face(p).Image()), expected) << p;
+    }
+
+    pics().forgetLoadDecodes();
+    writePicture(Qt::blue);
+    storage::PictureRecord again;
+    again.path = path;
+    again.width = 2400;
+    again.height = 1800;
+    pics().loadPicture(again, main->picBack);
+    state.Loading = false;
+    EXPECT_EQ(QColor(image(4).Picture().toImage().pixel(0, 0)).blue(), 255);
+}
+
 // A frame never takes a negative size: not from a file, and its image not from a frame
 // smaller than the border.
 TEST_F(PictureSlots, AFrameNeverGetsANegativeSize)

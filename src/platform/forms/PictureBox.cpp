@@ -365,6 +365,16 @@ void PictureBox::PaintPicture(const QPixmap &picture, double x, double y,
         return;
     }
     if (picture.isNull() || source.isEmpty()) return;
+    // An opaque picture copied at its own size lands pixel for pixel: no scaled copy first.
+    if (opcode == vbSrcCopy && source.size() == dest.size() && picture.rect().contains(source) &&
+        !picture.hasAlphaChannel()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(dest.topLeft(), picture, source);
+        painter.end();
+        drawn(dest);
+        return;
+    }
     // The source is scaled first so that the raster operation combines pixel with pixel.
     QImage scaled(dest.size(), QImage::Format_RGB32);
     scaled.fill(Qt::black);

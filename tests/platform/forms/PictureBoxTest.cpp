@@ -113,6 +113,24 @@ TEST_F(PictureBoxTest, PointReadsWhatTheDrawingMethodsPut)
              p.PaintPicture(two, 0, 0, 60, 60, 15, 0, 15, 15);
          },
          {{0, 0, RGB(0, 0, 255)}, {45, 45, RGB(0, 0, 255)}, {60, 0, kBack}}},
+        {"copy of a source part at its own size, partly outside",
+         [](PictureBox &p) {
+             QPixmap two = filled(2, 1, Qt::green);
+             QPainter(&two).fillRect(1, 0, 1, 1, Qt::blue);
+             p.PaintPicture(two, 1485, 15, {}, {}, 15, 0, 15, 15);
+         },
+         {{1485, 15, RGB(0, 0, 255)}, {1470, 15, kBack}, {1485, 0, kBack}}},
+        {"transparent pixels copy as black",
+         [](PictureBox &p) {
+             QImage clear(2, 1, QImage::Format_ARGB32);
+             clear.fill(Qt::transparent);
+             clear.setPixel(1, 0, qRgb(0, 255, 0));
+             p.PaintPicture(QPixmap::fromImage(clear), 0, 0);
+         },
+         {{0, 0, RGB(0, 0, 0)}, {15, 0, RGB(0, 255, 0)}, {30, 0, kBack}}},
+        {"a source past the picture's edge copies black",
+         [](PictureBox &p) { p.PaintPicture(filled(2, 2, Qt::green), 0, 0, 60, 60, 0, 0, 60, 60); },
+         {{15, 15, RGB(0, 255, 0)}, {45, 45, RGB(0, 0, 0)}, {60, 60, kBack}}},
         {"Cls clears the drawing",
          [](PictureBox &p) {
              p.PSet(150, 150, kRed);

@@ -8,6 +8,7 @@
 #include "ui/ImageFiles.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -237,6 +238,54 @@ TEST_F(PictureSlots, LoadedRecordsShowTheirFileAtTheSizeShown)
     pics().loadPicture(again, main->picBack);
     state.Loading = false;
     EXPECT_EQ(QColor(image(4).Picture().toImage().pixel(0, 0)).blue(), 255);
+}
+
+// A record loaded from the data files knows its picture's own size as a picture added from the
+// same file does: turned photos turned, files without a picture without one.
+TEST_F(PictureSlots, ALoadedRecordKnowsThePictureSizeAsAnAddedOne)
+{
+    const QString turned = QDir(dataPath()).filePath("turned.jpg");
+    {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(Qt::darkYellow);
+        QImageWriter writer(turned, "jpeg");
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(writer.write(photo));
+    }
+    writeDataFile("garbage.png", "not a picture at all");
+    writeDataFile("empty.gif", "");
+    const struct {
+        QString path;
+        QSize natural;
+    } cases[] = {
+        {imageFile("plain.bmp", 320, 240), {320, 240}},
+        {turned, {240, 320}},
+        {QDir(dataPath()).filePath("garbage.png"), {}},
+        {QDir(dataPath()).filePath("empty.gif"), {}},
+    };
+    state.Loading = true;
+    for (const auto &c_ : cases) {
+        ASSERT_TRUE(pics().AddPicture(c_.path, false)) << qPrintable(c_.path);
+        const QSize added = image(state.PictureCount - 1).naturalSize();
+        storage::PictureRecord r;
+        r.path = c_.path;
+        r.width = 2400;
+        r.height = 1800;
+        pics().loadPicture(r, main->picBack);
+        const int p = state.PictureCount - 1;
+        EXPECT_EQ(image(p).naturalSize(), added) << qPrintable(c_.path);
+        const QSize at(forms::twipsToPixelsX(image(p).Width()),
+                       forms::twipsToPixelsY(image(p).Height()));
+        if (c_.natural.isValid()) {
+            EXPECT_EQ(image(p).naturalSize(), c_.natural) << qPrintable(c_.path);
+            EXPECT_EQ(image(p).Picture().size(), shownPictureSize(c_.natural, at))
+                << qPrintable(c_.path);
+        } else {
+            EXPECT_TRUE(image(p).naturalSize().isEmpty()) << qPrintable(c_.path);
+            EXPECT_TRUE(image(p).Picture().isNull()) << qPrintable(c_.path);
+        }
+    }
+    state.Loading = false;
 }
 
 // A frame never takes a negative size: not from a file, and its image not from a frame

@@ -225,6 +225,33 @@ TEST_F(PictureBoxTest, AnImagePaintedOverTheWholeBoxIsSharedUntilDrawnOn)
     EXPECT_EQ(pic.Point(150, 150), kBack);
 }
 
+// An opaque picture that covers the box, painted over it or as its Picture, is what the box
+// shows; drawing on the box leaves the picture as it was.
+TEST_F(PictureBoxTest, DrawingOverAWholeBoxPictureLeavesThePicture)
+{
+    const struct {
+        const char *name;
+        std::function<void(PictureBox &, const QPixmap &)> show;
+    } cases[] = {
+        {"painted", [](PictureBox &p, const QPixmap &pm) { p.PaintPicture(pm, 0, 0); }},
+        {"Picture", [](PictureBox &p, const QPixmap &pm) { p.setPicture(pm); }},
+    };
+    for (const auto &c : cases) {
+        pic.setPicture(QPixmap());
+        pic.Cls();
+        const QPixmap whole = filled(100, 60, Qt::green);
+        c.show(pic, whole);
+        EXPECT_EQ(pic.Point(150, 150), RGB(0, 255, 0)) << c.name;
+        pic.PSet(150, 150, kRed);
+        pic.Line(0, 300, 300, 300, kRed);
+        EXPECT_EQ(pic.Point(150, 150), kRed) << c.name;
+        EXPECT_EQ(pic.Point(150, 300), kRed) << c.name;
+        EXPECT_EQ(pic.Point(450, 450), RGB(0, 255, 0)) << c.name;
+        EXPECT_EQ(QColor(whole.toImage().pixel(10, 10)), QColor(Qt::green)) << c.name;
+        EXPECT_EQ(QColor(whole.toImage().pixel(10, 20)), QColor(Qt::green)) << c.name;
+    }
+}
+
 TEST_F(PictureBoxTest, ResizingKeepsTheDrawing)
 {
     pic.PSet(150, 150, kRed);

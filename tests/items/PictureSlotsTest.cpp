@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -192,18 +193,18 @@ TEST_F(PictureSlots, ThreeLockedRecordsLoadLocked)
 TEST_F(PictureSlots, LoadedRecordsShowTheirFileAtTheSizeShown)
 {
     const QString path = QDir(dataPath()).filePath("shared.png");
-    const auto writePicture = [&](QColor corner) {
+    // A pattern that scaling shows, or one colour.
+    const auto writePicture = [&](std::optional<QColor> plain) {
         QImage img(320, 240, QImage::Format_RGB32);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
-        img.setPixel(0, 0, corner.rgb());
+                img.setPixel(x, y, plain ? plain->rgb() : qRgb(x % 256, y % 256, (x * y) % 256));
         ASSERT_TRUE(img.save(path));
     };
     const auto shown = [](const QPixmap &p) {
         return p.toImage().convertToFormat(QImage::Format_RGB32);
     };
-    writePicture(Qt::red);
+    writePicture(std::nullopt);
     state.Loading = true;
     const struct {
         bool locked;
@@ -226,18 +227,20 @@ TEST_F(PictureSlots, LoadedRecordsShowTheirFileAtTheSizeShown)
         ASSERT_EQ(expected.size(), at) << p;
         EXPECT_EQ(shown(image(p).Picture()), expected) << p;
         EXPECT_EQ(image(p).naturalSize(), QSize(320, 240)) << p;
-        if (cases[p].locked) EXPECT_EQ(shown(face(p).Image()), expected) << p;
+        if (cases[p].locked) {
+            EXPECT_EQ(shown(face(p).Image()), expected) << p;
+        }
     }
 
     pics().forgetLoadDecodes();
-    writePicture(Qt::blue);
+    writePicture(QColor(Qt::blue));
     storage::PictureRecord again;
     again.path = path;
     again.width = 2400;
     again.height = 1800;
     pics().loadPicture(again, main->picBack);
     state.Loading = false;
-    EXPECT_EQ(QColor(image(4).Picture().toImage().pixel(0, 0)).blue(), 255);
+    EXPECT_EQ(QColor(image(4).Picture().toImage().pixel(10, 10)), QColor(Qt::blue));
 }
 
 // A record loaded from the data files knows its picture's own size as a picture added from the

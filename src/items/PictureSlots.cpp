@@ -202,8 +202,8 @@ void Pictures::makeSlot(QString sPath, bool Reminder, bool decode)
     image.Move(ImageBorder, ImageBorder);
     image.setStretch(true);
     image.setPicture(QPixmap());
-    // Decoded for the size the image has now; placing or sizing the frame decodes it again
-    // when the picture is larger than that.
+    // An added picture is decoded for the size the image has now, and again when placing or
+    // sizing the frame shows it larger; a stored one or a reminder learns only its size here.
     if (decode && !Reminder)
         decodeImage(p, true);
     else

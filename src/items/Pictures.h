@@ -36,7 +36,7 @@ namespace items {
 // moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
 // of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
 // Its peers call AddPicture, PlaceNewPicture, loadPicture, collectPictures, placeFrame,
-// moveFrameInto, holdsPicture, ClearReminderTimes and takeNotices.
+// moveFrameInto, holdsPicture, ClearReminderTimes, takeNotices and forgetLoadDecodes.
 class Pictures {
 public:
     explicit Pictures(app::Workspace &ws);

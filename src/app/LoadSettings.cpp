@@ -77,6 +77,8 @@ void frmMain::LoadSettings()
             attempt([&] { m_ws.pictures().loadPicture(picture, picBack); });
         for (const storage::ReminderRecord &reminder : s.reminders)
             attempt([&] { m_ws.reminders().loadReminder(reminder); });
+        // What the workspace's pictures share is not held while the containers load.
+        m_ws.pictures().forgetLoadDecodes();
         for (const storage::LinkRecord &link : s.links)
             attempt([&] { m_ws.shortcuts().loadLink(link, picBack); });
     }
@@ -90,6 +92,7 @@ void frmMain::LoadSettings()
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();
     });
+    m_ws.pictures().forgetLoadDecodes();
     // Files that could not be read, or only in part, and what becomes of them: said once.
     attempt([&] {
         const QStringList notices = folder.takeNotices() + m_ws.pictures().takeNotices();

@@ -23,6 +23,7 @@ void Pictures::TogglePictureLock()
         face.setWidth(image.Width());
         face.setHeight(image.Height());
         face.setPicture(QPixmap());
+        if (m_pictureList[c].IsReminder) decodeImage(c);
         face.PaintPicture(image.Picture(), 0, 0, face.ScaleWidth(), face.ScaleHeight());
         face.setPicture(face.Image());
         frame.setVisible(false);

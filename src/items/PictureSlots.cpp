@@ -84,9 +84,13 @@ void Pictures::fitImageToFrame(int Index)
     showImage(Index);
 }
 
-// The picture decoded at the size it is shown at: read first for a new slot, later again when
-// it does not hold that size.
-void Pictures::showImage(int Index, bool first)
+void Pictures::showImage(int Index)
+{
+    if (!m_pictureList[Index].IsReminder) decodeImage(Index);
+}
+
+// Read first for a new slot, later again when the image does not hold the size it is shown at.
+void Pictures::decodeImage(int Index, bool first)
 {
     forms::Image &image = m_imgPicture[Index];
     const QSize shownAt(forms::twipsToPixelsX(image.Width()),
@@ -99,11 +103,39 @@ void Pictures::showImage(int Index, bool first)
             return;
     }
     const QString &path = m_pictureList[Index].PicPath;
-    const ShownPicture shown = readShownPicture(path, shownAt);
+    const Decoded shown = decodeFile(path, shownAt);
     QSize natural = shown.natural.isValid() ? shown.natural : image.naturalSize();
     if (natural.isEmpty() && m_pictureList[Index].IsReminder) natural = AlarmFaceSize;
     if (shown.tooLarge) tellTooLarge(path, natural);
-    image.setPicture(QPixmap::fromImage(shown.image), natural);
+    image.setPicture(shown.picture, natural);
+}
+
+Pictures::Decoded Pictures::decodeFile(const QString &path, QSize shownAt)
+{
+    const QPair<QString, QSize> key(path, shownAt);
+    if (m_state.Loading) {
+        const auto kept = m_loadDecodes.constFind(key);
+        if (kept != m_loadDecodes.cend()) return *kept;
+    }
+    const ShownPicture read = readShownPicture(path, shownAt);
+    const Decoded shown{QPixmap::fromImage(read.image), read.natural, read.tooLarge};
+    if (m_state.Loading) m_loadDecodes.insert(key, shown);
+    return shown;
+}
+
+void Pictures::forgetLoadDecodes()
+{
+    m_loadDecodes.clear();
+}
+
+void Pictures::takeNaturalSize(int Index)
+{
+    const QSize natural = readPictureSize(m_pictureList[Index].PicPath);
+    if (natural.isEmpty()) {
+        decodeImage(Index, true);
+        return;
+    }
+    m_imgPicture[Index].setPicture(QPixmap(), natural);
 }
 
 void Pictures::tellTooLarge(const QString &path, QSize natural)
@@ -133,16 +165,17 @@ bool Pictures::AddPicture(QString sPath, bool Reminder)
 {
     // A regular file only: a folder is no picture, and a FIFO would never finish loading.
     if (!QFileInfo(sPath.trimmed()).isFile()) return false;
-    makeSlot(sPath, Reminder);
+    makeSlot(sPath, Reminder, true);
     return true;
 }
 
+// A stored record's frame is sized right after: its image is decoded once, at that size.
 void Pictures::AddStoredPicture(const QString &sPath, bool Reminder)
 {
-    makeSlot(sPath, Reminder);
+    makeSlot(sPath, Reminder, false);
 }
 
-void Pictures::makeSlot(QString sPath, bool Reminder)
+void Pictures::makeSlot(QString sPath, bool Reminder, bool decode)
 {
     sPath = sPath.trimmed();
     const int p = m_ws.records().PictureCount;
@@ -169,9 +202,12 @@ void Pictures::makeSlot(QString sPath, bool Reminder)
     image.Move(ImageBorder, ImageBorder);
     image.setStretch(true);
     image.setPicture(QPixmap());
-    // Decoded for the size the image has now; placing or sizing the frame decodes it again
-    // when the picture is larger than that.
-    showImage(p, true);
+    // An added picture is decoded for the size the image has now, and again when placing or
+    // sizing the frame shows it larger; a stored one or a reminder learns only its size here.
+    if (decode && !Reminder)
+        decodeImage(p, true);
+    else
+        takeNaturalSize(p);
     image.setVisible(!Reminder);
     image.ZOrder(0);
 

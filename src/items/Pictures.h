@@ -5,7 +5,10 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/PictureBox.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
+#include <QPixmap>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -33,7 +36,7 @@ namespace items {
 // moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
 // of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
 // Its peers call AddPicture, PlaceNewPicture, loadPicture, collectPictures, placeFrame,
-// moveFrameInto, holdsPicture, ClearReminderTimes and takeNotices.
+// moveFrameInto, holdsPicture, ClearReminderTimes, takeNotices and forgetLoadDecodes.
 class Pictures {
 public:
     explicit Pictures(app::Workspace &ws);
@@ -56,6 +59,8 @@ public:
     void AddStoredPicture(const QString &sPath, bool Reminder);
     // Pictures refused while the workspace loaded, to be said once with the files.
     QStringList takeNotices();
+    // The workspace has loaded: the pictures decoded for it are no longer kept for reuse.
+    void forgetLoadDecodes();
     // The newest slot's frame at (X, Y) of its holder with its starting size.
     void PlaceNewPicture(double X, double Y);
     // Slot Index becomes dead: hidden, its pictures released, its reminder time emptied.
@@ -100,8 +105,19 @@ public:
 private:
     void buildTemplate();
     void wireEvents();
-    void makeSlot(QString sPath, bool Reminder);
-    void showImage(int Index, bool first = false);
+    void makeSlot(QString sPath, bool Reminder, bool decode);
+    // The picture decoded at the size it is shown at; a reminder's image, never shown, is
+    // decoded only when its face is painted from it.
+    void showImage(int Index);
+    void decodeImage(int Index, bool first = false);
+    // The picture's own size alone, where its header tells it; decoded otherwise.
+    void takeNaturalSize(int Index);
+    struct Decoded {
+        QPixmap picture;
+        QSize natural;
+        bool tooLarge = false;
+    };
+    Decoded decodeFile(const QString &path, QSize shownAt);
     void tellTooLarge(const QString &path, QSize natural);
     bool exists(int Index) const;
     // The image always fills the frame but for its border; never a negative size.
@@ -118,6 +134,9 @@ private:
     forms::ControlArray<forms::PictureBox> m_picTemp;
     int m_dragStartLeft = 0, m_dragStartTop = 0;
     QSet<QString> m_toldTooLarge;
+    // While the workspace loads, pictures of the same file at the same size are decoded once:
+    // reminders share a few alarm images, and a picture may lie on the workspace many times.
+    QHash<QPair<QString, QSize>, Decoded> m_loadDecodes;
     QStringList m_notices;
 
     app::Workspace &m_ws;

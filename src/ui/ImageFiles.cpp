@@ -126,3 +126,12 @@ ShownPicture readShownPicture(const QString &path, QSize shownAt)
     }
     return shown;
 }
+
+QSize readPictureSize(const QString &path)
+{
+    QFile file;
+    const auto reader = openPicture(path, file);
+    if (!reader) return {};
+    const QSize stored = reader->size();
+    return turned(*reader) ? stored.transposed() : stored;
+}

@@ -32,3 +32,7 @@ struct ShownPicture {
 };
 // The file's picture decoded at shownPictureSize(its own size, shownAt).
 ShownPicture readShownPicture(const QString &path, QSize shownAt);
+
+// The picture's own size as its header tells it, nothing decoded; invalid when the header
+// does not tell it or the file holds no picture.
+QSize readPictureSize(const QString &path);

@@ -8,7 +8,9 @@
 #include "ui/ImageFiles.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -184,6 +186,109 @@ TEST_F(PictureSlots, ThreeLockedRecordsLoadLocked)
         EXPECT_FALSE(frame(p).Visible()) << p;
         EXPECT_EQ(rect(face(p)), QRectF(1000 * p + 100, 1000 * p + 100, 1760, 1760));
     }
+}
+
+// Records loaded from the data files show their picture exactly as decoded for the size shown,
+// whether several name one file, and the file as it is at each load, not as a load before saw it.
+TEST_F(PictureSlots, LoadedRecordsShowTheirFileAtTheSizeShown)
+{
+    const QString path = QDir(dataPath()).filePath("shared.png");
+    // A pattern that scaling shows, or one colour.
+    const auto writePicture = [&](std::optional<QColor> plain) {
+        QImage img(320, 240, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, plain ? plain->rgb() : qRgb(x % 256, y % 256, (x * y) % 256));
+        ASSERT_TRUE(img.save(path));
+    };
+    const auto shown = [](const QPixmap &p) {
+        return p.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    writePicture(std::nullopt);
+    state.Loading = true;
+    const struct {
+        bool locked;
+        double width, height;
+    } cases[] = {{false, 2400, 1800}, {true, 2400, 1800}, {false, 2400, 1800}, {true, 3600, 3000}};
+    for (const auto &c_ : cases) {
+        storage::PictureRecord r;
+        r.locked = c_.locked;
+        r.path = path;
+        r.left = r.top = 500;
+        r.width = c_.width;
+        r.height = c_.height;
+        pics().loadPicture(r, main->picBack);
+    }
+    for (int p = 0; p < 4; ++p) {
+        const QSize at(forms::twipsToPixelsX(image(p).Width()),
+                       forms::twipsToPixelsY(image(p).Height()));
+        const QImage expected =
+            readShownPicture(path, at).image.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(expected.size(), at) << p;
+        EXPECT_EQ(shown(image(p).Picture()), expected) << p;
+        EXPECT_EQ(image(p).naturalSize(), QSize(320, 240)) << p;
+        if (cases[p].locked) {
+            EXPECT_EQ(shown(face(p).Image()), expected) << p;
+        }
+    }
+
+    pics().forgetLoadDecodes();
+    writePicture(QColor(Qt::blue));
+    storage::PictureRecord again;
+    again.path = path;
+    again.width = 2400;
+    again.height = 1800;
+    pics().loadPicture(again, main->picBack);
+    state.Loading = false;
+    EXPECT_EQ(QColor(image(4).Picture().toImage().pixel(10, 10)), QColor(Qt::blue));
+}
+
+// A record loaded from the data files knows its picture's own size as a picture added from the
+// same file does: turned photos turned, files without a picture without one.
+TEST_F(PictureSlots, ALoadedRecordKnowsThePictureSizeAsAnAddedOne)
+{
+    const QString turned = QDir(dataPath()).filePath("turned.jpg");
+    {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(Qt::darkYellow);
+        QImageWriter writer(turned, "jpeg");
+        writer.setTransformation(QImageIOHandler::TransformationRotate90);
+        ASSERT_TRUE(writer.write(photo));
+    }
+    writeDataFile("garbage.png", "not a picture at all");
+    writeDataFile("empty.gif", "");
+    const struct {
+        QString path;
+        QSize natural;
+    } cases[] = {
+        {imageFile("plain.bmp", 320, 240), {320, 240}},
+        {turned, {240, 320}},
+        {QDir(dataPath()).filePath("garbage.png"), {}},
+        {QDir(dataPath()).filePath("empty.gif"), {}},
+    };
+    state.Loading = true;
+    for (const auto &c_ : cases) {
+        ASSERT_TRUE(pics().AddPicture(c_.path, false)) << qPrintable(c_.path);
+        const QSize added = image(state.PictureCount - 1).naturalSize();
+        storage::PictureRecord r;
+        r.path = c_.path;
+        r.width = 2400;
+        r.height = 1800;
+        pics().loadPicture(r, main->picBack);
+        const int p = state.PictureCount - 1;
+        EXPECT_EQ(image(p).naturalSize(), added) << qPrintable(c_.path);
+        const QSize at(forms::twipsToPixelsX(image(p).Width()),
+                       forms::twipsToPixelsY(image(p).Height()));
+        if (c_.natural.isValid()) {
+            EXPECT_EQ(image(p).naturalSize(), c_.natural) << qPrintable(c_.path);
+            EXPECT_EQ(image(p).Picture().size(), shownPictureSize(c_.natural, at))
+                << qPrintable(c_.path);
+        } else {
+            EXPECT_TRUE(image(p).naturalSize().isEmpty()) << qPrintable(c_.path);
+            EXPECT_TRUE(image(p).Picture().isNull()) << qPrintable(c_.path);
+        }
+    }
+    state.Loading = false;
 }
 
 // A frame never takes a negative size: not from a file, and its image not from a frame

@@ -80,6 +80,39 @@ TEST_F(Reminders, AFaceShowsItsPrintedImageFromItsOneCopy)
     EXPECT_EQ(shown(p), printed);
 }
 
+// Reminders loaded from the data files that share one alarm image each show the image as it
+// is, with their own lines printed on it.
+TEST_F(Reminders, LoadedRemindersOfOneImagePrintTheirOwnLines)
+{
+    state.Loading = true;
+    const QString alarm = items::Reminders::alarmImagePath(1);
+    for (const char *time : {"09:45 AM", "11:20 PM"}) {
+        storage::ReminderRecord r;
+        r.left = r.top = 1000;
+        r.time = time;
+        r.date = "Dec-14-2026";
+        r.text = "Call";
+        r.imagePath = alarm;
+        rem().loadReminder(r);
+    }
+    state.Loading = false;
+    ASSERT_EQ(state.PictureCount, 2);
+    const QImage plain = QImage(alarm).convertToFormat(QImage::Format_RGB32);
+    QImage printed[2];
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_TRUE(face(p).Visible()) << p;
+        EXPECT_TRUE(image(p).Picture().isNull()) << p;
+        printed[p] = face(p).Image().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(printed[p].size(), plain.size()) << p;
+        EXPECT_EQ(printed[p].copy(0, 40, plain.width(), 20), plain.copy(0, 40, plain.width(), 20))
+            << p;
+        EXPECT_NE(printed[p].copy(0, 0, plain.width(), 30), plain.copy(0, 0, plain.width(), 30))
+            << p;
+    }
+    EXPECT_NE(printed[0].copy(0, 0, plain.width(), 14), printed[1].copy(0, 0, plain.width(), 14))
+        << "each face shows its own time";
+}
+
 TEST_F(Reminders, WhatAddReminderRefuses)
 {
     EXPECT_EQ(addReminder(0, 0, "   ", "09:45 AM", "Dec-14-2026"), 0);

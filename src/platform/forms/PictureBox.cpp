@@ -19,6 +19,15 @@ QRect spanning(int x1, int y1, int x2, int y2)
                  QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
+// Whether the picture is opaque, of the size given, and held as 32-bit pixels that a drawing
+// of that size can share.
+bool coveringPixels(const QPixmap &picture, QSize size)
+{
+    return !picture.isNull() && picture.size() == size.expandedTo(QSize(1, 1)) &&
+           !picture.hasAlphaChannel() && picture.devicePixelRatio() == 1 &&
+           picture.toImage().format() == QImage::Format_RGB32;
+}
+
 // Qt repaints an opaque widget only where that widget itself is marked: a repaint of what holds
 // it leaves it out. Those that a holder's growth brings into sight are marked here, at any depth,
 // or their part that was cut off stays unpainted.
@@ -154,6 +163,9 @@ double PictureBox::ScaleHeight() const
 
 QImage PictureBox::blank(const QSize &size) const
 {
+    // An opaque Picture that covers the box hides BackColor: the drawing shares its pixels until
+    // something is drawn.
+    if (coveringPixels(m_picture, size)) return m_picture.toImage();
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(toQColor(BackColor()));
     if (!m_picture.isNull()) {
@@ -353,6 +365,13 @@ void PictureBox::PaintPicture(const QPixmap &picture, double x, double y,
                      width ? twipsToPixelsX(*width) : source.width(),
                      height ? twipsToPixelsY(*height) : source.height());
     if (dest.isEmpty()) return;
+    // An opaque picture copied over the whole box at its own size becomes the drawing, shared
+    // until drawn on.
+    if (opcode == vbSrcCopy && dest == QRect(QPoint(0, 0), own) && source == picture.rect() &&
+        coveringPixels(picture, innerPixels())) {
+        PaintImage(picture.toImage());
+        return;
+    }
     QImage &image = target();
     if (opcode == vbDstInvert) {
         const QRect r = dest.intersected(image.rect());
@@ -365,6 +384,16 @@ void PictureBox::PaintPicture(const QPixmap &picture, double x, double y,
         return;
     }
     if (picture.isNull() || source.isEmpty()) return;
+    // An opaque picture copied at its own size lands pixel for pixel: no scaled copy first.
+    if (opcode == vbSrcCopy && source.size() == dest.size() && picture.rect().contains(source) &&
+        !picture.hasAlphaChannel()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(dest.topLeft(), picture, source);
+        painter.end();
+        drawn(dest);
+        return;
+    }
     // The source is scaled first so that the raster operation combines pixel with pixel.
     QImage scaled(dest.size(), QImage::Format_RGB32);
     scaled.fill(Qt::black);

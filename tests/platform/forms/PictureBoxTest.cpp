@@ -113,6 +113,24 @@ TEST_F(PictureBoxTest, PointReadsWhatTheDrawingMethodsPut)
              p.PaintPicture(two, 0, 0, 60, 60, 15, 0, 15, 15);
          },
          {{0, 0, RGB(0, 0, 255)}, {45, 45, RGB(0, 0, 255)}, {60, 0, kBack}}},
+        {"copy of a source part at its own size, partly outside",
+         [](PictureBox &p) {
+             QPixmap two = filled(2, 1, Qt::green);
+             QPainter(&two).fillRect(1, 0, 1, 1, Qt::blue);
+             p.PaintPicture(two, 1485, 15, {}, {}, 15, 0, 15, 15);
+         },
+         {{1485, 15, RGB(0, 0, 255)}, {1470, 15, kBack}, {1485, 0, kBack}}},
+        {"transparent pixels copy as black",
+         [](PictureBox &p) {
+             QImage clear(2, 1, QImage::Format_ARGB32);
+             clear.fill(Qt::transparent);
+             clear.setPixel(1, 0, qRgb(0, 255, 0));
+             p.PaintPicture(QPixmap::fromImage(clear), 0, 0);
+         },
+         {{0, 0, RGB(0, 0, 0)}, {15, 0, RGB(0, 255, 0)}, {30, 0, kBack}}},
+        {"a source past the picture's edge copies black",
+         [](PictureBox &p) { p.PaintPicture(filled(2, 2, Qt::green), 0, 0, 60, 60, 0, 0, 60, 60); },
+         {{15, 15, RGB(0, 255, 0)}, {45, 45, RGB(0, 0, 0)}, {60, 60, kBack}}},
         {"Cls clears the drawing",
          [](PictureBox &p) {
              p.PSet(150, 150, kRed);
@@ -205,6 +223,33 @@ TEST_F(PictureBoxTest, AnImagePaintedOverTheWholeBoxIsSharedUntilDrawnOn)
     pic.PaintImage(shared.copy(0, 0, 10, 10));
     EXPECT_EQ(pic.Point(135, 135), RGB(0, 255, 0));
     EXPECT_EQ(pic.Point(150, 150), kBack);
+}
+
+// An opaque picture that covers the box, painted over it or as its Picture, is what the box
+// shows; drawing on the box leaves the picture as it was.
+TEST_F(PictureBoxTest, DrawingOverAWholeBoxPictureLeavesThePicture)
+{
+    const struct {
+        const char *name;
+        std::function<void(PictureBox &, const QPixmap &)> show;
+    } cases[] = {
+        {"painted", [](PictureBox &p, const QPixmap &pm) { p.PaintPicture(pm, 0, 0); }},
+        {"Picture", [](PictureBox &p, const QPixmap &pm) { p.setPicture(pm); }},
+    };
+    for (const auto &c : cases) {
+        pic.setPicture(QPixmap());
+        pic.Cls();
+        const QPixmap whole = filled(100, 60, Qt::green);
+        c.show(pic, whole);
+        EXPECT_EQ(pic.Point(150, 150), RGB(0, 255, 0)) << c.name;
+        pic.PSet(150, 150, kRed);
+        pic.Line(0, 300, 300, 300, kRed);
+        EXPECT_EQ(pic.Point(150, 150), kRed) << c.name;
+        EXPECT_EQ(pic.Point(150, 300), kRed) << c.name;
+        EXPECT_EQ(pic.Point(450, 450), RGB(0, 255, 0)) << c.name;
+        EXPECT_EQ(QColor(whole.toImage().pixel(10, 10)), QColor(Qt::green)) << c.name;
+        EXPECT_EQ(QColor(whole.toImage().pixel(10, 20)), QColor(Qt::green)) << c.name;
+    }
 }
 
 TEST_F(PictureBoxTest, ResizingKeepsTheDrawing)

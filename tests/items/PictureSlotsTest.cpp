@@ -269,13 +269,13 @@ TEST_F(PictureSlots, ALoadedRecordKnowsThePictureSizeAsAnAddedOne)
     state.Loading = true;
     for (const auto &c_ : cases) {
         ASSERT_TRUE(pics().AddPicture(c_.path, false)) << qPrintable(c_.path);
-        const QSize added = image(state.PictureCount - 1).naturalSize();
+        const QSize added = image(records.PictureCount - 1).naturalSize();
         storage::PictureRecord r;
         r.path = c_.path;
         r.width = 2400;
         r.height = 1800;
         pics().loadPicture(r, main->picBack);
-        const int p = state.PictureCount - 1;
+        const int p = records.PictureCount - 1;
         EXPECT_EQ(image(p).naturalSize(), added) << qPrintable(c_.path);
         const QSize at(forms::twipsToPixelsX(image(p).Width()),
                        forms::twipsToPixelsY(image(p).Height()));

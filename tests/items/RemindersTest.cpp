@@ -96,7 +96,7 @@ TEST_F(Reminders, LoadedRemindersOfOneImagePrintTheirOwnLines)
         rem().loadReminder(r);
     }
     state.Loading = false;
-    ASSERT_EQ(state.PictureCount, 2);
+    ASSERT_EQ(records.PictureCount, 2);
     const QImage plain = QImage(alarm).convertToFormat(QImage::Format_RGB32);
     QImage printed[2];
     for (int p = 0; p < 2; ++p) {

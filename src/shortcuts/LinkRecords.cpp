@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "storage/Records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,11 +66,12 @@ QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
 {
     // Emptied slots (no target) are not written and vanish at the next start.
     QList<storage::LinkRecord> records;
-    const int loaded = Link.UBound() + 1;
+    const QList<LinkInfo> &links = m_links.all();
+    const int loaded = std::min(Link.UBound() + 1, int(links.size()));
     for (int j = 0; j < loaded; ++j) {
-        if (!exists(j) || m_links[j].LinkPath.isEmpty() || Link[j].Container() != &container)
-            continue;
-        records.append(recordOf(m_links[j], Link[j]));
+        if (links[j].LinkPath.isEmpty() || !Link.exists(j)) continue;
+        const forms::Label &label = Link[j];
+        if (label.Container() == &container) records.append(recordOf(links[j], label));
     }
     return records;
 }
@@ -78,10 +80,12 @@ QHash<const forms::Holder *, QList<storage::LinkRecord>>
 Shortcuts::collectLinksByHolder(const QSet<int> &leaveOut)
 {
     QHash<const forms::Holder *, QList<storage::LinkRecord>> byHolder;
-    const int loaded = Link.UBound() + 1;
+    const QList<LinkInfo> &links = m_links.all();
+    const int loaded = std::min(Link.UBound() + 1, int(links.size()));
     for (int j = 0; j < loaded; ++j) {
-        if (!exists(j) || m_links[j].LinkPath.isEmpty() || leaveOut.contains(j)) continue;
-        byHolder[Link[j].Container()].append(recordOf(m_links[j], Link[j]));
+        if (links[j].LinkPath.isEmpty() || !Link.exists(j) || leaveOut.contains(j)) continue;
+        const forms::Label &label = Link[j];
+        byHolder[label.Container()].append(recordOf(links[j], label));
     }
     return byHolder;
 }

@@ -12,7 +12,9 @@ namespace bench_support {
 void postMouse(const forms::Control &control, int type, const QPoint &pixels,
                Qt::MouseButton button)
 {
-    QWidget *widget = control.isLightweight() ? control.surface() : control.clientWidget();
+    // Posting to the widget leaves the control as it is.
+    auto *widget =
+        const_cast<QWidget *>(control.isLightweight() ? control.surface() : control.clientWidget());
     if (!widget) return;
     QPoint at = control.isLightweight() ? pixels + control.pixelRect().topLeft() : pixels;
     if (QWidget *child = widget->childAt(at)) {

@@ -21,6 +21,21 @@ constexpr qint64 ListingBatchMs = 8;
 // Entries read between two looks at the clock.
 constexpr int ReadChunk = 64;
 
+// The names read, in listing order: true once sorted.
+bool sortListedNames(FolderListingJob &job)
+{
+    if (job.reader) {
+        job.files = std::make_unique<NameSorter>(job.reader->fileNames());
+        job.folders = std::make_unique<NameSorter>(job.reader->folderNames());
+        job.reader.reset();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.files->step() || !job.folders->step())
+        if (clock.elapsed() >= ListingBatchMs) return false;
+    return true;
+}
+
 QString linkTooltip(const QString &folder)
 {
     return QStringLiteral("Folder Link: ") + folder;
@@ -119,15 +134,17 @@ bool Containers::addFolderListingBatch()
         if (readListedFolder(job)) job.step = FolderListingJob::Step::Sorting;
         break;
     case FolderListingJob::Step::Sorting: {
+        if (!sortListedNames(job)) break;
         // A folder unmounted while it was read clears nothing either.
         if (!FolderReader(job.folder).opened()) {
             m_listings.erase(m_listings.begin());
             break;
         }
-        const FolderEntries listed = job.reader->entries();
-        job.reader.reset();
-        job.entries = listed.files + listed.folders;
-        job.filesCount = listed.files.size();
+        job.dir = QDir(job.folder);
+        job.entries = job.files->names() + job.folders->names();
+        job.filesCount = job.files->names().size();
+        job.files.reset();
+        job.folders.reset();
         // The folder is read: every shortcut of the container goes, hand-made ones too.
         const shortcuts::Shortcuts &links = m_ws.shortcuts();
         for (int j = 0; j <= links.linkLabels().UBound(); ++j)
@@ -201,7 +218,7 @@ bool Containers::addFolderEntries(FolderListingJob &job)
     clock.start();
     while (job.next < job.entries.size()) {
         const bool isFile = job.next < job.filesCount;
-        QString path = job.entries[job.next++];
+        QString path = job.dir.filePath(job.entries[job.next++]);
         const int before = m_ws.records().LinkCount;
         // Shown once stacked: thousands of labels piled on one spot would cost every repaint
         // of the container meanwhile.

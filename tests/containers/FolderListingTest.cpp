@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 #include <cerrno>
 #include <optional>
@@ -13,6 +15,7 @@ using containers::captionWithoutLaunchExtension;
 using containers::FolderEntries;
 using containers::FolderReader;
 using containers::movedAway;
+using containers::NameSorter;
 using containers::ShownBatchPacing;
 
 namespace {
@@ -149,6 +152,41 @@ TEST(MovedAway, OnlyAMissingLocalPathCounts)
     };
     for (const auto &c : cases)
         EXPECT_EQ(movedAway(c.path), c.gone) << qPrintable(c.path);
+}
+
+// Names come out in listing order a part at a time, whatever their number: runs sorted, then
+// merged, each step a bounded part of the work.
+TEST(NameSorter, PutsNamesInListingOrderAPartAtATime)
+{
+    const qsizetype run = NameSorter::RunLength;
+    for (const qsizetype count :
+         {qsizetype(0), qsizetype(1), qsizetype(2), run, run + 1, 3 * run + 7, qsizetype(5000)}) {
+        SCOPED_TRACE(count);
+        // In listing order: by number ignoring case, "A" before "a" where only case differs.
+        QStringList ordered;
+        for (qsizetype i = 0; i < count; ++i)
+            ordered << QStringLiteral("%1 %2")
+                           .arg(QLatin1String(i % 2 ? "Item" : "item"))
+                           .arg(i, 5, 10, QLatin1Char('0'));
+        if (count >= 2) {
+            ordered[0] = QStringLiteral("A");
+            ordered[1] = QStringLiteral("a");
+        }
+        QStringList shuffled = ordered;
+        std::mt19937 random(7);
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        NameSorter sorter(shuffled);
+        int steps = 0;
+        while (!sorter.step())
+            ++steps;
+        EXPECT_TRUE(sorter.done());
+        EXPECT_EQ(sorter.names(), ordered);
+        // A run sorted or a pair of runs merged at a time.
+        if (count > run) {
+            EXPECT_GE(steps, int(count / run));
+        }
+        EXPECT_TRUE(sorter.step()) << "done stays done";
+    }
 }
 
 // The number of shortcuts a batch shows follows the frames it caused, within its bounds.

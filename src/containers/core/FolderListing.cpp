@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <iterator>
 #include <sys/stat.h>
+#include <utility>
 
 namespace containers {
 
@@ -24,12 +26,15 @@ public:
     }
 };
 
+bool listedBefore(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
 QStringList sortedPaths(const QDir &dir, QStringList names)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), listedBefore);
     for (QString &name : names)
         name = dir.filePath(name);
     return names;
@@ -41,6 +46,41 @@ const FolderAccess &diskFolders()
 {
     static const DiskFolders disk;
     return disk;
+}
+
+NameSorter::NameSorter(QStringList names) : m_names(std::move(names))
+{
+    if (m_names.size() <= 1) m_width = m_names.size();
+}
+
+bool NameSorter::step()
+{
+    const qsizetype n = m_names.size();
+    if (done()) return true;
+    if (m_width == 0) {
+        const qsizetype end = std::min(n, m_next + RunLength);
+        std::sort(m_names.begin() + m_next, m_names.begin() + end, listedBefore);
+        m_next = end;
+        if (m_next >= n) {
+            m_width = RunLength;
+            m_next = 0;
+        }
+        return done();
+    }
+    if (m_merged.size() != n) m_merged.resize(n);
+    const qsizetype middle = std::min(n, m_next + m_width);
+    const qsizetype end = std::min(n, m_next + 2 * m_width);
+    const auto from = std::make_move_iterator(m_names.begin());
+    std::merge(from + m_next, from + middle, from + middle, from + end, m_merged.begin() + m_next,
+               listedBefore);
+    m_next = end;
+    if (m_next >= n) {
+        std::swap(m_names, m_merged);
+        m_merged.clear();
+        m_width *= 2;
+        m_next = 0;
+    }
+    return done();
 }
 
 FolderReader::FolderReader(const QString &folder, const FolderAccess &access) : m_dir(folder)

@@ -33,6 +33,26 @@ public:
 // The disk.
 const FolderAccess &diskFolders();
 
+// Puts names in listing order (by name ignoring case) a part at a time, so that a folder of
+// thousands of entries never holds its caller for long: runs of a few hundred are sorted, then
+// merged two by two.
+class NameSorter {
+public:
+    static constexpr qsizetype RunLength = 256;
+
+    explicit NameSorter(QStringList names);
+    // Sorts or merges the next part; true once all are in order.
+    bool step();
+    bool done() const { return m_width >= m_names.size() && m_next == 0; }
+    // In order once done.
+    const QStringList &names() const { return m_names; }
+
+private:
+    QStringList m_names, m_merged;
+    qsizetype m_width = 0; // the runs of that length are in order; 0 while they are being sorted
+    qsizetype m_next = 0;  // where the next run to sort or pair to merge begins
+};
+
 // Reads a folder a few entries at a time, so that a folder of thousands of entries never holds
 // its caller for long.
 class FolderReader {
@@ -49,6 +69,9 @@ public:
     bool read(int count);
     // What was read, in listing order.
     FolderEntries entries() const;
+    // The names read, as read.
+    const QStringList &fileNames() const { return m_files; }
+    const QStringList &folderNames() const { return m_folders; }
 
 private:
     QDir m_dir;
@@ -64,10 +87,12 @@ struct FolderListingJob {
     int container = -1;
     QString folder; // the CopyPath it lists; the listing stops when the link changes
     std::unique_ptr<FolderReader> reader;
+    std::unique_ptr<NameSorter> files, folders; // while sorting
     Step step = Step::Reading;
     qsizetype next = 0;  // the next item of the step's list
     QList<int> cleared;  // the container's shortcuts to empty
-    QStringList entries; // the files, then the sub-folders
+    QDir dir;            // the folder, which the names below are in
+    QStringList entries; // the names of the files, then of the sub-folders
     qsizetype filesCount = 0;
     QList<int> added;   // the new shortcuts, in the order they were made
     QList<int> stacked; // those placed below the first, with their places

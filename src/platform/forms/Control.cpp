@@ -477,6 +477,7 @@ void Control::setVisible(bool visible)
         if (visible == m_visible) return;
         m_visible = visible;
         if (LightLayer *l = layer()) {
+            l->placeChanged(this, m_pixels);
             l->markDirty(m_pixels);
             if (!visible) l->controlHidden(this);
         }

@@ -5,6 +5,7 @@
 #include "platform/forms/EventDispatch.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <utility>
 
 namespace forms {
@@ -29,6 +32,19 @@ bool isMouse(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
+// Whether a control paints every pixel of its area opaque: an opaque label, or a picture box
+// without a border (its drawing always fills it). A box with a Paint handler is left its
+// repaints.
+bool coversItsArea(const Control *control)
+{
+    if (const auto *label = dynamic_cast<const Label *>(control))
+        return label->BackStyle() == vbOpaque && toQColor(label->BackColor()).alpha() == 255;
+    if (const auto *box = dynamic_cast<const PictureBox *>(control))
+        return box->BorderStyle() == 0 && !box->events.Paint &&
+               toQColor(box->BackColor()).alpha() == 255;
+    return false;
 }
 
 EventTarget targetOf(Control *control, QWidget *layer)
@@ -69,65 +85,86 @@ LightLayer *LightLayer::of(Holder &holder)
     return new LightLayer(holder, widget);
 }
 
-// Where the windowed kinds begin: they lie last. Their number is kept, so that thousands of
-// icons are not walked past at every control added; it grows over the controls added just
-// before them that turned out windowed (a control joins while it is made, before its kind is
-// known).
-std::vector<Control *>::iterator LightLayer::windowedKinds()
+// A control joins while it is made, before its kind is known: the ones at the front of the
+// lightweight kinds that turned out windowed go to the back of the windowed kinds, in their
+// order.
+void LightLayer::settleKinds()
 {
-    auto from = m_controls.end() - m_windowed;
-    while (from != m_controls.begin() && (*(from - 1))->windowedKind()) {
-        --from;
-        ++m_windowed;
+    auto windowed = m_stack.lower_bound(StackKey{true, INT64_MIN});
+    while (windowed != m_stack.begin()) {
+        const auto last = std::prev(windowed);
+        Control *control = last->second;
+        if (!control->windowedKind()) break;
+        m_stack.erase(last);
+        Slot &slot = m_slots[control];
+        m_grid.unfile(control, rankOf(slot.key), slot.filed);
+        slot.key = {true, --m_back};
+        m_grid.file(control, rankOf(slot.key), slot.filed);
+        windowed = m_stack.emplace(slot.key, control).first;
     }
-    return from;
 }
 
-// Its place says whether it was among the windowed kinds: a control going away cannot be
-// asked its kind.
+std::uint64_t LightLayer::rankOf(const StackKey &key)
+{
+    return (std::uint64_t(key.windowed) << 63) | std::uint64_t(key.order + (std::int64_t(1) << 62));
+}
+
 void LightLayer::take(Control *control)
 {
-    for (auto it = std::find(m_controls.begin(), m_controls.end(), control); it != m_controls.end();
-         it = std::find(m_controls.begin(), m_controls.end(), control)) {
-        if (m_controls.end() - it <= m_windowed) --m_windowed;
-        m_staleFrom = std::min(m_staleFrom, std::size_t(it - m_controls.begin()));
-        m_controls.erase(it);
-        ++m_edits;
-        const auto slot = m_slots.find(control);
-        if (slot == m_slots.end()) continue;
-        m_grid.refile(control, slot->second.filed, QRect());
-        m_slots.erase(slot);
-    }
+    const auto slot = m_slots.find(control);
+    if (slot == m_slots.end()) return;
+    m_stack.erase(slot->second.key);
+    m_grid.unfile(control, rankOf(slot->second.key), slot->second.filed);
+    m_slots.erase(slot);
+    ++m_edits;
 }
 
-void LightLayer::insert(std::vector<Control *>::iterator at, Control *control)
+void LightLayer::insert(Control *control, StackKey key)
 {
-    m_staleFrom = std::min(m_staleFrom, std::size_t(at - m_controls.begin()));
-    m_controls.insert(at, control);
-    ++m_edits;
     // Its size settled first: settling moves it, which refiles a control already filed. A
-    // control listed twice is filed once, where it lies now.
-    const QRect now = control->pixelRect();
+    // control added again moves to its new place.
+    const QRect pixels = control->pixelRect();
+    const QRect now = control->Visible() ? pixels : QRect();
     const auto [slot, fresh] = m_slots.try_emplace(control);
-    m_grid.refile(control, fresh ? QRect() : slot->second.filed, now);
-    slot->second.filed = now;
+    if (!fresh) {
+        m_stack.erase(slot->second.key);
+        m_grid.unfile(control, rankOf(slot->second.key), slot->second.filed);
+    }
+    m_grid.file(control, rankOf(key), now);
+    slot->second = {key, now};
+    m_stack.emplace(key, control);
+    ++m_edits;
+}
+
+const std::vector<Control *> &LightLayer::controls() const
+{
+    if (m_listedAt != m_edits) {
+        m_listed.clear();
+        m_listed.reserve(m_stack.size());
+        for (const auto &[key, control] : m_stack)
+            m_listed.push_back(control);
+        m_listedAt = m_edits;
+    }
+    return m_listed;
 }
 
 void LightLayer::placeChanged(Control *control, const QRect &pixels)
 {
     const auto slot = m_slots.find(control);
     if (slot == m_slots.end()) return;
-    m_grid.refile(control, slot->second.filed, pixels);
-    slot->second.filed = pixels;
+    const QRect now = control->Visible() ? pixels : QRect();
+    if (now == slot->second.filed) return;
+    m_grid.refile(control, rankOf(slot->second.key), slot->second.filed, now);
+    slot->second.filed = now;
 }
 
 void LightLayer::add(Control *control)
 {
     if (control->windowedKind()) {
-        insert(m_controls.end(), control);
-        ++m_windowed;
+        insert(control, {true, ++m_front});
     } else {
-        insert(windowedKinds(), control);
+        settleKinds();
+        insert(control, {false, ++m_front});
     }
 }
 
@@ -146,28 +183,21 @@ void LightLayer::toFront(Control *control)
 void LightLayer::toBack(Control *control)
 {
     take(control);
-    if (control->windowedKind()) {
-        insert(windowedKinds(), control);
-        ++m_windowed;
-    } else {
-        insert(m_controls.begin(), control);
-    }
+    if (control->windowedKind()) settleKinds();
+    insert(control, {control->windowedKind(), --m_back});
 }
 
 std::vector<Control *> LightLayer::near(const QRect &pixels) const
 {
     // A size left to be worked out may move a control to or from the area.
     settlePendingSizes();
-    for (std::size_t i = m_staleFrom; i < m_controls.size(); ++i)
-        m_slots[m_controls[i]].order = i;
-    m_staleFrom = m_controls.size();
     std::vector<Control *> found;
     m_grid.collect(pixels, found);
     // Back to front; a control lying in several cells is found once.
-    std::vector<std::pair<std::size_t, Control *>> placed;
+    std::vector<std::pair<StackKey, Control *>> placed;
     placed.reserve(found.size());
     for (Control *c : found)
-        placed.emplace_back(m_slots.at(c).order, c);
+        placed.emplace_back(m_slots.at(c).key, c);
     std::sort(placed.begin(), placed.end());
     placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
     found.resize(placed.size());
@@ -178,14 +208,16 @@ std::vector<Control *> LightLayer::near(const QRect &pixels) const
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 {
-    const std::vector<Control *> found = near(QRect(pixels, QSize(1, 1)));
-    for (auto it = found.rbegin(); it != found.rend(); ++it) {
-        Control *c = *it;
-        if (c != skip && c->Visible() && c->Enabled() && c->takesMouse() &&
-            c->pixelRect().contains(pixels))
-            return c;
-    }
-    return nullptr;
+    settlePendingSizes();
+    Control *found = nullptr;
+    m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c) {
+        if (c == skip || !c->Visible() || !c->Enabled() || !c->takesMouse() ||
+            !m_slots.at(c).filed.contains(pixels))
+            return true;
+        found = c;
+        return false;
+    });
+    return found;
 }
 
 std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
@@ -306,6 +338,28 @@ void LightLayer::showPointerOf(Control *control)
         unsetCursor();
 }
 
+// Walked from the front, the controls end where those met so far cover the whole area with
+// paint of their own: thousands of shortcuts piled on the same places cost a repaint those
+// on top, not all of them.
+std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
+{
+    settlePendingSizes();
+    std::vector<Control *> painted;
+    QRegion open = area;
+    m_grid.frontToBack(
+        area.boundingRect(),
+        [&](Control *c) {
+            const QRect r = m_slots.at(c).filed;
+            if (!c->Visible() || !open.intersects(r)) return true;
+            painted.push_back(c);
+            if (coversItsArea(c)) open -= r;
+            return !open.isEmpty();
+        },
+        [&](const QRect &cell) { return open.intersects(cell); });
+    std::reverse(painted.begin(), painted.end());
+    return painted;
+}
+
 void LightLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -314,12 +368,10 @@ void LightLayer::paintEvent(QPaintEvent *event)
     const QRect bounds = dirty.boundingRect();
     const bool oneRect = dirty.rectCount() <= 1;
     const std::uint64_t edits = m_edits;
-    for (Control *c : controlsMeeting(bounds)) {
+    for (Control *c : paintedIn(dirty)) {
         // A picture box's Paint handler may give it a widget, taking it off this layer, or take
         // other controls away.
-        if (m_edits != edits &&
-            std::find(m_controls.begin(), m_controls.end(), c) == m_controls.end())
-            continue;
+        if (m_edits != edits && !m_slots.contains(c)) continue;
         const QRect r = c->pixelRect();
         if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
         if (!oneRect && !dirty.intersects(r)) continue;

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
     static LightLayer *find(const QWidget *holder);
 
     // Back to front: the lightweight kinds, then the windowed kinds drawn here.
-    const std::vector<Control *> &controls() const { return m_controls; }
+    const std::vector<Control *> &controls() const;
     void add(Control *control);
     void remove(Control *control);
     void toFront(Control *control);
@@ -42,7 +43,7 @@ public:
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
     // The shown controls whose areas meet an area, back to front: those a repaint of it draws.
     std::vector<Control *> controlsMeeting(const QRect &pixels) const;
-    // A control's place on the layer changed.
+    // A control's place on the layer changed, or it was shown or hidden.
     void placeChanged(Control *control, const QRect &pixels);
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
@@ -98,27 +99,40 @@ private:
     void showPointerOf(Control *control);
     void releaseHeld();
     QRegion coveredByOpaqueControls(const QRegion &area) const;
-    std::vector<Control *>::iterator windowedKinds();
+    // A control's place in the stack: the windowed kinds lie above the lightweight ones, and
+    // within each a higher number lies nearer the front. A control brought to the front or the
+    // back takes a number past all others, so no other control's place changes.
+    struct StackKey {
+        bool windowed = false;
+        std::int64_t order = 0;
+        auto operator<=>(const StackKey &) const = default;
+    };
+    static std::uint64_t rankOf(const StackKey &key);
+    void settleKinds();
     void take(Control *control);
-    void insert(std::vector<Control *>::iterator at, Control *control);
+    void insert(Control *control, StackKey key);
     // The controls filed near an area, back to front, each once; their places are up to date.
     std::vector<Control *> near(const QRect &pixels) const;
+    // The shown controls a repaint of an area draws, back to front: without those that opaque
+    // controls above them hide there.
+    std::vector<Control *> paintedIn(const QRegion &area) const;
 
     Holder *m_holder;
-    std::vector<Control *> m_controls;
-    // How many of the last controls are known to be windowed kinds.
-    std::ptrdiff_t m_windowed = 0;
-    // Where the controls are, to find those at a point or in an area without walking them all.
+    std::map<StackKey, Control *> m_stack;
+    std::int64_t m_front = 0, m_back = 0; // the numbers last given at either end
+    // Where the shown controls are, to find those at a point or in an area without walking
+    // them all. Hidden ones are not filed: thousands waiting hidden on one spot cost nothing.
     PlaceGrid m_grid;
     struct Slot {
-        std::size_t order = 0; // in m_controls, while not stale
-        QRect filed;           // where it is filed in the grid
+        StackKey key;
+        QRect filed; // where it is filed in the grid
     };
-    mutable std::unordered_map<const Control *, Slot> m_slots;
-    // From here on the controls' stack places are out of date.
-    mutable std::size_t m_staleFrom = 0;
+    std::unordered_map<const Control *, Slot> m_slots;
     // Counts the controls added and taken, for a walk that calls out to them.
     std::uint64_t m_edits = 0;
+    // controls() as of m_listedAt edits.
+    mutable std::vector<Control *> m_listed;
+    mutable std::uint64_t m_listedAt = ~std::uint64_t(0);
     // A press holds the mouse until its last button is up: on the control pressed, or on
     // the holder when no control was. A press that ends by another road (a popup or a drag
     // takes its release, the window loses the focus, the control goes) is over: what is left

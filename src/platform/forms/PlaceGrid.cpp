@@ -1,6 +1,7 @@
 #include "platform/forms/PlaceGrid.h"
 
 #include <algorithm>
+#include <queue>
 
 namespace forms {
 
@@ -23,62 +24,110 @@ bool PlaceGrid::wide(const QRect &r)
     return cellsOf(r).count() > kMostCells;
 }
 
-void PlaceGrid::take(std::vector<Control *> &from, Control *control)
+// A control comes to the front far more often than anywhere else: its place is then the end.
+void PlaceGrid::put(Filing &into, Control *control, std::uint64_t rank)
 {
-    const auto it = std::find(from.begin(), from.end(), control);
-    if (it == from.end()) return;
-    *it = from.back();
-    from.pop_back();
+    const auto at = std::upper_bound(into.begin(), into.end(), rank,
+                                     [](std::uint64_t r, const Filed &f) { return r < f.rank; });
+    into.insert(at, {rank, control});
 }
 
-void PlaceGrid::refile(Control *control, const QRect &was, const QRect &now)
+void PlaceGrid::take(Filing &from, Control *control, std::uint64_t rank)
 {
-    if (!was.isEmpty()) {
-        if (wide(was)) {
-            take(m_wide, control);
-        } else {
-            const Cells c = cellsOf(was);
-            for (int x = c.left; x <= c.right; ++x)
-                for (int y = c.top; y <= c.bottom; ++y) {
-                    const auto cell = m_cells.find(key(x, y));
-                    if (cell == m_cells.end()) continue;
-                    take(cell->second, control);
-                    if (cell->second.empty()) m_cells.erase(cell);
-                }
+    const auto at = std::lower_bound(from.begin(), from.end(), rank,
+                                     [](const Filed &f, std::uint64_t r) { return f.rank < r; });
+    if (at != from.end() && at->control == control) from.erase(at);
+}
+
+void PlaceGrid::unfile(Control *control, std::uint64_t rank, const QRect &at)
+{
+    if (at.isEmpty()) return;
+    if (wide(at)) return take(m_wide, control, rank);
+    const Cells c = cellsOf(at);
+    for (int x = c.left; x <= c.right; ++x)
+        for (int y = c.top; y <= c.bottom; ++y) {
+            const auto cell = m_cells.find(key(x, y));
+            if (cell == m_cells.end()) continue;
+            take(cell->second, control, rank);
+            if (cell->second.empty()) m_cells.erase(cell);
         }
-    }
-    if (now.isEmpty()) return;
-    if (wide(now)) {
-        m_wide.push_back(control);
-        return;
-    }
-    const Cells c = cellsOf(now);
+}
+
+void PlaceGrid::file(Control *control, std::uint64_t rank, const QRect &at)
+{
+    if (at.isEmpty()) return;
+    if (wide(at)) return put(m_wide, control, rank);
+    const Cells c = cellsOf(at);
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y)
-            m_cells[key(x, y)].push_back(control);
+            put(m_cells[key(x, y)], control, rank);
 }
 
-void PlaceGrid::collect(const QRect &area, std::vector<Control *> &out) const
+std::vector<PlaceGrid::Meeting> PlaceGrid::filingsMeeting(const QRect &area) const
 {
-    out.insert(out.end(), m_wide.begin(), m_wide.end());
-    if (area.isEmpty()) return;
+    constexpr int side = 1 << kCellShift;
+    const auto cellAt = [](int x, int y) { return QRect(x * side, y * side, side, side); };
+    std::vector<Meeting> filings;
+    if (!m_wide.empty()) filings.push_back({&m_wide, QRect()});
+    if (area.isEmpty()) return filings;
     const Cells c = cellsOf(area);
     // An area over more cells than are filled: the filled ones are fewer to look at.
     if (c.count() > std::int64_t(m_cells.size())) {
-        for (const auto &[k, controls] : m_cells) {
+        for (const auto &[k, filing] : m_cells) {
             const int x = int(std::int32_t(std::uint32_t(k >> 32)));
             const int y = int(std::int32_t(std::uint32_t(k)));
             if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom)
-                out.insert(out.end(), controls.begin(), controls.end());
+                filings.push_back({&filing, cellAt(x, y)});
         }
-        return;
+        return filings;
     }
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y) {
             const auto cell = m_cells.find(key(x, y));
-            if (cell != m_cells.end())
-                out.insert(out.end(), cell->second.begin(), cell->second.end());
+            if (cell != m_cells.end()) filings.push_back({&cell->second, cellAt(x, y)});
         }
+    return filings;
+}
+
+void PlaceGrid::collect(const QRect &area, std::vector<Control *> &out) const
+{
+    for (const Meeting &m : filingsMeeting(area))
+        for (const Filed &f : *m.filing)
+            out.push_back(f.control);
+}
+
+void PlaceGrid::frontToBack(const QRect &area, const std::function<bool(Control *)> &visit,
+                            const std::function<bool(const QRect &)> &goesOn) const
+{
+    // The filings merged by rank from their front ends. A control filed in several cells has
+    // one rank, so its entries come one after another.
+    struct Walk {
+        const Filed *first, *next; // next: one past the entry still to visit
+        QRect cell;
+    };
+    std::vector<Walk> walks;
+    for (const Meeting &m : filingsMeeting(area))
+        walks.push_back({m.filing->data(), m.filing->data() + m.filing->size(), m.cell});
+    const auto behind = [&](std::size_t a, std::size_t b) {
+        return walks[a].next[-1].rank < walks[b].next[-1].rank;
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(behind)> fronts(behind);
+    for (std::size_t i = 0; i < walks.size(); ++i)
+        if (walks[i].next != walks[i].first) fronts.push(i);
+    bool visited = false;
+    std::uint64_t lastRank = 0;
+    while (!fronts.empty()) {
+        const std::size_t i = fronts.top();
+        fronts.pop();
+        const Filed &f = *--walks[i].next;
+        if (walks[i].next != walks[i].first &&
+            (!goesOn || walks[i].cell.isNull() || goesOn(walks[i].cell)))
+            fronts.push(i);
+        if (visited && f.rank == lastRank) continue;
+        visited = true;
+        lastRank = f.rank;
+        if (!visit(f.control)) return;
+    }
 }
 
 } // namespace forms

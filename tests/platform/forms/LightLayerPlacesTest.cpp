@@ -7,10 +7,13 @@
 #include "platform/forms/Twips.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace forms;
 
@@ -163,6 +166,42 @@ TEST_F(LightLayerPlacesTest, HitsAndPaintedSetsAreThoseOfAWalkOverAllControls)
             EXPECT_EQ(names(layer().controlsMeeting(area)), names(walkedMeeting(area)))
                 << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     }
+}
+
+// Thousands of labels piled on one spot, as a folder listing leaves them (those still waiting
+// hidden, those shown over one another): bringing one to the front, moving a hidden one away
+// and back, and finding the one under the pointer cost about what they cost among a few.
+TEST_F(LightLayerPlacesTest, RestackingAndHitsAmongThousandsPiledCostAsAmongAFew)
+{
+    const QPoint onPile(20, 15);
+    // Microseconds a round at a pile of a given size: the least of a few tries.
+    const auto cost = [&](int piled) {
+        std::vector<std::unique_ptr<Label>> pile;
+        for (int n = 0; n < piled; ++n) {
+            auto &l = *pile.emplace_back(std::make_unique<Label>(form, QStringLiteral("pile")));
+            l.Move(150, 150, 1500, 300);
+            l.setVisible(n % 2 == 1);
+        }
+        EXPECT_EQ(layer().controlAt(onPile), pile.back().get());
+        double least = 1e9;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer clock;
+            clock.start();
+            constexpr int rounds = 200;
+            for (int r = 0; r < rounds; ++r) {
+                Label &hidden = *pile[size_t(2 * ((r * 7) % (piled / 2)))];
+                hidden.Move(3000, 3000);
+                hidden.Move(150, 150);
+                pile[size_t(r % piled)]->ZOrder(0);
+                if (!layer().controlAt(onPile)) ADD_FAILURE() << "nothing under the pointer";
+            }
+            least = std::min(least, clock.nsecsElapsed() / 1000.0 / rounds);
+        }
+        return least;
+    };
+    const double few = cost(40);
+    const double thousands = cost(6000);
+    EXPECT_LT(thousands, 10 * std::max(few, 1.0)) << few << " us a round among few";
 }
 
 } // namespace

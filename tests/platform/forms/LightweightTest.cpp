@@ -25,6 +25,8 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace forms;
 
@@ -325,6 +327,80 @@ TEST_F(LightweightTest, AHiddenControlIsNotPaintedAndAShownOneIs)
     label.paints = 0;
     box.clientWidget()->repaint(QRect(30, 30, 5, 5));
     EXPECT_EQ(label.paints, 0);
+}
+
+// A label under others is drawn only where no opaque label or borderless picture box above it
+// covers the area repainted: a repaint over hundreds of piled shortcuts draws the top ones.
+TEST_F(LightweightTest, ARepaintLeavesOutWhatOpaqueControlsAboveCoverThere)
+{
+    // Pixels 200..260 x 200..220 of the form; the others by halves of it.
+    const QRect under(200, 200, 60, 20);
+    const auto place = [](Control &c, const QRect &r) {
+        c.Move(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
+    };
+    struct Over {
+        QRect pixels;
+        bool opaque;
+    };
+    const QRect left(200, 200, 30, 20), right(230, 200, 30, 20);
+    struct Case {
+        const char *name;
+        std::vector<Over> over;
+        QRect repainted;
+        int paints; // of the label under them
+    } cases[] = {
+        {"an opaque label over all of it", {{under, true}}, under, 0},
+        {"a transparent label over all of it", {{under, false}}, under, 1},
+        {"an opaque label over half of it", {{left, true}}, under, 1},
+        {"two opaque labels over a half each", {{left, true}, {right, true}}, under, 0},
+        {"only the covered half repainted", {{left, true}}, left, 0},
+        {"a bigger opaque label", {{under.adjusted(-5, -5, 5, 5), true}}, under, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        CountingLabel below{form, QStringLiteral("lblBelow")};
+        below.setCaption(QStringLiteral("below"));
+        place(below, under);
+        std::vector<std::unique_ptr<Label>> above;
+        for (const Over &o : k.over) {
+            auto &l = *above.emplace_back(std::make_unique<Label>(form, QStringLiteral("lblOver")));
+            l.setBackStyle(o.opaque ? vbOpaque : vbTransparent);
+            l.setCaption(QStringLiteral("over"));
+            place(l, o.pixels);
+        }
+        QApplication::processEvents();
+        below.paints = 0;
+        surface()->repaint(k.repainted);
+        EXPECT_EQ(below.paints, k.paints);
+        // Hidden, or sent below it, the label over it leaves it to be drawn.
+        if (k.paints == 0) {
+            above.front()->setVisible(false);
+            surface()->repaint(k.repainted);
+            above.front()->setVisible(true);
+            above.front()->ZOrder(1);
+            surface()->repaint(k.repainted);
+            EXPECT_EQ(below.paints, 2);
+        }
+    }
+    // Hundreds piled on one place: the one on top is drawn, whatever lies below.
+    std::vector<std::unique_ptr<CountingLabel>> piled;
+    for (int n = 0; n < 300; ++n) {
+        auto &l =
+            *piled.emplace_back(std::make_unique<CountingLabel>(form, QStringLiteral("lblPiled")));
+        l.setBackStyle(n % 2 ? vbOpaque : vbTransparent);
+        l.setCaption(QStringLiteral("piled %1").arg(n));
+        place(l, under);
+    }
+    piled.back()->setBackStyle(vbOpaque);
+    QApplication::processEvents();
+    for (auto &l : piled)
+        l->paints = 0;
+    surface()->repaint(under);
+    int paints = 0;
+    for (auto &l : piled)
+        paints += l->paints;
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(piled.back()->paints, 1);
 }
 
 // A label moved away is drawn where it now is, and not where it was.

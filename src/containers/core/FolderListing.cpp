@@ -32,9 +32,13 @@ bool listedBefore(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
+// In the order the listing shows them, sorted as the listing sorts them.
 QStringList sortedPaths(const QDir &dir, QStringList names)
 {
-    std::sort(names.begin(), names.end(), listedBefore);
+    NameSorter sorter(std::move(names));
+    while (!sorter.step()) {
+    }
+    names = sorter.names();
     for (QString &name : names)
         name = dir.filePath(name);
     return names;

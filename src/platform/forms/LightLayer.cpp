@@ -187,25 +187,6 @@ void LightLayer::toBack(Control *control)
     insert(control, {control->windowedKind(), --m_back});
 }
 
-std::vector<Control *> LightLayer::near(const QRect &pixels) const
-{
-    // A size left to be worked out may move a control to or from the area.
-    settlePendingSizes();
-    std::vector<Control *> found;
-    m_grid.collect(pixels, found);
-    // Back to front; a control lying in several cells is found once.
-    std::vector<std::pair<StackKey, Control *>> placed;
-    placed.reserve(found.size());
-    for (Control *c : found)
-        placed.emplace_back(m_slots.at(c).key, c);
-    std::sort(placed.begin(), placed.end());
-    placed.erase(std::unique(placed.begin(), placed.end()), placed.end());
-    found.resize(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        found[i] = placed[i].second;
-    return found;
-}
-
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 {
     settlePendingSizes();
@@ -222,11 +203,14 @@ Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 
 std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
 {
-    std::vector<Control *> meeting = near(pixels);
-    std::erase_if(meeting, [&](Control *c) {
+    settlePendingSizes();
+    std::vector<Control *> meeting;
+    m_grid.frontToBack(pixels, [&](Control *c) {
         const QRect r = c->pixelRect();
-        return !c->Visible() || r.isEmpty() || !r.intersects(pixels);
+        if (c->Visible() && !r.isEmpty() && r.intersects(pixels)) meeting.push_back(c);
+        return true;
     });
+    std::reverse(meeting.begin(), meeting.end());
     return meeting;
 }
 

@@ -111,8 +111,6 @@ private:
     void settleKinds();
     void take(Control *control);
     void insert(Control *control, StackKey key);
-    // The controls filed near an area, back to front, each once; their places are up to date.
-    std::vector<Control *> near(const QRect &pixels) const;
     // The shown controls a repaint of an area draws, back to front: without those that opaque
     // controls above them hide there.
     std::vector<Control *> paintedIn(const QRegion &area) const;

@@ -89,13 +89,6 @@ std::vector<PlaceGrid::Meeting> PlaceGrid::filingsMeeting(const QRect &area) con
     return filings;
 }
 
-void PlaceGrid::collect(const QRect &area, std::vector<Control *> &out) const
-{
-    for (const Meeting &m : filingsMeeting(area))
-        for (const Filed &f : *m.filing)
-            out.push_back(f.control);
-}
-
 void PlaceGrid::frontToBack(const QRect &area, const std::function<bool(Control *)> &visit,
                             const std::function<bool(const QRect &)> &goesOn) const
 {

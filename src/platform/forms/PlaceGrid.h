@@ -26,9 +26,6 @@ public:
         unfile(control, rank, was);
         file(control, rank, now);
     }
-    // Appends the controls filed where the area lies: a control may come more than once, and
-    // some only come near it.
-    void collect(const QRect &area, std::vector<Control *> &out) const;
     // Hands the controls filed where the area lies to visit, each once, from the front to the
     // back, until visit answers false. Some only come near the area. Where goesOn is given, the
     // controls of a cell are handed on only while it answers true for the cell's area.

@@ -268,22 +268,42 @@ void Shortcuts::mnuAddFileLink_Click()
 }
 
 // A shortcut made from the menu lies where the pointer last was over the workspace, or where
-// the user last pressed inside a container: in that container. Icon and caption stay inside.
-void Shortcuts::addLinkAtLastClick(QString &Path)
+// the user last pressed inside a container: in that container, whose coordinates the last
+// click is then in.
+forms::Holder &Shortcuts::lastClickHolder()
 {
     containers::Containers &c = m_ws.containers();
     const int k = m_state.LastClickContainer;
     const bool inContainer = c.exists(k) && c.bodies()[k].Visible() && !c.records()[k].IsRSS;
-    forms::Holder &holder = inContainer ? c.innerArea(k) : m_window.surface();
-    AddLink(Path, holder);
+    return inContainer ? c.innerArea(k) : m_window.surface();
+}
+
+// The newest shortcut at the last click; icon and caption stay inside its container.
+void Shortcuts::placeNewestAtLastClick(forms::Holder &holder)
+{
     const int n = m_ws.records().LinkCount - 1;
-    if (exists(n)) {
-        Link[n].Move(m_state.LastClickX, m_state.LastClickY);
-        MoveLinkIcon(holder, n);
-        m_ws.dragDrop().KeepInsideContainer(Link[n]);
-        AlignLinkIcon(n);
-    }
+    if (!exists(n)) return;
+    Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+    MoveLinkIcon(holder, n);
+    m_ws.dragDrop().KeepInsideContainer(Link[n]);
+    AlignLinkIcon(n);
+}
+
+void Shortcuts::addLinkAtLastClick(QString &Path)
+{
+    forms::Holder &holder = lastClickHolder();
+    AddLink(Path, holder);
+    placeNewestAtLastClick(holder);
     m_ws.changes().changed();
+}
+
+// A web address typed into "Add URL"; the dialog saves once when it closes.
+void Shortcuts::addURLAtLastClick(QString &address)
+{
+    forms::Holder &holder = lastClickHolder();
+    const int before = m_ws.records().LinkCount;
+    AddURL(address, QString(), holder);
+    if (m_ws.records().LinkCount > before) placeNewestAtLastClick(holder);
 }
 
 void Shortcuts::mnuAddFolderLink_Click()

@@ -298,6 +298,8 @@ public:
 private:
     // Tests set a control's state up directly.
     friend struct ::ShortcutsTestAccess;
+    // Its addresses go where the menu's shortcuts go.
+    friend class frmInternetShortcut;
 
     void buildTemplate();
     void buildToolbar();
@@ -312,7 +314,10 @@ private:
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
                  const QString *caption = nullptr, bool shown = true);
     void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown);
+    forms::Holder &lastClickHolder();
+    void placeNewestAtLastClick(forms::Holder &holder);
     void addLinkAtLastClick(QString &Path);
+    void addURLAtLastClick(QString &address);
     // Slot n of the records (added when past the end) holds the new shortcut's record r.
     void newRecord(int n, const LinkInfo &r);
     void placeNewLabel(int n, int ic, forms::Holder &container);

@@ -77,7 +77,7 @@ void frmInternetShortcut::OKButton_Click()
 {
     if (!storage::trimBlanks(txtAddress.Text()).isEmpty()) {
         QString address = txtAddress.Text();
-        m_ws.shortcuts().AddURL(address, QString(), m_ws.window().surface());
+        m_ws.shortcuts().addURLAtLastClick(address);
     }
     if (chkKeepOpen.Value() == forms::vbUnchecked) {
         Unload();

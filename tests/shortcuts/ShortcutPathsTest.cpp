@@ -548,6 +548,36 @@ TEST_F(ShortcutPaths, ColorFromIconChosenFromTheSwatchMenu)
     EXPECT_EQ(rec(a).Color, -1) << "only the selection";
 }
 
+// After a press inside a container, a shortcut made by its key lies in that container at the
+// press point: the press's coordinates are the container's.
+TEST_F(ShortcutPaths, ShortcutsMadeByKeyAfterAPressInAContainerLieAtThePress)
+{
+    const struct {
+        const char *what;
+        Qt::Key key;
+        QString target;
+        double x, y;
+    } rows[] = {{"Ctrl+W", Qt::Key_W, "https://example.org/", 700, 1800},
+                {"Ctrl+F", Qt::Key_F, "/etc/hostname", 800, 2300}};
+    fakes.dialogs.file = "/etc/hostname";
+    const testing_support::WhenShown<shortcuts::frmInternetShortcut> shown(
+        [&](shortcuts::frmInternetShortcut &dialog) {
+            typeInto(dialog.txtAddress, "https://example.org/");
+            controlinput::click(dialog.OKButton, 100, 100);
+        });
+    for (const auto &row : rows) {
+        const int links = records.LinkCount;
+        controlinput::click(c().grpBorder[k], row.x, row.y);
+        QTest::keyClick(main->picBack.widget(), row.key, Qt::ControlModifier);
+        ASSERT_EQ(records.LinkCount, links + 1) << row.what;
+        EXPECT_EQ(rec(links).LinkPath, row.target) << row.what;
+        EXPECT_EQ(link(links).Container(), &c().grpBorder[k]) << row.what;
+        EXPECT_EQ(link(links).Left(), row.x) << row.what;
+        EXPECT_EQ(link(links).Top(), row.y) << row.what;
+    }
+    EXPECT_TRUE(shown.ran());
+}
+
 // New > Web URL... opens "Add URL"; the address typed and a click on Add make a web shortcut
 // where the pointer was on the background.
 TEST_F(ShortcutPaths, WebUrlFromTheBackgroundMenuTakesTheTypedAddress)

@@ -12,6 +12,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "shortcuts/core/IconPlacement.h"
 #include "storage/DataFolder.h"
 #include "ui/Screens.h"
 #include "ui/core/DockingRules.h"
@@ -125,7 +126,7 @@ void frmMain::LoadSettings()
     });
     // A stretched wallpaper lays the shortcuts out when it is painted.
     attempt([&] {
-        if (m_state.Wallpaper.isEmpty() || !m_state.WallpaperStretch)
+        if (shortcuts::iconsDrawnAtLoadEnd(!m_state.Wallpaper.isEmpty(), m_state.WallpaperStretch))
             m_ws.shortcuts().RefreshLinks();
     });
     m_ws.containers().forgetAutoUnfolded();

@@ -3,10 +3,12 @@
 #include "app/Workspace.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/ShortcutFiles.h"
 #include "shortcuts/frmInternetShortcut.h"
 #include "storage/ValueForms.h"
 #include "ui/CommonDialogs.h"
+#include "ui/ShellIcon.h"
 #include "ui/core/FileText.h"
 
 using app::Option;
@@ -216,7 +218,10 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     label.ZOrder(0);
     label.setForeColor(holderForeColor(container));
     label.setVisible(shown);
-    app::attempt([&] { MoveLinkIcon(container, n); });
+    // While loading, the load's end draws every icon once the labels have their saved looks.
+    if (!m_state.Loading ||
+        !iconsDrawnAtLoadEnd(!m_state.Wallpaper.isEmpty(), m_state.WallpaperStretch))
+        app::attempt([&] { MoveLinkIcon(container, n); });
     PicIcon[ic].setVisible(shown);
     m_ws.records().LinkCount.set(n + 1);
     m_state.IconCount = ic + 1;
@@ -244,6 +249,7 @@ void Shortcuts::ClearLink(int Index)
 
 void Shortcuts::RefreshLinks()
 {
+    const MainModule::ShellIconPass pass;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
         if (!Link.exists(i)) continue;

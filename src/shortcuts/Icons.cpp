@@ -78,8 +78,17 @@ QString Shortcuts::iconFileOf(const LinkInfo &r) const
 {
     if (!r.Icon.isEmpty()) return r.Icon;
     // Every web shortcut shows the icon of a local web page.
-    if (r.LinkType == 1)
-        return QDir(sys::programFilesFolder()).filePath(QStringLiteral("Quillfern Home Page.html"));
+    if (r.LinkType == 1) {
+        // Finding the program's files looks on disk: done once per program folder.
+        static QString folder, page;
+        const QString program = sys::programFolder();
+        if (program != folder || page.isEmpty()) {
+            folder = program;
+            page = QDir(sys::programFilesFolder())
+                       .filePath(QStringLiteral("Quillfern Home Page.html"));
+        }
+        return page;
+    }
     if (r.Command != 0) return GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
     return isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
 }

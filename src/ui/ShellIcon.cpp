@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 namespace MainModule {
 
@@ -20,7 +21,9 @@ namespace {
 
 // Icons by type (the icon names of a file's kind), so that many files of one kind ask the icon
 // theme once. The names of a file are kept while the file stays as it was (same time, size
-// and kind), so that redrawing a file's icon does not ask the MIME database again.
+// and kind), so that redrawing a file's icon does not ask the MIME database again. Within a
+// pass (ShellIconPass) a file is looked at on disk once: redrawing every shortcut draws the
+// web page's icon thousands of times.
 struct FileStamp {
     QDateTime modified;
     qint64 size = -1;
@@ -30,12 +33,29 @@ struct FileStamp {
 struct KnownNames {
     FileStamp stamp;
     QStringList names;
+    QString kind;       // typeKey of the names
+    quint64 seenIn = 0; // the pass that last looked at the file; 0 none
 };
+// A drawing over BackColor: the icon's kind and size, the box's size and colour, and the
+// picture shown instead when the path names nothing.
+struct DrawnKey {
+    QString kind;
+    int side = 0, width = 0, height = 0;
+    qint64 back = 0, missing = 0;
+    bool operator==(const DrawnKey &) const = default;
+};
+size_t qHash(const DrawnKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.kind, k.side, k.width, k.height, k.back, k.missing);
+}
 struct IconCache {
     QHash<QString, QIcon> icons;
-    QHash<QString, QPixmap> pixmaps;  // by names and side
-    QHash<QString, KnownNames> files; // by path
-    QHash<QString, QImage> drawn;     // icons over a colour, by kind, box size and colour
+    QHash<std::pair<QString, int>, QPixmap> pixmaps; // by kind and side
+    QHash<QString, KnownNames> files;                // by path
+    QHash<QString, QStringList> kinds;               // the names of each kind
+    QHash<DrawnKey, QImage> drawn;                   // icons over a colour
+    int openPasses = 0;
+    quint64 pass = 0; // the pass under way while openPasses > 0
 };
 IconCache &cache()
 {
@@ -43,13 +63,13 @@ IconCache &cache()
     return c;
 }
 
-QString typeKey(const QStringList &names, const QFileInfo &info)
+QString typeKey(const QStringList &names, bool dir)
 {
     // The style's fallback tells folders from files; the names usually do already.
-    return names.join(QLatin1Char('|')) + (info.isDir() ? QStringLiteral("|/") : QString());
+    return names.join(QLatin1Char('|')) + (dir ? QStringLiteral("|/") : QString());
 }
 
-QIcon lookUp(const QStringList &names, const QFileInfo &info)
+QIcon lookUp(const QStringList &names, bool dir)
 {
     for (const QString &name : names) {
         // A desktop entry may name any file as its icon, a FIFO too: read with care.
@@ -58,45 +78,65 @@ QIcon lookUp(const QStringList &names, const QFileInfo &info)
     }
     // Without an icon theme the style still has file and folder icons (asked by kind: asked
     // for the file itself, Qt would open it to learn its type).
-    return QFileIconProvider().icon(info.isDir() ? QAbstractFileIconProvider::Folder
-                                                 : QAbstractFileIconProvider::File);
+    return QFileIconProvider().icon(dir ? QAbstractFileIconProvider::Folder
+                                        : QAbstractFileIconProvider::File);
 }
 
-QStringList namesOf(const QString &path, const QFileInfo &info)
+// The names of path and their kind; null when the path names nothing.
+const KnownNames *namesOf(const QString &path)
 {
-    if (!info.exists()) return {};
-    const FileStamp stamp{info.lastModified(), info.size(), info.isDir(), info.isExecutable()};
-    auto &files = cache().files;
-    const auto known = files.constFind(path);
-    if (known != files.constEnd() && known->stamp == stamp) return known->names;
-    if (files.size() > 50000) files.clear(); // a bound, not a policy: rarely reached
-    const QStringList names = shellIconNames(path);
-    files.insert(path, {stamp, names});
-    return names;
+    IconCache &c = cache();
+    auto &files = c.files;
+    auto known = files.find(path);
+    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass) return &*known;
+    const QFileInfo info(path);
+    // Asked first, the file's type reads all that follows in one look; asked first, whether it
+    // exists would take a look of its own.
+    const bool file = info.isFile();
+    if (!info.exists()) return nullptr;
+    // Only a regular file's names depend on whether it may be run.
+    const FileStamp stamp{info.lastModified(), info.size(), info.isDir(),
+                          file && info.isExecutable()};
+    if (known == files.end() || known->stamp != stamp) {
+        if (files.size() > 50000) files.clear(); // a bound, not a policy: rarely reached
+        QStringList names = shellIconNames(info);
+        QString kind = typeKey(names, stamp.dir);
+        // Files of one kind share one copy of their names.
+        const auto shared = c.kinds.constFind(kind);
+        if (shared != c.kinds.constEnd()) {
+            kind = shared.key();
+            names = *shared;
+        } else {
+            c.kinds.insert(kind, names);
+        }
+        known = files.insert(path, {stamp, names, kind, 0});
+    }
+    if (c.openPasses > 0) known->seenIn = c.pass;
+    return known->names.isEmpty() ? nullptr : &*known;
 }
 
 struct Icon {
     QPixmap pixmap;
-    QString key; // the kind and size, empty when the path names nothing
+    QString kind; // empty when the path names nothing
+    int side = 0;
 };
 
 // The icon of path drawn side pixels square; null when the path names nothing.
 Icon iconOf(const QString &path, int side)
 {
     if (path.isEmpty()) return {};
-    const QFileInfo info(path);
-    const QStringList names = namesOf(path, info);
-    if (names.isEmpty()) return {};
-    const QString key = typeKey(names, info);
+    const KnownNames *known = namesOf(path);
+    if (!known) return {};
     IconCache &c = cache();
-    const QString sized = key + QLatin1Char('#') + QString::number(side);
+    const std::pair<QString, int> sized(known->kind, side);
     const auto hit = c.pixmaps.constFind(sized);
-    if (hit != c.pixmaps.constEnd()) return {*hit, sized};
-    auto icon = c.icons.constFind(key);
-    if (icon == c.icons.constEnd()) icon = c.icons.insert(key, lookUp(names, info));
+    if (hit != c.pixmaps.constEnd()) return {*hit, known->kind, side};
+    auto icon = c.icons.constFind(known->kind);
+    if (icon == c.icons.constEnd())
+        icon = c.icons.insert(known->kind, lookUp(known->names, known->stamp.dir));
     const QPixmap pixmap = icon->isNull() ? QPixmap() : icon->pixmap(QSize(side, side));
     c.pixmaps.insert(sized, pixmap);
-    return {pixmap, sized};
+    return {pixmap, known->kind, side};
 }
 
 // BackColor, or the part of the backdrop that the box covers.
@@ -120,6 +160,17 @@ QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
 }
 
 } // namespace
+
+ShellIconPass::ShellIconPass()
+{
+    IconCache &c = cache();
+    if (c.openPasses++ == 0) ++c.pass;
+}
+
+ShellIconPass::~ShellIconPass()
+{
+    --cache().openPasses;
+}
 
 int shellIconTypesLookedUp()
 {
@@ -157,10 +208,10 @@ void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
     box.setPicture(QPixmap());
     const QSize size(std::max(1, forms::twipsToPixelsX(box.ScaleWidth())),
                      std::max(1, forms::twipsToPixelsY(box.ScaleHeight())));
-    const QString key =
-        (icon.key.isEmpty() ? QStringLiteral("none %1").arg(missing.cacheKey()) : icon.key) +
-        QStringLiteral(" %1x%2 %3").arg(size.width()).arg(size.height()).arg(box.BackColor());
-    QHash<QString, QImage> &drawn = cache().drawn;
+    const DrawnKey key{icon.kind,       icon.side,
+                       size.width(),    size.height(),
+                       box.BackColor(), icon.kind.isEmpty() ? missing.cacheKey() : 0};
+    QHash<DrawnKey, QImage> &drawn = cache().drawn;
     auto hit = drawn.constFind(key);
     if (hit == drawn.constEnd()) {
         if (drawn.size() > 4096) drawn.clear(); // a bound, not a policy: rarely reached

@@ -19,6 +19,16 @@ struct ShellIconStock {
     const forms::PictureBox *backdrop = nullptr;
 };
 
+// While one lasts, each file is looked at on disk once: its icon is drawn as when first looked
+// at. Passes may nest; the outermost ends them.
+class ShellIconPass {
+public:
+    ShellIconPass();
+    ~ShellIconPass();
+    ShellIconPass(const ShellIconPass &) = delete;
+    ShellIconPass &operator=(const ShellIconPass &) = delete;
+};
+
 // How many kinds of file the icon theme was asked about; each kind is asked once.
 int shellIconTypesLookedUp();
 

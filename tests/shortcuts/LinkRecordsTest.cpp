@@ -112,6 +112,10 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
     EXPECT_EQ(r.Link[3].Top(), 1300);
     EXPECT_EQ(r.Link[3].ForeColor(), again.ws.containers().grpBorder[0].ForeColor())
         << "colour -1 follows the container";
+    const auto iconShown = [](shortcuts::Shortcuts &in, int j) {
+        return in.PicIcon[in.links()[j].IconIndex].Image().toImage();
+    };
+    EXPECT_EQ(iconShown(r, 3), iconShown(s, 4)) << "the web shortcut's icon is drawn once loaded";
 
     ASSERT_TRUE(again.main.SaveDesktop(false, false));
     EXPECT_EQ(readDataFile("Quillfern.ini"), settings);

@@ -68,6 +68,29 @@ TEST_F(ShellIconTest, NothingOnDiskShowsTheNoIconPictureOverTheWholeBox)
     EXPECT_EQ(icon.Point(465, 465), kBlue) << "the small picture is stretched over the box";
 }
 
+// Within a pass a file is looked at on disk once, however often its icon is drawn; the end of
+// the outermost pass lets the next drawing see the file as it is now.
+TEST_F(ShellIconTest, APassLooksAtEachFileOnceAndTheNextDrawingLooksAgain)
+{
+    const QString file = QDir(folder.path()).filePath("notes.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        const MainModule::ShellIconPass outer;
+        {
+            const MainModule::ShellIconPass inner;
+            MainModule::DrawShellIcon(file, icon, true, stock);
+        }
+        ASSERT_TRUE(QFile::remove(file));
+        MainModule::DrawShellIcon(file, icon, true, stock);
+        EXPECT_NE(icon.Point(465, 465), kRed) << "the outer pass still shows what it saw";
+    }
+    MainModule::DrawShellIcon(file, icon, true, stock);
+    EXPECT_EQ(icon.Point(465, 465), kRed) << "once the passes end, the file is gone";
+}
+
 TEST_F(ShellIconTest, SmallIconAtTheCornerOverBackColorOrTheBackdrop)
 {
     struct Case {

@@ -10,6 +10,13 @@ namespace shortcuts {
 // The gap between the icon box and its label.
 inline constexpr double IconGap = 50;
 
+// A load ends by drawing every shortcut's icon, unless a stretched wallpaper is shown: that
+// draws them when it is first painted.
+inline bool iconsDrawnAtLoadEnd(bool wallpaperShown, bool wallpaperStretched)
+{
+    return !wallpaperShown || !wallpaperStretched;
+}
+
 // A caption above 10 points gets the large icon; 10 itself is small.
 inline bool isLargeCaption(double fontSize)
 {

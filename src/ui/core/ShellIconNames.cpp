@@ -53,10 +53,15 @@ QString desktopEntryIcon(const QByteArray &contents)
 
 QStringList shellIconNames(const QString &path)
 {
+    if (path.isEmpty()) return {};
+    return shellIconNames(QFileInfo(path));
+}
+
+QStringList shellIconNames(const QFileInfo &info)
+{
     QStringList names;
-    if (path.isEmpty()) return names;
-    const QFileInfo info(path);
-    if (!info.exists()) return names;
+    const QString path = info.filePath();
+    if (path.isEmpty() || !info.exists()) return names;
     if (info.isDir()) addName(names, QStringLiteral("folder"));
     if (info.isFile() &&
         info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) {

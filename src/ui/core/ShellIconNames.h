@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@ namespace MainModule {
 // program's name, then the MIME type's icons. Empty when the path names nothing on disk.
 // An entry may be an absolute file path (desktop entries may name an image file).
 QStringList shellIconNames(const QString &path);
+// The same for a file already looked at, so that it is not looked at again.
+QStringList shellIconNames(const QFileInfo &info);
 
 // The Icon key of the [Desktop Entry] group, or "".
 QString desktopEntryIcon(const QByteArray &contents);

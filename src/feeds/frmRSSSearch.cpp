@@ -34,6 +34,8 @@ frmRSSSearch::frmRSSSearch(Feeds &feeds)
     txtSearch.Move(120, 120, StartWidth - 525, 285);
     txtRSS.setMultiLine(true);
     txtRSS.setLocked(true);
+    // Results may run to megabytes.
+    txtRSS.setHoldsWindowOfLongText(true);
     txtRSS.Move(120, 480, StartWidth - 525, StartHeight - 1500);
     txtRSS.setFontName(QStringLiteral("Verdana"));
     txtRSS.setFontSize(9.75);

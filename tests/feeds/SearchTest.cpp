@@ -3,11 +3,15 @@
 
 #include "app/frmMain.h"
 #include "feeds/frmRSSSearch.h"
+#include "platform/forms/LongLines.h"
 #include "support/WhenShown.h"
 #include "ui/TopmostRegistry.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -162,6 +166,35 @@ TEST_F(Search, AShortSearchTakesTheNextKeyOnlyWhenItHasEnded)
     // "Headline 1" to "Headline 300" holding "1", then "12".
     EXPECT_EQ(first, "Results: 138");
     EXPECT_EQ(second, "Results: 13");
+}
+
+// Results of megabytes are held a part at a time; keys still reach all of them: Ctrl+End shows
+// their end, Ctrl+A and Ctrl+C copy them whole.
+TEST_F(Search, LongResultsAreReachedAndCopiedWhole)
+{
+    fill(market, numbered(6000));
+    QString results, copied, shownEnd;
+    bool partHeld = false;
+    const WhenShown<frmRSSSearch> typed([&](frmRSSSearch &s) {
+        QTest::keyClicks(s.txtSearch.widget(), "headline");
+        s.txtRSS.finishLoading();
+        results = s.txtRSS.Text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        partHeld = s.txtRSS.holdsWindow();
+        auto *box = qobject_cast<QPlainTextEdit *>(s.txtRSS.widget());
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        shownEnd = forms::longlines::text(*box->document()).right(200);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+        s.Unload();
+    });
+    main->mnuRSSSearch.Click();
+    ASSERT_GT(results.size(), 250000);
+    EXPECT_TRUE(partHeld);
+    EXPECT_EQ(shownEnd, results.right(200));
+    EXPECT_EQ(copied.size(), results.size());
+    EXPECT_TRUE(copied == results);
 }
 
 } // namespace

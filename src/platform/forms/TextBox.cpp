@@ -2,15 +2,21 @@
 
 #include "platform/forms/Guard.h"
 #include "platform/forms/LongLines.h"
+#include "platform/forms/TextWindow.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimerEvent>
 
+#include <climits>
 #include <map>
 
 namespace forms {
@@ -18,6 +24,11 @@ namespace forms {
 namespace {
 // How long one step of showing a long text may take: well within a frame.
 constexpr qint64 LoadStepMs = 4;
+// A window of long text: some screens' worth of the largest box on each side of what shows, and
+// each move of it takes a few milliseconds. Text up to twice its size is held whole.
+constexpr qsizetype WindowChars = 96 * 1024;
+constexpr qsizetype WindowStep = 32 * 1024;
+constexpr qsizetype WindowMargin = 16 * 1024;
 
 QString toDocumentText(const QString &text)
 {
@@ -78,6 +89,8 @@ public:
     TextBox *m_box;
     bool m_boxBuilt = false; // the box is shown while its base part is made
 
+    QTextBlock topBlock() const { return firstVisibleBlock(); }
+
 protected:
     // A one-line box leaves Enter to its window, whose Default button takes it.
     bool event(QEvent *e) override
@@ -101,6 +114,16 @@ protected:
     void keyPressEvent(QKeyEvent *e) override
     {
         if (m_box) m_box->finishLoading();
+        const bool windowed = m_box && m_box->holdsWindow();
+        if (windowed) {
+            // The text's ends are beyond the window: it moves there first.
+            if (e->matches(QKeySequence::MoveToStartOfDocument) ||
+                e->matches(QKeySequence::SelectStartOfDocument))
+                m_box->windowAround(0);
+            else if (e->matches(QKeySequence::MoveToEndOfDocument) ||
+                     e->matches(QKeySequence::SelectEndOfDocument))
+                m_box->windowAround(m_box->m_whole.size());
+        }
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (m_box && !m_box->m_multiLine && enter) {
             e->ignore();
@@ -116,6 +139,7 @@ protected:
             }
         }
         stepOverPieceBreak(e);
+        const QTextCursor was = textCursor();
         const int before = textCursor().position();
         QPlainTextEdit::keyPressEvent(e);
         // The two sides of a break between pieces are one place in the text: one press of Left
@@ -123,7 +147,20 @@ protected:
         if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
             !(e->modifiers() & Qt::ControlModifier) && crossedPieceBreak(before, e->key()))
             QPlainTextEdit::keyPressEvent(e);
+        // A selection the key began or ended has no end beyond the window.
+        const QTextCursor now = textCursor();
+        if (windowed && e->matches(QKeySequence::SelectAll))
+            m_box->holdAllSelected();
+        else if (windowed && !(e->modifiers() & Qt::ShiftModifier) &&
+                 (now.anchor() != was.anchor() || now.position() != was.position()))
+            m_box->forgetHeldSelection();
         if (m_box) m_box->tidyEdits();
+    }
+
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (m_box && !(e->modifiers() & Qt::ShiftModifier)) m_box->forgetHeldSelection();
+        QPlainTextEdit::mousePressEvent(e);
     }
 
     void inputMethodEvent(QInputMethodEvent *e) override
@@ -136,13 +173,33 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override
     {
         if (m_box) m_box->finishLoading();
-        QPlainTextEdit::contextMenuEvent(e);
+        if (!m_box || !m_box->holdsWindow()) {
+            QPlainTextEdit::contextMenuEvent(e);
+            return;
+        }
+        // Its Select All selects the whole text, as Ctrl+A does, not the window.
+        QMenu *menu = createStandardContextMenu(e->pos());
+        if (auto *all = menu->findChild<QAction *>(QStringLiteral("select-all"))) {
+            disconnect(all, &QAction::triggered, nullptr, nullptr);
+            connect(all, &QAction::triggered, this, [this] {
+                selectAll();
+                if (m_box && m_box->holdsWindow()) m_box->holdAllSelected();
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
     }
 
     QMimeData *createMimeDataFromSelection() const override
     {
-        const QTextCursor c = textCursor();
         auto *mime = new QMimeData;
+        if (m_box && m_box->holdsWindow()) {
+            const auto [anchor, position] = m_box->wholeSelection();
+            const qsizetype from = std::min(anchor, position);
+            mime->setText(m_box->m_whole.mid(from, std::max(anchor, position) - from));
+            return mime;
+        }
+        const QTextCursor c = textCursor();
         mime->setText(longlines::text(*document(), c.selectionStart(), c.selectionEnd()));
         return mime;
     }
@@ -240,6 +297,16 @@ void TextBox::setUpEditor()
     if (loading()) e->document()->setUndoRedoEnabled(false);
     connect(e, &QPlainTextEdit::textChanged, this, &TextBox::textEdited);
     connect(e->document(), &QTextDocument::contentsChange, this, &TextBox::noteEdit);
+    // A window follows on the next pass, out of whatever scrolled it (a drag selecting, say).
+    const auto follow = [this] {
+        if (holdsWindow() && !m_movingWindow) m_followTimer.start(0, this);
+    };
+    connect(e->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(e->verticalScrollBar(), &QScrollBar::rangeChanged, this, follow);
+    // Paging scrolls with the bar's signals blocked.
+    connect(e, &QPlainTextEdit::updateRequest, this, [follow](const QRect &, int dy) {
+        if (dy != 0) follow();
+    });
     static_cast<TextEditor *>(e)->m_boxBuilt = true;
 }
 
@@ -296,6 +363,10 @@ QString TextBox::documentText() const
 
 void TextBox::documentTextInto(QString &out) const
 {
+    if (holdsWindow()) {
+        out = m_whole;
+        return;
+    }
     out.resize(0);
     const QPlainTextEdit *e = builtEditor();
     if (!e) {
@@ -342,6 +413,14 @@ void TextBox::setText(const QString &text)
         m_loadTimer.stop();
         m_pending = document;
         m_shown = 0;
+        m_whole.clear();
+        m_windowFrom = m_windowTo = 0;
+        forgetHeldSelection();
+        if (m_holdsWindowOfLongText && m_multiLine && m_locked &&
+            document.size() > 2 * WindowChars) {
+            m_whole = document;
+            m_windowTo = textwindow::paragraphStartFrom(document, WindowChars);
+        }
         if (QPlainTextEdit *e = builtEditor()) {
             // Shown in steps, not undone in steps: the undo history starts with the whole text.
             e->document()->setUndoRedoEnabled(false);
@@ -383,14 +462,16 @@ void TextBox::loadStep()
     QElapsedTimer clock;
     clock.start();
     m_shown = longlines::insert(
-        end, m_pending, m_shown, [&] { return clock.elapsed() < LoadStepMs; }, m_multiLine);
-    if (m_shown < m_pending.size()) {
+        end, QStringView(m_pending).first(loadEnd()), m_shown,
+        [&] { return clock.elapsed() < LoadStepMs; }, m_multiLine);
+    if (m_shown < loadEnd()) {
         m_loadTimer.start(0, this);
         return;
     }
     m_pending.clear();
     m_shown = 0;
-    doc->setUndoRedoEnabled(true);
+    // A window's moves are no edits to undo.
+    if (!holdsWindow()) doc->setUndoRedoEnabled(true);
 }
 
 void TextBox::finishLoading()
@@ -400,10 +481,10 @@ void TextBox::finishLoading()
     const QScopedValueRollback quiet(m_quiet, true);
     QTextCursor end(editor()->document());
     end.movePosition(QTextCursor::End);
-    longlines::insert(end, m_pending, m_shown, {}, m_multiLine);
+    longlines::insert(end, QStringView(m_pending).first(loadEnd()), m_shown, {}, m_multiLine);
     m_pending.clear();
     m_shown = 0;
-    editor()->document()->setUndoRedoEnabled(true);
+    if (!holdsWindow()) editor()->document()->setUndoRedoEnabled(true);
     // Nothing was shown yet: the cursor goes to the start, as after a text shown at once.
     if (m_waitsForShow) editor()->setTextCursor(QTextCursor(editor()->document()));
     m_waitsForShow = false;
@@ -415,6 +496,9 @@ void TextBox::timerEvent(QTimerEvent *event)
     if (event->timerId() == m_loadTimer.timerId()) {
         m_loadTimer.stop();
         runGuarded("text box", [this] { loadStep(); });
+    } else if (event->timerId() == m_followTimer.timerId()) {
+        m_followTimer.stop();
+        runGuarded("text box", [this] { followView(); });
     } else if (event->timerId() == m_tidyTimer.timerId()) {
         m_tidyTimer.stop();
         runGuarded("text box", [this] { tidyEdits(); });
@@ -462,6 +546,7 @@ bool TextBox::isLastText(const QString &document) const
 
 void TextBox::setMultiLine(bool on)
 {
+    if (!on) leaveWindow();
     m_multiLine = on;
     if (QPlainTextEdit *e = builtEditor())
         e->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -469,6 +554,7 @@ void TextBox::setMultiLine(bool on)
 
 void TextBox::setLocked(bool on)
 {
+    if (!on) leaveWindow();
     m_locked = on;
     if (builtEditor()) applyLocked();
 }
@@ -500,6 +586,10 @@ int TextBox::toDocument(int position) const
 
 int TextBox::SelStart() const
 {
+    if (holdsWindow() && builtEditor()) {
+        const auto [anchor, position] = wholeSelection();
+        return int(textwindow::counted(m_whole, std::min(anchor, position)));
+    }
     const QPlainTextEdit *e = builtEditor();
     return e ? fromDocument(e->textCursor().selectionStart()) : 0;
 }
@@ -508,6 +598,13 @@ void TextBox::setSelStart(int start)
 {
     if (!editor()) return;
     finishLoading();
+    if (holdsWindow()) {
+        const qsizetype at = textwindow::indexOfCounted(m_whole, std::max(0, start));
+        forgetHeldSelection();
+        if (at < m_windowFrom || at > m_windowTo) windowAround(at);
+        selectWhole(at, at);
+        return;
+    }
     QTextCursor c = editor()->textCursor();
     c.setPosition(toDocument(std::max(0, start)));
     editor()->setTextCursor(c);
@@ -517,6 +614,11 @@ int TextBox::SelLength() const
 {
     const QPlainTextEdit *e = builtEditor();
     if (!e) return 0;
+    if (holdsWindow()) {
+        const auto [anchor, position] = wholeSelection();
+        return int(textwindow::counted(m_whole, std::max(anchor, position)) -
+                   textwindow::counted(m_whole, std::min(anchor, position)));
+    }
     const QTextCursor c = e->textCursor();
     return fromDocument(c.selectionEnd()) - fromDocument(c.selectionStart());
 }
@@ -525,6 +627,15 @@ void TextBox::setSelLength(int length)
 {
     if (!editor()) return;
     finishLoading();
+    if (holdsWindow()) {
+        const qsizetype start =
+            textwindow::counted(m_whole, std::min(wholeSelection().first, wholeSelection().second));
+        const qsizetype from = textwindow::indexOfCounted(m_whole, start);
+        forgetHeldSelection();
+        if (from < m_windowFrom || from > m_windowTo) windowAround(from);
+        selectWhole(from, textwindow::indexOfCounted(m_whole, start + std::max(0, length)));
+        return;
+    }
     QTextCursor c = editor()->textCursor();
     const int start = fromDocument(c.selectionStart());
     c.setPosition(toDocument(start));
@@ -536,6 +647,11 @@ QString TextBox::SelText() const
 {
     const QPlainTextEdit *e = builtEditor();
     if (!e) return QString();
+    if (holdsWindow()) {
+        const auto [anchor, position] = wholeSelection();
+        const qsizetype from = std::min(anchor, position);
+        return toWindowsText(QStringView(m_whole).mid(from, std::max(anchor, position) - from));
+    }
     const QTextCursor c = e->textCursor();
     return toWindowsText(longlines::text(*e->document(), c.selectionStart(), c.selectionEnd()));
 }
@@ -543,6 +659,7 @@ QString TextBox::SelText() const
 void TextBox::setSelText(const QString &text)
 {
     if (!editor()) return;
+    leaveWindow();
     finishLoading();
     QTextCursor c = editor()->textCursor();
     c.beginEditBlock();
@@ -561,6 +678,175 @@ void TextBox::copyLookFrom(const Control &other)
         setLocked(o->m_locked);
         m_maxLength = o->m_maxLength;
     }
+}
+
+void TextBox::setHoldsWindowOfLongText(bool on)
+{
+    if (!on) leaveWindow();
+    m_holdsWindowOfLongText = on;
+}
+
+qsizetype TextBox::wholeIndex(int documentPosition) const
+{
+    return m_windowFrom +
+           longlines::countedPosition(*builtEditor()->document(), documentPosition, 1);
+}
+
+int TextBox::documentPosition(qsizetype wholeIndex) const
+{
+    const qsizetype held = holdsWindow() ? m_windowTo - m_windowFrom : INT_MAX;
+    return longlines::documentPosition(
+        *builtEditor()->document(), int(std::clamp<qsizetype>(wholeIndex - m_windowFrom, 0, held)),
+        1);
+}
+
+std::pair<qsizetype, qsizetype> TextBox::wholeSelection() const
+{
+    const QTextCursor c = builtEditor()->textCursor();
+    const auto whole = [&](int at, const std::optional<HeldEnd> &held) {
+        return held && held->document == at ? held->whole : wholeIndex(at);
+    };
+    return {whole(c.anchor(), m_heldAnchor), whole(c.position(), m_heldPosition)};
+}
+
+void TextBox::selectWhole(qsizetype anchor, qsizetype position)
+{
+    const auto place = [&](qsizetype at, std::optional<HeldEnd> &held) {
+        const int at_ = documentPosition(at);
+        if (at < m_windowFrom || at > m_windowTo)
+            held = HeldEnd{at_, at};
+        else
+            held.reset();
+        return at_;
+    };
+    QTextCursor c(editor()->document());
+    c.setPosition(place(anchor, m_heldAnchor));
+    c.setPosition(place(position, m_heldPosition), QTextCursor::KeepAnchor);
+    editor()->setTextCursor(c);
+}
+
+void TextBox::forgetHeldSelection()
+{
+    m_heldAnchor.reset();
+    m_heldPosition.reset();
+}
+
+void TextBox::holdAllSelected()
+{
+    const QTextCursor c = editor()->textCursor();
+    m_heldAnchor = HeldEnd{c.anchor(), 0};
+    m_heldPosition = HeldEnd{c.position(), m_whole.size()};
+}
+
+void TextBox::followView()
+{
+    if (!holdsWindow() || loading() || m_movingWindow || !builtEditor()) return;
+    QPlainTextEdit *e = editor();
+    const QWidget *view = e->viewport();
+    const int top = e->cursorForPosition(QPoint(0, 0)).position();
+    const int bottom = e->cursorForPosition(QPoint(view->width(), view->height())).position();
+    const int end = e->document()->characterCount() - 1;
+    using namespace textwindow;
+    if (m_windowTo < m_whole.size() && end - bottom < WindowMargin) {
+        const qsizetype to = paragraphStartFrom(m_whole, m_windowTo + WindowStep);
+        // Never past what shows.
+        const qsizetype from =
+            std::min(std::max(paragraphStartFrom(m_whole, to - WindowChars), m_windowFrom),
+                     paragraphStartBefore(m_whole, wholeIndex(top)));
+        moveWindow(from, to);
+    } else if (m_windowFrom > 0 && top < WindowMargin) {
+        const qsizetype from = paragraphStartBefore(m_whole, m_windowFrom - WindowStep);
+        const qsizetype to = std::min(std::max(paragraphStartFrom(m_whole, from + WindowChars),
+                                               paragraphStartFrom(m_whole, wholeIndex(bottom) + 1)),
+                                      m_windowTo);
+        moveWindow(from, to);
+    }
+}
+
+void TextBox::windowAround(qsizetype at)
+{
+    if (!holdsWindow()) return;
+    finishLoading();
+    using namespace textwindow;
+    const qsizetype from =
+        paragraphStartBefore(m_whole, std::min(at - WindowChars / 2, m_whole.size() - WindowChars));
+    moveWindow(from, paragraphStartFrom(m_whole, from + WindowChars));
+}
+
+void TextBox::insertWhole(int documentPosition, qsizetype from, qsizetype to)
+{
+    QTextCursor c(editor()->document());
+    c.setPosition(documentPosition);
+    longlines::insert(c, QStringView(m_whole).first(to), from, {}, m_multiLine);
+}
+
+// The view keeps its top line and the selection its ends, wherever they are in the text.
+void TextBox::moveWindow(qsizetype from, qsizetype to)
+{
+    if (from == m_windowFrom && to == m_windowTo) return;
+    auto *e = static_cast<TextEditor *>(editor());
+    QTextDocument *doc = e->document();
+    const QScopedValueRollback moving(m_movingWindow, true);
+    const QScopedValueRollback quiet(m_quiet, true);
+    QScrollBar *bar = e->verticalScrollBar();
+    const QTextBlock top = e->topBlock();
+    const qsizetype topWhole = wholeIndex(top.position());
+    const int topLine = bar->value() - top.firstLineNumber();
+    const auto [anchor, position] = wholeSelection();
+
+    if (to <= m_windowFrom || from >= m_windowTo) {
+        doc->clear();
+        m_windowFrom = m_windowTo = from;
+    }
+    if (to < m_windowTo) {
+        QTextCursor c(doc);
+        c.setPosition(documentPosition(to));
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        m_windowTo = to;
+    }
+    if (from > m_windowFrom) {
+        QTextCursor c(doc);
+        c.setPosition(documentPosition(from), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        m_windowFrom = from;
+    }
+    if (to > m_windowTo) {
+        insertWhole(doc->characterCount() - 1, m_windowTo, to);
+        m_windowTo = to;
+    }
+    if (from < m_windowFrom) {
+        insertWhole(0, from, m_windowFrom);
+        m_windowFrom = from;
+    }
+
+    selectWhole(anchor, position);
+    if (topWhole >= m_windowFrom && topWhole <= m_windowTo)
+        bar->setValue(doc->findBlock(documentPosition(topWhole)).firstLineNumber() + topLine);
+}
+
+void TextBox::leaveWindow()
+{
+    if (!holdsWindow()) return;
+    if (!builtEditor()) {
+        m_whole.clear();
+        m_windowFrom = m_windowTo = 0;
+        return;
+    }
+    const auto [anchor, position] = wholeSelection();
+    const QScopedValueRollback quiet(m_quiet, true);
+    m_loadTimer.stop();
+    QTextDocument *doc = editor()->document();
+    doc->clear();
+    m_pending = std::exchange(m_whole, QString());
+    m_shown = 0;
+    m_windowFrom = m_windowTo = 0;
+    forgetHeldSelection();
+    finishLoading();
+    QTextCursor c(doc);
+    c.setPosition(documentPosition(anchor));
+    c.setPosition(documentPosition(position), QTextCursor::KeepAnchor);
+    editor()->setTextCursor(c);
 }
 
 } // namespace forms

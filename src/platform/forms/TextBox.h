@@ -5,6 +5,7 @@
 #include <QBasicTimer>
 
 #include <optional>
+#include <utility>
 
 class QPlainTextEdit;
 
@@ -17,6 +18,9 @@ namespace forms {
 // at once, and whatever needs the rest (the user's first key, a selection set by code) finishes
 // the showing first. A box loaded hidden by a control array makes its editor when it first
 // shows or code asks for its widget.
+// A box set to hold a window of long text (locked, multi-line) keeps in its editor only the
+// paragraphs around what shows of a long text, moved as it scrolls: an editor's document of
+// millions of characters costs the page faults of its growing storage while it loads.
 class TextBox : public Control {
     Q_OBJECT
 public:
@@ -42,9 +46,18 @@ public:
 
     void copyLookFrom(const Control &other) override;
 
-    // Whether part of the text set last is still to be shown; finishLoading shows it all now.
+    // Whether part of the text set last is still to be shown; finishLoading shows it all now
+    // (what the window holds, for text held in a window).
     bool loading() const { return !m_pending.isEmpty(); }
     void finishLoading();
+
+    // Off by default; takes effect at the next text set.
+    void setHoldsWindowOfLongText(bool on);
+    // Whether the editor holds only part of the text; the part's place in the text as set (in
+    // "\n" line breaks).
+    bool holdsWindow() const { return !m_whole.isEmpty(); }
+    qsizetype windowFrom() const { return m_windowFrom; }
+    qsizetype windowTo() const { return m_windowTo; }
 
 protected:
     QWidget *makeWidget() override;
@@ -75,6 +88,26 @@ private:
     void noteEdit(int position, int removed, int added);
     void tidyEdits();
 
+    // Text held in a window.
+    qsizetype loadEnd() const { return holdsWindow() ? m_windowTo : m_pending.size(); }
+    qsizetype wholeIndex(int documentPosition) const;
+    int documentPosition(qsizetype wholeIndex) const;
+    // The selection's anchor and position in the whole text.
+    std::pair<qsizetype, qsizetype> wholeSelection() const;
+    void selectWhole(qsizetype anchor, qsizetype position);
+    // Ends of the selection beyond the window are held at its edges; forgotten when the user
+    // starts another selection.
+    void forgetHeldSelection();
+    void holdAllSelected();
+    // The window after a scroll: moved when what shows comes near one of its ends.
+    void followView();
+    void moveWindow(qsizetype from, qsizetype to);
+    // Around the given place of the whole text, at once.
+    void windowAround(qsizetype at);
+    void insertWhole(int documentPosition, qsizetype from, qsizetype to);
+    // The whole text into the editor: what code's edits need.
+    void leaveWindow();
+
     // Whether document text is the text as the last Change saw it.
     bool isLastText(const QString &document) const;
 
@@ -94,6 +127,19 @@ private:
     qsizetype m_shown = 0;
     bool m_waitsForShow = false; // set while hidden: nothing of it is in the document yet
     QBasicTimer m_loadTimer;
+    QBasicTimer m_followTimer;
+    bool m_holdsWindowOfLongText = false;
+    // Text held in a window: the whole text, and the part of it in the document, whole
+    // paragraphs (a window that ends before the text's end ends after a line break, so the
+    // document's last block is empty).
+    QString m_whole;
+    qsizetype m_windowFrom = 0, m_windowTo = 0;
+    bool m_movingWindow = false;
+    struct HeldEnd {
+        int document;
+        qsizetype whole;
+    };
+    std::optional<HeldEnd> m_heldAnchor, m_heldPosition;
     // What the user changed since the last tidying of the breaks between pieces.
     int m_editFrom = -1, m_editTo = -1;
     QBasicTimer m_tidyTimer;

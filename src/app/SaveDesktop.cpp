@@ -1,3 +1,4 @@
+#include "app/DesktopSave.h"
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -34,16 +35,27 @@ storage::SettingsData frmMain::settingsToSave(bool Exiting)
     m_ws.appearance().collectSettings(s);
     s.pictures = m_ws.pictures().collectPictures(picBack);
     s.reminders = m_ws.reminders().collectReminders();
-    s.links = m_ws.shortcuts().collectLinks(picBack);
     return s;
+}
+
+DesktopSave frmMain::gatherSave(bool Exiting)
+{
+    DesktopSave save;
+    save.settings = settingsToSave(Exiting);
+    save.surface = &picBack;
+    save.containers = m_ws.containers().collectContainers(save.containerHolders);
+    save.links = m_ws.containers().snapshotLinks();
+    return save;
 }
 
 bool frmMain::SaveDesktop(bool temp, bool Exiting)
 {
     if (m_state.Loading || NoSave) return true;
 
-    const storage::SettingsData s = settingsToSave(Exiting);
-    const QList<storage::ContainerFileData> containers = m_ws.containers().collectContainers();
+    DesktopSave save = gatherSave(Exiting);
+    save.completeLinks();
+    const storage::SettingsData &s = save.settings;
+    const QList<storage::ContainerFileData> &containers = save.containers;
 
     const auto mode = temp ? storage::SaveMode::Temporary : storage::SaveMode::Final;
     storage::SaveResult result = m_ws.store().saveDesktop(mode, s, containers);
@@ -66,7 +78,7 @@ void frmMain::SaveDesktopInBackground()
 {
     if (m_state.Loading || NoSave) return;
     m_ws.store().saveDesktopInBackground(
-        storage::SaveMode::Temporary, settingsToSave(false), m_ws.containers().collectContainers(),
+        storage::SaveMode::Temporary, gatherSave(false),
         [this](const storage::SaveResult &result) { reportSave(result, true); });
 }
 

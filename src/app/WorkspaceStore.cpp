@@ -32,9 +32,7 @@ DataFolderStore::saveDesktop(storage::SaveMode mode, const storage::SettingsData
     return folder().saveDesktop(mode, settings, containers);
 }
 
-void DataFolderStore::saveDesktopInBackground(storage::SaveMode mode,
-                                              storage::SettingsData settings,
-                                              QList<storage::ContainerFileData> containers,
+void DataFolderStore::saveDesktopInBackground(storage::SaveMode mode, DesktopSave save,
                                               std::function<void(const storage::SaveResult &)> done)
 {
     storage::DataFolder &target = folder();
@@ -42,10 +40,10 @@ void DataFolderStore::saveDesktopInBackground(storage::SaveMode mode,
     background->done = std::move(done);
     m_background = background;
     // The data folder is the other thread's until finishBackground: nothing else touches it.
-    m_writing =
-        std::async(std::launch::async, [&target, background, mode, settings = std::move(settings),
-                                        containers = std::move(containers)] {
-            background->result = target.saveDesktop(mode, settings, containers);
+    m_writing = std::async(
+        std::launch::async, [&target, background, mode, save = std::move(save)]() mutable {
+            save.completeLinks();
+            background->result = target.saveDesktop(mode, save.settings, save.containers);
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(), [background] { background->handOver(); },
                 Qt::QueuedConnection);

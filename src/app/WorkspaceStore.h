@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesktopSave.h"
 #include "storage/DataFolder.h"
 
 #include <functional>
@@ -17,14 +18,15 @@ public:
     virtual storage::SaveResult
     saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                 const QList<storage::ContainerFileData> &containers) = 0;
-    // The same save, written on another thread where the store can, so that a large one holds
-    // no window; `done` gets its result on this thread once it is written. Saves keep their
-    // order: a later one, either kind, waits for it. By default the save is made at once.
-    virtual void saveDesktopInBackground(storage::SaveMode mode, storage::SettingsData settings,
-                                         QList<storage::ContainerFileData> containers,
+    // The same save, its shortcuts' records made and its files written on another thread
+    // where the store can, so that a large one holds no window; `done` gets its result on this
+    // thread once it is written. Saves keep their order: a later one, either kind, waits for
+    // it. By default the save is made at once.
+    virtual void saveDesktopInBackground(storage::SaveMode mode, DesktopSave save,
                                          std::function<void(const storage::SaveResult &)> done)
     {
-        done(saveDesktop(mode, settings, containers));
+        save.completeLinks();
+        done(saveDesktop(mode, save.settings, save.containers));
     }
 };
 
@@ -36,8 +38,7 @@ public:
     ~DataFolderStore() override;
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
-    void saveDesktopInBackground(storage::SaveMode mode, storage::SettingsData settings,
-                                 QList<storage::ContainerFileData> containers,
+    void saveDesktopInBackground(storage::SaveMode mode, DesktopSave save,
                                  std::function<void(const storage::SaveResult &)> done) override;
     // The data folder the state names now; a new one when the name changed. A save still being
     // written is finished first.

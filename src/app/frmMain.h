@@ -33,6 +33,7 @@ struct ButtonPictures;
 namespace app {
 
 class Workspace;
+struct DesktopSave;
 
 // The workspace window: its frame, docking, timers and menus (one handle per menu item, named
 // like it). The subsystems own their controls on it and are reached through the workspace.
@@ -132,6 +133,8 @@ public:
 private:
     // What a save writes; an exit save of a hidden workspace shows it (its bounds are real).
     storage::SettingsData settingsToSave(bool Exiting);
+    // All a save writes, its shortcuts as a snapshot still to be made into records.
+    DesktopSave gatherSave(bool Exiting);
     // Tells what the save kept aside, and its first failure.
     void reportSave(const storage::SaveResult &result, bool temp);
 

@@ -21,8 +21,23 @@ using forms::PictureBox;
 
 QList<storage::ContainerFileData> Containers::collectContainers()
 {
+    QList<const forms::Holder *> holders;
+    QList<storage::ContainerFileData> files = collectContainers(holders);
+    auto links = snapshotLinks().byHolder();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        files[i].links = links.take(holders[i]);
+    return files;
+}
+
+shortcuts::LinkSnapshot Containers::snapshotLinks() const
+{
     // A running listing goes on; its own save at the end writes what it placed since.
-    auto links = m_ws.shortcuts().collectLinksByHolder(linksNotYetListed());
+    return m_ws.shortcuts().snapshotLinks(linksNotYetListed());
+}
+
+QList<storage::ContainerFileData>
+Containers::collectContainers(QList<const forms::Holder *> &holders)
+{
     // File numbers go to the written containers in slot order; a nested container names its
     // holder by that number.
     QList<int> written;
@@ -38,6 +53,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
 
     QList<storage::ContainerFileData> files;
     files.reserve(written.size());
+    holders.clear();
     for (int i : written) {
         const ContainerInfo &r = m_records[i];
         const PictureBox &g = Group[i];
@@ -74,7 +90,7 @@ QList<storage::ContainerFileData> Containers::collectContainers()
         c.width = restSize ? double(r.OldWidth) : g.Width();
         c.height = restSize ? double(r.OldHeight) : g.Height();
         c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
-        c.links = links.take(&grpBorder[i]);
+        holders.append(&grpBorder[i]);
         files.append(c);
     }
     storage::sanitizeParents(files);

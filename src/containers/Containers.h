@@ -10,6 +10,7 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
+#include "shortcuts/core/LinkSnapshot.h"
 #include "ui/core/ScreenRules.h"
 
 #include <QList>
@@ -278,6 +279,11 @@ public:
 
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
+    // The container files without their shortcuts, and the holder of each file's shortcuts.
+    QList<storage::ContainerFileData> collectContainers(QList<const forms::Holder *> &holders);
+    // The shortcuts as a save writes them now; those a running listing has not placed yet are
+    // marked.
+    shortcuts::LinkSnapshot snapshotLinks() const;
     void loadContainers(const storage::ContainerSet &set);
     // The title-bar buttons of every container slot take the set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p);

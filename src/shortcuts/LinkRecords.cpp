@@ -40,54 +40,25 @@ void Shortcuts::forgetAllTargets()
         m_links.edit(j)->LinkPath.clear();
 }
 
-namespace {
-storage::LinkRecord recordOf(const LinkInfo &r, const forms::Label &label)
-{
-    storage::LinkRecord out;
-    out.size = label.FontSize();
-    out.left = label.Left();
-    out.top = label.Top();
-    out.label = label.Caption();
-    out.linkType = r.LinkType;
-    out.path = r.LinkPath;
-    out.param = r.LinkParam;
-    out.color = r.Color;
-    out.bold = r.Bold;
-    out.confirm = r.Confirm;
-    out.command = r.Command;
-    out.icon = r.Icon;
-    out.tags = r.Tags;
-    out.exclusive = r.Exclusive;
-    return out;
-}
-} // namespace
-
-QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container)
+LinkSnapshot Shortcuts::snapshotLinks(const QSet<int> &waiting) const
 {
     // Emptied slots (no target) are not written and vanish at the next start.
-    QList<storage::LinkRecord> records;
     const QList<LinkInfo> &links = m_links.all();
     const int loaded = std::min(Link.UBound() + 1, int(links.size()));
+    std::vector<LinkSnapshot::Label> labels;
+    labels.reserve(size_t(std::max(loaded, 0)));
     for (int j = 0; j < loaded; ++j) {
         if (links[j].LinkPath.isEmpty() || !Link.exists(j)) continue;
         const forms::Label &label = Link[j];
-        if (label.Container() == &container) records.append(recordOf(links[j], label));
+        labels.push_back({j, label.Container(), label.FontSize(), label.Left(), label.Top(),
+                          label.Caption(), waiting.contains(j)});
     }
-    return records;
+    return LinkSnapshot(links, std::move(labels));
 }
 
-QHash<const forms::Holder *, QList<storage::LinkRecord>>
-Shortcuts::collectLinksByHolder(const QSet<int> &leaveOut)
+QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container) const
 {
-    QHash<const forms::Holder *, QList<storage::LinkRecord>> byHolder;
-    const QList<LinkInfo> &links = m_links.all();
-    const int loaded = std::min(Link.UBound() + 1, int(links.size()));
-    for (int j = 0; j < loaded; ++j) {
-        if (links[j].LinkPath.isEmpty() || !Link.exists(j) || leaveOut.contains(j)) continue;
-        const forms::Label &label = Link[j];
-        byHolder[label.Container()].append(recordOf(links[j], label));
-    }
-    return byHolder;
+    return snapshotLinks().byHolder(&container).value(&container);
 }
 
 namespace {

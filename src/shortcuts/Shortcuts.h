@@ -7,6 +7,7 @@
 #include "platform/forms/Shape.h"
 #include "shortcuts/core/LinkInfo.h"
 #include "shortcuts/core/LinkSelection.h"
+#include "shortcuts/core/LinkSnapshot.h"
 
 #include <QHash>
 #include <QList>
@@ -280,11 +281,10 @@ public:
     void EscapeJumpToLink();
 
     // --- the [Link] records of the data files
-    QList<storage::LinkRecord> collectLinks(forms::Holder &container);
-    // The records of every holder at once, in one pass over the slots; those in leaveOut are
-    // not written.
-    QHash<const forms::Holder *, QList<storage::LinkRecord>>
-    collectLinksByHolder(const QSet<int> &leaveOut = {});
+    QList<storage::LinkRecord> collectLinks(forms::Holder &container) const;
+    // Every shortcut a save writes, as it is now, in one pass over the slots; those in `waiting`
+    // are marked as not listed yet.
+    LinkSnapshot snapshotLinks(const QSet<int> &waiting = {}) const;
     void loadLink(const storage::LinkRecord &r, forms::Holder &container);
 
     // --- questions about shortcut j

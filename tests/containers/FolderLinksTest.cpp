@@ -1,3 +1,4 @@
+#include "app/DesktopSave.h"
 #include "containers/Containers.h"
 #include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
@@ -224,6 +225,81 @@ TEST_F(FolderLinks, CtrlF2StartsAListingAndSavesWithoutWaitingForIt)
     EXPECT_EQ(shownIn(k).size(), 0);
     TestAccess::completeFolderListings(c());
     EXPECT_EQ(shownIn(k).size(), 1500);
+}
+
+// Holds each save meant for the other thread until told to write it, as a slow disk would.
+class HeldStore : public app::WorkspaceStore {
+public:
+    storage::SaveResult saveDesktop(storage::SaveMode, const storage::SettingsData &settings,
+                                    const QList<storage::ContainerFileData> &containers) override
+    {
+        surface = settings.links;
+        written = containers;
+        return {};
+    }
+    void saveDesktopInBackground(storage::SaveMode mode, app::DesktopSave save,
+                                 std::function<void(const storage::SaveResult &)> done) override
+    {
+        held.push_back(std::move(save));
+        heldMode = mode;
+        heldDone = std::move(done);
+    }
+    void writeHeld()
+    {
+        for (app::DesktopSave &save : held) {
+            save.completeLinks();
+            heldDone(saveDesktop(heldMode, save.settings, save.containers));
+        }
+        held.clear();
+    }
+    std::vector<app::DesktopSave> held;
+    storage::SaveMode heldMode = storage::SaveMode::Temporary;
+    std::function<void(const storage::SaveResult &)> heldDone;
+    QList<storage::LinkRecord> surface;
+    QList<storage::ContainerFileData> written;
+};
+
+// A save written on the other thread writes the workspace as it was when the save was asked
+// for: what changes meanwhile (a shortcut moved, renamed, retargeted, a new one) is the next
+// save's.
+TEST_F(FolderLinks, ASaveWrittenLaterWritesTheShortcutsAsTheyWereWhenItWasAsked)
+{
+    HeldStore held;
+    ws.setStore(held);
+    const int k = add(600, 200);
+    const int inside = ContainerTest::addShortcut(k, file("a.txt"), 100, 100);
+    QString onSurface = file("b.txt");
+    s().AddLink(onSurface, main->picBack);
+    const int outside = records.LinkCount - 1;
+    s().Link[outside].Move(3000, 3000);
+
+    main->SaveDesktopInBackground();
+    ASSERT_EQ(held.held.size(), 1u);
+    s().Link[inside].Move(900, 700);
+    s().setLinkCaption(inside, "renamed");
+    s().setLinkPath(inside, file("c.txt"));
+    s().Link[outside].Move(4000, 4000);
+    ContainerTest::addShortcut(k, file("d.txt"), 200, 200);
+
+    held.writeHeld();
+    ASSERT_EQ(held.written.size(), 1);
+    ASSERT_EQ(held.written[0].links.size(), 1);
+    const storage::LinkRecord &first = held.written[0].links[0];
+    EXPECT_EQ(first.left, 100);
+    EXPECT_EQ(first.top, 100);
+    EXPECT_EQ(first.label, "a.txt");
+    EXPECT_EQ(first.path, QDir(folder.path()).filePath("a.txt"));
+    ASSERT_EQ(held.surface.size(), 1);
+    EXPECT_EQ(held.surface[0].left, 3000);
+
+    main->SaveDesktop(true, false);
+    ASSERT_EQ(held.written[0].links.size(), 2);
+    const storage::LinkRecord &second = held.written[0].links[0];
+    EXPECT_EQ(second.left, 900);
+    EXPECT_EQ(second.top, 700);
+    EXPECT_EQ(second.label, "renamed");
+    EXPECT_EQ(second.path, QDir(folder.path()).filePath("c.txt"));
+    EXPECT_EQ(held.surface[0].left, 4000);
 }
 
 // Unlinking the container midway ends its listing with what was added so far; deleting it or

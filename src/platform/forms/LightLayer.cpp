@@ -333,8 +333,10 @@ std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
     m_grid.frontToBack(
         area.boundingRect(),
         [&](Control *c) {
+            // Hidden ones first, without a look-up: a listing piles thousands of them on a spot.
+            if (!c->Visible()) return true;
             const QRect r = m_slots.at(c).filed;
-            if (!c->Visible() || !open.intersects(r)) return true;
+            if (!open.intersects(r)) return true;
             painted.push_back(c);
             if (coversItsArea(c)) open -= r;
             return !open.isEmpty();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shortcuts/core/LinkInfo.h"
+#include "storage/Records.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace forms {
+class Holder;
+}
+
+namespace shortcuts {
+
+// The shortcuts a save writes, taken at one moment and made into the save's records later, on
+// any thread: taking it costs the window one short pass over the labels, and nothing the
+// workspace does afterwards changes it (the records list is shared until it changes).
+class LinkSnapshot {
+public:
+    // What a save reads of a shortcut's label. The holder is only a key: never reached through.
+    struct Label {
+        int slot = 0;
+        const forms::Holder *holder = nullptr;
+        double size = 0, left = 0, top = 0;
+        QString caption;
+        bool waiting = false; // made by a listing but not placed yet
+    };
+
+    LinkSnapshot() = default;
+    LinkSnapshot(QList<LinkInfo> records, std::vector<Label> labels)
+        : m_records(std::move(records)), m_labels(std::move(labels))
+    {
+    }
+
+    // The records of each holder's shortcuts in slot order. Those still waiting to be listed
+    // are left out, except in `keepWaitingIn`: a listing never fills it, so whatever lies there
+    // was placed.
+    QHash<const forms::Holder *, QList<storage::LinkRecord>>
+    byHolder(const forms::Holder *keepWaitingIn = nullptr) const;
+
+private:
+    QList<LinkInfo> m_records;
+    std::vector<Label> m_labels;
+};
+
+} // namespace shortcuts

@@ -175,20 +175,22 @@ TEST_F(Search, LongResultsAreReachedAndCopiedWhole)
     fill(market, numbered(6000));
     QString results, copied, shownEnd;
     bool partHeld = false;
-    const WhenShown<frmRSSSearch> typed([&](frmRSSSearch &s) {
-        QTest::keyClicks(s.txtSearch.widget(), "headline");
-        s.txtRSS.finishLoading();
-        results = s.txtRSS.Text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        partHeld = s.txtRSS.holdsWindow();
-        auto *box = qobject_cast<QPlainTextEdit *>(s.txtRSS.widget());
-        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        shownEnd = forms::longlines::text(*box->document()).right(200);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        copied = QApplication::clipboard()->text();
-        s.Unload();
-    });
+    const WhenShown<frmRSSSearch> typed(
+        [&](frmRSSSearch &s) {
+            QTest::keyClicks(s.txtSearch.widget(), "headline");
+            s.txtRSS.finishLoading();
+            results = s.txtRSS.Text().replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            partHeld = s.txtRSS.holdsWindow();
+            auto *box = qobject_cast<QPlainTextEdit *>(s.txtRSS.widget());
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            shownEnd = forms::longlines::text(*box->document()).right(200);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+            s.Unload();
+        },
+        5000, testing_support::Showing::Active);
     main->mnuRSSSearch.Click();
     ASSERT_GT(results.size(), 250000);
     EXPECT_TRUE(partHeld);

@@ -237,8 +237,8 @@ void frmReminder::OKButton_Click()
     }
     // Reminders lie on the workspace, also after a press inside a container.
     const QPointF at = m_ws.containers().lastClickOnSurface();
-    m_ws.reminders().AddReminder(at.x(), at.y(), txtReminder.Text().trimmed(),
-                                 time, date, Reminders::alarmImagePath(chosenOption()));
+    m_ws.reminders().AddReminder(at.x(), at.y(), txtReminder.Text().trimmed(), time, date,
+                                 Reminders::alarmImagePath(chosenOption()));
     Unload();
 }
 

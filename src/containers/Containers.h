@@ -185,9 +185,6 @@ public:
     void RevealContainer(int Index);
     // Where a control's top-left corner lies on the workspace surface, through every holder.
     QPointF surfacePosition(const forms::Control &ctl) const;
-    // Where the last press was, on the workspace's surface: a press inside a container is
-    // kept in its inner area's coordinates.
-    QPointF lastClickOnSurface() const;
     // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
     QRectF shownArea(int k) const;
 

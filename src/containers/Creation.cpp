@@ -253,9 +253,7 @@ void Containers::NewGroup(int groupContainer)
         rename.setText(QStringLiteral("Container"));
     }
 
-    // A new container lies on the surface until it is nested.
-    const QPointF at = lastClickOnSurface();
-    Group[n].Move(at.x(), at.y(), 3000, 3000);
+    Group[n].Move(m_state.LastClickX, m_state.LastClickY, 3000, 3000);
     for (forms::Control *shown : std::initializer_list<forms::Control *>{
              &Group[n], &grpBorder[n], &chkFold[n], &picShrink[n], &lblName[n]})
         shown->setVisible(true);

@@ -22,15 +22,6 @@ QPointF Containers::surfacePosition(const forms::Control &ctl) const
     return at;
 }
 
-QPointF Containers::lastClickOnSurface() const
-{
-    const QPointF click(m_state.LastClickX, m_state.LastClickY);
-    const int k = m_state.LastClickContainer;
-    // A detached container's press lies in no place of the surface.
-    if (!exists(k) || !Group[k].Visible()) return click;
-    return surfacePosition(grpBorder[k]) + click;
-}
-
 QRectF Containers::shownArea(int k) const
 {
     const PictureBox &g = Group[k];

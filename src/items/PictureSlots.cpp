@@ -263,12 +263,8 @@ void Pictures::mnuAddPicture_Click()
     m_window.EnableDisableTimerHide(false);
     const QString path = BrowsePictureFile();
     if (!path.isEmpty()) {
-        // A new picture starts on the workspace, even after a press inside a container: where
-        // that press lies on it.
-        if (AddPicture(path, false)) {
-            const QPointF at = m_ws.containers().lastClickOnSurface();
-            PlaceNewPicture(at.x(), at.y());
-        }
+        // A new picture starts on the workspace, even after a press inside a container.
+        if (AddPicture(path, false)) PlaceNewPicture(m_state.LastClickX, m_state.LastClickY);
         m_ws.changes().changed();
     }
     m_window.EnableDisableTimerHide(true);

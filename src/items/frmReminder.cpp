@@ -235,10 +235,9 @@ void frmReminder::OKButton_Click()
                     QStringLiteral("Invalid Date/Time"));
         return;
     }
-    // Reminders lie on the workspace, also after a press inside a container.
-    const QPointF at = m_ws.containers().lastClickOnSurface();
-    m_ws.reminders().AddReminder(at.x(), at.y(), txtReminder.Text().trimmed(), time, date,
-                                 Reminders::alarmImagePath(chosenOption()));
+    const app::AppState &state = m_ws.state();
+    m_ws.reminders().AddReminder(state.LastClickX, state.LastClickY, txtReminder.Text().trimmed(),
+                                 time, date, Reminders::alarmImagePath(chosenOption()));
     Unload();
 }
 

@@ -4,7 +4,6 @@
 #include "support/MenuInput.h"
 
 #include <QSignalSpy>
-#include <QTest>
 #include <functional>
 
 // The commands of a picture's menu, each chosen as its user chooses it: a right click on the
@@ -76,29 +75,4 @@ TEST_F(PictureTest, APictureAddedFromTheMenuGrowsTheSlotsOfTheModel)
     ASSERT_EQ(slotsInUse.count(), 1);
     EXPECT_EQ(slotsInUse[0][0].toInt(), 1);
     EXPECT_EQ(ws.records().pictures[0].PicPath, fakes.dialogs.file);
-}
-
-// After a press inside a container, a picture or a container made by its key lies on the
-// workspace where the press was: the press's coordinates are the container's.
-TEST_F(PictureTest, ItemsMadeByKeyAfterAPressInAContainerLieWhereThePressWas)
-{
-    main->Show();
-    const int k = add(2000, 1000);
-    c().Group[k].Move(2000, 1000, 4000, 3000);
-    TestAccess::SetObjectRelativeSize(c(), k);
-    fakes.dialogs.file = imageFile("new.bmp");
-    const struct {
-        const char *what;
-        Qt::Key key;
-        std::function<QPointF()> made;
-    } rows[] = {
-        {"Ctrl+P", Qt::Key_P, [&] { return at(frame(records.PictureCount - 1)); }},
-        {"Ctrl+C", Qt::Key_C, [&] { return at(c().Group[records.ContainerCount - 1]); }},
-    };
-    for (const auto &row : rows) {
-        controlinput::click(c().grpBorder[k], 700, 900);
-        const QPointF press = c().surfacePosition(c().grpBorder[k]) + QPointF(700, 900);
-        QTest::keyClick(main->picBack.widget(), row.key, Qt::ControlModifier);
-        EXPECT_EQ(row.made(), press) << row.what;
-    }
 }

@@ -557,8 +557,8 @@ TEST_F(ShortcutPaths, ShortcutsMadeByKeyAfterAPressInAContainerLieAtThePress)
         Qt::Key key;
         QString target;
         double x, y;
-    } rows[] = {{"Ctrl+W", Qt::Key_W, "https://example.org/", 700, 1800},
-                {"Ctrl+F", Qt::Key_F, "/etc/hostname", 800, 2300}};
+    } rows[] = {{"Ctrl+W", Qt::Key_W, "https://example.org/", 750, 1800},
+                {"Ctrl+F", Qt::Key_F, "/etc/hostname", 900, 2250}};
     fakes.dialogs.file = "/etc/hostname";
     const testing_support::WhenShown<shortcuts::frmInternetShortcut> shown(
         [&](shortcuts::frmInternetShortcut &dialog) {

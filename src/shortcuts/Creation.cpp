@@ -309,7 +309,10 @@ void Shortcuts::addURLAtLastClick(QString &address)
     forms::Holder &holder = lastClickHolder();
     const int before = m_ws.records().LinkCount;
     AddURL(address, QString(), holder);
-    if (m_ws.records().LinkCount > before) placeNewestAtLastClick(holder);
+    // In a container it stays inside, as the menu's file shortcuts do; on the workspace it lies
+    // where AddURL put it.
+    if (&holder != &m_window.surface() && m_ws.records().LinkCount > before)
+        placeNewestAtLastClick(holder);
 }
 
 void Shortcuts::mnuAddFolderLink_Click()

@@ -284,22 +284,23 @@ forms::Holder &Shortcuts::lastClickHolder()
     return inContainer ? c.innerArea(k) : m_window.surface();
 }
 
-// The newest shortcut at the last click; icon and caption stay inside its container.
-void Shortcuts::placeNewestAtLastClick(forms::Holder &holder)
+// Icon and caption of a new shortcut stay inside its container.
+void Shortcuts::keepNewLinkInside(int Index)
 {
-    const int n = m_ws.records().LinkCount - 1;
-    if (!exists(n)) return;
-    Link[n].Move(m_state.LastClickX, m_state.LastClickY);
-    MoveLinkIcon(holder, n);
-    m_ws.dragDrop().KeepInsideContainer(Link[n]);
-    AlignLinkIcon(n);
+    m_ws.dragDrop().KeepInsideContainer(Link[Index]);
+    AlignLinkIcon(Index);
 }
 
 void Shortcuts::addLinkAtLastClick(QString &Path)
 {
     forms::Holder &holder = lastClickHolder();
     AddLink(Path, holder);
-    placeNewestAtLastClick(holder);
+    const int n = m_ws.records().LinkCount - 1;
+    if (exists(n)) {
+        Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+        MoveLinkIcon(holder, n);
+        keepNewLinkInside(n);
+    }
     m_ws.changes().changed();
 }
 
@@ -309,10 +310,10 @@ void Shortcuts::addURLAtLastClick(QString &address)
     forms::Holder &holder = lastClickHolder();
     const int before = m_ws.records().LinkCount;
     AddURL(address, QString(), holder);
-    // In a container it stays inside, as the menu's file shortcuts do; on the workspace it lies
-    // where AddURL put it.
+    // AddURL placed it at the last click; in a container it stays inside, as the menu's file
+    // shortcuts do.
     if (&holder != &m_window.surface() && m_ws.records().LinkCount > before)
-        placeNewestAtLastClick(holder);
+        keepNewLinkInside(before);
 }
 
 void Shortcuts::mnuAddFolderLink_Click()

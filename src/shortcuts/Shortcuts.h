@@ -315,7 +315,7 @@ private:
                  const QString *caption = nullptr, bool shown = true);
     void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown);
     forms::Holder &lastClickHolder();
-    void placeNewestAtLastClick(forms::Holder &holder);
+    void keepNewLinkInside(int Index);
     void addLinkAtLastClick(QString &Path);
     void addURLAtLastClick(QString &address);
     // Slot n of the records (added when past the end) holds the new shortcut's record r.

@@ -11,7 +11,8 @@
 //
 // Figures: "pass", the event loop's passes during the listing (median, worst; the worst must
 // stay within a frame, 16 ms); "listing", the time from the start to the last entry shown;
-// "save", the pass of the save halfway (within 100 ms). Runs on the offscreen platform unless
+// "save", from F8 halfway until the save answers that it is written (within 100 ms);
+// "save_pass", the pass of the F8 key itself. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 #include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
@@ -85,7 +86,7 @@ const Folder &folderOf(int entries)
 }
 
 struct Run {
-    double listingMs = 0, medianPassMs = 0, worstPassMs = 0, saveMs = 0;
+    double listingMs = 0, medianPassMs = 0, worstPassMs = 0, saveMs = 0, savePassMs = 0;
     int passesOverFrame = 0;
     bool complete = false;
 };
@@ -110,9 +111,15 @@ private:
 
 enum class Start { Unfold, FoldUnfoldAll, Refresh };
 
-// F8 ends in "Workspace Saved": answered at once, so that the key's pass is the save's own.
+// F8 ends in "Workspace Saved": answered at once; when it shows is when the save answered.
 struct AnsweredAtOnce : sys::MessageBox {
-    int show(const QString &, int, const QString &) override { return sys::vbOK; }
+    int show(const QString &, int, const QString &) override
+    {
+        if (asked.isValid()) answeredMs = asked.nsecsElapsed() / 1e6;
+        return sys::vbOK;
+    }
+    QElapsedTimer asked; // from F8
+    double answeredMs = -1;
 };
 
 Run listOurs(int entries, Start start)
@@ -164,20 +171,23 @@ Run listOurs(int entries, Start start)
     QObject::connect(&halfway, &QTimer::timeout, [&] {
         if (saved || ws.records().LinkCount - before < entries / 2) return;
         saved = true;
+        box.asked.start();
         bench_support::postKey(main.widget(), Qt::Key_F8);
     });
     halfway.start(20);
     Run r;
     r.complete = bench_support::runUntilIdle(
         [&] {
-            return saved && !TestAccess::folderListingRunning(c) && ws.records().LinkCount > before;
+            return saved && box.answeredMs >= 0 && !TestAccess::folderListingRunning(c) &&
+                   ws.records().LinkCount > before;
         },
         300000);
     r.listingMs = double(clock.elapsed());
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
-    r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
+    r.saveMs = box.answeredMs;
+    r.savePassMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
     r.complete = r.complete && ws.records().LinkCount - before == entries;
     main.NoSave = true;
     main.Unload();
@@ -355,7 +365,9 @@ Run listPlain(int entries)
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
+    // Written in the key's own pass: answered as it ends.
     r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
+    r.savePassMs = r.saveMs;
     r.complete = r.complete && plain.listed() == entries;
     return r;
 }
@@ -387,19 +399,21 @@ double worst(const std::vector<double> &v)
 // Each iteration is one whole listing; the figures are over the iterations.
 void report(benchmark::State &state, const std::vector<Run> &runs, bool oursSide)
 {
-    std::vector<double> listing, medianPass, worstPass, save;
+    std::vector<double> listing, medianPass, worstPass, save, savePass;
     int over = 0;
     for (const Run &r : runs) {
         listing.push_back(r.listingMs);
         medianPass.push_back(r.medianPassMs);
         worstPass.push_back(r.worstPassMs);
         save.push_back(r.saveMs);
+        savePass.push_back(r.savePassMs);
         over += r.passesOverFrame;
         if (!r.complete) state.SkipWithError("the listing did not complete");
     }
     bench_support::figure(state, "listing", median(listing), worst(listing));
     bench_support::figure(state, "pass", median(medianPass), worst(worstPass));
     bench_support::figure(state, "save", median(save), worst(save));
+    bench_support::figure(state, "save_pass", median(savePass), worst(savePass));
     state.counters["passes_over_frame"] = over;
     if (oursSide) {
         bench_support::target(state, "listing", 1.5);

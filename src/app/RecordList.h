@@ -87,6 +87,8 @@ public:
         m_records.resize(count);
         emit resized(count);
     }
+    // Room for that many records in all, made now rather than while they are added.
+    void reserve(int count) { m_records.reserve(count); }
     void append(const Record &record)
     {
         m_records.append(record);

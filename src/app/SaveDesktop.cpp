@@ -105,10 +105,26 @@ bool frmMain::SaveContainers(bool)
     return SaveDesktop(true, false);
 }
 
+// Written on the other thread and answered once written: writing a large workspace (and
+// flushing the disk after it) would hold the window for far longer than a frame. What is written
+// is the workspace as it was at the key.
 void frmMain::mnuSave_Click()
 {
     EnableDisableTimerHide(false);
-    if (SaveDesktop(false, false))
+    if (m_state.Loading || NoSave) {
+        answerSave(true);
+        return;
+    }
+    m_ws.store().saveDesktopInBackground(storage::SaveMode::Final, gatherSave(false),
+                                         [this](const storage::SaveResult &result) {
+                                             reportSave(result, false);
+                                             answerSave(result.ok());
+                                         });
+}
+
+void frmMain::answerSave(bool saved)
+{
+    if (saved)
         sys::MsgBox(QStringLiteral("Workspace Saved"), sys::vbInformation | sys::vbSystemModal);
     else
         sys::MsgBox(QStringLiteral("The workspace could not be saved:\n") +

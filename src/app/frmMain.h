@@ -279,6 +279,8 @@ private: // used only inside the subsystem
     // --- loading and saving the workspace
     bool SaveContainers(bool Quiet = false);
     void mnuSave_Click();
+    // The explicit save's message, once its files are written.
+    void answerSave(bool saved);
     // --- the workspace menu
     void ShowMainMenu();
 };

@@ -365,8 +365,9 @@ private:
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);
-    bool addFolderEntries(FolderListingJob &job);
     bool placeListedLinks(FolderListingJob &job);
+    // Adds what fits in one batch; the step is complete once no entry is left.
+    void addFolderEntries(FolderListingJob &job);
     // False when none of the new shortcuts is left to stack.
     bool beginPlacing(FolderListingJob &job);
     bool listedLinkStillHere(const FolderListingJob &job, int j) const;

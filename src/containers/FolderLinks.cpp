@@ -157,11 +157,17 @@ bool Containers::addFolderListingBatch()
         if (clearListedContainer(job)) {
             job.step = FolderListingJob::Step::Adding;
             job.next = 0;
+            m_ws.shortcuts().makeRoomForLinks(grpBorder[job.container], int(job.entries.size()));
         }
         break;
     case FolderListingJob::Step::Adding:
+        // Placing begins with a walk over all the new shortcuts: a tick of its own.
+        if (job.next < job.entries.size()) {
+            addFolderEntries(job);
+            break;
+        }
         // An empty listing, or one whose shortcuts are all gone again, ends here.
-        if (addFolderEntries(job) && !beginPlacing(job)) m_listings.erase(m_listings.begin());
+        if (!beginPlacing(job)) m_listings.erase(m_listings.begin());
         break;
     case FolderListingJob::Step::Placing:
         if (placeListedLinks(job)) {
@@ -210,7 +216,7 @@ bool Containers::clearListedContainer(FolderListingJob &job)
     return job.next >= job.cleared.size();
 }
 
-bool Containers::addFolderEntries(FolderListingJob &job)
+void Containers::addFolderEntries(FolderListingJob &job)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
@@ -235,7 +241,6 @@ bool Containers::addFolderEntries(FolderListingJob &job)
         }
         if (clock.elapsed() >= ListingBatchMs) break;
     }
-    return job.next >= job.entries.size();
 }
 
 // The first new shortcut stays where it is; the others are stacked below it in columns as wide

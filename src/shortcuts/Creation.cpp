@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/IconPlacement.h"
 #include "shortcuts/core/ShortcutFiles.h"
@@ -132,6 +133,15 @@ void Shortcuts::AddLink(QString &Path, forms::Holder &Container)
 void Shortcuts::addListedLink(QString &Path, forms::Holder &Container)
 {
     addLink(Path, Container, true, nullptr, false);
+}
+
+void Shortcuts::makeRoomForLinks(forms::Holder &container, int count)
+{
+    if (count <= 0) return;
+    // Each shortcut is a label and an icon box on its holder's layer.
+    forms::LightLayer::of(container)->reserve(2 * std::size_t(count));
+    m_links.reserve(m_links.count() + count);
+    m_drawnIcons.reserve(m_drawnIcons.size() + count);
 }
 
 void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,

@@ -200,6 +200,9 @@ public:
     void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
     // As AddLink, but the shortcut is left hidden: a folder listing shows it once it is placed.
     void addListedLink(QString &Path, forms::Holder &Container);
+    // Makes room at once for that many shortcuts to come into a holder, so that no single one
+    // of them pays for growing the workspace's lists.
+    void makeRoomForLinks(forms::Holder &container, int count);
     void ClearLink(int Index);
     void RefreshLinks();
     void mnuAddFileLink_Click();

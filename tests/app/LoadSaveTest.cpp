@@ -6,6 +6,7 @@
 #include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
 #include "support/ControlInput.h"
+#include "support/WaitFor.h"
 #include "ui/core/DockingRules.h"
 
 #include <QTest>
@@ -330,15 +331,24 @@ TEST_F(LoadSave, NothingIsSavedWhileLoading)
     EXPECT_TRUE(QDir(dataPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-TEST_F(LoadSave, ExplicitSaveReportsSuccessAndFailure)
+// F8 writes the workspace as it was at the key, on another thread, and answers once the files
+// are written; the workspace does not hide before that.
+TEST_F(LoadSave, ExplicitSaveWritesTheWorkspaceAsAskedAndAnswersOnceWritten)
 {
     main->LoadSettings();
+    ws.options().set(app::Option::Align, true);
     TestAccess::mnuSave_Click(*main);
+    ws.options().set(app::Option::Align, false);
+    ASSERT_TRUE(testing_support::waitFor([&] { return !fakes.msgBox.calls().empty(); }, 5000));
     EXPECT_EQ(fakes.msgBox.lastText(), "Workspace Saved");
-    EXPECT_TRUE(dataFileExists("Quillfern.ini"));
+    EXPECT_TRUE(readDataFile("Quillfern.ini").contains("[Align]\r\n1\r\n"));
+    EXPECT_TRUE(main->TimerHide.Enabled());
 
+    fakes.msgBox.clear();
     state.DataPath = "/"; // refused: never written at the filesystem root
     TestAccess::mnuSave_Click(*main);
+    EXPECT_FALSE(main->TimerHide.Enabled());
+    ASSERT_TRUE(testing_support::waitFor([&] { return !fakes.msgBox.calls().empty(); }, 5000));
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("The workspace could not be saved:"));
     EXPECT_TRUE(main->TimerHide.Enabled());
 }

@@ -109,6 +109,11 @@ std::uint64_t LightLayer::rankOf(const StackKey &key)
     return (std::uint64_t(key.windowed) << 63) | std::uint64_t(key.order + (std::int64_t(1) << 62));
 }
 
+void LightLayer::reserve(std::size_t more)
+{
+    m_slots.reserve(m_slots.size() + more);
+}
+
 void LightLayer::take(Control *control)
 {
     const auto slot = m_slots.find(control);

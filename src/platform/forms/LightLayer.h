@@ -36,6 +36,9 @@ public:
     const std::vector<Control *> &controls() const;
     void add(Control *control);
     void remove(Control *control);
+    // Room for that many more controls, made now: growing the index of thousands of controls
+    // costs one add several milliseconds.
+    void reserve(std::size_t more);
     void toFront(Control *control);
     void toBack(Control *control);
 

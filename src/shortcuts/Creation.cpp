@@ -135,7 +135,7 @@ void Shortcuts::addListedLink(QString &Path, forms::Holder &Container)
 }
 
 void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
-                        const QString *caption, bool shown)
+                        const SavedLook *saved, bool shown)
 {
     QString target;
     const ShortcutFileKind kind = shortcutFileKind(Path);
@@ -169,11 +169,12 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     {
         const forms::MeasureOnce measure(label);
         label.setFontSize(m_state.LinkFontSize);
+        if (saved && saved->fontSize) label.setFontSize(*saved->fontSize);
         label.setFontName(m_state.LinkFontName);
         label.setEnabled(true);
-        label.setCaption(caption ? *caption : GetFileName(Path));
+        label.setCaption(saved ? saved->caption : GetFileName(Path));
         label.setForeColor(holderForeColor(Container));
-        label.setFontBold(false);
+        label.setFontBold(saved && saved->bold);
     }
     label.setVisible(shown);
     PicIcon[ic].setVisible(shown);
@@ -188,7 +189,7 @@ void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder 
 }
 
 void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder &container,
-                       bool shown)
+                       bool shown, const SavedLook *saved)
 {
     sPath = storage::trimBlanks(sPath);
     const int n = m_ws.records().LinkCount;
@@ -208,9 +209,10 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     newRecord(n, r);
     {
         const forms::MeasureOnce measure(label);
-        label.setFontBold(false);
+        label.setFontBold(saved && saved->bold);
         label.setFontName(m_state.LinkFontName);
         label.setFontSize(m_state.LinkFontSize);
+        if (saved && saved->fontSize) label.setFontSize(*saved->fontSize);
         label.setEnabled(true);
         label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
     }

@@ -69,19 +69,49 @@ bool fitsInteger(double v)
 }
 } // namespace
 
+Shortcuts::SavedLook Shortcuts::savedLookOf(const storage::LinkRecord &r)
+{
+    SavedLook saved{r.label, std::nullopt, r.bold};
+    if (r.size && fitsInteger(*r.size)) saved.fontSize = *r.size;
+    return saved;
+}
+
+QList<std::pair<QFont, QString>>
+Shortcuts::captionsOf(const QList<storage::LinkRecord> &saved) const
+{
+    // A new label takes the look of the lowest one, then the shortcuts' font (see addLink).
+    if (!Link.exists(Link.LBound())) return {};
+    QFont base = Link[Link.LBound()].font();
+    base.setUnderline(false);
+    base.setFamily(m_state.LinkFontName);
+    if (m_state.LinkFontSize > 0) base.setPointSizeF(m_state.LinkFontSize);
+    QList<std::pair<QFont, QString>> captions;
+    captions.reserve(saved.size());
+    for (const storage::LinkRecord &r : saved) {
+        if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) continue;
+        const SavedLook look = savedLookOf(r);
+        QFont font = base;
+        if (look.fontSize && *look.fontSize > 0) font.setPointSizeF(*look.fontSize);
+        font.setBold(look.bold);
+        captions.append({font, look.caption});
+    }
+    return captions;
+}
+
 void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
 {
     if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) return;
     const int before = m_ws.records().LinkCount;
     QString path = r.path;
-    // Made with the saved label, so that its text is measured once.
+    // Made with the saved label and font, so that its text is measured once.
+    const SavedLook saved = savedLookOf(r);
     if (*r.linkType == 1) {
-        AddURL(path, r.label, container);
+        addURL(path, r.label, container, true, &saved);
     } else {
         // A saved target is recreated as saved: resolving a shortcut file again could turn a
         // file shortcut whose .url cannot be read now into an empty web shortcut, which the next
         // save would drop.
-        addLink(path, container, false, &r.label);
+        addLink(path, container, false, &saved);
     }
     if (m_ws.records().LinkCount == before) return;
     const int k = m_ws.records().LinkCount - 1;

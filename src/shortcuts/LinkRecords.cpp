@@ -76,24 +76,32 @@ Shortcuts::SavedLook Shortcuts::savedLookOf(const storage::LinkRecord &r)
     return saved;
 }
 
+QFont Shortcuts::newLabelFont(std::optional<double> fontSize, bool bold) const
+{
+    // A new label takes the look of the lowest one, then the shortcuts' font (see addLink).
+    QFont font = Link.exists(Link.LBound()) ? Link[Link.LBound()].font() : QFont();
+    font.setUnderline(false);
+    font.setFamily(m_state.LinkFontName);
+    if (m_state.LinkFontSize > 0) font.setPointSizeF(m_state.LinkFontSize);
+    if (fontSize && *fontSize > 0) font.setPointSizeF(*fontSize);
+    font.setBold(bold);
+    return font;
+}
+
 QList<std::pair<QFont, QString>>
 Shortcuts::captionsOf(const QList<storage::LinkRecord> &saved) const
 {
-    // A new label takes the look of the lowest one, then the shortcuts' font (see addLink).
-    if (!Link.exists(Link.LBound())) return {};
-    QFont base = Link[Link.LBound()].font();
-    base.setUnderline(false);
-    base.setFamily(m_state.LinkFontName);
-    if (m_state.LinkFontSize > 0) base.setPointSizeF(m_state.LinkFontSize);
     QList<std::pair<QFont, QString>> captions;
     captions.reserve(saved.size());
+    // Labels of one size and boldness share one font.
+    QHash<std::pair<double, bool>, QFont> fonts;
     for (const storage::LinkRecord &r : saved) {
         if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) continue;
         const SavedLook look = savedLookOf(r);
-        QFont font = base;
-        if (look.fontSize && *look.fontSize > 0) font.setPointSizeF(*look.fontSize);
-        font.setBold(look.bold);
-        captions.append({font, look.caption});
+        const std::pair<double, bool> key(look.fontSize.value_or(0), look.bold);
+        auto font = fonts.constFind(key);
+        if (font == fonts.cend()) font = fonts.insert(key, newLabelFont(look.fontSize, look.bold));
+        captions.append({*font, look.caption});
     }
     return captions;
 }

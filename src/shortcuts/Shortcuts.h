@@ -201,6 +201,8 @@ public:
     void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
     // As AddLink, but the shortcut is left hidden: a folder listing shows it once it is placed.
     void addListedLink(QString &Path, forms::Holder &Container);
+    // The font a new label has: the shortcuts' font, at a saved size and boldness if given.
+    QFont newLabelFont(std::optional<double> fontSize, bool bold) const;
     void ClearLink(int Index);
     void RefreshLinks();
     void mnuAddFileLink_Click();

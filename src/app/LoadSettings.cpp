@@ -10,17 +10,20 @@
 #include "items/Pictures.h"
 #include "items/Reminders.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/TextSizeLookAhead.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 #include "shortcuts/core/IconPlacement.h"
 #include "storage/DataFolder.h"
 #include "ui/Screens.h"
+#include "ui/ShellIcon.h"
 #include "ui/core/DockingRules.h"
 
 #include <QFileInfo>
 #include <QPixmap>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace app {
 
@@ -85,9 +88,22 @@ void frmMain::LoadSettings()
     }
 
     bool anyContainerFile = false;
+    // Other threads look at the shortcuts' files and measure their captions ahead of the
+    // window's thread, which makes the shortcuts; held until the icons are drawn at the end.
+    std::optional<MainModule::ShellIconLookAhead> iconFiles;
+    std::optional<forms::TextSizeLookAhead> captions;
     attempt([&] {
         const storage::ContainerSet set = folder.loadContainers();
         anyContainerFile = set.anyFile;
+        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        QStringList files;
+        QList<std::pair<QFont, QString>> texts;
+        for (const storage::ContainerFileData &c : set.containers) {
+            files += links.iconFilesOf(c.links);
+            texts += links.captionsOf(c.links);
+        }
+        captions.emplace(texts);
+        iconFiles.emplace(files);
         m_ws.containers().loadContainers(set);
     });
     attempt([&] {
@@ -129,6 +145,8 @@ void frmMain::LoadSettings()
         if (shortcuts::iconsDrawnAtLoadEnd(!m_state.Wallpaper.isEmpty(), m_state.WallpaperStretch))
             m_ws.shortcuts().RefreshLinks();
     });
+    iconFiles.reset();
+    captions.reset();
     m_ws.containers().forgetAutoUnfolded();
     attempt([&] {
         m_ws.appearance().installDefaultButtonSet();

@@ -9,8 +9,10 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/TextSizeLookAhead.h"
 #include "platform/forms/Timer.h"
 #include "shortcuts/core/LinkSnapshot.h"
+#include "ui/ShellIcon.h"
 #include "ui/core/ScreenRules.h"
 
 #include <QList>
@@ -22,6 +24,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -386,6 +389,11 @@ private:
 
     std::unique_ptr<ui::OutlineBand> m_resizeBand;
     std::vector<FolderListingJob> m_listings;
+    // While the front listing empties the container and adds its shortcuts, their files are
+    // looked at and their captions measured on other threads ahead of it.
+    std::optional<MainModule::ShellIconLookAhead> m_listedIcons;
+    std::optional<forms::TextSizeLookAhead> m_listedCaptions;
+    void lookAheadAtListing(const FolderListingJob &job);
     std::vector<std::unique_ptr<frmContainer>> m_windows;
 
     app::Workspace &m_ws;

@@ -7,6 +7,7 @@
 #include "ui/core/FileText.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -120,6 +121,15 @@ QSet<int> Containers::linksNotYetListed() const
 
 bool Containers::addFolderListingBatch()
 {
+    // What is looked at ahead serves the front listing while it clears and adds, no longer.
+    const auto endLookAhead = qScopeGuard([this] {
+        using Step = FolderListingJob::Step;
+        const bool adding = !m_listings.empty() && (m_listings.front().step == Step::Clearing ||
+                                                    m_listings.front().step == Step::Adding);
+        if (adding) return;
+        m_listedIcons.reset();
+        m_listedCaptions.reset();
+    });
     if (m_listings.empty()) return false;
     FolderListingJob &job = m_listings.front();
     // A container unlinked meanwhile keeps what was added so far, where it was made.
@@ -151,6 +161,7 @@ bool Containers::addFolderListingBatch()
             if (links.exists(j) && links.containerOf(j) == job.container) job.cleared << j;
         job.step = FolderListingJob::Step::Clearing;
         job.next = 0;
+        lookAheadAtListing(job);
         break;
     }
     case FolderListingJob::Step::Clearing:
@@ -180,6 +191,24 @@ bool Containers::addFolderListingBatch()
         break;
     }
     return false;
+}
+
+void Containers::lookAheadAtListing(const FolderListingJob &job)
+{
+    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    const QFont font = links.newLabelFont(std::nullopt, false);
+    QStringList paths;
+    QList<std::pair<QFont, QString>> captions;
+    paths.reserve(job.entries.size());
+    captions.reserve(job.entries.size());
+    for (qsizetype n = 0; n < job.entries.size(); ++n) {
+        paths.append(job.dir.filePath(job.entries[n]));
+        // The caption a file's shortcut ends up with (see addFolderEntries).
+        const QString name = GetFileName(paths.last());
+        captions.append({font, n < job.filesCount ? captionWithoutLaunchExtension(name) : name});
+    }
+    m_listedIcons.emplace(paths);
+    m_listedCaptions.emplace(captions);
 }
 
 // Not emptied or moved elsewhere meanwhile.

@@ -6,7 +6,7 @@ using app::Option;
 
 namespace items {
 
-void Pictures::TogglePictureLock()
+void Pictures::TogglePictureLock(bool facePrintedNext)
 {
     const int c = m_state.CurrentPicture;
     if (!exists(c)) return;
@@ -25,7 +25,7 @@ void Pictures::TogglePictureLock()
         face.setPicture(QPixmap());
         if (m_pictureList[c].IsReminder) decodeImage(c);
         face.PaintPicture(image.Picture(), 0, 0, face.ScaleWidth(), face.ScaleHeight());
-        face.setPicture(face.Image());
+        if (!facePrintedNext) face.setPicture(face.Image());
         frame.setVisible(false);
         m_ws.options().set(Option::PicLock, false);
         return;

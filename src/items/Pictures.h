@@ -74,8 +74,10 @@ public:
     void moveFrameInto(int Index, forms::Holder &holder);
     void placeFrame(int Index, double X, double Y);
 
-    // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set
-    void TogglePictureLock();
+    // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set.
+    // With facePrintedNext, locking leaves the face's drawing open for PrintReminderFace, which
+    // makes it the face's picture: the drawing is not copied to print on it.
+    void TogglePictureLock(bool facePrintedNext = false);
     void mnuPicLock_Click();
 
     // --- the picture menu and opening the image

@@ -26,6 +26,9 @@ void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QStr
 {
     if (!exists(Index)) return;
     forms::PictureBox &face = m_picTemp[Index];
+    // The printed face is all a reminder ever shows: the hidden image, never shown again, lets
+    // its decoded copy go, so that printing draws on the face's own pixels without copying them.
+    m_imgPicture[Index].setPicture(QPixmap());
     face.setFontBold(true);
     face.setFontItalic(true);
     const QFontMetrics metrics(face.font());
@@ -37,10 +40,8 @@ void Pictures::PrintReminderFace(int Index, const QString &AlarmTime, const QStr
     };
     centred(AlarmTime, 20);
     centred(AlarmDate, 250);
-    // The printed face is all a reminder ever shows: it becomes the face's picture (shared, not
-    // copied), and the hidden image, never shown again, lets its decoded copy go.
+    // It becomes the face's picture (shared, not copied).
     face.setPicture(face.Image());
-    m_imgPicture[Index].setPicture(QPixmap());
 }
 
 void Pictures::ClearReminderTimes()

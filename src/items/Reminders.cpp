@@ -76,7 +76,7 @@ void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &
     m_state.CurrentPicture = m_ws.records().PictureCount - 1;
     pictures.PlaceNewPicture(X, Y);
     pictures.mnuPicOriginalSize_Click();
-    pictures.TogglePictureLock();
+    pictures.TogglePictureLock(true);
     pictures.PrintReminderFace(Index, AlarmTime, AlarmDate);
     m_state.ReminderPending = true;
 }

@@ -145,7 +145,7 @@ void Shortcuts::makeRoomForLinks(forms::Holder &container, int count)
 }
 
 void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
-                        const QString *caption, bool shown)
+                        const SavedLook *saved, bool shown)
 {
     QString target;
     const ShortcutFileKind kind = shortcutFileKind(Path);
@@ -179,11 +179,12 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     {
         const forms::MeasureOnce measure(label);
         label.setFontSize(m_state.LinkFontSize);
+        if (saved && saved->fontSize) label.setFontSize(*saved->fontSize);
         label.setFontName(m_state.LinkFontName);
         label.setEnabled(true);
-        label.setCaption(caption ? *caption : GetFileName(Path));
+        label.setCaption(saved ? saved->caption : GetFileName(Path));
         label.setForeColor(holderForeColor(Container));
-        label.setFontBold(false);
+        label.setFontBold(saved && saved->bold);
     }
     label.setVisible(shown);
     PicIcon[ic].setVisible(shown);
@@ -198,7 +199,7 @@ void Shortcuts::AddURL(QString &sPath, const QString &strCaption, forms::Holder 
 }
 
 void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder &container,
-                       bool shown)
+                       bool shown, const SavedLook *saved)
 {
     sPath = storage::trimBlanks(sPath);
     const int n = m_ws.records().LinkCount;
@@ -218,9 +219,10 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     newRecord(n, r);
     {
         const forms::MeasureOnce measure(label);
-        label.setFontBold(false);
+        label.setFontBold(saved && saved->bold);
         label.setFontName(m_state.LinkFontName);
         label.setFontSize(m_state.LinkFontSize);
+        if (saved && saved->fontSize) label.setFontSize(*saved->fontSize);
         label.setEnabled(true);
         label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
     }

@@ -76,9 +76,24 @@ bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
 
 QString Shortcuts::iconFileOf(const LinkInfo &r) const
 {
-    if (!r.Icon.isEmpty()) return r.Icon;
+    return iconFileOf(r.Icon, r.LinkType, r.Command, r.LinkPath);
+}
+
+QStringList Shortcuts::iconFilesOf(const QList<storage::LinkRecord> &saved) const
+{
+    QStringList files;
+    files.reserve(saved.size());
+    for (const storage::LinkRecord &r : saved)
+        if (r.linkType) files.append(iconFileOf(r.icon, *r.linkType, r.command, r.path));
+    return files;
+}
+
+QString Shortcuts::iconFileOf(const QString &icon, float linkType, int command,
+                              const QString &path) const
+{
+    if (!icon.isEmpty()) return icon;
     // Every web shortcut shows the icon of a local web page.
-    if (r.LinkType == 1) {
+    if (linkType == 1) {
         // Finding the program's files looks on disk: done once per program folder.
         static QString folder, page;
         const QString program = sys::programFolder();
@@ -89,8 +104,8 @@ QString Shortcuts::iconFileOf(const LinkInfo &r) const
         }
         return page;
     }
-    if (r.Command != 0) return GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
-    return isAppDriveRelative(r.LinkPath) ? ResolveAppDrivePath(r.LinkPath) : r.LinkPath;
+    if (command != 0) return GetSystemDir() + QStringLiteral("/sh"); // the command interpreter
+    return isAppDriveRelative(path) ? ResolveAppDrivePath(path) : path;
 }
 
 void Shortcuts::MoveLinkIcon(int Index, IconRedraw redraw)

@@ -69,19 +69,57 @@ bool fitsInteger(double v)
 }
 } // namespace
 
+Shortcuts::SavedLook Shortcuts::savedLookOf(const storage::LinkRecord &r)
+{
+    SavedLook saved{r.label, std::nullopt, r.bold};
+    if (r.size && fitsInteger(*r.size)) saved.fontSize = *r.size;
+    return saved;
+}
+
+QFont Shortcuts::newLabelFont(std::optional<double> fontSize, bool bold) const
+{
+    // A new label takes the look of the lowest one, then the shortcuts' font (see addLink).
+    QFont font = Link.exists(Link.LBound()) ? Link[Link.LBound()].font() : QFont();
+    font.setUnderline(false);
+    font.setFamily(m_state.LinkFontName);
+    if (m_state.LinkFontSize > 0) font.setPointSizeF(m_state.LinkFontSize);
+    if (fontSize && *fontSize > 0) font.setPointSizeF(*fontSize);
+    font.setBold(bold);
+    return font;
+}
+
+QList<std::pair<QFont, QString>>
+Shortcuts::captionsOf(const QList<storage::LinkRecord> &saved) const
+{
+    QList<std::pair<QFont, QString>> captions;
+    captions.reserve(saved.size());
+    // Labels of one size and boldness share one font.
+    QHash<std::pair<double, bool>, QFont> fonts;
+    for (const storage::LinkRecord &r : saved) {
+        if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) continue;
+        const SavedLook look = savedLookOf(r);
+        const std::pair<double, bool> key(look.fontSize.value_or(0), look.bold);
+        auto font = fonts.constFind(key);
+        if (font == fonts.cend()) font = fonts.insert(key, newLabelFont(look.fontSize, look.bold));
+        captions.append({*font, look.caption});
+    }
+    return captions;
+}
+
 void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
 {
     if (!r.linkType || (*r.linkType != 1 && *r.linkType != 2)) return;
     const int before = m_ws.records().LinkCount;
     QString path = r.path;
-    // Made with the saved label, so that its text is measured once.
+    // Made with the saved label and font, so that its text is measured once.
+    const SavedLook saved = savedLookOf(r);
     if (*r.linkType == 1) {
-        AddURL(path, r.label, container);
+        addURL(path, r.label, container, true, &saved);
     } else {
         // A saved target is recreated as saved: resolving a shortcut file again could turn a
         // file shortcut whose .url cannot be read now into an empty web shortcut, which the next
         // save would drop.
-        addLink(path, container, false, &r.label);
+        addLink(path, container, false, &saved);
     }
     if (m_ws.records().LinkCount == before) return;
     const int k = m_ws.records().LinkCount - 1;

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct ShortcutsTestAccess;
 
@@ -203,6 +204,8 @@ public:
     // Makes room at once for that many shortcuts to come into a holder, so that no single one
     // of them pays for growing the workspace's lists.
     void makeRoomForLinks(forms::Holder &container, int count);
+    // The font a new label has: the shortcuts' font, at a saved size and boldness if given.
+    QFont newLabelFont(std::optional<double> fontSize, bool bold) const;
     void ClearLink(int Index);
     void RefreshLinks();
     void mnuAddFileLink_Click();
@@ -289,6 +292,10 @@ public:
     // are marked as not listed yet.
     LinkSnapshot snapshotLinks(const QSet<int> &waiting = {}) const;
     void loadLink(const storage::LinkRecord &r, forms::Holder &container);
+    // The files whose icons the saved shortcuts will show, in the order given.
+    QStringList iconFilesOf(const QList<storage::LinkRecord> &saved) const;
+    // The captions of the saved shortcuts in the fonts their labels will have, in order.
+    QList<std::pair<QFont, QString>> captionsOf(const QList<storage::LinkRecord> &saved) const;
 
     // --- questions about shortcut j
     bool exists(int Index) const;
@@ -313,10 +320,19 @@ private:
     // The container whose inner area the band is drawn on, or -1.
     int bandContainer() const;
     void wireEvents();
-    // caption: the label's text when not the file's name (a saved label: measured once).
+    // The saved look of a shortcut being loaded, given when its label is made so that the
+    // label's text is measured once, in the font it keeps.
+    struct SavedLook {
+        QString caption;
+        std::optional<double> fontSize; // when the saved size is one a label takes
+        bool bold = false;
+    };
+    static SavedLook savedLookOf(const storage::LinkRecord &r);
+    // saved: the label's text and font when loaded (else the file's name and the usual font).
     void addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,
-                 const QString *caption = nullptr, bool shown = true);
-    void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown);
+                 const SavedLook *saved = nullptr, bool shown = true);
+    void addURL(QString &sPath, const QString &strCaption, forms::Holder &container, bool shown,
+                const SavedLook *saved = nullptr);
     forms::Holder &lastClickHolder();
     void keepNewLinkInside(int Index);
     void addLinkAtLastClick(QString &Path);
@@ -330,6 +346,7 @@ private:
     static QPixmap noIconPicture(int side);
     // The file whose icon shows for a shortcut: its own icon file, else its target's.
     QString iconFileOf(const LinkInfo &r) const;
+    QString iconFileOf(const QString &icon, float linkType, int command, const QString &path) const;
     bool iconStillDrawn(int Index, qint32 colour) const;
     // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
     int launch(const LinkInfo &R);

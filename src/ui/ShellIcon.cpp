@@ -3,16 +3,17 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
 #include "ui/ImageFiles.h"
+#include "ui/core/FileLookAhead.h"
 #include "ui/core/ShellIconNames.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileIconProvider>
-#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
+#include <algorithm>
 #include <utility>
 
 namespace MainModule {
@@ -24,14 +25,8 @@ namespace {
 // and kind), so that redrawing a file's icon does not ask the MIME database again. Within a
 // pass (ShellIconPass) a file is looked at on disk once: redrawing every shortcut draws the
 // web page's icon thousands of times.
-struct FileStamp {
-    QDateTime modified;
-    qint64 size = -1;
-    bool dir = false, executable = false;
-    bool operator==(const FileStamp &) const = default;
-};
 struct KnownNames {
-    FileStamp stamp;
+    FileFacts stamp; // what the file was when its names were found
     QStringList names;
     QString kind;       // typeKey of the names
     quint64 seenIn = 0; // the pass that last looked at the file; 0 none
@@ -56,6 +51,7 @@ struct IconCache {
     QHash<DrawnKey, QImage> drawn;                   // icons over a colour
     int openPasses = 0;
     quint64 pass = 0; // the pass under way while openPasses > 0
+    FileLookAhead lookAhead;
 };
 IconCache &cache()
 {
@@ -88,18 +84,17 @@ const KnownNames *namesOf(const QString &path)
     IconCache &c = cache();
     auto &files = c.files;
     auto known = files.find(path);
-    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass) return &*known;
-    const QFileInfo info(path);
-    // Asked first, the file's type reads all that follows in one look; asked first, whether it
-    // exists would take a look of its own.
-    const bool file = info.isFile();
-    if (!info.exists()) return nullptr;
-    // Only a regular file's names depend on whether it may be run.
-    const FileStamp stamp{info.lastModified(), info.size(), info.isDir(),
-                          file && info.isExecutable()};
+    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass)
+        return known->names.isEmpty() ? nullptr : &*known;
+    std::optional<LookedAtFile> ahead = c.lookAhead.take(path);
+    const FileFacts stamp = ahead ? ahead->facts : lookAt(path);
+    // A path that names nothing is kept too (without names): within a pass it is not looked
+    // at again either.
     if (known == files.end() || known->stamp != stamp) {
         if (files.size() > 50000) files.clear(); // a bound, not a policy: rarely reached
-        QStringList names = shellIconNames(info);
+        QStringList names = !stamp.exists ? QStringList()
+                            : ahead       ? std::move(ahead->names)
+                                          : shellIconNames(path, stamp);
         QString kind = typeKey(names, stamp.dir);
         // Files of one kind share one copy of their names.
         const auto shared = c.kinds.constFind(kind);
@@ -170,6 +165,23 @@ ShellIconPass::ShellIconPass()
 ShellIconPass::~ShellIconPass()
 {
     --cache().openPasses;
+}
+
+ShellIconLookAhead::ShellIconLookAhead(const QStringList &paths)
+{
+    // The window's thread goes on making shortcuts meanwhile: one core is left to it.
+    const int threads = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    cache().lookAhead.start(paths, threads);
+}
+
+void ShellIconLookAhead::finish()
+{
+    cache().lookAhead.finish();
+}
+
+ShellIconLookAhead::~ShellIconLookAhead()
+{
+    cache().lookAhead.stop();
 }
 
 int shellIconTypesLookedUp()

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 class PictureBox;
@@ -27,6 +28,19 @@ public:
     ~ShellIconPass();
     ShellIconPass(const ShellIconPass &) = delete;
     ShellIconPass &operator=(const ShellIconPass &) = delete;
+};
+
+// While one lasts, the files of icons about to be drawn are looked at on other threads, in the
+// order given, ahead of the drawing (see FileLookAhead): a drawing takes what they found as its
+// look at the file. Only one lasts at a time.
+class ShellIconLookAhead {
+public:
+    explicit ShellIconLookAhead(const QStringList &paths);
+    ~ShellIconLookAhead();
+    // Waits until every file is looked at.
+    void finish();
+    ShellIconLookAhead(const ShellIconLookAhead &) = delete;
+    ShellIconLookAhead &operator=(const ShellIconLookAhead &) = delete;
 };
 
 // How many kinds of file the icon theme was asked about; each kind is asked once.

@@ -158,3 +158,24 @@ TEST_F(ShortcutTest, RecordsAreReadAsTheyWereSaved)
     EXPECT_EQ(rec(n).Exclusive, "n");
     EXPECT_EQ(rec(n).LinkParam, "unused");
 }
+
+// What the loader measures ahead on other threads is each label's caption in the font the label
+// ends up with: saved sizes, bold, sizes a label refuses.
+TEST_F(ShortcutTest, CaptionsMeasuredAheadAreTheLabelsOwn)
+{
+    QList<storage::LinkRecord> saved{record(2, "/etc/hosts"), record(1, "https://example.org/"),
+                                     record(2, "/etc/group"), record(2, "/etc/passwd")};
+    saved[1].bold = true;
+    saved[1].size = 14;
+    saved[1].label = "Web";
+    saved[2].size = 0;
+    saved[3].size = 40000;
+    const QList<std::pair<QFont, QString>> ahead = s().captionsOf(saved);
+    ASSERT_EQ(ahead.size(), saved.size());
+    for (int i = 0; i < saved.size(); ++i) {
+        s().loadLink(saved[i], main->picBack);
+        const forms::Label &label = s().Link[records.LinkCount - 1];
+        EXPECT_EQ(label.font(), ahead[i].first) << i;
+        EXPECT_EQ(label.Caption(), ahead[i].second) << i;
+    }
+}

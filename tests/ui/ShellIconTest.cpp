@@ -91,6 +91,50 @@ TEST_F(ShellIconTest, APassLooksAtEachFileOnceAndTheNextDrawingLooksAgain)
     EXPECT_EQ(icon.Point(465, 465), kRed) << "once the passes end, the file is gone";
 }
 
+// A path that names nothing is looked at once within a pass too.
+TEST_F(ShellIconTest, APathThatNamesNothingIsLookedAtOncePerPass)
+{
+    const QString file = QDir(folder.path()).filePath("later.txt");
+    {
+        const MainModule::ShellIconPass pass;
+        MainModule::DrawShellIcon(file, icon, true, stock);
+        EXPECT_EQ(icon.Point(465, 465), kRed);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        MainModule::DrawShellIcon(file, icon, true, stock);
+        EXPECT_EQ(icon.Point(465, 465), kRed) << "within the pass it still names nothing";
+    }
+    MainModule::DrawShellIcon(file, icon, true, stock);
+    EXPECT_NE(icon.Point(465, 465), kRed) << "the next drawing sees the new file";
+}
+
+// Files looked at ahead are drawn as the drawing's own look at them would draw them; what the
+// look-ahead found stands for that look (a file gone since is drawn as it was found).
+TEST_F(ShellIconTest, ALookAheadDrawsWhatTheDrawingsOwnLookDraws)
+{
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    const QString file = dir.filePath("notes.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList paths{file, dir.filePath("sub"), dir.filePath("missing.txt")};
+    QList<QImage> own;
+    for (const QString &path : paths) {
+        MainModule::DrawShellIcon(path, icon, true, stock);
+        own.append(icon.Image().toImage());
+    }
+    MainModule::ShellIconLookAhead ahead(paths);
+    ahead.finish();
+    ASSERT_TRUE(QFile::remove(file));
+    for (int i = 0; i < paths.size(); ++i) {
+        MainModule::DrawShellIcon(paths[i], icon, true, stock);
+        EXPECT_EQ(icon.Image().toImage(), own[i]) << paths[i].toStdString();
+    }
+}
+
 TEST_F(ShellIconTest, SmallIconAtTheCornerOverBackColorOrTheBackdrop)
 {
     struct Case {

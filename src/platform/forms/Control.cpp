@@ -869,6 +869,10 @@ void Control::applyShape()
     // An empty mask would show the whole control; a pixel far outside shows none of it.
     const QRegion mask = inside.isEmpty() ? QRegion(-1000000, -1000000, 1, 1) : inside;
     if (m_widget->mask() != mask) m_widget->setMask(mask);
+    // What lies beneath shows past a shaped control's edges: it is not painted as opaque. Qt
+    // would otherwise join the shapes of every opaque control into the region it leaves
+    // unpainted beneath them, a union that grows with their number at each first repaint.
+    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool Control::eventFilter(QObject *watched, QEvent *event)

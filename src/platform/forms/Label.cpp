@@ -1,5 +1,6 @@
 #include "platform/forms/Label.h"
 
+#include "platform/forms/TextSizeLookAhead.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -71,15 +72,16 @@ void Label::fitToText()
     if (m_hasMeasured && now == m_measured) return;
     m_measured = std::move(now);
     m_hasMeasured = true;
-    const QFontMetrics fm(font());
     QSize size;
     if (m_wordWrap) {
         const int w = wrapWidth;
-        size = fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, m_caption).size();
+        size = QFontMetrics(font())
+                   .boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, m_caption)
+                   .size();
         size.setWidth(w);
         size.rheight() += 2 * frame;
     } else {
-        size = fm.size(0, m_caption) + QSize(2, 2) * frame;
+        size = oneLineTextSize(font(), m_caption) + QSize(2, 2) * frame;
     }
     m_measuredWidth = pixelsToTwipsX(size.width());
     m_measuredHeight = pixelsToTwipsY(size.height());

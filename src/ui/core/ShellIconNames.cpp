@@ -2,8 +2,12 @@
 
 #include "ui/core/RegularFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MainModule {
 
@@ -23,14 +27,17 @@ constexpr qint64 kMimeSniffBytes = 16 * 1024;
 // The file's type by its name, or by its first bytes where the name does not settle it. The
 // file is read only when it is regular, and without blocking; other kinds (FIFOs, devices) are
 // told by the system's description of them alone.
-QMimeType mimeTypeOf(const QString &path, const QFileInfo &info)
+QMimeType mimeTypeOf(const QString &path, const FileFacts &facts)
 {
     const QMimeDatabase db;
-    if (!info.isFile()) return db.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    const QList<QMimeType> byName = db.mimeTypesForFileName(info.fileName());
+    // What the database says of any folder, without looking at it again.
+    if (facts.dir) return db.mimeTypeForName(QStringLiteral("inode/directory"));
+    if (!facts.regular) return db.mimeTypeForFile(QFileInfo(path), QMimeDatabase::MatchExtension);
+    const QString name = QFileInfo(path).fileName();
+    const QList<QMimeType> byName = db.mimeTypesForFileName(name);
     if (byName.size() == 1) return byName.first();
     const QByteArray head = readRegularFile(path, kMimeSniffBytes).value_or(QByteArray());
-    return db.mimeTypeForFileNameAndData(info.fileName(), head);
+    return db.mimeTypeForFileNameAndData(name, head);
 }
 } // namespace
 
@@ -59,17 +66,40 @@ QStringList shellIconNames(const QString &path)
 
 QStringList shellIconNames(const QFileInfo &info)
 {
+    if (info.filePath().isEmpty() || !info.exists()) return {};
+    const bool regular = info.isFile();
+    return shellIconNames(info.filePath(),
+                          {true, info.isDir(), regular, regular && info.isExecutable(), 0, 0});
+}
+
+FileFacts lookAt(const QString &path)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (path.isEmpty() || ::stat(native.constData(), &st) != 0) return {};
+    FileFacts facts;
+    facts.exists = true;
+    facts.dir = S_ISDIR(st.st_mode);
+    facts.regular = S_ISREG(st.st_mode);
+    // Without any execute bit nobody may run it, root included: no need to ask.
+    facts.executable =
+        facts.regular && (st.st_mode & 0111) != 0 && ::access(native.constData(), X_OK) == 0;
+    facts.size = st.st_size;
+    facts.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return facts;
+}
+
+QStringList shellIconNames(const QString &path, const FileFacts &facts)
+{
     QStringList names;
-    const QString path = info.filePath();
-    if (path.isEmpty() || !info.exists()) return names;
-    if (info.isDir()) addName(names, QStringLiteral("folder"));
-    if (info.isFile() &&
-        info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) {
+    if (path.isEmpty() || !facts.exists) return names;
+    if (facts.dir) addName(names, QStringLiteral("folder"));
+    if (facts.regular && path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
         if (const auto entry = readRegularFile(path, kMaxDesktopEntry))
             addName(names, desktopEntryIcon(*entry));
     }
-    if (info.isFile() && info.isExecutable()) addName(names, info.fileName());
-    const QMimeType mime = mimeTypeOf(path, info);
+    if (facts.executable) addName(names, QFileInfo(path).fileName());
+    const QMimeType mime = mimeTypeOf(path, facts);
     addName(names, mime.iconName());
     addName(names, mime.genericIconName());
     return names;

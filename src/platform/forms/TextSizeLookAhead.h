@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace forms {
+
+// The size of one line of text in font, as QFontMetrics(font).size(0, text) gives it: taken
+// from a look-ahead that measured it already, else measured now.
+QSize oneLineTextSize(const QFont &font, const QString &text);
+// What a look-ahead measured for text in font, if it did already.
+std::optional<QSize> measuredAhead(const QFont &font, const QString &text);
+
+// While one lasts, texts about to be shown in labels are measured on other threads, in the
+// order given, ahead of the labels: laying text out is most of what making a label costs, and
+// a window of thousands of shortcuts would wait for each in turn. A text is measured in a font
+// of its own thread's that equals the one given; a font that cannot be made equal there is
+// left to the labels. Only one lasts at a time.
+class TextSizeLookAhead {
+public:
+    explicit TextSizeLookAhead(const QList<std::pair<QFont, QString>> &texts);
+    ~TextSizeLookAhead();
+    // Waits until every text is measured.
+    void finish();
+    TextSizeLookAhead(const TextSizeLookAhead &) = delete;
+    TextSizeLookAhead &operator=(const TextSizeLookAhead &) = delete;
+};
+
+} // namespace forms

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/core/ShellIconNames.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace MainModule {
+
+// A file as one look at it found it: its facts and its icon names.
+struct LookedAtFile {
+    FileFacts facts;
+    QStringList names;
+};
+
+// Looks at files on other threads ahead of the drawing of their icons, in the order given:
+// loading thousands of shortcuts would otherwise wait on the disk and the MIME database for
+// each in turn. Each file looked at is taken once; a file not looked at yet is left to the
+// caller to look at itself.
+class FileLookAhead {
+public:
+    FileLookAhead() = default;
+    ~FileLookAhead() { stop(); }
+    FileLookAhead(const FileLookAhead &) = delete;
+    FileLookAhead &operator=(const FileLookAhead &) = delete;
+
+    // Starts looking at paths (each once) on up to `threads` threads.
+    void start(const QStringList &paths, int threads);
+    // What a thread found for path, once; nothing when none has looked at it yet.
+    std::optional<LookedAtFile> take(const QString &path);
+    // Waits until every path is looked at.
+    void finish();
+    // Ends the looking and forgets what was not taken.
+    void stop();
+
+private:
+    void work();
+    QStringList m_paths;
+    std::atomic<qsizetype> m_next{0};
+    std::atomic<bool> m_stopping{false};
+    QMutex m_mutex;
+    QHash<QString, LookedAtFile> m_found;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace MainModule

@@ -195,20 +195,31 @@ bool Containers::addFolderListingBatch()
 
 void Containers::lookAheadAtListing(const FolderListingJob &job)
 {
-    const shortcuts::Shortcuts &links = m_ws.shortcuts();
-    const QFont font = links.newLabelFont(std::nullopt, false);
-    QStringList paths;
-    QList<std::pair<QFont, QString>> captions;
-    paths.reserve(job.entries.size());
-    captions.reserve(job.entries.size());
-    for (qsizetype n = 0; n < job.entries.size(); ++n) {
-        paths.append(job.dir.filePath(job.entries[n]));
-        // The caption a file's shortcut ends up with (see addFolderEntries).
-        const QString name = GetFileName(paths.last());
-        captions.append({font, n < job.filesCount ? captionWithoutLaunchExtension(name) : name});
-    }
-    m_listedIcons.emplace(paths);
-    m_listedCaptions.emplace(captions);
+    // The lists are made on the other threads: thousands of entries would hold this pass.
+    const QString folder = job.folder;
+    const QStringList entries = job.entries;
+    const qsizetype files = job.filesCount;
+    const auto pathsOf = [folder, entries] {
+        const QDir dir(folder);
+        QStringList paths;
+        paths.reserve(entries.size());
+        for (const QString &name : entries)
+            paths.append(dir.filePath(name));
+        return paths;
+    };
+    m_listedIcons.emplace(pathsOf);
+    const QFont font = m_ws.shortcuts().newLabelFont(std::nullopt, false);
+    m_listedCaptions.emplace(QList<QFont>{font}, [pathsOf, files] {
+        const QStringList paths = pathsOf();
+        forms::TextSizeLookAhead::Texts captions;
+        captions.reserve(size_t(paths.size()));
+        for (qsizetype n = 0; n < paths.size(); ++n) {
+            // The caption a file's shortcut ends up with (see addFolderEntries).
+            const QString name = GetFileName(paths[n]);
+            captions.emplace_back(0, n < files ? captionWithoutLaunchExtension(name) : name);
+        }
+        return captions;
+    });
 }
 
 // Not emptied or moved elsewhere meanwhile.

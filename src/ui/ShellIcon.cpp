@@ -167,11 +167,22 @@ ShellIconPass::~ShellIconPass()
     --cache().openPasses;
 }
 
+namespace {
+// The window's thread goes on making shortcuts meanwhile: one core is left to it.
+int lookAheadThreads()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+}
+} // namespace
+
 ShellIconLookAhead::ShellIconLookAhead(const QStringList &paths)
 {
-    // The window's thread goes on making shortcuts meanwhile: one core is left to it.
-    const int threads = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
-    cache().lookAhead.start(paths, threads);
+    cache().lookAhead.start(paths, lookAheadThreads());
+}
+
+ShellIconLookAhead::ShellIconLookAhead(std::function<QStringList()> paths)
+{
+    cache().lookAhead.start(std::move(paths), lookAheadThreads());
 }
 
 void ShellIconLookAhead::finish()

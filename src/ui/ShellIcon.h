@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace forms {
 class PictureBox;
@@ -36,6 +37,8 @@ public:
 class ShellIconLookAhead {
 public:
     explicit ShellIconLookAhead(const QStringList &paths);
+    // The paths are made by `paths` on one of the other threads (it may read only what it holds).
+    explicit ShellIconLookAhead(std::function<QStringList()> paths);
     ~ShellIconLookAhead();
     // Waits until every file is looked at.
     void finish();

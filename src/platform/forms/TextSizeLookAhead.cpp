@@ -6,26 +6,23 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace forms {
 
 namespace {
 
-struct Text {
-    int font; // index into Measuring::fonts
-    QString text;
-};
-
 // One look-ahead's work: the texts, and what the threads found, each size marked ready once
-// written.
+// written. The texts are made by the first thread; nothing but `made` is read before.
 struct Measuring {
-    QList<QFont> fonts;      // as given, compared on the window's thread only
-    QStringList fontsAsText; // each thread makes its own font from these
-    std::vector<Text> texts;
-    QHash<QString, int> byText; // the first text of each string
+    QList<QFont> fonts;         // as given, compared on the window's thread only
+    QList<QString> fontsAsText; // each thread makes its own font from these; empty: refused
+    std::function<TextSizeLookAhead::Texts()> make;
+    std::once_flag once;
+    std::atomic<bool> made{false};
+    TextSizeLookAhead::Texts texts;
+    QHash<QString, size_t> byText; // the first text of each string
     std::unique_ptr<QSize[]> sizes;
     std::unique_ptr<std::atomic<bool>[]> ready;
     std::atomic<size_t> next{0};
@@ -42,8 +39,26 @@ Measuring *&current()
 // Texts a thread takes at a time.
 constexpr size_t kBatch = 64;
 
+void makeTexts(Measuring &m)
+{
+    TextSizeLookAhead::Texts all = m.make();
+    m.texts.reserve(all.size());
+    m.byText.reserve(qsizetype(all.size()));
+    for (auto &item : all) {
+        if (item.first < 0 || item.first >= m.fonts.size() || m.fontsAsText[item.first].isEmpty())
+            continue;
+        if (m.byText.contains(item.second)) continue;
+        m.byText.insert(item.second, m.texts.size());
+        m.texts.push_back(std::move(item));
+    }
+    m.sizes = std::make_unique<QSize[]>(m.texts.size());
+    m.ready = std::make_unique<std::atomic<bool>[]>(m.texts.size());
+    m.made.store(true, std::memory_order_release);
+}
+
 void measure(Measuring &m)
 {
+    std::call_once(m.once, [&m] { makeTexts(m); });
     // Fonts made here are this thread's own: one shared with the window's thread would have
     // its cached font engines changed from both.
     std::vector<std::optional<QFontMetrics>> metrics(size_t(m.fonts.size()));
@@ -52,14 +67,14 @@ void measure(Measuring &m)
         if (from >= m.texts.size()) return;
         const size_t to = std::min(from + kBatch, m.texts.size());
         for (size_t i = from; i < to && !m.stopping; ++i) {
-            const Text &t = m.texts[i];
-            auto &fm = metrics[size_t(t.font)];
+            const auto &[font, text] = m.texts[i];
+            auto &fm = metrics[size_t(font)];
             if (!fm) {
                 QFont own(QStringLiteral("-"));
-                own.fromString(m.fontsAsText[t.font]);
+                own.fromString(m.fontsAsText[font]);
                 fm.emplace(own);
             }
-            m.sizes[i] = fm->size(0, t.text);
+            m.sizes[i] = fm->size(0, text);
             m.ready[i].store(true, std::memory_order_release);
         }
     }
@@ -76,16 +91,37 @@ void stopCurrent()
     delete m;
 }
 
+void startMeasuring(const QList<QFont> &fonts, std::function<TextSizeLookAhead::Texts()> texts)
+{
+    auto m = std::make_unique<Measuring>();
+    m->fonts = fonts;
+    for (const QFont &font : fonts) {
+        // Only a font that its description makes again, equal, is measured ahead.
+        const QString asText = font.toString();
+        QFont again(QStringLiteral("-"));
+        const bool same = again.fromString(asText) && again == font;
+        m->fontsAsText.append(same ? asText : QString());
+    }
+    m->make = std::move(texts);
+    // The window's thread goes on making the labels meanwhile: one core is left to it.
+    const int threads = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    Measuring *raw = m.get();
+    for (int t = 0; t < threads; ++t)
+        m->threads.emplace_back([raw] { measure(*raw); });
+    stopCurrent();
+    current() = m.release();
+}
+
 } // namespace
 
 std::optional<QSize> measuredAhead(const QFont &font, const QString &text)
 {
     const Measuring *m = current();
-    if (!m) return std::nullopt;
+    if (!m || !m->made.load(std::memory_order_acquire)) return std::nullopt;
     const auto found = m->byText.constFind(text);
     if (found == m->byText.cend()) return std::nullopt;
-    const auto i = size_t(*found);
-    if (!m->ready[i].load(std::memory_order_acquire) || !(m->fonts[m->texts[i].font] == font))
+    const size_t i = *found;
+    if (!m->ready[i].load(std::memory_order_acquire) || !(m->fonts[m->texts[i].first] == font))
         return std::nullopt;
     return m->sizes[i];
 }
@@ -98,40 +134,23 @@ QSize oneLineTextSize(const QFont &font, const QString &text)
 
 TextSizeLookAhead::TextSizeLookAhead(const QList<std::pair<QFont, QString>> &texts)
 {
-    auto m = std::make_unique<Measuring>();
-    m->texts.reserve(texts.size());
-    m->byText.reserve(texts.size());
-    QList<QFont> refused;
+    QList<QFont> fonts;
+    Texts indexed;
+    indexed.reserve(size_t(texts.size()));
     for (const auto &[font, text] : texts) {
-        qsizetype f = m->fonts.indexOf(font);
+        qsizetype f = fonts.indexOf(font);
         if (f < 0) {
-            if (refused.contains(font)) continue;
-            // Only a font that its description makes again, equal, is measured ahead.
-            const QString asText = font.toString();
-            QFont again(QStringLiteral("-"));
-            if (!again.fromString(asText) || !(again == font)) {
-                refused.append(font);
-                continue;
-            }
-            m->fonts.append(font);
-            m->fontsAsText.append(asText);
-            f = m->fonts.size() - 1;
+            fonts.append(font);
+            f = fonts.size() - 1;
         }
-        if (m->byText.contains(text)) continue;
-        m->byText.insert(text, int(m->texts.size()));
-        m->texts.push_back({int(f), text});
+        indexed.emplace_back(int(f), text);
     }
-    m->sizes = std::make_unique<QSize[]>(m->texts.size());
-    m->ready = std::make_unique<std::atomic<bool>[]>(m->texts.size());
-    for (size_t i = 0; i < m->texts.size(); ++i)
-        m->ready[i].store(false, std::memory_order_relaxed);
-    // The window's thread goes on making the labels meanwhile: one core is left to it.
-    const int threads = m->texts.empty() ? 0 : std::clamp(QThread::idealThreadCount() - 1, 1, 4);
-    Measuring *raw = m.get();
-    for (int t = 0; t < threads; ++t)
-        m->threads.emplace_back([raw] { measure(*raw); });
-    stopCurrent();
-    current() = m.release();
+    startMeasuring(fonts, [indexed = std::move(indexed)]() mutable { return std::move(indexed); });
+}
+
+TextSizeLookAhead::TextSizeLookAhead(const QList<QFont> &fonts, std::function<Texts()> texts)
+{
+    startMeasuring(fonts, std::move(texts));
 }
 
 void TextSizeLookAhead::finish()

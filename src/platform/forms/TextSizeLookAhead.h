@@ -4,8 +4,10 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -22,7 +24,11 @@ std::optional<QSize> measuredAhead(const QFont &font, const QString &text);
 // left to the labels. Only one lasts at a time.
 class TextSizeLookAhead {
 public:
+    // Each text with the index of its font in fonts.
+    using Texts = std::vector<std::pair<int, QString>>;
     explicit TextSizeLookAhead(const QList<std::pair<QFont, QString>> &texts);
+    // The texts are made by `texts` on one of the other threads (it may read only what it holds).
+    TextSizeLookAhead(const QList<QFont> &fonts, std::function<Texts()> texts);
     ~TextSizeLookAhead();
     // Waits until every text is measured.
     void finish();

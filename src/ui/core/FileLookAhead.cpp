@@ -1,7 +1,6 @@
 #include "ui/core/FileLookAhead.h"
 
 #include <QMutexLocker>
-#include <QSet>
 #include <algorithm>
 
 namespace MainModule {
@@ -14,16 +13,14 @@ constexpr qsizetype kBatch = 64;
 
 void FileLookAhead::start(const QStringList &paths, int threads)
 {
+    start([paths] { return paths; }, threads);
+}
+
+void FileLookAhead::start(std::function<QStringList()> paths, int threads)
+{
     stop();
-    QSet<QString> seen;
-    seen.reserve(paths.size());
-    m_paths.clear();
-    m_paths.reserve(paths.size());
-    for (const QString &path : paths) {
-        if (path.isEmpty() || seen.contains(path)) continue;
-        seen.insert(path);
-        m_paths.append(path);
-    }
+    m_make = std::move(paths);
+    m_made = std::make_unique<std::once_flag>();
     m_next = 0;
     m_stopping = false;
     for (int t = 0; t < std::max(1, threads); ++t)
@@ -32,14 +29,26 @@ void FileLookAhead::start(const QStringList &paths, int threads)
 
 void FileLookAhead::work()
 {
+    std::call_once(*m_made, [this] { m_paths = m_make(); });
     while (!m_stopping) {
         const qsizetype from = m_next.fetch_add(kBatch);
         if (from >= m_paths.size()) return;
         const qsizetype to = std::min(from + kBatch, m_paths.size());
+        // A path given many times (every web shortcut shows one page's icon) is looked at once.
+        QStringList mine;
+        {
+            const QMutexLocker lock(&m_mutex);
+            for (qsizetype i = from; i < to; ++i) {
+                const QString &path = m_paths[i];
+                if (path.isEmpty() || m_taken.contains(path)) continue;
+                m_taken.insert(path);
+                mine.append(path);
+            }
+        }
         std::vector<std::pair<QString, LookedAtFile>> batch;
-        batch.reserve(to - from);
-        for (qsizetype i = from; i < to && !m_stopping; ++i) {
-            const QString &path = m_paths[i];
+        batch.reserve(size_t(mine.size()));
+        for (const QString &path : std::as_const(mine)) {
+            if (m_stopping) break;
             LookedAtFile looked{lookAt(path), {}};
             if (looked.facts.exists) looked.names = shellIconNames(path, looked.facts);
             batch.emplace_back(path, std::move(looked));
@@ -75,8 +84,10 @@ void FileLookAhead::stop()
         t.join();
     m_threads.clear();
     m_paths.clear();
+    m_make = nullptr;
     const QMutexLocker lock(&m_mutex);
     m_found.clear();
+    m_taken.clear();
 }
 
 } // namespace MainModule

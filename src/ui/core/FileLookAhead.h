@@ -4,9 +4,13 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -32,6 +36,9 @@ public:
 
     // Starts looking at paths (each once) on up to `threads` threads.
     void start(const QStringList &paths, int threads);
+    // The same for the paths that `paths` makes, on one of those threads: a long list is not
+    // made on the caller's.
+    void start(std::function<QStringList()> paths, int threads);
     // What a thread found for path, once; nothing when none has looked at it yet.
     std::optional<LookedAtFile> take(const QString &path);
     // Waits until every path is looked at.
@@ -41,7 +48,10 @@ public:
 
 private:
     void work();
+    std::function<QStringList()> m_make;
+    std::unique_ptr<std::once_flag> m_made; // the list is made once, by the first thread
     QStringList m_paths;
+    QSet<QString> m_taken; // by a thread, while the list is looked at
     std::atomic<qsizetype> m_next{0};
     std::atomic<bool> m_stopping{false};
     QMutex m_mutex;

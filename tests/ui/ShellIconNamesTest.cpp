@@ -1,8 +1,11 @@
 #include "ui/core/ShellIconNames.h"
 #include "QStringPrinter.h"
+#include "support/BlockingFifo.h"
+#include "ui/core/FileLookAhead.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,6 +66,45 @@ TEST(DesktopEntryIcon, OnlyTheEntryGroupsOwnKey)
     };
     for (const auto &c : cases)
         EXPECT_EQ(desktopEntryIcon(c.contents), QString::fromUtf8(c.icon)) << c.contents;
+}
+
+// The threads find what one look at each file on the window's thread finds: its kind and
+// names, for every kind of path a shortcut may name; each file is given once, duplicates
+// included, and nothing is left once the look-ahead stops.
+TEST_F(ShellIconNamesTest, ALookAheadFindsWhatALookAtTheFileFindsAndGivesItOnce)
+{
+    const QDir dir(m_dir.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    const testing_support::BlockingFifo fifo(dir.filePath("pipe"));
+    ASSERT_TRUE(fifo.made());
+    const QStringList paths{
+        write("notes.txt", "text"),
+        write("page.html", "<html></html>"),
+        write("quilltool", "#!/bin/sh\n", QFile::ExeOwner | QFile::ExeUser),
+        write("app.desktop", "[Desktop Entry]\nIcon=quill-app\n"),
+        write("README", "no suffix: told by its content"),
+        dir.filePath("sub"),
+        dir.filePath("pipe"),
+        dir.filePath("missing.txt"),
+    };
+    FileLookAhead ahead;
+    ahead.start(paths + QStringList{paths[0]}, 3);
+    ahead.finish();
+    for (const QString &path : paths) {
+        const std::optional<LookedAtFile> looked = ahead.take(path);
+        ASSERT_TRUE(looked) << path.toStdString();
+        EXPECT_EQ(looked->facts, lookAt(path)) << path.toStdString();
+        EXPECT_EQ(looked->names, shellIconNames(QFileInfo(path))) << path.toStdString();
+        EXPECT_FALSE(ahead.take(path)) << "given once: " << path.toStdString();
+    }
+    EXPECT_TRUE(lookAt(dir.filePath("quilltool")).executable);
+    EXPECT_FALSE(lookAt(dir.filePath("notes.txt")).executable);
+    EXPECT_FALSE(lookAt(dir.filePath("missing.txt")).exists);
+    EXPECT_FALSE(fifo.opened()) << "a FIFO is never opened";
+
+    ahead.start({paths[0]}, 1);
+    ahead.stop();
+    EXPECT_FALSE(ahead.take(paths[0])) << "what was not taken is forgotten";
 }
 
 } // namespace

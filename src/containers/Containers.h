@@ -369,8 +369,9 @@ private:
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);
     bool placeListedLinks(FolderListingJob &job);
-    // Adds what fits in one batch; the step is complete once no entry is left.
+    // Add or gather what fits in one batch; the step is complete once no entry is left.
     void addFolderEntries(FolderListingJob &job);
+    void gatherListedLinks(FolderListingJob &job);
     // False when none of the new shortcuts is left to stack.
     bool beginPlacing(FolderListingJob &job);
     bool listedLinkStillHere(const FolderListingJob &job, int j) const;
@@ -389,6 +390,8 @@ private:
 
     std::unique_ptr<ui::OutlineBand> m_resizeBand;
     std::vector<FolderListingJob> m_listings;
+    // A listing placed its last shortcut: the next tick saves it.
+    bool m_listedSavePending = false;
     // While the front listing empties the container and adds its shortcuts, their files are
     // looked at and their captions measured on other threads ahead of it.
     std::optional<MainModule::ShellIconLookAhead> m_listedIcons;
@@ -475,8 +478,9 @@ private: // used only inside the subsystem
     void picCopy1_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void picCopy2_Click(int Index);
     void TimerFolderListing_Timer();
+    // Until a listing is placed and its save is on the way.
     bool folderListingRunning() const;
-    // Adds what the running listings still have to add, at once.
+    // Adds what the running listings still have to add, at once, and saves.
     void completeFolderListings();
     // --- detached windows
     void AttachAllContainers();

@@ -22,8 +22,8 @@ constexpr qint64 ListingBatchMs = 8;
 // Entries read between two looks at the clock.
 constexpr int ReadChunk = 64;
 
-// The names read, in listing order: true once sorted.
-bool sortListedNames(FolderListingJob &job)
+// Puts the names read in listing order, as far as one batch goes.
+void sortListedNames(FolderListingJob &job)
 {
     if (job.reader) {
         job.files = std::make_unique<NameSorter>(job.reader->fileNames());
@@ -33,8 +33,7 @@ bool sortListedNames(FolderListingJob &job)
     QElapsedTimer clock;
     clock.start();
     while (!job.files->step() || !job.folders->step())
-        if (clock.elapsed() >= ListingBatchMs) return false;
-    return true;
+        if (clock.elapsed() >= ListingBatchMs) return;
 }
 
 QString linkTooltip(const QString &folder)
@@ -74,7 +73,7 @@ void Containers::stopFolderListing(int Index)
 {
     std::erase_if(m_listings,
                   [Index](const FolderListingJob &j) { return Index < 0 || j.container == Index; });
-    if (m_listings.empty()) TimerFolderListing.setEnabled(false);
+    if (!folderListingRunning()) TimerFolderListing.setEnabled(false);
 }
 
 bool Containers::listingStillWanted(const FolderListingJob &job) const
@@ -85,21 +84,27 @@ bool Containers::listingStillWanted(const FolderListingJob &job) const
 
 void Containers::TimerFolderListing_Timer()
 {
-    const bool placed = addFolderListingBatch();
-    if (m_listings.empty()) TimerFolderListing.setEnabled(false);
-    // Thousands of shortcuts take a while to write: the window goes on meanwhile.
-    if (placed) m_ws.changes().changedInBackground();
+    // Thousands of shortcuts take a while to gather for writing: a tick of its own, and the
+    // window goes on while they are written.
+    if (m_listedSavePending) {
+        m_listedSavePending = false;
+        m_ws.changes().changedInBackground();
+    } else {
+        m_listedSavePending = addFolderListingBatch();
+    }
+    if (!folderListingRunning()) TimerFolderListing.setEnabled(false);
 }
 
 bool Containers::folderListingRunning() const
 {
-    return !m_listings.empty();
+    return !m_listings.empty() || m_listedSavePending;
 }
 
 void Containers::completeFolderListings()
 {
     while (!m_listings.empty())
-        if (addFolderListingBatch()) m_ws.changes().changedInBackground();
+        if (addFolderListingBatch()) m_listedSavePending = true;
+    if (std::exchange(m_listedSavePending, false)) m_ws.changes().changedInBackground();
     TimerFolderListing.setEnabled(false);
 }
 
@@ -108,7 +113,8 @@ QSet<int> Containers::linksNotYetListed() const
 {
     QSet<int> waiting;
     for (const FolderListingJob &job : m_listings) {
-        if (job.step == FolderListingJob::Step::Adding) {
+        if (job.step == FolderListingJob::Step::Adding ||
+            job.step == FolderListingJob::Step::Gathering) {
             for (int j : job.added)
                 waiting.insert(j);
         } else if (job.step == FolderListingJob::Step::Placing) {
@@ -144,7 +150,12 @@ bool Containers::addFolderListingBatch()
         if (readListedFolder(job)) job.step = FolderListingJob::Step::Sorting;
         break;
     case FolderListingJob::Step::Sorting: {
-        if (!sortListedNames(job)) break;
+        // What follows the sort, a walk over the container's shortcuts among others, takes a
+        // tick of its own.
+        if (!job.files || !job.files->done() || !job.folders->done()) {
+            sortListedNames(job);
+            break;
+        }
         // A folder unmounted while it was read clears nothing either.
         if (!FolderReader(job.folder).opened()) {
             m_listings.erase(m_listings.begin());
@@ -172,9 +183,17 @@ bool Containers::addFolderListingBatch()
         }
         break;
     case FolderListingJob::Step::Adding:
-        // Placing begins with a walk over all the new shortcuts: a tick of its own.
         if (job.next < job.entries.size()) {
             addFolderEntries(job);
+            break;
+        }
+        job.step = FolderListingJob::Step::Gathering;
+        job.next = 0;
+        break;
+    case FolderListingJob::Step::Gathering:
+        // Stacking them, a walk over all the new shortcuts, takes a tick of its own.
+        if (job.next < job.added.size()) {
+            gatherListedLinks(job);
             break;
         }
         // An empty listing, or one whose shortcuts are all gone again, ends here.
@@ -207,16 +226,19 @@ void Containers::lookAheadAtListing(const FolderListingJob &job)
             paths.append(dir.filePath(name));
         return paths;
     };
-    m_listedIcons.emplace(pathsOf);
+    m_listedIcons.emplace(pathsOf, entries.size());
     const QFont font = m_ws.shortcuts().newLabelFont(std::nullopt, false);
     m_listedCaptions.emplace(QList<QFont>{font}, [pathsOf, files] {
         const QStringList paths = pathsOf();
         forms::TextSizeLookAhead::Texts captions;
         captions.reserve(size_t(paths.size()));
         for (qsizetype n = 0; n < paths.size(); ++n) {
-            // The caption a file's shortcut ends up with (see addFolderEntries).
+            // The caption a shortcut is made with, and the one a file's shortcut ends up with
+            // (see addFolderEntries).
             const QString name = GetFileName(paths[n]);
-            captions.emplace_back(0, n < files ? captionWithoutLaunchExtension(name) : name);
+            captions.emplace_back(0, name);
+            const QString shown = n < files ? captionWithoutLaunchExtension(name) : name;
+            if (shown != name) captions.emplace_back(0, shown);
         }
         return captions;
     });
@@ -283,6 +305,24 @@ void Containers::addFolderEntries(FolderListingJob &job)
     }
 }
 
+// The new shortcuts still there, and the widest of their labels.
+void Containers::gatherListedLinks(FolderListingJob &job)
+{
+    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    QElapsedTimer clock;
+    clock.start();
+    while (job.next < job.added.size()) {
+        const int j = job.added[job.next++];
+        if (!listedLinkStillHere(job, j)) continue;
+        job.widest = std::max(job.widest, double(roundLong(links.linkLabels()[j].Width())));
+        if (job.first < 0)
+            job.first = j;
+        else
+            job.stacked.append(j);
+        if (clock.elapsed() >= ListingBatchMs) break;
+    }
+}
+
 // The first new shortcut stays where it is; the others are stacked below it in columns as wide
 // as the widest new label, each selected as it is placed.
 bool Containers::beginPlacing(FolderListingJob &job)
@@ -290,24 +330,17 @@ bool Containers::beginPlacing(FolderListingJob &job)
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     job.step = FolderListingJob::Step::Placing;
     job.next = 0;
-    job.stacked.clear();
-    int first = -1;
-    double widest = 0;
-    for (int j : job.added) {
-        if (!listedLinkStillHere(job, j)) continue;
-        widest = std::max(widest, double(roundLong(links.linkLabels()[j].Width())));
-        if (first < 0)
-            first = j;
-        else
-            job.stacked.append(j);
-    }
+    // One removed since it was gathered gives its place to the next.
+    while (job.first >= 0 && !listedLinkStillHere(job, job.first))
+        job.first = job.stacked.isEmpty() ? -1 : job.stacked.takeFirst();
+    const int first = job.first;
     if (first < 0) return false;
     // Only the new shortcuts end up selected, in the order they were made.
     links.UnselectAllLinks(true);
     showListedLink(first, true);
     links.selectLink(first, true);
     links.MoveLinkIcon(grpBorder[job.container], first);
-    job.places = links.stackPlaces(links.linkLabels()[first], job.stacked, widest + 500);
+    job.places = links.stackPlaces(links.linkLabels()[first], job.stacked, job.widest + 500);
     return true;
 }
 

@@ -173,15 +173,24 @@ int lookAheadThreads()
 {
     return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
 }
+
+// Grown while the files are drawn, the table of thousands of paths would hold one drawing.
+void makeRoomForFiles(qsizetype count)
+{
+    QHash<QString, KnownNames> &files = cache().files;
+    files.reserve(files.size() + count);
+}
 } // namespace
 
 ShellIconLookAhead::ShellIconLookAhead(const QStringList &paths)
 {
+    makeRoomForFiles(paths.size());
     cache().lookAhead.start(paths, lookAheadThreads());
 }
 
-ShellIconLookAhead::ShellIconLookAhead(std::function<QStringList()> paths)
+ShellIconLookAhead::ShellIconLookAhead(std::function<QStringList()> paths, qsizetype count)
 {
+    makeRoomForFiles(count);
     cache().lookAhead.start(std::move(paths), lookAheadThreads());
 }
 

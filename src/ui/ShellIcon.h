@@ -37,8 +37,9 @@ public:
 class ShellIconLookAhead {
 public:
     explicit ShellIconLookAhead(const QStringList &paths);
-    // The paths are made by `paths` on one of the other threads (it may read only what it holds).
-    explicit ShellIconLookAhead(std::function<QStringList()> paths);
+    // The paths, about `count` of them, are made by `paths` on one of the other threads (it may
+    // read only what it holds).
+    ShellIconLookAhead(std::function<QStringList()> paths, qsizetype count);
     ~ShellIconLookAhead();
     // Waits until every file is looked at.
     void finish();

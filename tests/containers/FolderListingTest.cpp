@@ -181,9 +181,13 @@ TEST(NameSorter, PutsNamesInListingOrderAPartAtATime)
             ++steps;
         EXPECT_TRUE(sorter.done());
         EXPECT_EQ(sorter.names(), ordered);
-        // A run sorted or a pair of runs merged at a time.
+        // A run sorted, or a bounded part of a merge, at a time: each round of merges over the
+        // whole list takes several steps.
         if (count > run) {
-            EXPECT_GE(steps, int(count / run));
+            int rounds = 0;
+            for (qsizetype width = run; width < count; width *= 2)
+                ++rounds;
+            EXPECT_GE(steps, int(count / run + rounds * (count / NameSorter::MergeLength)));
         }
         EXPECT_TRUE(sorter.step()) << "done stays done";
     }

@@ -74,15 +74,24 @@ bool NameSorter::step()
     if (m_merged.size() != n) m_merged.resize(n);
     const qsizetype middle = std::min(n, m_next + m_width);
     const qsizetype end = std::min(n, m_next + 2 * m_width);
-    const auto from = std::make_move_iterator(m_names.begin());
-    std::merge(from + m_next, from + middle, from + middle, from + end, m_merged.begin() + m_next,
-               listedBefore);
+    if (m_out == m_next) {
+        m_left = m_next;
+        m_right = middle;
+    }
+    // The first of two equal names stays first, as std::merge keeps it.
+    for (qsizetype moved = 0; moved < MergeLength && m_out < end; ++moved) {
+        const bool fromLeft =
+            m_right >= end || (m_left < middle && !listedBefore(m_names[m_right], m_names[m_left]));
+        m_merged[m_out++] = std::move(m_names[fromLeft ? m_left++ : m_right++]);
+    }
+    if (m_out < end) return false;
     m_next = end;
     if (m_next >= n) {
         std::swap(m_names, m_merged);
         m_merged.clear();
         m_width *= 2;
         m_next = 0;
+        m_out = 0;
     }
     return done();
 }

@@ -35,10 +35,11 @@ const FolderAccess &diskFolders();
 
 // Puts names in listing order (by name ignoring case) a part at a time, so that a folder of
 // thousands of entries never holds its caller for long: runs of a few hundred are sorted, then
-// merged two by two.
+// merged two by two, at most MergeLength names a step.
 class NameSorter {
 public:
     static constexpr qsizetype RunLength = 256;
+    static constexpr qsizetype MergeLength = 1024;
 
     explicit NameSorter(QStringList names);
     // Sorts or merges the next part; true once all are in order.
@@ -51,6 +52,8 @@ private:
     QStringList m_names, m_merged;
     qsizetype m_width = 0; // the runs of that length are in order; 0 while they are being sorted
     qsizetype m_next = 0;  // where the next run to sort or pair to merge begins
+    // Within the pair being merged: the next name of either run, and where it goes.
+    qsizetype m_left = 0, m_right = 0, m_out = 0;
 };
 
 // Reads a folder a few entries at a time, so that a folder of thousands of entries never holds
@@ -80,10 +83,10 @@ private:
 };
 
 // A folder listing still under way, a batch per tick: the folder is read, the container's
-// shortcuts are emptied, one shortcut is made per file and then per sub-folder, and the new
-// ones are stacked below the first and selected.
+// shortcuts are emptied, one shortcut is made per file and then per sub-folder, those still
+// there are gathered, and the new ones are stacked below the first and selected.
 struct FolderListingJob {
-    enum class Step { Reading, Sorting, Clearing, Adding, Placing };
+    enum class Step { Reading, Sorting, Clearing, Adding, Gathering, Placing };
     int container = -1;
     QString folder; // the CopyPath it lists; the listing stops when the link changes
     std::unique_ptr<FolderReader> reader;
@@ -95,6 +98,8 @@ struct FolderListingJob {
     QStringList entries; // the names of the files, then of the sub-folders
     qsizetype filesCount = 0;
     QList<int> added;   // the new shortcuts, in the order they were made
+    int first = -1;     // the first of them still there, which stays where it is
+    double widest = 0;  // twips, the widest label of those still there
     QList<int> stacked; // those placed below the first, with their places
     QList<QPointF> places;
     ShownBatchPacing pacing;     // how many to show in the next placing batch

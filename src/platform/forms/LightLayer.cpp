@@ -1,5 +1,6 @@
 #include "platform/forms/LightLayer.h"
 
+#include "platform/forms/AreaCells.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/EventDispatch.h"
@@ -196,10 +197,8 @@ Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 {
     settlePendingSizes();
     Control *found = nullptr;
-    m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c) {
-        if (c == skip || !c->Visible() || !c->Enabled() || !c->takesMouse() ||
-            !m_slots.at(c).filed.contains(pixels))
-            return true;
+    m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c, const QRect &filed) {
+        if (c == skip || !filed.contains(pixels) || !c->Enabled() || !c->takesMouse()) return true;
         found = c;
         return false;
     });
@@ -210,9 +209,8 @@ std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
 {
     settlePendingSizes();
     std::vector<Control *> meeting;
-    m_grid.frontToBack(pixels, [&](Control *c) {
-        const QRect r = c->pixelRect();
-        if (c->Visible() && !r.isEmpty() && r.intersects(pixels)) meeting.push_back(c);
+    m_grid.frontToBack(pixels, [&](Control *c, const QRect &filed) {
+        if (filed.intersects(pixels)) meeting.push_back(c);
         return true;
     });
     std::reverse(meeting.begin(), meeting.end());
@@ -333,22 +331,45 @@ void LightLayer::showPointerOf(Control *control)
 std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
 {
     settlePendingSizes();
-    std::vector<Control *> painted;
-    QRegion open = area;
-    m_grid.frontToBack(
-        area.boundingRect(),
-        [&](Control *c) {
-            // Hidden ones first, without a look-up: a listing piles thousands of them on a spot.
-            if (!c->Visible()) return true;
-            const QRect r = m_slots.at(c).filed;
-            if (!open.intersects(r)) return true;
-            painted.push_back(c);
-            if (coversItsArea(c)) open -= r;
-            return !open.isEmpty();
-        },
-        [&](const QRect &cell) { return open.intersects(cell); });
-    std::reverse(painted.begin(), painted.end());
-    return painted;
+    // Each cell from the front: a control is drawn when it meets what the opaque controls in
+    // front of it leave of the area in the cell, and a cell is left once they cover its part.
+    std::vector<PlaceGrid::Filed> painted;
+    AreaCells open(area);
+    const PlaceGrid::Filing &apart = m_grid.keptApart();
+    const auto walk = [&](std::uint64_t key, const PlaceGrid::Filing *here) {
+        const QRect cell = grid::cellArea(key);
+        if (!open.meetsIn(cell, key, cell)) return;
+        // The cell's controls and those kept apart, merged by their places in the stack.
+        auto a = here ? here->rbegin() : apart.rend(), aEnd = here ? here->rend() : apart.rend();
+        auto b = apart.rbegin();
+        while (a != aEnd || b != apart.rend()) {
+            const PlaceGrid::Filed &f =
+                b == apart.rend() || (a != aEnd && a->rank > b->rank) ? *a++ : *b++;
+            if (!open.meetsIn(cell, key, f.at)) continue;
+            painted.push_back(f);
+            if (coversItsArea(f.control) && !open.cutIn(cell, key, f.at)) return;
+        }
+    };
+    const QRect bounds = area.boundingRect();
+    if (apart.empty()) {
+        for (std::uint64_t key : m_grid.filledCells(bounds))
+            walk(key, m_grid.filingAt(key));
+    } else {
+        // Those kept apart may meet the area where nothing else is filed: every cell is walked.
+        const grid::Cells c = grid::cellsOf(bounds);
+        for (int x = c.left; x <= c.right; ++x)
+            for (int y = c.top; y <= c.bottom; ++y)
+                walk(grid::key(x, y), m_grid.filingAt(grid::key(x, y)));
+    }
+    // Back to front, each once.
+    std::sort(painted.begin(), painted.end(),
+              [](const PlaceGrid::Filed &a, const PlaceGrid::Filed &b) { return a.rank < b.rank; });
+    std::vector<Control *> controls;
+    controls.reserve(painted.size());
+    for (std::size_t n = 0; n < painted.size(); ++n)
+        if (n == 0 || painted[n].rank != painted[n - 1].rank)
+            controls.push_back(painted[n].control);
+    return controls;
 }
 
 void LightLayer::paintEvent(QPaintEvent *event)
@@ -365,14 +386,14 @@ void LightLayer::paintEvent(QPaintEvent *event)
         if (m_edits != edits && !m_slots.contains(c)) continue;
         const QRect r = c->pixelRect();
         if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
-        if (!oneRect && !dirty.intersects(r)) continue;
+        const QRegion clip = oneRect ? QRegion() : dirty.intersected(r);
+        if (!oneRect && clip.isEmpty()) continue;
         painter.save();
         painter.translate(r.topLeft());
-        const QRect own(QPoint(0, 0), r.size());
         if (oneRect)
-            painter.setClipRect(bounds.translated(-r.topLeft()).intersected(own));
+            painter.setClipRect(bounds.intersected(r).translated(-r.topLeft()));
         else
-            painter.setClipRegion(dirty.translated(-r.topLeft()).intersected(own));
+            painter.setClipRegion(clip.translated(-r.topLeft()));
         c->paintLightweight(painter);
         painter.restore();
     }

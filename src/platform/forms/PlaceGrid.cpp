@@ -1,35 +1,22 @@
 #include "platform/forms/PlaceGrid.h"
 
+#include "platform/forms/GridCells.h"
+
 #include <algorithm>
 #include <queue>
 
 namespace forms {
 
-namespace {
-// Pixels a side: about an icon with its caption.
-constexpr int kCellShift = 6;
-// Past this many cells a rectangle is cheaper kept apart than filed in each.
-constexpr std::int64_t kMostCells = 64;
-} // namespace
-
-PlaceGrid::Cells PlaceGrid::cellsOf(const QRect &r)
-{
-    // Shifts round towards minus infinity, so places left of or above the holder file too.
-    return {r.left() >> kCellShift, r.top() >> kCellShift, r.right() >> kCellShift,
-            r.bottom() >> kCellShift};
-}
-
-bool PlaceGrid::wide(const QRect &r)
-{
-    return cellsOf(r).count() > kMostCells;
-}
+using grid::cellsOf;
+using grid::key;
+using grid::wide;
 
 // A control comes to the front far more often than anywhere else: its place is then the end.
-void PlaceGrid::put(Filing &into, Control *control, std::uint64_t rank)
+void PlaceGrid::put(Filing &into, Control *control, std::uint64_t rank, const QRect &at)
 {
-    const auto at = std::upper_bound(into.begin(), into.end(), rank,
-                                     [](std::uint64_t r, const Filed &f) { return r < f.rank; });
-    into.insert(at, {rank, control});
+    const auto place = std::upper_bound(into.begin(), into.end(), rank,
+                                        [](std::uint64_t r, const Filed &f) { return r < f.rank; });
+    into.insert(place, {rank, control, at});
 }
 
 void PlaceGrid::take(Filing &from, Control *control, std::uint64_t rank)
@@ -43,7 +30,7 @@ void PlaceGrid::unfile(Control *control, std::uint64_t rank, const QRect &at)
 {
     if (at.isEmpty()) return;
     if (wide(at)) return take(m_wide, control, rank);
-    const Cells c = cellsOf(at);
+    const grid::Cells c = cellsOf(at);
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y) {
             const auto cell = m_cells.find(key(x, y));
@@ -56,51 +43,58 @@ void PlaceGrid::unfile(Control *control, std::uint64_t rank, const QRect &at)
 void PlaceGrid::file(Control *control, std::uint64_t rank, const QRect &at)
 {
     if (at.isEmpty()) return;
-    if (wide(at)) return put(m_wide, control, rank);
-    const Cells c = cellsOf(at);
+    if (wide(at)) return put(m_wide, control, rank, at);
+    const grid::Cells c = cellsOf(at);
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y)
-            put(m_cells[key(x, y)], control, rank);
+            put(m_cells[key(x, y)], control, rank, at);
 }
 
-std::vector<PlaceGrid::Meeting> PlaceGrid::filingsMeeting(const QRect &area) const
+const PlaceGrid::Filing *PlaceGrid::filingAt(std::uint64_t key) const
 {
-    constexpr int side = 1 << kCellShift;
-    const auto cellAt = [](int x, int y) { return QRect(x * side, y * side, side, side); };
-    std::vector<Meeting> filings;
-    if (!m_wide.empty()) filings.push_back({&m_wide, QRect()});
-    if (area.isEmpty()) return filings;
-    const Cells c = cellsOf(area);
+    const auto cell = m_cells.find(key);
+    return cell == m_cells.end() ? nullptr : &cell->second;
+}
+
+std::vector<std::uint64_t> PlaceGrid::filledCells(const QRect &area) const
+{
+    std::vector<std::uint64_t> keys;
+    if (area.isEmpty()) return keys;
+    const grid::Cells c = cellsOf(area);
     // An area over more cells than are filled: the filled ones are fewer to look at.
     if (c.count() > std::int64_t(m_cells.size())) {
         for (const auto &[k, filing] : m_cells) {
             const int x = int(std::int32_t(std::uint32_t(k >> 32)));
             const int y = int(std::int32_t(std::uint32_t(k)));
-            if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom)
-                filings.push_back({&filing, cellAt(x, y)});
+            if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) keys.push_back(k);
         }
-        return filings;
+        return keys;
     }
     for (int x = c.left; x <= c.right; ++x)
-        for (int y = c.top; y <= c.bottom; ++y) {
-            const auto cell = m_cells.find(key(x, y));
-            if (cell != m_cells.end()) filings.push_back({&cell->second, cellAt(x, y)});
-        }
+        for (int y = c.top; y <= c.bottom; ++y)
+            if (m_cells.contains(key(x, y))) keys.push_back(key(x, y));
+    return keys;
+}
+
+std::vector<const PlaceGrid::Filing *> PlaceGrid::filingsMeeting(const QRect &area) const
+{
+    std::vector<const Filing *> filings;
+    if (!m_wide.empty()) filings.push_back(&m_wide);
+    for (std::uint64_t k : filledCells(area))
+        filings.push_back(filingAt(k));
     return filings;
 }
 
-void PlaceGrid::frontToBack(const QRect &area, const std::function<bool(Control *)> &visit,
-                            const std::function<bool(const QRect &)> &goesOn) const
+void PlaceGrid::frontToBack(const QRect &area, const Visit &visit) const
 {
     // The filings merged by rank from their front ends. A control filed in several cells has
     // one rank, so its entries come one after another.
     struct Walk {
         const Filed *first, *next; // next: one past the entry still to visit
-        QRect cell;
     };
     std::vector<Walk> walks;
-    for (const Meeting &m : filingsMeeting(area))
-        walks.push_back({m.filing->data(), m.filing->data() + m.filing->size(), m.cell});
+    for (const Filing *filing : filingsMeeting(area))
+        walks.push_back({filing->data(), filing->data() + filing->size()});
     const auto behind = [&](std::size_t a, std::size_t b) {
         return walks[a].next[-1].rank < walks[b].next[-1].rank;
     };
@@ -113,13 +107,11 @@ void PlaceGrid::frontToBack(const QRect &area, const std::function<bool(Control 
         const std::size_t i = fronts.top();
         fronts.pop();
         const Filed &f = *--walks[i].next;
-        if (walks[i].next != walks[i].first &&
-            (!goesOn || walks[i].cell.isNull() || goesOn(walks[i].cell)))
-            fronts.push(i);
+        if (walks[i].next != walks[i].first) fronts.push(i);
         if (visited && f.rank == lastRank) continue;
         visited = true;
         lastRank = f.rank;
-        if (!visit(f.control)) return;
+        if (!visit(f.control, f.at)) return;
     }
 }
 

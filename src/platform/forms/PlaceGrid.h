@@ -26,39 +26,31 @@ public:
         unfile(control, rank, was);
         file(control, rank, now);
     }
-    // Hands the controls filed where the area lies to visit, each once, from the front to the
-    // back, until visit answers false. Some only come near the area. Where goesOn is given, the
-    // controls of a cell are handed on only while it answers true for the cell's area.
-    void frontToBack(const QRect &area, const std::function<bool(Control *)> &visit,
-                     const std::function<bool(const QRect &)> &goesOn = {}) const;
+    // Hands the controls filed where the area lies to visit, each once with the rectangle it is
+    // filed under, from the front to the back, until visit answers false. Some only come near
+    // the area.
+    using Visit = std::function<bool(Control *, const QRect &filed)>;
+    void frontToBack(const QRect &area, const Visit &visit) const;
 
-private:
-    struct Cells {
-        int left, top, right, bottom;
-        std::int64_t count() const
-        {
-            return std::int64_t(right - left + 1) * std::int64_t(bottom - top + 1);
-        }
-    };
+    // The rectangle is kept with each filing: a walk that tests thousands of controls against
+    // an area then reads nothing of the controls themselves.
     struct Filed {
         std::uint64_t rank;
         Control *control;
+        QRect at;
     };
     using Filing = std::vector<Filed>; // back to front
-    static Cells cellsOf(const QRect &r);
-    static bool wide(const QRect &r);
-    static std::uint64_t key(int x, int y)
-    {
-        return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(y);
-    }
-    static void put(Filing &into, Control *control, std::uint64_t rank);
+    // The controls filed under a cell (nullptr: none), and those kept apart.
+    const Filing *filingAt(std::uint64_t key) const;
+    const Filing &keptApart() const { return m_wide; }
+    // The keys of the cells filled where the area lies.
+    std::vector<std::uint64_t> filledCells(const QRect &area) const;
+
+private:
+    // The cells filled where the area lies, and the controls kept apart when there are any.
+    std::vector<const Filing *> filingsMeeting(const QRect &area) const;
+    static void put(Filing &into, Control *control, std::uint64_t rank, const QRect &at);
     static void take(Filing &from, Control *control, std::uint64_t rank);
-    // The cells filled where the area lies, with their areas (none for the wide ones).
-    struct Meeting {
-        const Filing *filing;
-        QRect cell;
-    };
-    std::vector<Meeting> filingsMeeting(const QRect &area) const;
 
     std::unordered_map<std::uint64_t, Filing> m_cells;
     Filing m_wide;

@@ -29,7 +29,13 @@ void FileLookAhead::start(std::function<QStringList()> paths, int threads)
 
 void FileLookAhead::work()
 {
-    std::call_once(*m_made, [this] { m_paths = m_make(); });
+    std::call_once(*m_made, [this] {
+        m_paths = m_make();
+        // Grown while the lock is held, thousands of paths would hold the drawing meanwhile.
+        const QMutexLocker lock(&m_mutex);
+        m_taken.reserve(m_paths.size());
+        m_found.reserve(m_paths.size());
+    });
     while (!m_stopping) {
         const qsizetype from = m_next.fetch_add(kBatch);
         if (from >= m_paths.size()) return;

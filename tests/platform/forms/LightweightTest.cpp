@@ -26,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace forms;
@@ -401,6 +402,58 @@ TEST_F(LightweightTest, ARepaintLeavesOutWhatOpaqueControlsAboveCoverThere)
         paints += l->paints;
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(piled.back()->paints, 1);
+}
+
+// Hundreds of labels over one another across many cells, a quarter of them opaque, and a few
+// wider than the holder in front, repainted in areas of one to hundreds of rectangles: a label
+// is drawn exactly when some of it in the area is left uncovered by the opaque labels in front
+// of it, as a walk over all of them finds.
+TEST_F(LightweightTest, ARepaintDrawsWhatAWalkOverAllLabelsFindsUncovered)
+{
+    std::mt19937 random(11);
+    const auto pick = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    struct Made {
+        std::unique_ptr<CountingLabel> label;
+        QRect pixels;
+        bool opaque;
+    };
+    std::vector<Made> made; // back to front
+    const auto make = [&](const QRect &r, bool opaque) {
+        auto label = std::make_unique<CountingLabel>(form, QStringLiteral("lblMany"));
+        label->setBackStyle(opaque ? vbOpaque : vbTransparent);
+        label->setCaption(QStringLiteral("x"));
+        label->Move(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
+        made.push_back({std::move(label), r, opaque});
+    };
+    // Below the windowed box, which would take its part out of the repaints, and above the
+    // bottom strip, where only the wide ones lie.
+    for (int n = 0; n < 400; ++n)
+        make(QRect(pick(0, 360), pick(100, 180), pick(4, 120), pick(4, 40)), pick(0, 3) == 0);
+    for (int n = 0; n < 3; ++n)
+        make(QRect(-300, 90 + 60 * n, 1000, 700), n == 2);
+    QApplication::processEvents();
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        QRegion area(0, 262, 390, 30); // the bottom strip first
+        const int rects = round == 0 ? 0 : round % 2 ? pick(40, 200) : pick(1, 3);
+        if (rects > 0) area = QRegion();
+        for (int n = 0; n < rects; ++n)
+            area += QRect(pick(0, 380), pick(90, 290), pick(1, 60), pick(1, 30));
+        area &= surface()->rect(); // as the repaint is
+        QRegion open = area;
+        std::vector<int> expected(made.size());
+        for (std::size_t n = made.size(); n-- > 0;) {
+            expected[n] = open.intersects(made[n].pixels) ? 1 : 0;
+            if (made[n].opaque) open -= made[n].pixels;
+        }
+        for (Made &m : made)
+            m.label->paints = 0;
+        surface()->repaint(area);
+        for (std::size_t n = 0; n < made.size(); ++n)
+            ASSERT_EQ(made[n].label->paints, expected[n]) << n;
+    }
 }
 
 // A label moved away is drawn where it now is, and not where it was.

@@ -368,10 +368,10 @@ private:
     // Each step does what fits in one batch; true once the step is complete.
     bool readListedFolder(FolderListingJob &job);
     bool clearListedContainer(FolderListingJob &job);
-    bool placeListedLinks(FolderListingJob &job);
-    // Add or gather what fits in one batch; the step is complete once no entry is left.
+    // Add, gather or place what fits in one batch; the step is complete once none is left.
     void addFolderEntries(FolderListingJob &job);
     void gatherListedLinks(FolderListingJob &job);
+    void placeListedLinks(FolderListingJob &job);
     // False when none of the new shortcuts is left to stack.
     bool beginPlacing(FolderListingJob &job);
     bool listedLinkStillHere(const FolderListingJob &job, int j) const;

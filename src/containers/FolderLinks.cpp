@@ -199,15 +199,18 @@ bool Containers::addFolderListingBatch()
         // An empty listing, or one whose shortcuts are all gone again, ends here.
         if (!beginPlacing(job)) m_listings.erase(m_listings.begin());
         break;
-    case FolderListingJob::Step::Placing:
-        if (placeListedLinks(job)) {
-            forms::PictureBox &inner = grpBorder[job.container];
-            m_listings.erase(m_listings.begin());
-            shortcuts::Shortcuts &links = m_ws.shortcuts();
-            if (!links.toolbarStripShown()) links.ShowLinkToolbar(inner);
-            return true;
+    case FolderListingJob::Step::Placing: {
+        if (job.next < job.stacked.size()) {
+            placeListedLinks(job);
+            break;
         }
-        break;
+        // The toolbar, made when it first shows, takes a tick of its own.
+        forms::PictureBox &inner = grpBorder[job.container];
+        m_listings.erase(m_listings.begin());
+        shortcuts::Shortcuts &links = m_ws.shortcuts();
+        if (!links.toolbarStripShown()) links.ShowLinkToolbar(inner);
+        return true;
+    }
     }
     return false;
 }
@@ -344,7 +347,7 @@ bool Containers::beginPlacing(FolderListingJob &job)
     return true;
 }
 
-bool Containers::placeListedLinks(FolderListingJob &job)
+void Containers::placeListedLinks(FolderListingJob &job)
 {
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
@@ -367,7 +370,6 @@ bool Containers::placeListedLinks(FolderListingJob &job)
     }
     job.lastShowWorkMs = clock.nsecsElapsed() / 1e6;
     job.sinceLastShow.start();
-    return job.next >= job.stacked.size();
 }
 
 void Containers::SetContainerFolderLink(int Index)

@@ -120,9 +120,11 @@ int Shortcuts::GetSelectionTopmost() const
 
 void Shortcuts::RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links)
 {
-    for (int i = 0; i <= Links.UBound(); ++i) {
-        if (i == CurrentLinkIndex || !Links.exists(i)) continue;
-        if (Links[i].FontUnderline()) Links[i].setFontUnderline(false);
+    // The few underlined are looked at, not thousands of shortcuts at each move of the pointer.
+    for (forms::Control *c : forms::Control::underlined()) {
+        const int i = c->Index();
+        if (i == CurrentLinkIndex || !Links.exists(i) || &Links[i] != c) continue;
+        Links[i].setFontUnderline(false);
     }
 }
 

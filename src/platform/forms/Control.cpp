@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_set>
 
 namespace forms {
 
@@ -113,6 +114,28 @@ Qt::CursorShape cursorShapeFor(int pointer)
     }
 }
 
+namespace {
+std::unordered_set<Control *> &underlinedControls()
+{
+    static std::unordered_set<Control *> controls;
+    return controls;
+}
+} // namespace
+
+std::vector<Control *> Control::underlined()
+{
+    const std::unordered_set<Control *> &controls = underlinedControls();
+    return {controls.begin(), controls.end()};
+}
+
+void Control::noteUnderline()
+{
+    if (m_font.underline())
+        underlinedControls().insert(this);
+    else
+        underlinedControls().erase(this);
+}
+
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
     : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
 {
@@ -120,6 +143,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
         m_lightweight = true;
         m_deferred = true;
         if (QWidget *w = holder.holderWidget()) m_font = w->font();
+        noteUnderline();
         if (s_loadHidden > 0) {
             s_loadHidden = 0;
             m_visible = false;
@@ -134,6 +158,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_Hover, false);
     m_font = widget->font();
+    noteUnderline();
     // A loaded element starts hidden anyway: showing it first would only cost a polish and a
     // round of show and hide events.
     if (s_loadHidden > 0) {
@@ -148,6 +173,7 @@ Control::Control(Holder &holder, const QString &name)
     : m_holder(&holder), m_name(name), m_lightweight(true), m_stackStamp(++s_lastStamp)
 {
     if (QWidget *w = holder.holderWidget()) m_font = w->font();
+    noteUnderline();
     if (s_loadHidden > 0) {
         s_loadHidden = 0;
         m_visible = false;
@@ -372,6 +398,7 @@ UpdatesPaused::~UpdatesPaused()
 
 Control::~Control()
 {
+    underlinedControls().erase(this);
     delete m_mouseIcon;
     delete m_cursor;
     if (LightLayer *l = layer()) {
@@ -703,11 +730,13 @@ void Control::setFontItalic(bool on)
 void Control::setFontUnderline(bool on)
 {
     m_font.setUnderline(on);
+    noteUnderline();
     applyFont();
 }
 void Control::setFont(const QFont &font)
 {
     m_font = font;
+    noteUnderline();
     applyFont();
 }
 void Control::applyFont()
@@ -822,6 +851,7 @@ void Control::copyLookFrom(const Control &other)
     m_backColor = other.m_backColor;
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;
+    noteUnderline();
     Tag = other.Tag;
     if (other.m_toolTip != m_toolTip) setToolTipText(other.m_toolTip);
     if (other.m_mouseIcon) {

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 class QPainter;
@@ -203,6 +204,9 @@ public:
     void setFontUnderline(bool on);
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
+    // The controls whose fonts are underlined now, in no order: the few among thousands that a
+    // pointer leaving them has to take the underline off.
+    static std::vector<Control *> underlined();
 
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
@@ -356,6 +360,8 @@ private:
     QList<QObject *> m_inputWidgets;
     static int s_loadHidden;
     static int s_loadKeepHolder;
+    // Keeps underlined() in step with the font.
+    void noteUnderline();
 };
 
 // A control that other controls can be put in (picture box, frame).

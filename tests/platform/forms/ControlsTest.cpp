@@ -166,6 +166,37 @@ TEST_F(FormsTest, LoadCopiesTheLowestElementsLookAndStartsHidden)
 
 // A loaded copy of an autosized label has the size its text takes, whatever width the model was
 // given since it measured, and goes on fitting its own captions.
+// The controls underlined are known by whatever road their fonts came underlined: set, a
+// whole font, the look a loaded element copies; and they leave the list as they lose it.
+TEST_F(FormsTest, TheUnderlinedControlsAreThoseWhoseFontsAreUnderlined)
+{
+    ControlArray<Label> lbl(form, QStringLiteral("lbl"));
+    const auto underlined = [] {
+        QStringList names;
+        for (const Control *c : Control::underlined())
+            names << QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index());
+        names.sort();
+        return names.join(',');
+    };
+    EXPECT_EQ(underlined(), "");
+    lbl[0].setFontUnderline(true);
+    EXPECT_EQ(underlined(), "lbl(0)");
+    lbl.Load(1);
+    EXPECT_EQ(underlined(), "lbl(0),lbl(1)") << "the look copied";
+    lbl[0].setFontUnderline(false);
+    QFont font = lbl[1].font();
+    font.setUnderline(false);
+    lbl[1].setFont(font);
+    EXPECT_EQ(underlined(), "");
+    font.setUnderline(true);
+    {
+        Label single(form, QStringLiteral("lblSingle"));
+        single.setFont(font);
+        EXPECT_EQ(underlined(), "lblSingle(-1)");
+    }
+    EXPECT_EQ(underlined(), "") << "gone with the control";
+}
+
 TEST_F(FormsTest, LoadOfAnAutoSizedLabelTakesTheSizeOfItsText)
 {
     for (const bool widthSetSince : {false, true}) {

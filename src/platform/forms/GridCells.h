@@ -55,12 +55,6 @@ inline QRect cellArea(std::uint64_t key)
 class RectCells {
 public:
     void add(const QRect &r);
-    bool empty() const { return m_all.empty(); }
-    const std::vector<QRect> &all() const { return m_all; }
-    // Those filed under a cell, without the wide ones (nullptr: none).
-    const std::vector<QRect> *inCell(std::uint64_t key) const;
-    // Those over many cells.
-    const std::vector<QRect> &wide() const { return m_wide; }
     // Hands visit every rectangle that may meet r (one under several of its cells more than
     // once), until visit answers false; answers whether it went through all.
     template <class Visit> bool near(const QRect &r, Visit &&visit) const
@@ -82,8 +76,11 @@ public:
     }
 
 private:
+    // Those filed under a cell, without the wide ones (nullptr: none).
+    const std::vector<QRect> *inCell(std::uint64_t key) const;
+
     std::unordered_map<std::uint64_t, std::vector<QRect>> m_cells;
-    std::vector<QRect> m_wide, m_all;
+    std::vector<QRect> m_wide, m_all; // those over many cells, and all
 };
 
 } // namespace forms

@@ -183,9 +183,8 @@ void makeRoomForFiles(qsizetype count)
 } // namespace
 
 ShellIconLookAhead::ShellIconLookAhead(const QStringList &paths)
+    : ShellIconLookAhead([paths] { return paths; }, paths.size())
 {
-    makeRoomForFiles(paths.size());
-    cache().lookAhead.start(paths, lookAheadThreads());
 }
 
 ShellIconLookAhead::ShellIconLookAhead(std::function<QStringList()> paths, qsizetype count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <unordered_map>
@@ -42,10 +43,15 @@ inline QRect cellArea(int x, int y)
     constexpr int side = 1 << CellShift;
     return QRect(x * side, y * side, side, side);
 }
+// The cell a key names, as its column and row.
+inline QPoint cellOf(std::uint64_t key)
+{
+    return {int(std::int32_t(std::uint32_t(key >> 32))), int(std::int32_t(std::uint32_t(key)))};
+}
 inline QRect cellArea(std::uint64_t key)
 {
-    return cellArea(int(std::int32_t(std::uint32_t(key >> 32))),
-                    int(std::int32_t(std::uint32_t(key))));
+    const QPoint cell = cellOf(key);
+    return cellArea(cell.x(), cell.y());
 }
 
 } // namespace grid

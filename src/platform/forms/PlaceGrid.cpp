@@ -64,9 +64,9 @@ std::vector<std::uint64_t> PlaceGrid::filledCells(const QRect &area) const
     // An area over more cells than are filled: the filled ones are fewer to look at.
     if (c.count() > std::int64_t(m_cells.size())) {
         for (const auto &[k, filing] : m_cells) {
-            const int x = int(std::int32_t(std::uint32_t(k >> 32)));
-            const int y = int(std::int32_t(std::uint32_t(k)));
-            if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) keys.push_back(k);
+            const QPoint at = grid::cellOf(k);
+            if (at.x() >= c.left && at.x() <= c.right && at.y() >= c.top && at.y() <= c.bottom)
+                keys.push_back(k);
         }
         return keys;
     }

@@ -468,7 +468,9 @@ void listingArgs(benchmark::internal::Benchmark *b)
     for (int entries : {5000, 20000})
         for (int start : {0, 1, 2})
             b->Args({entries, start});
-    b->Iterations(bench_support::runsOf(3))->Unit(benchmark::kMillisecond);
+    // Three listings a row also in the short run: the first of a process is slower (its memory
+    // and icons are new), and the median then lies past it.
+    b->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_Listing)->Apply(listingArgs);

@@ -81,9 +81,9 @@ QListView *iconView(QWidget *parent, QAbstractItemModel *model)
     return view;
 }
 
-class Twin {
+class ModelViewTwin {
 public:
-    explicit Twin(const QString &dataFolder) : m_folder(dataFolder) {}
+    explicit ModelViewTwin(const QString &dataFolder) : m_folder(dataFolder) {}
 
     void build()
     {
@@ -170,7 +170,7 @@ private:
 int runModelViewTwin(int argc, char **argv, QElapsedTimer started, const QString &dataFolder)
 {
     StartupProbe app(argc, argv, started);
-    auto twin = std::make_unique<Twin>(dataFolder);
+    auto twin = std::make_unique<ModelViewTwin>(dataFolder);
     app.watch(
         twin->window(), [&] { return twin->settled(); }, [&] { return twin->headlines(); });
     twin->build();

@@ -53,9 +53,9 @@ void addShortcut(const TwinRecord &r, QWidget &holder, QColor foreColor)
 }
 
 // The window and its feeds; the feeds come in all at once, as Qt fetches them.
-class Twin {
+class PlainTwin {
 public:
-    explicit Twin(const QString &dataFolder) : m_folder(dataFolder) {}
+    explicit PlainTwin(const QString &dataFolder) : m_folder(dataFolder) {}
 
     void build()
     {
@@ -130,7 +130,7 @@ private:
 int runPlainTwin(int argc, char **argv, QElapsedTimer started, const QString &dataFolder)
 {
     StartupProbe app(argc, argv, started);
-    auto twin = std::make_unique<Twin>(dataFolder);
+    auto twin = std::make_unique<PlainTwin>(dataFolder);
     app.watch(
         twin->window(), [&] { return twin->settled(); }, [&] { return twin->headlines(); });
     twin->build();

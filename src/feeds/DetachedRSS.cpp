@@ -6,6 +6,7 @@
 #include "app/Workspace.h"
 #include "feeds/Feeds.h"
 #include "feeds/Glyphs.h"
+#include "feeds/UserControl1.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Guard.h"
@@ -26,8 +27,6 @@ const QString LoadingFailed = QStringLiteral("Loading Failed");
 constexpr qint32 ErrorColor = 255;
 constexpr int F5 = 116;
 constexpr int DescriptionStart = 50;
-const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
-constexpr qint32 PlaceholderColor = 0x8000;
 
 std::vector<forms::MenuRow> refreshMenuRows()
 {
@@ -316,8 +315,8 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
     d.lblRSSLastUpdate.setVisible(true);
     d.lblRSSLastUpdate.ZOrder(0);
 
-    list.AddHeadLine(Placeholder, 0);
-    list.ChangeHeadlinesForeColor(PlaceholderColor);
+    list.AddHeadLine(HeadlinePlaceholder, 0);
+    list.ChangeHeadlinesForeColor(HeadlinePlaceholderColor);
     list.setGroupIndex(-1);
     list.setFrmContainerInstance(&d);
     list.RSS_Resize();

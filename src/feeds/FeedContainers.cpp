@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "feeds/Glyphs.h"
+#include "feeds/UserControl1.h"
 #include "feeds/core/FeedAddress.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/system/Services.h"
@@ -14,8 +15,6 @@
 namespace feeds {
 
 namespace {
-const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
-constexpr qint32 PlaceholderColor = 0x8000;
 constexpr double TitleRowTop = 30;
 constexpr int TooltipHeadlines = 50;
 } // namespace
@@ -54,8 +53,8 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         list.Move(80, 360);
         if (m_state.Loading) {
             // The start-up refresh or the user asks for the headlines later.
-            list.AddHeadLine(Placeholder, 0);
-            list.ChangeHeadlinesForeColor(PlaceholderColor);
+            list.AddHeadLine(HeadlinePlaceholder, 0);
+            list.ChangeHeadlinesForeColor(HeadlinePlaceholderColor);
             list.SetScrolls();
             return true;
         }

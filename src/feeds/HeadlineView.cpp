@@ -21,7 +21,6 @@ constexpr qint32 BulletColor = 0xC0C0C0;
 constexpr qint32 SeparatorColor = 0xE0E0E0;
 constexpr qint32 UnderlineColor = 0xFF0000;
 constexpr double BulletLeft = 240, BulletSize = 75;
-constexpr int LabelInset = 2;
 
 int px(double twips)
 {

@@ -7,6 +7,9 @@ namespace feeds {
 
 class UserControl1;
 
+// A headline label's frame and margin around its text: one pixel each, on every side.
+inline constexpr int LabelInset = 2;
+
 // The viewport of a headline list: draws the lines, bullets and separators that lie in view
 // and hands the mouse to the line under the pointer or to the canvas. A line that had the
 // pointer keeps it (as a label that captured the mouse) until a move leaves its rectangle,

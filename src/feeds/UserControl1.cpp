@@ -16,8 +16,6 @@ namespace {
 
 constexpr double ScrollBarThickness = 200;
 constexpr double LineFontPoints = 8.25;
-// The label's frame and margin around its text: one pixel each, on every side.
-constexpr int LabelInset = 2;
 constexpr qint32 ReadColor = 0xC0C0C0;
 constexpr int OpenedHeadlinesLimit = 35000;
 

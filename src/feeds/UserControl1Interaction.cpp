@@ -19,7 +19,6 @@ namespace feeds {
 
 namespace {
 constexpr qint32 KeySelectedColor = 0x8000;
-const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
 } // namespace
 
 bool UserControl1::feedHasHeadlines() const
@@ -82,7 +81,7 @@ void UserControl1::LblHeadline_MouseUp(int Index, int Button, int Shift, double,
         if (m_feedReaderIndex != -1 && feedHasHeadlines()) forms::PopupMenu(mnuRightClick);
         return;
     }
-    if (iUnderlinedLabel < lineCount() && line(iUnderlinedLabel).text == Placeholder) {
+    if (iUnderlinedLabel < lineCount() && line(iUnderlinedLabel).text == HeadlinePlaceholder) {
         HideLineUnderline();
         if (m_groupIndex == -1) {
             if (m_window) m_window->lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 0, 0);

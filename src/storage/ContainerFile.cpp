@@ -152,12 +152,6 @@ bool isOne(const QString &v)
     return n && *n == 1.0;
 }
 
-std::optional<double> asSingle(const QString &v)
-{
-    const auto f = toSingle(v);
-    return f ? std::optional<double>(*f) : std::nullopt;
-}
-
 } // namespace
 
 std::optional<ContainerFileData> readContainerFile(const QByteArray &bytes)
@@ -243,18 +237,18 @@ ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader, bo
             break;
         }
         case Key::X: {
-            const auto v = asSingle(trimBlanks(in.nextValue()));
+            const auto v = toSingleAsDouble(trimBlanks(in.nextValue()));
             if (v) c.left = *v < 0 ? 0.0 : *v;
             break;
         }
         case Key::Y:
-            if (const auto v = asSingle(in.nextValue())) c.top = v;
+            if (const auto v = toSingleAsDouble(in.nextValue())) c.top = v;
             break;
         case Key::W:
-            if (const auto v = asSingle(in.nextValue())) c.width = v;
+            if (const auto v = toSingleAsDouble(in.nextValue())) c.width = v;
             break;
         case Key::H:
-            if (const auto v = asSingle(in.nextValue())) c.height = v;
+            if (const auto v = toSingleAsDouble(in.nextValue())) c.height = v;
             break;
         case Key::NoteOn:
             c.noteOn = isOne(in.nextValue());

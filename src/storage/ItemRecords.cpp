@@ -98,12 +98,6 @@ QString pair(LineReader &in)
     return in.nextValue();
 }
 
-std::optional<double> asSingle(const QString &v)
-{
-    const auto f = toSingle(v);
-    return f ? std::optional<double>(*f) : std::nullopt;
-}
-
 std::optional<double> asWhole(const QString &v)
 {
     const auto l = toLong(trimBlanks(v));
@@ -128,10 +122,10 @@ PictureRecord readPictureRecord(LineReader &in)
 {
     PictureRecord r;
     r.locked = trimBlanks(pair(in)) == u"1";
-    r.left = asSingle(pair(in));
-    r.top = asSingle(pair(in));
-    r.width = asSingle(pair(in));
-    r.height = asSingle(pair(in));
+    r.left = toSingleAsDouble(pair(in));
+    r.top = toSingleAsDouble(pair(in));
+    r.width = toSingleAsDouble(pair(in));
+    r.height = toSingleAsDouble(pair(in));
     r.path = pair(in);
     return r;
 }

@@ -171,12 +171,6 @@ bool SettingsData::*menuMember(int index)
     return MenusAfterStretch[index - a - b].member;
 }
 
-std::optional<double> asSingle(const QString &v)
-{
-    const auto f = toSingle(v);
-    return f ? std::optional<double>(*f) : std::nullopt;
-}
-
 void writeMenus(LineWriter &out, const SettingsData &s, const MenuKey *begin, const MenuKey *end)
 {
     for (const MenuKey *m = begin; m != end; ++m) {
@@ -305,16 +299,16 @@ void readSettingsFile(const QByteArray &bytes, SettingsData &s, bool *cutShort)
             if (const auto n = toInteger(v)) s.windowState = *n;
             break;
         case Action::X:
-            if (const auto f = asSingle(v)) s.x = f;
+            if (const auto f = toSingleAsDouble(v)) s.x = f;
             break;
         case Action::Y:
-            if (const auto f = asSingle(v)) s.y = f;
+            if (const auto f = toSingleAsDouble(v)) s.y = f;
             break;
         case Action::W:
-            if (const auto f = asSingle(v)) s.w = f;
+            if (const auto f = toSingleAsDouble(v)) s.w = f;
             break;
         case Action::H:
-            if (const auto f = asSingle(v)) s.h = f;
+            if (const auto f = toSingleAsDouble(v)) s.h = f;
             break;
         case Action::Menu:
             if (const auto b = toFlag(v)) s.*menuMember(key.index) = *b;

@@ -190,6 +190,12 @@ std::optional<float> toSingle(QStringView text)
     return float(*v);
 }
 
+std::optional<double> toSingleAsDouble(QStringView text)
+{
+    const auto f = toSingle(text);
+    return f ? std::optional<double>(*f) : std::nullopt;
+}
+
 QString trimBlanks(QStringView text)
 {
     qsizetype begin = 0;

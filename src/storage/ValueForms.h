@@ -32,6 +32,8 @@ toFlag(QStringView text); // "1"/"True" on, "0"/"False" off, other numbers: non-
 std::optional<qint16> toInteger(QStringView text); // rounded halves to even, -32768..32767
 std::optional<qint32> toLong(QStringView text);    // rounded halves to even, 32-bit
 std::optional<float> toSingle(QStringView text);   // within the float range
+// toSingle widened to the double the records keep.
+std::optional<double> toSingleAsDouble(QStringView text);
 
 // Rounds halves to even into the 32-bit range (the container reader's OldLeft from a Single).
 std::optional<qint32> roundToLong(double value);

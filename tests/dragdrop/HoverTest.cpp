@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
-
 class Hover : public LinkDragTest {
 protected:
     void hover(int i, int shift = 0) { dd().Link_MouseMove(i, 0, shift, 50, 50); }

@@ -11,6 +11,8 @@
 // (the label follows, so each move is measured from the press point again), a release.
 class LinkDragTest : public ShortcutTest {
 protected:
+    static constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
+
     ~LinkDragTest() override { forms::ControlDrag::instance().cancel(); }
 
     dragdrop::DragDrop &dd() { return ws.dragDrop(); }

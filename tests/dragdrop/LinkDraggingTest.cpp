@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
-
 QRectF geometry(const forms::Control &c)
 {
     return {c.Left(), c.Top(), c.Width(), c.Height()};

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr int Ctrl = forms::vbCtrlMask, Shift = forms::vbShiftMask;
-
 class LinkGroupMove : public LinkDragTest {
 protected:
     // Three selected shortcuts in container k, one selected in another container, one

@@ -20,10 +20,6 @@ using feeds::DetachedRSS;
 using feeds::UserControl1;
 
 const QString Placeholder = QStringLiteral("Click to download headlines [F5]");
-const QStringList ErrorLines = {
-    "Error opening RSS news feed", "Check your internet connection and/or the Proxy Server address",
-    "Click the Refresh button to try again",
-    "* Make sure you have MSXML6 installed-See the readme.txt file for more"};
 
 class DetachedFeed : public ServedFeedTest {
 protected:

@@ -16,11 +16,6 @@ namespace {
 
 using feeds::UserControl1;
 
-const QStringList ErrorLines = {
-    "Error opening RSS news feed", "Check your internet connection and/or the Proxy Server address",
-    "Click the Refresh button to try again",
-    "* Make sure you have MSXML6 installed-See the readme.txt file for more"};
-
 class Refresh : public ServedFeedTest {
 protected:
     QStringList lines(int container)

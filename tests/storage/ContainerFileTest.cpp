@@ -11,13 +11,7 @@ using namespace storagetest;
 using namespace Qt::StringLiterals;
 
 namespace {
-QByteArray crlf(const QByteArray &text)
-{
-    QByteArray out = text;
-    out.replace("\n", "\r\n");
-    return out;
-}
-ContainerFileData read(const QByteArray &bytes)
+ContainerFileData readContainer(const QByteArray &bytes)
 {
     const auto c = readContainerFile(bytes);
     EXPECT_TRUE(c.has_value());
@@ -58,7 +52,8 @@ TEST(ContainerFile, GoldenFilesReadBack)
 {
     const auto containers = goldenContainers();
     for (int k = 0; k < 2; ++k)
-        EXPECT_EQ(read(readBytes(fixturePath(u"golden/Containers/%1.con"_s.arg(k)))), containers[k])
+        EXPECT_EQ(readContainer(readBytes(fixturePath(u"golden/Containers/%1.con"_s.arg(k)))),
+                  containers[k])
             << k;
 }
 
@@ -82,7 +77,8 @@ TEST(ContainerFile, FoldedOrShrunkSizeIsWrittenAsLong)
 
 TEST(ContainerFile, NegativeXReadsAsZeroNegativeYIsKept)
 {
-    const ContainerFileData c = read(crlf("[1.05]\n[Container]\n-1\n[X]\n-300\n[Y]\n-200\n"));
+    const ContainerFileData c =
+        readContainer(crlf("[1.05]\n[Container]\n-1\n[X]\n-300\n[Y]\n-200\n"));
     EXPECT_EQ(c.left, 0.0);
     EXPECT_EQ(c.top, -200.0);
 }
@@ -90,8 +86,8 @@ TEST(ContainerFile, NegativeXReadsAsZeroNegativeYIsKept)
 TEST(ContainerFile, OldFileEndNoteLineEndsTheNote)
 {
     // In a file without escaping "[END Note]" ends the note and what follows is read as keys.
-    const ContainerFileData c =
-        read(crlf("[1.05]\n[Container]\n-1\n[START Note]\na\n[END Note]\n[Name]\nN\n[END Note]\n"));
+    const ContainerFileData c = readContainer(
+        crlf("[1.05]\n[Container]\n-1\n[START Note]\na\n[END Note]\n[Name]\nN\n[END Note]\n"));
     EXPECT_EQ(c.note, u"a\r\n"_s);
     EXPECT_EQ(c.name, u"N"_s);
 }
@@ -101,14 +97,15 @@ TEST(ContainerFile, NoteWithEndNoteLineSurvivesASave)
     ContainerFileData c;
     c.note = u"[END Note]\r\n[Name]\nx\rlast"_s;
     c.name = u"kept"_s;
-    const ContainerFileData back = read(writeContainerFile(c));
+    const ContainerFileData back = readContainer(writeContainerFile(c));
     EXPECT_EQ(back.note, u"[END Note]\r\n[Name]\r\nx\r\nlast\r\n"_s);
     EXPECT_EQ(back.name, u"kept"_s);
 }
 
 TEST(ContainerFile, AFileThatEndsInsideTheNoteEndsItThere)
 {
-    const ContainerFileData c = read(crlf("[1.05]\n[Container]\n-1\n[START Note]\none\ntwo"));
+    const ContainerFileData c =
+        readContainer(crlf("[1.05]\n[Container]\n-1\n[START Note]\none\ntwo"));
     EXPECT_EQ(c.note, u"one\r\ntwo\r\n"_s);
 }
 
@@ -117,7 +114,7 @@ TEST(ContainerFile, HeaderRules)
     EXPECT_FALSE(readContainerFile(crlf("[1.05]\n[Name]\nno header\n")).has_value());
     EXPECT_FALSE(readContainerFile(QByteArray()).has_value());
     // Keys before the header belong to this file's container; a second header is ignored.
-    const ContainerFileData c = read(crlf(
+    const ContainerFileData c = readContainer(crlf(
         "[1.05]\n[Name]\nearly\n[RSS]\nhttp://f\nTitle\n 2 \n[Container]\n 5 \n[CopyPath]\n/x\n"));
     EXPECT_EQ(c.name, u"early"_s);
     EXPECT_TRUE(c.IsRSS);
@@ -125,18 +122,18 @@ TEST(ContainerFile, HeaderRules)
     EXPECT_EQ(c.CopyPath, u"http://f"_s); // an RSS container's [CopyPath] is not read
     EXPECT_EQ(c.rssTitle, u"Title"_s);
     // A file whose version line is missing keeps its header.
-    EXPECT_EQ(read(crlf("[Container]\n 3 \n[Name]\nB\n")).parent, 3);
+    EXPECT_EQ(readContainer(crlf("[Container]\n 3 \n[Name]\nB\n")).parent, 3);
     // A parent that does not convert: the workspace.
-    EXPECT_EQ(read(crlf("[1.05]\n[Container]\nxx\n")).parent, -1);
-    EXPECT_EQ(read(crlf("[1.05]\n[RSS]\n")).parent, -1);
+    EXPECT_EQ(readContainer(crlf("[1.05]\n[Container]\nxx\n")).parent, -1);
+    EXPECT_EQ(readContainer(crlf("[1.05]\n[RSS]\n")).parent, -1);
 }
 
 TEST(ContainerFile, PendingStatesAndDetachedBlock)
 {
     const ContainerFileData c =
-        read(crlf("[1.05]\n[Container]\n-1\n[NOTE ON]\n 1 \n[Folded]\n1\n"
-                  "[Shrink]\n0\n[Flipped]\n1\n[Detached]\nwhatever\n[DetachedX]\n"
-                  " 15000 \n[DetachedY]\n-300 \n[RefreshOnExpand]\n\n"));
+        readContainer(crlf("[1.05]\n[Container]\n-1\n[NOTE ON]\n 1 \n[Folded]\n1\n"
+                           "[Shrink]\n0\n[Flipped]\n1\n[Detached]\nwhatever\n[DetachedX]\n"
+                           " 15000 \n[DetachedY]\n-300 \n[RefreshOnExpand]\n\n"));
     EXPECT_TRUE(c.noteOn);
     EXPECT_TRUE(c.folded);
     EXPECT_FALSE(c.shrunk);

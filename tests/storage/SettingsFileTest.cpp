@@ -11,16 +11,10 @@ using namespace storagetest;
 using namespace Qt::StringLiterals;
 
 namespace {
-SettingsData read(const QByteArray &bytes, SettingsData s = {})
+SettingsData readSettings(const QByteArray &bytes, SettingsData s = {})
 {
     readSettingsFile(bytes, s);
     return s;
-}
-QByteArray crlf(const QByteArray &text)
-{
-    QByteArray out = text;
-    out.replace("\n", "\r\n");
-    return out;
 }
 } // namespace
 
@@ -36,13 +30,13 @@ TEST(SettingsFile, GoldenFileReadsBack)
     SettingsData expected = goldenSettings();
     expected.wallpaperLine = expected.Wallpaper;
     expected.Wallpaper.clear(); // taken by the loader only when the file exists
-    EXPECT_EQ(read(readBytes(fixturePath(u"golden/Quillfern.ini"_s))), expected);
+    EXPECT_EQ(readSettings(readBytes(fixturePath(u"golden/Quillfern.ini"_s))), expected);
 }
 
 TEST(SettingsFile, DefaultsRoundTrip)
 {
     const SettingsData s;
-    SettingsData back = read(writeSettingsFile(s));
+    SettingsData back = readSettings(writeSettingsFile(s));
     EXPECT_EQ(back.version, u"[1.05]"_s);
     back.version.clear();
     back.wallpaperLine.reset();
@@ -56,7 +50,7 @@ TEST(SettingsFile, KeysMatchUntrimmedAndCaseSensitive)
 {
     // "[Align] " and "[capture]" are not keys; the line after each is examined as a key.
     const SettingsData s =
-        read(crlf("[1.05]\n[Align] \n[Capture]\n1\n[align]\n0\n[Font Size]\n 12 \n"));
+        readSettings(crlf("[1.05]\n[Align] \n[Capture]\n1\n[align]\n0\n[Font Size]\n 12 \n"));
     EXPECT_TRUE(s.mnuAlign);
     EXPECT_TRUE(s.mnuCaptureContainers);
     EXPECT_EQ(s.LinkFontSize, 12);
@@ -64,7 +58,8 @@ TEST(SettingsFile, KeysMatchUntrimmedAndCaseSensitive)
 
 TEST(SettingsFile, UnknownLinesAreSkippedOneAtATime)
 {
-    const SettingsData s = read(crlf("[1.05]\n[Taskbar]\n0\nTEMP\n[Nonsense]\n[LOCKED]\n1\n"));
+    const SettingsData s =
+        readSettings(crlf("[1.05]\n[Taskbar]\n0\nTEMP\n[Nonsense]\n[LOCKED]\n1\n"));
     EXPECT_TRUE(s.locked);
 }
 
@@ -75,7 +70,7 @@ TEST(SettingsFile, AValueThatDoesNotConvertLeavesTheTarget)
     start.DockingColor = 77;
     start.mnuAlign = false;
     const SettingsData s =
-        read(crlf("[1.05]\n[Font Size]\nbig\n[DockingColor]\n\n[Align]\nmaybe\n"), start);
+        readSettings(crlf("[1.05]\n[Font Size]\nbig\n[DockingColor]\n\n[Align]\nmaybe\n"), start);
     EXPECT_EQ(s.LinkFontSize, 14);
     EXPECT_EQ(s.DockingColor, 77);
     EXPECT_FALSE(s.mnuAlign);
@@ -83,7 +78,8 @@ TEST(SettingsFile, AValueThatDoesNotConvertLeavesTheTarget)
 
 TEST(SettingsFile, FeedViewerGeometryIs16Bit)
 {
-    const SettingsData s = read(crlf("[1.05]\n[RSSViewerX]\n 40000 \n[RSSViewerY]\n-32768\n"));
+    const SettingsData s =
+        readSettings(crlf("[1.05]\n[RSSViewerX]\n 40000 \n[RSSViewerY]\n-32768\n"));
     EXPECT_EQ(s.RSSViewerX, 1000);
     EXPECT_EQ(s.RSSViewerY, -32768);
 }
@@ -96,10 +92,10 @@ TEST(SettingsFile, ProxyForms)
 
     SettingsData start;
     start.ProxyServer = u"old:1"_s;
-    const SettingsData zero = read(crlf("[1.05]\n[RSSUseProxy]\n 0 \n"), start);
+    const SettingsData zero = readSettings(crlf("[1.05]\n[RSSUseProxy]\n 0 \n"), start);
     EXPECT_EQ(zero.ProxyServer, u""_s);
     EXPECT_FALSE(zero.mnuRSSSetProxy);
-    const SettingsData set = read(crlf("[1.05]\n[RSSUseProxy]\n proxy:8080 \n"));
+    const SettingsData set = readSettings(crlf("[1.05]\n[RSSUseProxy]\n proxy:8080 \n"));
     EXPECT_EQ(set.ProxyServer, u"proxy:8080"_s);
     EXPECT_TRUE(set.mnuRSSSetProxy);
 }
@@ -114,16 +110,16 @@ TEST(SettingsFile, RecentSearchKeys)
     const QByteArray bytes = writeSettingsFile(some);
     EXPECT_FALSE(bytes.contains("[RSS Search0]"));
     EXPECT_TRUE(bytes.contains("[RSS Search1]\r\nqt\r\n[RSS Search2]\r\nlinux\r\n"));
-    const SettingsData back = read(bytes);
+    const SettingsData back = readSettings(bytes);
     EXPECT_EQ(back.mnuRSSSearchItem, some.mnuRSSSearchItem);
 }
 
 TEST(SettingsFile, HiddenAndLockedReadings)
 {
-    EXPECT_TRUE(read(crlf("[1.05]\n[Hidden]\nTrue\n")).hidden);
-    EXPECT_TRUE(read(crlf("[1.05]\n[Hidden]\n 1 \n")).hidden);
-    EXPECT_FALSE(read(crlf("[1.05]\n[Hidden]\n-1\n")).hidden);
-    EXPECT_FALSE(read(crlf("[1.05]\n[LOCKED]\nTrue\n")).locked);
+    EXPECT_TRUE(readSettings(crlf("[1.05]\n[Hidden]\nTrue\n")).hidden);
+    EXPECT_TRUE(readSettings(crlf("[1.05]\n[Hidden]\n 1 \n")).hidden);
+    EXPECT_FALSE(readSettings(crlf("[1.05]\n[Hidden]\n-1\n")).hidden);
+    EXPECT_FALSE(readSettings(crlf("[1.05]\n[LOCKED]\nTrue\n")).locked);
     SettingsData hidden;
     hidden.hidden = true;
     hidden.windowState = 2;
@@ -143,7 +139,7 @@ TEST(SettingsFile, ASingleLineValueWithLineBreaksCannotShiftTheRecords)
     l.path = u"/p"_s;
     l.tags = u"t"_s;
     s.links = {l, l};
-    const SettingsData back = read(writeSettingsFile(s));
+    const SettingsData back = readSettings(writeSettingsFile(s));
     EXPECT_EQ(back.ButtonSet, s.ButtonSet);
     EXPECT_EQ(back.LinkFontName, s.LinkFontName);
     ASSERT_EQ(back.links.size(), 2);
@@ -154,14 +150,14 @@ TEST(SettingsFile, ASingleLineValueWithLineBreaksCannotShiftTheRecords)
 
 TEST(SettingsFile, AMissingVersionLineDoesNotEatTheFirstKey)
 {
-    const SettingsData s = read(crlf("[Font Size]\n 12 \n"));
+    const SettingsData s = readSettings(crlf("[Font Size]\n 12 \n"));
     EXPECT_EQ(s.LinkFontSize, 12);
     EXPECT_EQ(s.version, u""_s);
 }
 
 TEST(SettingsFile, Version101)
 {
-    const SettingsData s = read(readBytes(fixturePath(u"versions/v101.ini"_s)));
+    const SettingsData s = readSettings(readBytes(fixturePath(u"versions/v101.ini"_s)));
     EXPECT_EQ(s.version, u"[1.01]"_s);
     EXPECT_EQ(s.LinkFontSize, 11);
     ASSERT_EQ(s.reminders.size(), 1);
@@ -181,7 +177,7 @@ TEST(SettingsFile, Version101)
 
 TEST(SettingsFile, Version103)
 {
-    const SettingsData s = read(readBytes(fixturePath(u"versions/v103.ini"_s)));
+    const SettingsData s = readSettings(readBytes(fixturePath(u"versions/v103.ini"_s)));
     ASSERT_EQ(s.reminders.size(), 1);
     EXPECT_EQ(s.reminders[0].text, u"Buy candles\r\nand a tree"_s);
     EXPECT_EQ(s.reminders[0].imagePath, u"/opt/quillfern/alarmclock.gif"_s);
@@ -195,7 +191,7 @@ TEST(SettingsFile, Version103)
 
 TEST(SettingsFile, Version105)
 {
-    const SettingsData s = read(readBytes(fixturePath(u"versions/v105.ini"_s)));
+    const SettingsData s = readSettings(readBytes(fixturePath(u"versions/v105.ini"_s)));
     ASSERT_EQ(s.links.size(), 2);
     EXPECT_EQ(s.links[0].tags, u"work,daily"_s);
     EXPECT_EQ(s.links[0].exclusive, u"daily"_s);
@@ -206,7 +202,7 @@ TEST(SettingsFile, Version105)
 TEST(SettingsFile, UnknownVersion)
 {
     // Confirm, Command and Icon are read; GROUP, EXCLUSIVE and the text block are not.
-    const SettingsData s = read(readBytes(fixturePath(u"versions/unknown.ini"_s)));
+    const SettingsData s = readSettings(readBytes(fixturePath(u"versions/unknown.ini"_s)));
     EXPECT_EQ(s.version, u"[2.00]"_s);
     ASSERT_EQ(s.reminders.size(), 1);
     EXPECT_EQ(s.reminders[0].text, u"Buy candles"_s);
@@ -220,7 +216,7 @@ TEST(SettingsFile, UnknownVersion)
 
 TEST(SettingsFile, Windows1252FileOfTheOldProgram)
 {
-    const SettingsData s = read(readBytes(fixturePath(u"versions/cp1252.ini"_s)));
+    const SettingsData s = readSettings(readBytes(fixturePath(u"versions/cp1252.ini"_s)));
     EXPECT_EQ(s.mnuRSSSearchItem[0], u"café “naïve”"_s);
     EXPECT_EQ(s.LinkFontName, u"Verdana"_s);
 }

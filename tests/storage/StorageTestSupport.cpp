@@ -25,6 +25,13 @@ QByteArray readBytes(const QString &path)
     return f.readAll();
 }
 
+QByteArray crlf(const QByteArray &text)
+{
+    QByteArray out = text;
+    out.replace("\n", "\r\n");
+    return out;
+}
+
 void copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);

@@ -14,6 +14,8 @@ namespace storagetest {
 QString fixturePath(const QString &relative);
 QByteArray readBytes(const QString &path);
 void copyTree(const QString &from, const QString &to);
+// The text with each line ending in CR LF, as the data files have them.
+QByteArray crlf(const QByteArray &text);
 
 // The workspace that the golden files hold.
 storage::SettingsData goldenSettings();

@@ -80,22 +80,6 @@ bool X11Session::clickBackground(double x, double y)
         3000);
 }
 
-namespace {
-bool pointerRestsAt(QPoint p)
-{
-    const bool ok = pointerTo(p);
-    QTest::qWait(50);
-    return ok;
-}
-} // namespace
-
-bool clickAt(QPoint p, int button)
-{
-    const bool ok = pointerRestsAt(p) && xdotool({"click", QString::number(button)});
-    QTest::qWait(100);
-    return ok;
-}
-
 bool key(const QString &keys)
 {
     const bool ok = xdotool({"key", keys});

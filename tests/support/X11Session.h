@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "support/Fakes.h"
 #include "support/Openbox.h"
+#include "support/X11Person.h"
 #include "ui/FormInputBox.h"
 
 #include <QPoint>
@@ -54,8 +55,8 @@ private:
     std::unique_ptr<app::Workspace> m_ws;
 };
 
-// Real input on the display; each lets the program see it before it returns.
-bool clickAt(QPoint p, int button = 1);
+// Real input on the display; each lets the program see it before it returns (clickAt: see
+// X11Person.h).
 bool key(const QString &keys);
 // Presses at `from`, moves in steps to `to` and releases there, as a hand drags.
 bool dragTo(QPoint from, QPoint to, int steps = 12);

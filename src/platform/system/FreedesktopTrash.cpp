@@ -18,14 +18,14 @@ namespace {
 
 constexpr int MaxNameTries = 10000;
 
-QByteArray native(const QString &path)
+QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
 bool lstatOf(const QString &path, struct stat &st)
 {
-    return ::lstat(native(path).constData(), &st) == 0;
+    return ::lstat(encoded(path).constData(), &st) == 0;
 }
 
 bool isOwnPlainFolder(const QString &path)
@@ -44,11 +44,11 @@ bool makePrivatePath(const QString &path)
     for (const QString &part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         built += QLatin1Char('/') + part;
         struct stat st {};
-        if (::stat(native(built).constData(), &st) == 0) {
+        if (::stat(encoded(built).constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) return false;
             continue;
         }
-        if (::mkdir(native(built).constData(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(encoded(built).constData(), 0700) != 0 && errno != EEXIST) return false;
     }
     return true;
 }
@@ -67,7 +67,7 @@ QString mountTop(const QString &path, dev_t device)
     while (top != QLatin1String("/")) {
         const QString up = QFileInfo(top).absolutePath();
         struct stat st {};
-        if (::stat(native(up).constData(), &st) != 0 || st.st_dev != device) break;
+        if (::stat(encoded(up).constData(), &st) != 0 || st.st_dev != device) break;
         top = up;
     }
     return top;
@@ -118,7 +118,7 @@ bool FreedesktopTrash::topdirTrash(const QString &path, Place &place)
         candidates << shared + QLatin1Char('/') + uid;
     candidates << top + QStringLiteral("/.Trash-") + uid;
     for (const QString &root : candidates) {
-        ::mkdir(native(root).constData(), 0700);
+        ::mkdir(encoded(root).constData(), 0700);
         struct stat rootStat {};
         if (!isOwnPlainFolder(root) || !lstatOf(root, rootStat) || rootStat.st_dev != file.st_dev)
             continue;
@@ -139,7 +139,7 @@ bool FreedesktopTrash::placeFor(const QString &path, Place &place, int &error)
     }
     struct stat file {
     }, trash{};
-    if (!lstatOf(path, file) || ::stat(native(home).constData(), &trash) != 0) {
+    if (!lstatOf(path, file) || ::stat(encoded(home).constData(), &trash) != 0) {
         error = errno;
         return false;
     }
@@ -185,7 +185,7 @@ TrashResult FreedesktopTrash::trash(const QString &given)
         struct stat taken {};
         if (lstatOf(target, taken)) continue;
         const int fd =
-            ::open(native(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            ::open(encoded(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             result.error = errno;
@@ -196,13 +196,13 @@ TrashResult FreedesktopTrash::trash(const QString &given)
         const int writeError = errno;
         ::close(fd);
         if (!written) {
-            ::unlink(native(infoPath).constData());
+            ::unlink(encoded(infoPath).constData());
             result.error = writeError ? writeError : EIO;
             return result;
         }
-        if (::rename(native(path).constData(), native(target).constData()) != 0) {
+        if (::rename(encoded(path).constData(), encoded(target).constData()) != 0) {
             result.error = errno;
-            ::unlink(native(infoPath).constData());
+            ::unlink(encoded(infoPath).constData());
             return result;
         }
         // Where did it go: in the trash, and no longer in its place.

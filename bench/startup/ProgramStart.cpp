@@ -5,6 +5,7 @@
 
 #include "app/MainModule.h"
 #include "app/Workspace.h"
+#include "app/WorkspaceStore.h"
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
 #include "platform/system/Services.h"
@@ -12,6 +13,14 @@
 #include "ui/FormInputBox.h"
 
 namespace startup {
+
+namespace {
+// The soak's saves answer their message as the person does: OK.
+class OkBox : public sys::MessageBox {
+public:
+    int show(const QString &, int, const QString &) override { return 1; }
+};
+} // namespace
 
 int runProgram(int argc, char **argv, QElapsedTimer started, const QString &dataFolder)
 {
@@ -23,6 +32,8 @@ int runProgram(int argc, char **argv, QElapsedTimer started, const QString &data
 
     FormInputBox inputBox;
     sys::services().inputBox = &inputBox;
+    OkBox okBox;
+    if (qEnvironmentVariableIntValue("STARTUP_SOAK_ROUNDS") > 0) sys::services().msgBox = &okBox;
 
     app::Workspace ws;
     ws.state().DataPath = dataFolder;
@@ -39,6 +50,13 @@ int runProgram(int argc, char **argv, QElapsedTimer started, const QString &data
                 if (const rss::clsReader *reader = TestAccess::RSSReaders(feeds, k))
                     headlines += reader->Count();
             return headlines;
+        },
+        // A soak round: every feed refreshed (F11), then the workspace saved (F8) to the disk.
+        [&ws, &feeds] {
+            feeds.mnuRSSRefreshAll_Click();
+            TestAccess::mnuSave_Click(ws.main());
+            if (auto *store = dynamic_cast<app::DataFolderStore *>(&ws.store()))
+                store->finishBackground();
         });
 
     MainModule::OpenWorkspace(ws);

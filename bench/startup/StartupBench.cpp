@@ -21,6 +21,11 @@
 // its window, and on to idle (every feed in, the event loop with nothing left to do), and its
 // peak resident memory (VmHWM) there. The table gives the medians and worst runs of each side,
 // and the ratios program / twin of the medians and of the worst runs.
+//
+// With STARTUP_SOAK_ROUNDS=N in the environment, the program's runs go on after their start for N
+// rounds of refreshing every feed (F11) and saving (F8), each to its end, and print the resident
+// memory before the first round, after the last and its growth over the last fifth of them:
+//   STARTUP_SOAK_ROUNDS=200 startup_bench --shortcuts 5000 --containers 0 --no-idle --runs 1
 #include "FeedServer.h"
 #include "ModelViewTwin.h"
 #include "PlainTwin.h"
@@ -142,6 +147,9 @@ std::optional<Run> runChild(const QString &side, const QString &data, const QStr
         return std::nullopt;
     }
     r->served = server.takeServed();
+    // A soaked run's memory (STARTUP_SOAK_ROUNDS) is passed on as it came.
+    for (const QByteArray &l : out.split('\n'))
+        if (l.startsWith("SOAK ")) std::printf("%s %s\n", qPrintable(side), l.constData());
     return r;
 }
 

@@ -43,14 +43,16 @@ StartupProbe::StartupProbe(int &argc, char **argv, QElapsedTimer started)
 }
 
 void StartupProbe::watch(QWidget *window, std::function<bool()> settled,
-                         std::function<int()> headlines)
+                         std::function<int()> headlines, std::function<void()> round)
 {
     m_window = window;
     m_settled = std::move(settled);
     m_headlines = std::move(headlines);
+    m_round = std::move(round);
+    if (m_round) m_roundsLeft = qEnvironmentVariableIntValue("STARTUP_SOAK_ROUNDS");
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &StartupProbe::onAboutToBlock);
-    QTimer::singleShot(kGiveUpMs, this, [] {
+    QTimer::singleShot(kGiveUpMs + 1000 * m_roundsLeft, this, [] {
         std::printf("FAILED did not settle in %d ms\n", kGiveUpMs);
         std::fflush(stdout);
         _exit(3);
@@ -74,9 +76,15 @@ bool StartupProbe::notify(QObject *receiver, QEvent *event)
 
 void StartupProbe::onAboutToBlock()
 {
-    if (m_idling || m_firstPaintMs < 0 || !m_settled || !m_settled()) return;
-    m_idleMs = m_started.elapsed();
-    m_peakKiB = peakResidentKiB();
+    if (m_idling || m_roundRunning || m_firstPaintMs < 0 || !m_settled || !m_settled()) return;
+    if (m_idleMs < 0) {
+        m_idleMs = m_started.elapsed();
+        m_peakKiB = peakResidentKiB();
+    }
+    if (m_round && (m_roundsLeft > 0 || !m_soakKiB.empty())) {
+        soak();
+        return;
+    }
     if (qEnvironmentVariableIntValue("STARTUP_IDLE_MS") > 0) {
         m_idling = true;
         idle();
@@ -95,6 +103,29 @@ void StartupProbe::report()
                 m_headlines ? m_headlines() : -1, m_wakeupsShown, m_wakeupsHidden, m_paintsShown);
     std::fflush(stdout);
     _exit(0);
+}
+
+// One round ended (or the start settled): its memory is noted, and the next round starts from
+// a timer, outside the loop's wait.
+void StartupProbe::soak()
+{
+    m_soakKiB.push_back(residentKiB());
+    if (m_roundsLeft == 0) {
+        const auto rounds = qsizetype(m_soakKiB.size()) - 1;
+        const qint64 start = m_soakKiB.front(), end = m_soakKiB.back();
+        const qint64 fifthBefore = m_soakKiB[std::max<qsizetype>(0, rounds - rounds / 5)];
+        std::printf("SOAK rounds=%lld start_kib=%lld end_kib=%lld last_fifth_kib=%lld\n",
+                    static_cast<long long>(rounds), static_cast<long long>(start),
+                    static_cast<long long>(end), static_cast<long long>(end - fifthBefore));
+        report();
+        return;
+    }
+    --m_roundsLeft;
+    m_roundRunning = true;
+    QTimer::singleShot(0, this, [this] {
+        m_round();
+        m_roundRunning = false;
+    });
 }
 
 // How often the event loop woke up from waiting for events in ms of idling, once what the start

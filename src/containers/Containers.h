@@ -398,6 +398,10 @@ private:
     std::optional<forms::TextSizeLookAhead> m_listedCaptions;
     void lookAheadAtListing(const FolderListingJob &job);
     std::vector<std::unique_ptr<frmContainer>> m_windows;
+    // The faces shown for a path that names nothing, made once: the drawings of a face are
+    // shared by the pictures it is made of, so a new face each time would be drawn anew.
+    const MainModule::ShellIconStock &missingFaceStock();
+    MainModule::ShellIconStock m_missingFace;
 
     app::Workspace &m_ws;
     // The workspace's container records, which only this subsystem changes.

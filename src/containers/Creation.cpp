@@ -294,6 +294,15 @@ void Containers::StoreGroupGeometry(int Index)
     r->OldWidth = roundLong(g.Width());
 }
 
+const MainModule::ShellIconStock &Containers::missingFaceStock()
+{
+    if (m_missingFace.NoIconSmall.isNull()) {
+        m_missingFace.NoIconSmall = buttonGlyph('s');
+        m_missingFace.NoIconBig = m_missingFace.NoIconSmall.scaled(32, 32);
+    }
+    return m_missingFace;
+}
+
 void Containers::AddShrinkIcon(QString &sPath, int Index)
 {
     sPath = sPath.trimmed();
@@ -311,10 +320,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
         face.setPicture(QPixmap());
         face.PaintPicture(own.pixmap(QSize(32, 32)), 0, 0);
     } else {
-        MainModule::ShellIconStock stock;
-        stock.NoIconBig = buttonGlyph('s').scaled(32, 32);
-        stock.NoIconSmall = buttonGlyph('s');
-        MainModule::DrawShellIcon(sPath, face, true, stock);
+        MainModule::DrawShellIcon(sPath, face, true, missingFaceStock());
     }
     m_records.edit(Index)->Icon = sPath;
     if (m_records[Index].IsRSS) m_ws.feeds().DrawRSSIconOnTopofShrinkIcon(Index);

@@ -208,6 +208,11 @@ int shellIconTypesLookedUp()
     return static_cast<int>(cache().icons.size());
 }
 
+int shellIconDrawingsKept()
+{
+    return static_cast<int>(cache().drawn.size());
+}
+
 void DrawShellIcon(const QString &path, forms::PictureBox &box, bool Large,
                    const ShellIconStock &stock)
 {

@@ -49,6 +49,8 @@ public:
 
 // How many kinds of file the icon theme was asked about; each kind is asked once.
 int shellIconTypesLookedUp();
+// How many drawings of icons over a plain colour are kept for boxes alike to share.
+int shellIconDrawingsKept();
 
 // Clears box and draws the desktop's icon for the file, folder or program at path at its
 // top-left corner, transparently.

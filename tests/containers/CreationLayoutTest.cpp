@@ -141,6 +141,11 @@ TEST_F(ContainerTest, TheFaceStoresItsTrimmedPath)
     QString missing = "/nowhere/at/all.png";
     c().AddShrinkIcon(missing, n);
     EXPECT_EQ(c().records()[n].Icon, "/nowhere/at/all.png");
+    // A feed's face is set again at each refresh: the same face is drawn once, not once a time.
+    const int drawings = MainModule::shellIconDrawingsKept();
+    for (int i = 0; i < 5; ++i)
+        c().AddShrinkIcon(missing, n);
+    EXPECT_EQ(MainModule::shellIconDrawingsKept(), drawings);
 }
 
 TEST_F(ContainerTest, TheTitleRowMovesToTheBottomAndBack)

@@ -52,8 +52,9 @@ void StartupProbe::watch(QWidget *window, std::function<bool()> settled,
     if (m_round) m_roundsLeft = qEnvironmentVariableIntValue("STARTUP_SOAK_ROUNDS");
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &StartupProbe::onAboutToBlock);
-    QTimer::singleShot(kGiveUpMs + 1000 * m_roundsLeft, this, [] {
-        std::printf("FAILED did not settle in %d ms\n", kGiveUpMs);
+    const int giveUpMs = kGiveUpMs + 1000 * m_roundsLeft; // a second more for each soak round
+    QTimer::singleShot(giveUpMs, this, [giveUpMs] {
+        std::printf("FAILED did not settle in %d ms\n", giveUpMs);
         std::fflush(stdout);
         _exit(3);
     });

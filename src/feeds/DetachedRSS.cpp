@@ -6,7 +6,6 @@
 #include "app/Workspace.h"
 #include "feeds/Feeds.h"
 #include "feeds/Glyphs.h"
-#include "feeds/UserControl1.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Guard.h"
@@ -315,8 +314,7 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
     d.lblRSSLastUpdate.setVisible(true);
     d.lblRSSLastUpdate.ZOrder(0);
 
-    list.AddHeadLine(HeadlinePlaceholder, 0);
-    list.ChangeHeadlinesForeColor(HeadlinePlaceholderColor);
+    addPlaceholderLine(list);
     list.setGroupIndex(-1);
     list.setFrmContainerInstance(&d);
     list.RSS_Resize();

@@ -3,7 +3,6 @@
 
 #include "app/Workspace.h"
 #include "feeds/Glyphs.h"
-#include "feeds/UserControl1.h"
 #include "feeds/core/FeedAddress.h"
 #include "feeds/core/LastUpdateText.h"
 #include "platform/system/Services.h"
@@ -53,8 +52,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         list.Move(80, 360);
         if (m_state.Loading) {
             // The start-up refresh or the user asks for the headlines later.
-            list.AddHeadLine(HeadlinePlaceholder, 0);
-            list.ChangeHeadlinesForeColor(HeadlinePlaceholderColor);
+            addPlaceholderLine(list);
             list.SetScrolls();
             return true;
         }

@@ -85,6 +85,8 @@ public:
     void fillLines(UserControl1 &list, const rss::clsReader &reader);
     // The four red lines of a failed download.
     void addErrorLines(UserControl1 &list);
+    // The green line that asks for the first download.
+    void addPlaceholderLine(UserControl1 &list);
     void lblRSSRefresh_MouseUp(int Button, int Shift, double X, double Y);
     // F5: the feed in focus, when it is shown.
     void refreshFocusedFeed();

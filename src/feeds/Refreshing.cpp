@@ -26,6 +26,7 @@ const QString UntitledName = QStringLiteral("Container");
 constexpr int MostHeadlines = 31;
 constexpr qint32 HighlightColor = 255;
 constexpr qint32 ErrorColor = 255;
+constexpr qint32 PlaceholderColor = 0x8000;
 } // namespace
 
 rss::clsReader &Feeds::makeReader(int k, const QString &url)
@@ -189,6 +190,12 @@ void Feeds::ShowRSSError(int Index)
     list.RSS_Resize();
     list.ChangeHeadlinesForeColor(ErrorColor);
     list.SetScrolls();
+}
+
+void Feeds::addPlaceholderLine(UserControl1 &list)
+{
+    list.AddHeadLine(HeadlinePlaceholder, 0);
+    list.ChangeHeadlinesForeColor(PlaceholderColor);
 }
 
 void Feeds::addErrorLines(UserControl1 &list)

@@ -15,9 +15,8 @@ class Feeds;
 class DetachedRSS;
 class HeadlineView;
 
-// The line a headline list shows until its feed's first download, and its colour.
+// The line a headline list shows until its feed's first download.
 inline const QString HeadlinePlaceholder = QStringLiteral("Click to download headlines [F5]");
-inline constexpr qint32 HeadlinePlaceholderColor = 0x8000;
 
 // One line of a headline list with its bullet square and separator; lengths in twips of the
 // canvas. The line is drawn as a label of the list's font, opaque, sized to its text.

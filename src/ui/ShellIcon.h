@@ -13,9 +13,11 @@ namespace MainModule {
 
 // What the caller owns for drawing shell icons.
 struct ShellIconStock {
-    QPixmap NoIconBig;   // shown over the whole box when a large icon is missing
-    QPixmap NoIconSmall; // the same for a small one
-    int largeSize = 32;  // pixels of a large icon; a small one is 16
+    // Shown over the whole box when a large or small icon is missing. Their drawings are kept
+    // for boxes alike by the pictures' identity: keep the same pictures from call to call.
+    QPixmap NoIconBig;
+    QPixmap NoIconSmall;
+    int largeSize = 32; // pixels of a large icon; a small one is 16
     // The surface that shows through a box lying directly on it (the workspace passes its
     // background while no drag marker is up).
     const forms::PictureBox *backdrop = nullptr;

@@ -32,8 +32,9 @@ rss::ParsedFeed inPieces(const QByteArray &xml, uint8_t seed, const rss::FeedPar
 {
     rss::FeedStreamParser parser(limits);
     qsizetype at = 0;
-    for (int i = 0; at < xml.size(); ++i) {
-        const qsizetype piece = 1 + (seed * (i + 1) * 7919) % 97;
+    // In qsizetype: a long document has more pieces than an int product of these can count.
+    for (qsizetype i = 0; at < xml.size(); ++i) {
+        const qsizetype piece = 1 + (qsizetype{seed} * (i + 1) * 7919) % 97;
         const qsizetype size = std::min(piece, xml.size() - at);
         if (!parser.addBytes(QByteArrayView(xml).sliced(at, size))) break;
         at += size;

@@ -9,6 +9,10 @@ PACKAGES=(cmake ninja-build g++ pkg-config
 # Making the Debian package and checking it and the desktop files.
 PACKAGE_TOOLS=(dpkg-dev lintian desktop-file-utils appstream)
 
+# How many jobs a build and a test run use: JOBS, else CMake's own CMAKE_BUILD_PARALLEL_LEVEL,
+# else every core.
+JOBS=${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -29,5 +33,5 @@ install_packages() {
 build() {
   local dir=$1 type=$2; shift 2
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$JOBS"
 }

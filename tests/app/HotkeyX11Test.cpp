@@ -271,3 +271,68 @@ TEST(HotkeyX11, AFailingHotkeyHandlerIsReportedAndTheNextPressIsHandled)
     sys::globalHotkey().unregisterHotkey();
     sys::setUnhandledExceptionReporter(previous);
 }
+
+namespace {
+// The window is mapped and all its ancestors are: on the screen of the current desktop, not
+// kept away on another one.
+bool viewable(WId window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    xcb_get_window_attributes_reply_t *r = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), nullptr);
+    const bool shown = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(r);
+    return shown;
+}
+
+QString currentDesktop()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
+    p.waitForFinished(3000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+// The workspace opened on the first desktop; the user works on the second one. Win+S shows it
+// there, in front, and the user stays on the desktop where they are.
+TEST(HotkeyX11, SuperSOnAnotherDesktopShowsTheWorkspaceThere)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    ASSERT_TRUE(waitFor([] { return currentDesktop() == "0"; }, 30000));
+    app::Workspace ws;
+    app::frmMain &main = ws.main();
+    main.Load();
+    ws.state().Loading = false;
+    main.TimerHide.setEnabled(false);
+    main.Move(3000, 3000, 10065, 5265);
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    TestAccess::RegisterHotkeyIfEnabled(main);
+    ASSERT_TRUE(sys::globalHotkey().isRegistered());
+
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    ASSERT_TRUE(waitFor([] { return currentDesktop() == "1"; }, 30000));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.setGeometry(700, 600, 300, 200);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    sys::services().windows->forceForeground(&other);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 30000));
+
+    ASSERT_TRUE(xdotoolKey("super+s"));
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000))
+        << windowsShown().toStdString();
+    EXPECT_TRUE(viewable(main.widget()->winId()));
+    EXPECT_EQ(currentDesktop(), "1");
+
+    xdotool({"set_desktop", "0"});
+    main.NoSave = true;
+    main.Unload();
+}

@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "dragdrop/Peer.h"
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Guard.h"
 #include "platform/system/Services.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -287,6 +289,14 @@ bool viewable(WId window)
     return shown;
 }
 
+QString xdotoolActive(const char *what)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QLatin1String(what)});
+    p.waitForFinished(3000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
 QString currentDesktop()
 {
     QProcess p;
@@ -296,8 +306,9 @@ QString currentDesktop()
 }
 } // namespace
 
-// The workspace opened on the first desktop; the user works on the second one. Win+S shows it
-// there, in front, and the user stays on the desktop where they are.
+// The workspace docked on the first desktop; the user works in another program on the second
+// one. Win+S shows the workspace there, in front, and the user stays on the
+// desktop where they are.
 TEST(HotkeyX11, SuperSOnAnotherDesktopShowsTheWorkspaceThere)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
@@ -305,27 +316,30 @@ TEST(HotkeyX11, SuperSOnAnotherDesktopShowsTheWorkspaceThere)
     ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(xdotool({"set_desktop", "0"}));
     ASSERT_TRUE(waitFor([] { return currentDesktop() == "0"; }, 30000));
+    ASSERT_TRUE(xdotool({"mousemove", "1270", "1010"}));
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
     app::Workspace ws;
+    ws.state().DataPath = data.path();
     app::frmMain &main = ws.main();
     main.Load();
-    ws.state().Loading = false;
-    main.TimerHide.setEnabled(false);
-    main.Move(3000, 3000, 10065, 5265);
-    main.Show();
+    main.LoadSettings();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-    TestAccess::RegisterHotkeyIfEnabled(main);
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
+    // Docked at the top by Esc, as it is left between uses.
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000));
+    ASSERT_TRUE(xdotoolKey("Escape"));
+    ASSERT_TRUE(waitFor([&] { return main.IsWindowDocked(main); }, 30000));
 
     ASSERT_TRUE(xdotool({"set_desktop", "1"}));
     ASSERT_TRUE(waitFor([] { return currentDesktop() == "1"; }, 30000));
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("another program"));
-    other.setGeometry(700, 600, 300, 200);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    sys::services().windows->forceForeground(&other);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 30000));
-
+    // Another program, in front on this desktop (a window of ours would share the workspace's
+    // window group, which the window manager keeps together).
+    Peer other({QStringLiteral("target"), QStringLiteral("700"), QStringLiteral("600")});
+    ASSERT_TRUE(other.ready());
+    ASSERT_TRUE(
+        waitFor([&] { return xdotoolActive("getwindowpid") == QString::number(other.processId()); },
+                30000));
     ASSERT_TRUE(xdotoolKey("super+s"));
     EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000))
         << windowsShown().toStdString();

@@ -102,6 +102,8 @@ TEST_F(SessionEndX11, ASignalEndsTheProgramWithItsExitSave)
     const Case cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // With a recovery file left, the start would ask the recovery question first.
+        ASSERT_FALSE(QFile::exists(dataFile("Quillfern.REC")));
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(program(), {});

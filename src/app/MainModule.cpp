@@ -159,7 +159,10 @@ int Main(int argc, char **argv)
     QObject::connect(
         &sessionEnd, &sys::SessionEnd::endRequested, &ws.main(), [&ws] { ws.main().EndSession(); },
         Qt::QueuedConnection);
-    // Another road out of the event loop (the session manager's own) takes the shutdown too.
+    QObject::connect(&sessionEnd, &sys::SessionEnd::saveRequested, &ws.main(),
+                     [&ws] { ws.main().SaveDesktop(false, false); });
+    // Another road out of the event loop (the session manager's end of the session) takes the
+    // shutdown too.
     QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &ws.main(),
                      [&ws] { ws.main().EndSession(); });
     // Unloading the workspace unloads every other window too, and so ends the program.

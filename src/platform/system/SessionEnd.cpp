@@ -60,10 +60,11 @@ SessionEnd::SessionEnd(QObject *parent) : QObject(parent)
     for (int s : endSignals)
         sigaction(s, &action, nullptr);
 
-    // The session manager saves the session: the program ends with it, as at a logout.
+    // The session manager saves the session, at a logout or as a checkpoint: the program saves
+    // and runs on; the end, if it comes, quits the application.
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { announce(); });
+                [this](QSessionManager &) { emit saveRequested(); });
 }
 
 SessionEnd::~SessionEnd()

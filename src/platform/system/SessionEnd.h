@@ -7,10 +7,10 @@ class QSocketNotifier;
 namespace sys {
 
 // The end of the program asked from outside it: SIGTERM (a logout, a shutdown, kill), SIGHUP
-// (the terminal or session went away), SIGINT (Ctrl+C), and the session manager's end of the
-// session. Each is announced once on the event loop as `endRequested`. The signal handler only
-// writes a byte to a pipe and arms an alarm, so that a program stuck in its shutdown still
-// ends within `GraceSeconds`.
+// (the terminal or session went away) and SIGINT (Ctrl+C), announced once on the event loop as
+// `endRequested`; and the session manager's request to save, as `saveRequested`. The signal
+// handler only writes a byte to a pipe and arms an alarm, so that a program stuck in its
+// shutdown still ends within `GraceSeconds`.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ public:
 
 signals:
     void endRequested();
+    // The session manager asks for the program's data to be saved now.
+    void saveRequested();
 
 private:
     void readPipe();

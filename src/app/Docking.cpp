@@ -177,12 +177,25 @@ void frmMain::KeepOnScreen(const ScreenList &before, const ScreenList &now)
 
 void frmMain::TimerHide_Timer()
 {
-    // A failing due check ends only itself; reminders come while the workspace is hidden too.
-    if (m_state.ReminderPending) attempt([&] { m_ws.reminders().CheckReminders(); });
     if (!Visible()) return;
     if (m_ws.options().value(Option::ShowTime)) lblCaption.setCaption(clockCaption());
     QWidget *front = sys::services().windows->foreground();
+    if (m_autoHideWaits) {
+        if (front != widget() && sys::services().cursor->pos() == m_pointerAtStart) return;
+        m_autoHideWaits = false;
+    }
     if (!MouseOnWindow() && front != widget() && !IsWindowDocked(*this)) DockMe(true);
+}
+
+void frmMain::TimerReminders_Timer()
+{
+    // A failing due check ends only itself; reminders come while the workspace is hidden too.
+    if (m_state.ReminderPending) attempt([&] { m_ws.reminders().CheckReminders(); });
+}
+
+void frmMain::Form_Activate()
+{
+    m_autoHideWaits = false;
 }
 
 void frmMain::TimerShow_Timer()

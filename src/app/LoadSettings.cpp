@@ -154,7 +154,10 @@ void frmMain::LoadSettings()
     });
     attempt([&] { ResizeForm(true); });
     attempt([&] {
-        if (!Visible() && !(haveSettings && s.hidden)) Show();
+        if (Visible() || (haveSettings && s.hidden)) return;
+        m_autoHideWaits = true;
+        m_pointerAtStart = sys::services().cursor->pos();
+        Show();
     });
     containers::Containers &c = m_ws.containers();
     for (int i = 0; i <= c.Group.UBound() && i < c.records().size(); ++i) {

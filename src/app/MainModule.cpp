@@ -6,6 +6,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
+#include "platform/system/SessionEnd.h"
 #include "ui/FormInputBox.h"
 #include "ui/MultiLineTooltips.h"
 
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 namespace MainModule {
 
@@ -79,6 +82,15 @@ std::unique_ptr<QLockFile> takeInstanceLock()
     return lock;
 }
 
+// The running workspace, for the exit the platform takes by itself: Qt's X11 platform ends the
+// process with exit() when the X server goes away (a logout that takes the display first).
+app::Workspace *runningWorkspace = nullptr;
+
+extern "C" void saveAtProcessExit()
+{
+    if (runningWorkspace) runningWorkspace->main().SaveWithoutDisplay();
+}
+
 // Windows before 2000 are refused; every Linux desktop we build for qualifies.
 bool operatingSystemSupported()
 {
@@ -141,10 +153,26 @@ int Main(int argc, char **argv)
 
     OpenWorkspace(ws);
 
+    // A logout, a shutdown or Ctrl+C ends the program through its shutdown, as Exit does (one
+    // during the loading ends it at once: nothing has changed yet).
+    sys::SessionEnd sessionEnd;
+    QObject::connect(
+        &sessionEnd, &sys::SessionEnd::endRequested, &ws.main(), [&ws] { ws.main().EndSession(); },
+        Qt::QueuedConnection);
+    QObject::connect(&sessionEnd, &sys::SessionEnd::saveRequested, &ws.main(),
+                     [&ws] { ws.main().SaveDesktop(false, false); });
+    // Another road out of the event loop (the session manager's end of the session) takes the
+    // shutdown too.
+    QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &ws.main(),
+                     [&ws] { ws.main().EndSession(); });
     // Unloading the workspace unloads every other window too, and so ends the program.
     QObject::connect(&ws.main(), &forms::Form::unloaded, &qapp, &QApplication::quit,
                      Qt::QueuedConnection);
-    return qapp.exec();
+    runningWorkspace = &ws;
+    std::atexit(saveAtProcessExit);
+    const int code = qapp.exec();
+    runningWorkspace = nullptr;
+    return code;
 }
 
 } // namespace MainModule

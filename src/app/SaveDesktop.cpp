@@ -19,12 +19,13 @@ storage::SettingsData frmMain::settingsToSave(bool Exiting)
 {
     storage::SettingsData s;
     // The exit save of a hidden workspace shows it, so that its bounds are real, and says so.
+    // Without a display the window is neither shown nor changed: the numbers stand as they are.
     if (Exiting && !Visible()) {
-        Show();
+        if (!m_displayGone) Show();
         s.hidden = true;
     }
     s.windowState = static_cast<qint16>(WindowState());
-    if (Exiting) setWindowState(forms::vbNormal);
+    if (Exiting && !m_displayGone) setWindowState(forms::vbNormal);
     // Never a frame the next start could not be used in.
     const ui::WindowBounds frame = ui::usableFrameOn(bounds(), bounds(), ui::presentScreens());
     s.x = frame.left;
@@ -61,7 +62,7 @@ bool frmMain::SaveDesktop(bool temp, bool Exiting)
     storage::SaveResult result = m_ws.store().saveDesktop(mode, s, containers);
     // At exit a failed save is never silent: the same workspace is saved again until it works
     // or the user lets it go.
-    while (Exiting && !result.ok()) {
+    while (Exiting && !result.ok() && !m_displayGone) {
         const QString text = QStringLiteral("The workspace could not be saved:\n") +
                              result.errors.join('\n') +
                              QStringLiteral("\n\nRetry, or Cancel to quit without saving.");
@@ -84,6 +85,7 @@ void frmMain::SaveDesktopInBackground()
 
 void frmMain::reportSave(const storage::SaveResult &result, bool temp)
 {
+    if (m_displayGone) return; // nobody to tell
     // Files kept or set aside rather than replaced: said once for each.
     if (!result.notices.isEmpty())
         sys::MsgBox(result.notices.join(QStringLiteral("\n\n")),

@@ -18,6 +18,7 @@ namespace app {
 
 void frmMain::Form_Unload(int &cancel)
 {
+    m_shuttingDown = true;
     attempt([this] { RemoveTrayIcon(); });
     attempt([this] { SaveDesktop(false, true); });
     // The exit save ends the run: a note that loses the focus as the windows close writes no
@@ -33,6 +34,22 @@ void frmMain::Form_Unload(int &cancel)
     attempt([] { MultiLineTooltips::RemoveMultiLineTooltips(); });
     attempt([] { forms::DoEvents(); });
     attempt([this] { ReleaseHotkeyAndSubclassing(); });
+}
+
+void frmMain::EndSession()
+{
+    // Once: the shutdown's own message pumps may let a second request in.
+    if (!Loaded() || m_shuttingDown) return;
+    Unload();
+}
+
+void frmMain::SaveWithoutDisplay()
+{
+    if (!Loaded() || m_shuttingDown) return;
+    m_shuttingDown = true;
+    m_displayGone = true;
+    attempt([this] { SaveDesktop(false, true); });
+    NoSave = true;
 }
 
 void frmMain::mnuExitMainWin_Click()

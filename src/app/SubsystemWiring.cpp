@@ -229,7 +229,8 @@ void frmMain::unwireSubsystems()
     picBack.events.DragDrop = nullptr;
     events.OLEDragOver = nullptr;
     events.OLEDragDrop = nullptr;
-    for (forms::Timer *timer : {&TimerShowProperties, &TimerResizePic, &FadeInReminder})
+    for (forms::Timer *timer :
+         {&TimerShowProperties, &TimerResizePic, &FadeInReminder, &TimerReminders})
         timer->onTimer = nullptr;
 }
 

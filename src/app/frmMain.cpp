@@ -20,7 +20,8 @@ namespace app {
 using forms::PictureBox;
 
 frmMain::frmMain(Workspace &ws)
-    : forms::Form(QStringLiteral("frmMain"), forms::FormStyle{true, true, false}),
+    : forms::Form(QStringLiteral("frmMain"),
+                  forms::FormStyle{.borderless = true, .toolWindow = true, .everyDesktop = true}),
       picBack(*this, QStringLiteral("picBack")),
       PicShrinkExpandAllToolbar(picBack, QStringLiteral("PicShrinkExpandAllToolbar")),
       PicFoldUnfoldAllToolbar(picBack, QStringLiteral("PicFoldUnfoldAllToolbar")),
@@ -165,6 +166,8 @@ void frmMain::connectEvents()
     };
 
     TimerHide.onTimer = [this] { TimerHide_Timer(); };
+    TimerReminders.onTimer = [this] { TimerReminders_Timer(); };
+    events.Activate = [this] { Form_Activate(); };
     TimerShow.onTimer = [this] { TimerShow_Timer(); };
     TimerSlide.onTimer = [this] { TimerSlide_Timer(); };
 

@@ -69,6 +69,9 @@ public:
     forms::Timer TimerResizePic{QStringLiteral("TimerResizePic"), 300, false};
     forms::Timer TimerShowProperties{QStringLiteral("TimerShowProperties"), 1, false};
     forms::Timer FadeInReminder{QStringLiteral("FadeInReminder"), 20, false};
+    // Due reminders are checked on their own beat: whatever pauses auto-hide (a dialog, a
+    // dragged toolbar) must not hold an alarm back.
+    forms::Timer TimerReminders{QStringLiteral("TimerReminders"), 1000, true};
 
     // --- fields ---
     int DockWhere = 3;
@@ -130,6 +133,13 @@ public:
     // The last save's failure, for the message of an explicit save.
     QStringList lastSaveErrors;
 
+    // The end of the program asked from outside (a signal, the end of the session): the
+    // shutdown with its exit save, once, as the Exit command runs it.
+    void EndSession();
+    // The display went away and the process ends at once: only the exit save, from the model,
+    // no window touched and no question asked. Nothing is saved after it.
+    void SaveWithoutDisplay();
+
 private:
     // What a save writes; an exit save of a hidden workspace shows it (its bounds are real).
     storage::SettingsData settingsToSave(bool Exiting);
@@ -180,6 +190,13 @@ private:
     void restoreFlashedGroup();
     std::shared_ptr<class TrayIcon> m_trayIcon;
     bool m_hotkeyRegistered = false;
+    // Shown at start-up, the workspace waits to be activated (or for the pointer to move away
+    // from where it rested) before auto-hide may dock it: a window manager slow to activate a
+    // new window would otherwise see it slide away at once.
+    bool m_autoHideWaits = false;
+    bool m_shuttingDown = false;
+    bool m_displayGone = false;
+    QPoint m_pointerAtStart;
 
     void connectEvents();
     void wireMenuCommands();
@@ -244,6 +261,8 @@ private: // used only inside the subsystem
     void HideToDockedEdge();
     bool Undock();
     void TimerHide_Timer();
+    void TimerReminders_Timer();
+    void Form_Activate();
     void TimerShow_Timer();
     void TimerSlide_Timer();
     void mnuDockTop_Click();

@@ -36,7 +36,8 @@ constexpr int MsgBoxCloseAndDelete = sys::vbYesNo | sys::vbExclamation | sys::vb
 } // namespace
 
 frmContainer::frmContainer(app::Workspace &ws)
-    : forms::Form(QStringLiteral("frmContainer"), forms::FormStyle{true, true, false}),
+    : forms::Form(QStringLiteral("frmContainer"),
+                  forms::FormStyle{.borderless = true, .toolWindow = true, .everyDesktop = true}),
       GroupBorder(*this, QStringLiteral("GroupBorder")),
       lblName(GroupBorder, QStringLiteral("lblName")),
       lblClose(GroupBorder, QStringLiteral("lblClose")),

@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/forms/Twips.h"
+#include "support/ProgramX11Test.h"
 #include "support/TestAccess.h"
 #include "support/WaitFor.h"
 
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,38 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
     EXPECT_TRUE(TestAccess::Undock(main));
     EXPECT_TRUE(waitFor(
         [&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
+    main.NoSave = true;
+    main.Unload();
+}
+
+namespace {
+class FirstStartX11 : public ProgramX11Test {};
+} // namespace
+
+// A first start on a loaded machine: the auto-hide tick comes before the window manager has
+// activated the new window, with the pointer resting away from it. The workspace stays where
+// it opened; once it has been active and another window takes the focus, it docks.
+TEST_F(FirstStartX11, AutoHideBeforeTheWindowManagerActivatedTheWindowLeavesItInPlace)
+{
+    auto ws = start();
+    app::frmMain &main = ws->main();
+    main.TimerHide.setEnabled(false); // the ticks come where the test puts them
+    ASSERT_NE(QApplication::activeWindow(), main.widget()) << "activated before the first tick";
+    TestAccess::TimerHide_Timer(main);
+    EXPECT_FALSE(main.TimerSlide.Enabled());
+    EXPECT_EQ(main.Top(), -100);
+
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000));
+    TestAccess::TimerHide_Timer(main);
+    EXPECT_FALSE(main.TimerSlide.Enabled());
+
+    QWidget other;
+    other.setGeometry(900, 700, 120, 80);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 30000));
+    TestAccess::TimerHide_Timer(main);
+    EXPECT_TRUE(main.TimerSlide.Enabled()) << "another window has the focus";
     main.NoSave = true;
     main.Unload();
 }

@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "dragdrop/Peer.h"
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Guard.h"
 #include "platform/system/Services.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -270,4 +272,81 @@ TEST(HotkeyX11, AFailingHotkeyHandlerIsReportedAndTheNextPressIsHandled)
     EXPECT_EQ(hotkeyReports(), QStringList({"hotkey", "hotkey"}));
     sys::globalHotkey().unregisterHotkey();
     sys::setUnhandledExceptionReporter(previous);
+}
+
+namespace {
+// The window is mapped and all its ancestors are: on the screen of the current desktop, not
+// kept away on another one.
+bool viewable(WId window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    xcb_get_window_attributes_reply_t *r = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(window)), nullptr);
+    const bool shown = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(r);
+    return shown;
+}
+
+QString xdotoolActive(const char *what)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QLatin1String(what)});
+    p.waitForFinished(3000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+QString currentDesktop()
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("get_desktop")});
+    p.waitForFinished(3000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+// The workspace docked on the first desktop; the user works in another program on the second
+// one. Win+S shows the workspace there, in front, and the user stays on the
+// desktop where they are.
+TEST(HotkeyX11, SuperSOnAnotherDesktopShowsTheWorkspaceThere)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    ASSERT_TRUE(waitFor([] { return currentDesktop() == "0"; }, 30000));
+    ASSERT_TRUE(xdotool({"mousemove", "1270", "1010"}));
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    app::Workspace ws;
+    ws.state().DataPath = data.path();
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.LoadSettings();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(sys::globalHotkey().isRegistered());
+    // Docked at the top by Esc, as it is left between uses.
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000));
+    ASSERT_TRUE(xdotoolKey("Escape"));
+    ASSERT_TRUE(waitFor([&] { return main.IsWindowDocked(main); }, 30000));
+
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    ASSERT_TRUE(waitFor([] { return currentDesktop() == "1"; }, 30000));
+    // Another program, in front on this desktop (a window of ours would share the workspace's
+    // window group, which the window manager keeps together).
+    Peer other({QStringLiteral("target"), QStringLiteral("700"), QStringLiteral("600")});
+    ASSERT_TRUE(other.ready());
+    ASSERT_TRUE(
+        waitFor([&] { return xdotoolActive("getwindowpid") == QString::number(other.processId()); },
+                30000));
+    ASSERT_TRUE(xdotoolKey("super+s"));
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 30000))
+        << windowsShown().toStdString();
+    EXPECT_TRUE(viewable(main.widget()->winId()));
+    EXPECT_EQ(currentDesktop(), "1");
+
+    xdotool({"set_desktop", "0"});
+    main.NoSave = true;
+    main.Unload();
 }

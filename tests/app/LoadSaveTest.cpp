@@ -67,6 +67,47 @@ TEST_F(LoadSave, FirstStartCentresTheWindowWithTheDefaultColoursAndWritesNothing
     EXPECT_FALSE(dataFileExists("Quillfern.ini"));
 }
 
+// A window manager slow to activate the new window: another window still has the focus at the
+// first ticks, the pointer rests below the window. The first start stays where it opened until
+// the workspace has been active once or the pointer moved; then auto-hide docks it as ever.
+class SlowActivation : public LoadSave {
+protected:
+    SlowActivation()
+    {
+        fakes.windows.front = nullptr;
+        fakes.cursor.position = {640, 900};
+        main->LoadSettings();
+    }
+    void ticksLeaveItWhereItOpened()
+    {
+        ASSERT_TRUE(main->Visible());
+        for (int tick = 0; tick < 3; ++tick)
+            TestAccess::TimerHide_Timer(*main);
+        EXPECT_EQ(main->Top(), -100);
+        EXPECT_FALSE(main->TimerSlide.Enabled());
+    }
+};
+
+TEST_F(SlowActivation, AutoHideWaitsUntilThePointerMoves)
+{
+    ticksLeaveItWhereItOpened();
+    fakes.cursor.position = {700, 950};
+    TestAccess::TimerHide_Timer(*main);
+    EXPECT_TRUE(main->TimerSlide.Enabled());
+    EXPECT_EQ(main->DockWhere, 3);
+}
+
+TEST_F(SlowActivation, AutoHideWaitsUntilTheWorkspaceWasActiveOnce)
+{
+    ticksLeaveItWhereItOpened();
+    fakes.windows.front = main->widget();
+    TestAccess::TimerHide_Timer(*main);
+    EXPECT_FALSE(main->TimerSlide.Enabled()) << "in front";
+    fakes.windows.front = nullptr; // another window took the focus, the pointer never moved
+    TestAccess::TimerHide_Timer(*main);
+    EXPECT_TRUE(main->TimerSlide.Enabled());
+}
+
 TEST_F(LoadSave, FirstStartTakesTheDefaultWallpaperWhenItExistsStretched)
 {
     QImage picture(4, 3, QImage::Format_RGB32);

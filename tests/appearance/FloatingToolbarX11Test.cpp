@@ -3,12 +3,18 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "appearance/frmToolbar.h"
+#include "items/Reminders.h"
+#include "items/core/ReminderMoment.h"
+#include "items/frmShowReminder.h"
+#include "platform/forms/Globals.h"
 #include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 #include "support/X11Windows.h"
 #include "support/XdoTool.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +82,37 @@ TEST_F(FloatingToolbarX11, DraggedByItsTipItStaysWhereItIsPut)
     EXPECT_TRUE(waitFor([&] { return toolbar.Left() > placedLeft + 2000; }, 3000))
         << toolbar.Left();
     EXPECT_GT(toolbar.Top(), placedTop + 1500);
+}
+
+// Dragging the toolbar switches auto-hide off while it is up; a reminder falling due meanwhile
+// still raises its alert.
+TEST_F(FloatingToolbarX11, AReminderFallsDueWhileTheDraggedToolbarIsUp)
+{
+    app::frmMain &main = session.ws().main();
+    main.TimerHide.setEnabled(true);
+    ASSERT_TRUE(session.clickBackground(600, 2500));
+    ASSERT_TRUE(waitFor([&] { return shownToolbar() != nullptr; }, 3000));
+    appearance::frmToolbar &toolbar = *shownToolbar();
+    ASSERT_TRUE(waitFor([&] { return x11::stackPosition(toolbar.widget()) >= 0; }, 3000));
+    const QPoint tip = X11Session::screenAt(toolbar.lblTip, 900, 90);
+    ASSERT_TRUE(testing_support::dragTo(tip, tip + QPoint(260, 180), 65));
+    ASSERT_TRUE(waitFor([&] { return session.ws().state().ToolbarShown; }, 3000));
+    ASSERT_FALSE(main.TimerHide.Enabled()) << "the drag switches auto-hide off";
+
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-120);
+    session.ws().reminders().AddReminder(
+        600, 2500, QStringLiteral("Call the harbour"), items::timeText(past),
+        items::snoozeDateText(past),
+        QDir(forms::App().Path()).filePath(QString::fromLatin1(items::AlarmImages[0].file)));
+    EXPECT_TRUE(waitFor(
+        [] {
+            auto *alert = dynamic_cast<items::frmShowReminder *>(
+                forms::findLoadedForm(QStringLiteral("frmShowReminder")));
+            return alert && alert->Visible();
+        },
+        30000))
+        << "no alert while the dragged toolbar is up";
+    EXPECT_NE(shownToolbar(), nullptr);
 }
 
 // Its fade-in (18 steps of 10 ms) reaches the X server step by step, not in batches.

@@ -33,6 +33,7 @@ public:
         return true;
     }
     QRect window() const { return m_window; }
+    qint64 processId() const { return m_process.processId(); }
     // The first line it said that starts with `prefix` and was not asked for yet; "" when none
     // comes within ms.
     QString line(const QString &prefix, int ms = 10000)

@@ -99,18 +99,20 @@ TEST_F(ReminderAlarm, OneAlertPerCheckAndAnUnreadableReminderBlocksNothing)
     EXPECT_EQ(fakes.sound.played, QStringList({"alarm.wav", "alarm.wav"}));
 }
 
-// The workspace's one-second tick checks while a reminder waits, also while it is docked away
-// or hidden, and not at all once none waits.
-TEST_F(ReminderAlarm, TheAutoHideTickRunsTheCheckWhileAReminderWaits)
+// The workspace's one-second reminder tick checks while a reminder waits, also while it is
+// docked away or hidden and while auto-hide is paused, and not at all once none waits.
+TEST_F(ReminderAlarm, TheReminderTickRunsTheCheckWhileAReminderWaits)
 {
     ASSERT_FALSE(main->Visible());
+    main->EnableDisableTimerHide(false);
+    EXPECT_TRUE(main->TimerReminders.Enabled());
     addReminder(0, 0, "due", "09:00 AM", "Dec-14-2026");
-    TestAccess::TimerHide_Timer(*main);
+    TestAccess::TimerReminders_Timer(*main);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_FALSE(state.ReminderPending);
     addReminder(0, 0, "due too", "09:00 AM", "Dec-14-2026");
     state.ReminderPending = false;
-    TestAccess::TimerHide_Timer(*main);
+    TestAccess::TimerReminders_Timer(*main);
     EXPECT_EQ(alerts().size(), 1u);
 }
 

@@ -161,6 +161,7 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(TimeLock_Timer)
     TEST_ACCESS_FORWARD(TimerBrieflyUnlock_Timer)
     TEST_ACCESS_FORWARD(TimerHide_Timer)
+    TEST_ACCESS_FORWARD(TimerReminders_Timer)
     TEST_ACCESS_FORWARD(TimerRestoreOldColor_Timer)
     TEST_ACCESS_FORWARD(TimerShow_Timer)
     TEST_ACCESS_FORWARD(TimerSlide_Timer)

@@ -38,10 +38,12 @@ Form *findLoadedForm(const QString &name)
 
 namespace {
 // Qt names a window's type when it creates the window and whenever its flags change: a fixed
-// dialog's palette type goes on afterwards, before the window is mapped.
+// dialog's palette type goes on afterwards, before the window is mapped; so does the wish to be
+// on every desktop.
 void markFixedDialog(QWidget *widget, const FormStyle &style)
 {
     if (!widget || !sys::x11::available()) return;
+    if (style.everyDesktop) sys::x11::setOnEveryDesktop(static_cast<quint32>(widget->winId()));
     if (style.noControlBox)
         sys::x11::setMoveOnlyWindow(static_cast<quint32>(widget->winId()));
     else if (style.fixedDialog && !style.borderless)

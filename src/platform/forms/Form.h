@@ -35,6 +35,8 @@ struct FormStyle {
     // A fixed tool window without control box: the window manager moves it and does nothing
     // else (no close, minimise, maximise or resize); the user drags it by its background.
     bool noControlBox = false;
+    // Present on every virtual desktop, as a window docked at a screen edge is expected to be.
+    bool everyDesktop = false;
 };
 
 // A top-level window with twip geometry on the screen. The widget is created at construction;

@@ -174,6 +174,28 @@ void setPaletteWindowType(quint32 window)
     xcb_flush(c);
 }
 
+void setOnEveryDesktop(quint32 window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    const uint32_t everyDesktop = 0xFFFFFFFF;
+    const xcb_atom_t desktop = atom(c, "_NET_WM_DESKTOP");
+    if (firstOf(property32(c, window, desktop, XCB_ATOM_CARDINAL)) == everyDesktop) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1,
+                        &everyDesktop);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = desktop;
+    event.data.data32[0] = everyDesktop;
+    event.data.data32[1] = 1; // a request of an ordinary program
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
 bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges)
 {
     xcb_connection_t *c = connection();

@@ -40,6 +40,9 @@ bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges);
 // close button from), with Motif hints asking for the same of other window managers. Takes
 // effect when the window is next mapped.
 void setMoveOnlyWindow(quint32 window);
+// Puts a window on every virtual desktop (_NET_WM_DESKTOP 0xFFFFFFFF), as panels are: set on
+// the window for its next mapping and asked of the window manager for a mapped one.
+void setOnEveryDesktop(quint32 window);
 // Sends the requests queued so far (a property just changed) to the X server now.
 void flush();
 

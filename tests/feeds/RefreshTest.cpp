@@ -219,6 +219,34 @@ TEST_F(Refresh, DeletingAFeedContainerWhileItsFeedLoadsDropsTheDownload)
     EXPECT_EQ(results, "Results: 0");
 }
 
+// After a feed container is deleted while its feed refreshes, each new feed container's age
+// label reads as on a fresh workspace while its first download runs: not the deleted one's.
+TEST_F(Refresh, AFeedContainerDeletedWhileItRefreshesLeavesNewOnesTheirOwnAge)
+{
+    serve("/first", numbered(2));
+    const int first = addServed("/first");
+    ASSERT_TRUE(settle());
+    serve("/first", numbered(2), 2000);
+    pressRefresh(first);
+    ASSERT_EQ(age(first), "Loading...");
+    fakes.msgBox.answer(sys::vbYes);
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { main->mnuLinkDelete.Click(); };
+    controlinput::click(c().lblName[first], 300, 100, Qt::RightButton);
+    fakes.popupMenus.whileShown = nullptr;
+    ASSERT_FALSE(c().Group[first].Visible());
+
+    serve("/next", numbered(2), 2000);
+    const int one = addServed("/next", 6000, 200);
+    const int two = addServed("/next", 12000, 200);
+    ASSERT_TRUE(f().downloading(slotOf(one)));
+    ASSERT_TRUE(f().downloading(slotOf(two)));
+    EXPECT_EQ(age(one), "Last Update");
+    EXPECT_EQ(age(two), "Last Update");
+    ASSERT_TRUE(settle(30000));
+    EXPECT_EQ(age(one), feeds::lastUpdateText(fakes.clock.current));
+    EXPECT_EQ(age(two), feeds::lastUpdateText(fakes.clock.current));
+}
+
 TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)
 {
     serve("/a", numbered(2));

@@ -49,7 +49,7 @@ TEST_F(Refresh, ANewFeedContainerDownloadsItsFeedWithoutHoldingTheWindow)
     EXPECT_TRUE(c().lblName[n].FontBold()) << "selected while it loads";
     ASSERT_TRUE(settle());
     EXPECT_FALSE(c().lblName[n].FontBold());
-    EXPECT_EQ(lines(n).size(), 31) << "a list shows at most 31 headlines";
+    ASSERT_EQ(lines(n).size(), 31) << "a list shows at most 31 headlines";
     EXPECT_EQ(lines(n).first(), "Headline 1");
     EXPECT_EQ(c().lblName[n].Caption(), "Harbour") << "an untitled container takes the channel's";
     EXPECT_EQ(age(n), feeds::lastUpdateText(fakes.clock.current));

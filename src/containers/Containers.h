@@ -330,6 +330,8 @@ private:
     // The timers, and the border's drags, which the shortcuts handle.
     void wireTimersAndBorderDrags();
     void roundCorners(int Index);
+    // Keeps a shrunk container inside its parent's inner area as it is when open.
+    void keepTileInside(int Index);
     // How high a push to fit may lift container Index in its parent: not over the title row of
     // a parent whose row is at the top.
     double lowestTopInParent(int Index) const;

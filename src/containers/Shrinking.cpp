@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
+#include "dragdrop/core/PlacementRules.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -91,13 +92,29 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     chkUnfold[Index].setVisible(false);
     AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
-    m_ws.dragDrop().KeepInsideContainer(g);
+    keepTileInside(Index);
     // A folded parent's inner area is no higher than its title row: kept inside that, the tile
     // would lie over the title.
     const double top = pushedTop(g.Top(), r.OldTop, lowestTopInParent(Index));
     if (top != g.Top()) g.setTop(top);
     g.setLeft(shrunkLeft(r.OldLeft));
     roundCorners(Index);
+}
+
+// A parent that is folded or shrunk shows a small part of its inner area, but the tile lies in
+// the whole of it: kept inside the small part, it would stay moved once the parent opens.
+void Containers::keepTileInside(int Index)
+{
+    PictureBox &g = Group[Index];
+    const int parent = parentContainer(Index);
+    if (!isFolded(parent) && !isShrunk(parent)) {
+        m_ws.dragDrop().KeepInsideContainer(g);
+        return;
+    }
+    const ContainerInfo &open = m_records[parent];
+    const dragdrop::Place p = dragdrop::keepInside({g.Left(), g.Top(), g.Width(), g.Height()},
+                                                   open.OldWidth - 30, open.OldHeight - 30, 0);
+    if (p.left != g.Left() || p.top != g.Top()) g.Move(p.left, p.top);
 }
 
 double Containers::lowestTopInParent(int Index) const

@@ -39,6 +39,8 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         c.makeFeedContainer(n, sURL, k);
         UserControl1 &list = m_lists.Load(k, c.innerArea(n));
         forms::Label &age = m_ages.Load(k, c.innerArea(n));
+        // A new label copies the first one, which shows that feed's age or state.
+        startAgeText(age);
         list.setGroupIndex(n);
         feedSlots.edit(k)->GroupIndex = n;
         list.setFontName(m_state.LinkFontName);

@@ -18,6 +18,11 @@ void styleAgeLabel(forms::Label &label)
     label.setFontName(QStringLiteral("Verdana"));
     label.setFontSize(6.75);
     label.setAutoSize(true);
+    startAgeText(label);
+}
+
+void startAgeText(forms::Label &label)
+{
     label.setCaption(QStringLiteral("Last Update"));
     label.setToolTipText(QStringLiteral("Last Update"));
 }

@@ -46,6 +46,8 @@ namespace feeds {
 // A feed's "Last Update" label as it starts, on the workspace and in a detached window: small,
 // transparent, sized to its text and hidden.
 void styleAgeLabel(forms::Label &label);
+// Its text before the feed's first fill.
+void startAgeText(forms::Label &label);
 // A feed's refresh button as it starts: the bold refresh glyph, a hand pointer, hidden.
 void styleRefreshLabel(forms::Label &label);
 

@@ -74,7 +74,7 @@ TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
 {
     fakes.msgBox.answer(sys::vbYes);
     TestAccess::mnuReload_Click(*main);
-    EXPECT_EQ(fakes.msgBox.lastText(), "Ignore all recent changes and restart the program?");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Ignore all recent changes and restart the program?");
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
               sys::vbExclamation | sys::vbYesNo | sys::vbSystemModal);
     ASSERT_EQ(fakes.launcher.started.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(StartupShutdown, StartRefusedFromTheRootFolderAndForASecondInstance)
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     std::unique_ptr<QLockFile> lock;
     EXPECT_EQ(MainModule::startupRefusal("/", lock), 1);
-    EXPECT_EQ(fakes.msgBox.lastText(), "Quillfern cannot run from the root folder of the drive.");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Quillfern cannot run from the root folder of the drive.");
     EXPECT_EQ(fakes.msgBox.calls()[0].style, sys::vbCritical | sys::vbSystemModal);
     EXPECT_FALSE(lock);
 

@@ -138,7 +138,7 @@ TEST_F(TrayAndHotkey, HotkeyDecisionTable)
         EXPECT_EQ(main->Visible(), c.visibleAfter);
         EXPECT_EQ(main->Left(), c.leftAfter);
         EXPECT_EQ(main->Top(), c.topAfter);
-        EXPECT_EQ(fakes.windows.forced.size(), c.forced ? 1u : 0u);
+        ASSERT_EQ(fakes.windows.forced.size(), c.forced ? 1u : 0u);
         if (c.forced) {
             EXPECT_EQ(fakes.windows.forced[0], main->widget());
         }

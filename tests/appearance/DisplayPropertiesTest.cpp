@@ -438,6 +438,7 @@ TEST_F(DisplayProperties, ChoosingAWallpaper)
     open([&](frmProperties &f) {
         fakes.dialogs.file.clear();
         controlinput::click(f.picWallpaper, 200, 200);
+        ASSERT_FALSE(fakes.dialogs.asked.isEmpty());
         EXPECT_EQ(fakes.dialogs.asked.last(), "open:Open Picture");
         EXPECT_EQ(f.chkWallpaper.Value(), forms::vbUnchecked);
         EXPECT_FALSE(f.cmdApply.Enabled());

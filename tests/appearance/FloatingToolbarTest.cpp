@@ -94,7 +94,7 @@ TEST_F(FloatingToolbar, ItFadesInAndOutByItsTimers)
         t.TimerFadeOut_Timer();
         if (t.Loaded()) out << t.Alpha();
     }
-    EXPECT_EQ(out.size(), 19);
+    ASSERT_EQ(out.size(), 19);
     EXPECT_EQ(out.first(), 243);
     EXPECT_FALSE(t.Loaded());
     EXPECT_FALSE(state.ToolbarShown);
@@ -161,7 +161,7 @@ TEST_F(FloatingToolbar, TheCloseLabelTurnsTheOptionOff)
     controlinput::click(toolbar()->Label1, 50, 50);
     EXPECT_FALSE(toolbar()->Loaded());
     EXPECT_FALSE(main->mnuAddNewToolbar.Checked);
-    EXPECT_EQ(fakes.msgBox.lastText(), "To show again: Right Click Menu >> Settings >> Global "
+    ASSERT_EQ(fakes.msgBox.lastText(), "To show again: Right Click Menu >> Settings >> Global "
                                        "Settings >> Show Floating Toolbar");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Floating Toolbar");
     EXPECT_EQ(fakes.msgBox.calls().back().style,

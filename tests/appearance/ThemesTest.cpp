@@ -238,7 +238,7 @@ TEST_F(Themes, DeletingAsksAndKeepsTheLastColourTheme)
         const QString first = f.ListColors.Text();
         fakes.msgBox.answer(sys::vbNo);
         controlinput::click(f.cmdDeleteColors, 100, 100);
-        EXPECT_EQ(fakes.msgBox.lastText(), "Delete: " + first);
+        ASSERT_EQ(fakes.msgBox.lastText(), "Delete: " + first);
         EXPECT_EQ(fakes.msgBox.calls().back().title, "Delete Color Theme");
         EXPECT_EQ(f.ListColors.ListCount(), 2);
 
@@ -249,7 +249,7 @@ TEST_F(Themes, DeletingAsksAndKeepsTheLastColourTheme)
 
         f.ListColors.setListIndex(0);
         f.cmdDeleteColors_Click();
-        EXPECT_EQ(fakes.msgBox.lastText(), "Can't Delete Last Color Theme");
+        ASSERT_EQ(fakes.msgBox.lastText(), "Can't Delete Last Color Theme");
         EXPECT_EQ(fakes.msgBox.calls().back().title, "Delete Error");
         EXPECT_EQ(f.ListColors.ListCount(), 1);
         f.cmdCancel_Click();

@@ -120,7 +120,7 @@ TEST_F(ContainerColors, ResetTakesTheDefaultsOnlyOnYes)
         f.CancelButton_Click();
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(fakes.msgBox.lastText(), "Reset Container's colors to defualt values?");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Reset Container's colors to defualt values?");
     EXPECT_EQ(fakes.msgBox.calls().back().style, 4148);
     EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
 

@@ -303,7 +303,7 @@ TEST_F(Detaching, CloseAndDeleteAsksWhenDeletionsAreConfirmed)
         frmContainer *w = window(n);
         const int saves = finalSaves + tempSaves;
         w->mnuCloseAndDelete.Click();
-        EXPECT_EQ(fakes.msgBox.calls().size(), k.confirm ? 1u : 0u);
+        ASSERT_EQ(fakes.msgBox.calls().size(), k.confirm ? 1u : 0u);
         if (k.confirm) {
             EXPECT_EQ(fakes.msgBox.lastText(),
                       "Close detached container and delete it from the workspace?");

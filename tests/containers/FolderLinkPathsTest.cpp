@@ -68,6 +68,7 @@ TEST_F(FolderLinkPaths, LinkRefreshExploreAndUnlink)
     file("a.txt");
     ASSERT_TRUE(c().folderLinkOnButtons()[n].Visible());
     linkByTheButton();
+    ASSERT_FALSE(fakes.dialogs.asked.isEmpty());
     EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
     EXPECT_EQ(c().lblName[n].Caption(), QFileInfo(folder.path()).fileName());
     ASSERT_TRUE(c().folderLinkOffButtons()[n].Visible());

@@ -381,6 +381,7 @@ TEST_F(FolderLinks, LinkingAFolderRenamesTheContainerAndListsNothingYet)
         const int n = add(600, 200);
         fakes.dialogs.folder = k.answer;
         TestAccess::picCopy1_MouseDown(c(), n, 1, 0, 1, 1);
+        ASSERT_FALSE(fakes.dialogs.asked.isEmpty());
         EXPECT_EQ(fakes.dialogs.asked.last(), "folder:Set Container's Folder Link:");
         EXPECT_EQ(c().records()[n].CopyPath, k.links ? docs : QString());
         EXPECT_EQ(c().lblName[n].Caption(), k.links ? "Docs" : "Container");
@@ -417,7 +418,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
         fakes.msgBox.clear();
         if (k.answer) fakes.msgBox.answer(k.answer);
         TestAccess::picCopy2_Click(c(), n);
-        EXPECT_EQ(fakes.msgBox.calls().size(), k.hidden ? 1u : 0u);
+        ASSERT_EQ(fakes.msgBox.calls().size(), k.hidden ? 1u : 0u);
         if (k.hidden) {
             EXPECT_EQ(fakes.msgBox.calls()[0].style, 4148);
             EXPECT_EQ(fakes.msgBox.calls()[0].title, "Quillfern");

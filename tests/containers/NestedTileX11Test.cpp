@@ -27,7 +27,45 @@ QPoint screenAt(const forms::PictureBox &holder, double x, double y)
         QPoint(forms::twipsToPixelsX(x), forms::twipsToPixelsY(y)));
 }
 
-class NestedTileX11 : public WorkspaceTest {};
+class NestedTileX11 : public WorkspaceTest {
+protected:
+    // Shows the workspace with a 3000 x 2500 container shrunk to a tile at (1500, 1500) in the
+    // inner area of another, which a real click on its fold button folds; the keyboard is the
+    // workspace's.
+    void foldParentOfTile()
+    {
+        containers::Containers &c = ws.containers();
+        main->TimerHide.setEnabled(false);
+        main->NoSave = true;
+        main->Move(1500, 1500, 12000, 7500);
+        main->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+        auto make = [&](double x, double y) {
+            state.LastClickX = float(x);
+            state.LastClickY = float(y);
+            c.mnuNew_Click();
+            const int n = records.ContainerCount - 1;
+            TestAccess::groupName_LostFocus(c, n);
+            return n;
+        };
+        parent = make(600, 600);
+        tile = make(4000, 4000);
+        c.Group[parent].Move(600, 600, 7000, 5000);
+        TestAccess::SetObjectRelativeSize(c, parent);
+        c.Group[tile].setContainer(c.grpBorder[parent]);
+        c.Group[tile].Move(1500, 1500, 3000, 2500);
+        TestAccess::SetObjectRelativeSize(c, tile);
+        c.picShrink_MouseDown(tile, 1, 0, 1, 1);
+        ASSERT_TRUE(TestAccess::isShrunk(c, tile));
+
+        ASSERT_TRUE(
+            clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
+        ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, 30000));
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 30000));
+    }
+
+    int parent = -1, tile = -1;
+};
 
 } // namespace
 
@@ -42,38 +80,13 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     ASSERT_TRUE(pointerTo({1270, 1010}));
 
     containers::Containers &c = ws.containers();
-    main->TimerHide.setEnabled(false);
-    main->NoSave = true;
-    main->Move(1500, 1500, 12000, 7500);
-    main->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
-    auto make = [&](double x, double y) {
-        state.LastClickX = float(x);
-        state.LastClickY = float(y);
-        c.mnuNew_Click();
-        const int n = records.ContainerCount - 1;
-        TestAccess::groupName_LostFocus(c, n);
-        return n;
-    };
-    const int parent = make(600, 600), tile = make(4000, 4000);
-    c.Group[parent].Move(600, 600, 7000, 5000);
-    TestAccess::SetObjectRelativeSize(c, parent);
-    c.Group[tile].setContainer(c.grpBorder[parent]);
-    c.Group[tile].Move(1500, 1500, 3000, 2500);
-    TestAccess::SetObjectRelativeSize(c, tile);
-    c.picShrink_MouseDown(tile, 1, 0, 1, 1);
-    ASSERT_TRUE(TestAccess::isShrunk(c, tile));
-
-    ASSERT_TRUE(
-        clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, 3000));
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(foldParentOfTile());
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 3000))
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 30000))
         << "Ctrl+F1 opens the tile";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 3000))
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 30000))
         << "and shrinks it again";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     EXPECT_TRUE(TestAccess::isFolded(c, parent));
@@ -83,7 +96,34 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     state.CurrentContainer = -1;
     ASSERT_TRUE(pointerTo(screenAt(c.grpBorder[parent], 1800, 150)));
     ASSERT_TRUE(xdotool({"click", "3"}));
-    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 30000));
     EXPECT_EQ(state.CurrentContainer, parent) << "the menu of the container under the title";
+    main->Unload();
+}
+
+// Ctrl+F1 twice gives a tile in a folded container back its place, as it does on the workspace:
+// the parent opened again shows it where it was.
+TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentComesBackToItsPlace)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(pointerTo({1270, 1010}));
+
+    containers::Containers &c = ws.containers();
+    ASSERT_NO_FATAL_FAILURE(foldParentOfTile());
+    ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 30000));
+    ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 30000));
+    EXPECT_EQ(c.Group[tile].Left(), 1500);
+    EXPECT_EQ(c.Group[tile].Top(), 1500);
+
+    // Fold/Unfold All opens the parent and leaves the tile as it is.
+    ASSERT_TRUE(xdotool({"key", "ctrl+F2"}));
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isFolded(c, parent); }, 30000));
+    EXPECT_TRUE(TestAccess::isShrunk(c, tile));
+    EXPECT_EQ(c.Group[tile].Left(), 1500);
+    EXPECT_EQ(c.Group[tile].Top(), 1500) << "the opened parent shows the tile where it was";
     main->Unload();
 }

@@ -6,11 +6,9 @@
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
 #include "support/PeakMemory.h"
-#include "support/Timing.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -214,9 +212,19 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
     EXPECT_TRUE(fakes.msgBox.lastText().startsWith("Can't read: "));
 }
 
-// Ten megabytes of text give a note of the first megabyte, cut after a whole line; making it,
-// showing it and typing into it stay quick.
-TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndTheWindowStaysResponsive)
+// The bytes this process has read through read calls so far (/proc/self/io); -1 when unknown.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// Ten megabytes of text give a note of the first megabyte, cut after a whole line, and only
+// that megabyte is read; it is shown and typed into.
+TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndOnlyItsBeginningIsRead)
 {
     QByteArray line(99, 'x');
     line.append('\n');
@@ -224,24 +232,23 @@ TEST_F(Notes, ANoteFromATenMegabyteFileIsCappedAndTheWindowStaysResponsive)
     ASSERT_EQ(QFileInfo(path).size(), 10000000);
     showActive();
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 readBefore = bytesReadSoFar();
     c().NewNoteFromFile(path);
+    const qint64 readAfter = bytesReadSoFar();
     const int n = records.ContainerCount - 1;
     QApplication::processEvents();
     note(n).SetFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "end");
     QApplication::processEvents();
-    const qint64 elapsed = clock.elapsed();
 
     const QString text = note(n).Text();
     EXPECT_EQ(text.size(), (1024 * 1024 / 100) * 101 + 3);
     EXPECT_TRUE(text.endsWith(QString(99, 'x') + "\r\nend"));
     EXPECT_EQ(fakes.msgBox.lastText(),
               "The file is larger than 1 MB: the note holds its beginning.");
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(elapsed, 2000);
+    if (readBefore >= 0 && readAfter >= 0) {
+        EXPECT_LT(readAfter - readBefore, 2 * 1024 * 1024) << "the whole file was read";
     }
 }
 

@@ -245,7 +245,7 @@ TEST_F(RenameDeleteClear, ClearAsksThenHidesEverythingButTheFrame)
 
     fakes.msgBox.answer(sys::vbNo);
     main->mnuClearWorkSpace.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(),
+    ASSERT_EQ(fakes.msgBox.lastText(),
               "Are you sure you want to delete all objects and start from scratch?");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Clear Workspace");
     EXPECT_TRUE(shown(b));

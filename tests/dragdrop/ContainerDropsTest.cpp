@@ -47,7 +47,7 @@ TEST_F(ContainerDrops, FilesBecomeSelectedShortcutsSortedByCaptionAndDuplicatesA
     // Sorted: a.txt at the top-left of the selection, c.txt under it.
     EXPECT_EQ(link(made[1]).Left(), link(made[0]).Left());
     EXPECT_LT(link(made[1]).Top(), link(made[0]).Top());
-    EXPECT_EQ(messages(), QStringList{"Duplicate items were not added"});
+    ASSERT_EQ(messages(), QStringList{"Duplicate items were not added"});
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
               sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     EXPECT_EQ(state.CurrentContainer, k);
@@ -145,7 +145,7 @@ TEST_F(ContainerDrops, AFailedOrCancelledCopyIsReportedAndTheShortcutKeepsTheDro
         k = container(600 + 3000 * (cs.abort ? 1 : 0), 4000);
         ws.records().containers.edit(k)->CopyPath = dataPath() + "/linked";
         dropOn(k, *files({dropped}), 2);
-        EXPECT_EQ(messages(), QStringList{cs.message});
+        ASSERT_EQ(messages(), QStringList{cs.message});
         EXPECT_EQ(fakes.msgBox.calls()[0].style,
                   sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal);
         EXPECT_EQ(rec(newLinks(before).value(0)).LinkPath, dropped);

@@ -10,7 +10,7 @@ TEST(UndoMoveStack, KeepsTheLastTenMovesNewestFirst)
     EXPECT_EQ(stack.pop(), std::nullopt);
     for (int i = 0; i < 11; ++i)
         stack.push({float(100 * i), float(10 * i + 0.5), qint16(i)});
-    EXPECT_EQ(stack.count(), 10);
+    ASSERT_EQ(stack.count(), 10);
     // The first push was dropped; the others moved down one place.
     EXPECT_EQ(stack.at(0).Index, 1);
     for (int i = 10; i >= 1; --i) {

@@ -49,7 +49,7 @@ TEST_F(Refresh, ANewFeedContainerDownloadsItsFeedWithoutHoldingTheWindow)
     EXPECT_TRUE(c().lblName[n].FontBold()) << "selected while it loads";
     ASSERT_TRUE(settle());
     EXPECT_FALSE(c().lblName[n].FontBold());
-    EXPECT_EQ(lines(n).size(), 31) << "a list shows at most 31 headlines";
+    ASSERT_EQ(lines(n).size(), 31) << "a list shows at most 31 headlines";
     EXPECT_EQ(lines(n).first(), "Headline 1");
     EXPECT_EQ(c().lblName[n].Caption(), "Harbour") << "an untitled container takes the channel's";
     EXPECT_EQ(age(n), feeds::lastUpdateText(fakes.clock.current));
@@ -217,6 +217,34 @@ TEST_F(Refresh, DeletingAFeedContainerWhileItsFeedLoadsDropsTheDownload)
     });
     QTest::keyClick(main->widget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(results, "Results: 0");
+}
+
+// After a feed container is deleted while its feed refreshes, each new feed container's age
+// label reads as on a fresh workspace while its first download runs: not the deleted one's.
+TEST_F(Refresh, AFeedContainerDeletedWhileItRefreshesLeavesNewOnesTheirOwnAge)
+{
+    serve("/first", numbered(2));
+    const int first = addServed("/first");
+    ASSERT_TRUE(settle());
+    serve("/first", numbered(2), 2000);
+    pressRefresh(first);
+    ASSERT_EQ(age(first), "Loading...");
+    fakes.msgBox.answer(sys::vbYes);
+    fakes.popupMenus.whileShown = [&](forms::MenuItem &) { main->mnuLinkDelete.Click(); };
+    controlinput::click(c().lblName[first], 300, 100, Qt::RightButton);
+    fakes.popupMenus.whileShown = nullptr;
+    ASSERT_FALSE(c().Group[first].Visible());
+
+    serve("/next", numbered(2), 2000);
+    const int one = addServed("/next", 6000, 200);
+    const int two = addServed("/next", 12000, 200);
+    ASSERT_TRUE(f().downloading(slotOf(one)));
+    ASSERT_TRUE(f().downloading(slotOf(two)));
+    EXPECT_EQ(age(one), "Last Update");
+    EXPECT_EQ(age(two), "Last Update");
+    ASSERT_TRUE(settle(30000));
+    EXPECT_EQ(age(one), feeds::lastUpdateText(fakes.clock.current));
+    EXPECT_EQ(age(two), feeds::lastUpdateText(fakes.clock.current));
 }
 
 TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)

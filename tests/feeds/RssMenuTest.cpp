@@ -46,6 +46,7 @@ TEST_F(RssMenu, ABlankProxyRemovesItCancelKeepsIt)
         EXPECT_EQ(tempSaves, ++saves);
         EXPECT_TRUE(main->TimerHide.Enabled());
     }
+    ASSERT_FALSE(fakes.inputBox.prompts.isEmpty());
     EXPECT_EQ(fakes.inputBox.prompts.first(), "Proxy Server:");
 }
 

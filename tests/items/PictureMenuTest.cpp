@@ -163,7 +163,7 @@ TEST_F(PictureMenu, ADoubleClickOpensTheImage)
     EXPECT_EQ(fakes.launcher.opened, QStringList({QDir(dataPath()).filePath("open.bmp")}));
     EXPECT_EQ(main->Top(), 40 - main->Height()) << "docked away first";
     QTest::mouseDClick(inputTarget(face(q)), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(fakes.launcher.opened.size(), 2);
+    ASSERT_EQ(fakes.launcher.opened.size(), 2);
     EXPECT_EQ(fakes.launcher.opened[1], QDir(dataPath()).filePath("locked.bmp"));
     EXPECT_EQ(image(p).ToolTipText(), "Double-Click: Open | Right-Click: Options");
     EXPECT_EQ(face(q).ToolTipText(), "Double-Click: View | Right-Click: Options");

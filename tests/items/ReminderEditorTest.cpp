@@ -108,6 +108,7 @@ TEST_F(ReminderEditor, DoneMakesANewReminderAtTheLastPress)
     countingStore.log.clear();
     QTest::keyClick(main->widget(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(said, QStringList({"Can't schedule a reminder for the past...", "Invalid Date!"}));
+    ASSERT_FALSE(fakes.msgBox.calls().empty());
     EXPECT_EQ(fakes.msgBox.calls()[0].title, "Invalid Date/Time");
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(records.PictureCount, 1);

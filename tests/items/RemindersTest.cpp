@@ -176,7 +176,7 @@ TEST_F(Reminders, TheMenuOfAReminderAndDeletingOne)
 
     fakes.msgBox.answer(sys::vbNo);
     main->mnuPicDelete.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(), "Delete Reminder?");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Delete Reminder?");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Delete");
     EXPECT_TRUE(face(a).Visible());
     fakes.msgBox.answer(sys::vbYes);

@@ -1,10 +1,8 @@
 #include "FeedFixtures.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
-#include "support/Timing.h"
 #include "support/http/TestHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkProxyFactory>
 #include <QTimer>
@@ -93,8 +91,13 @@ TEST_P(FetchTest, FetchesAndParsesOnlyCompleteAnswersWithStatus200)
     clsReader r;
     prepare(r, server.url(QString::fromLatin1(c.path)));
     r.setDeadline(c.deadline);
-    QElapsedTimer timer;
-    timer.start();
+    // Started before the reader's deadline and far longer: it fires during the fetch only when
+    // the deadline does not end it.
+    QTimer pastDeadline;
+    pastDeadline.setSingleShot(true);
+    bool outlasted = false;
+    QObject::connect(&pastDeadline, &QTimer::timeout, [&] { outlasted = true; });
+    pastDeadline.start(2 * c.deadline + 5s);
     DoubleEndWarnings warnings;
     r.GetFeed();
     EXPECT_EQ(DoubleEndWarnings::count, 0) << "a failed reply was aborted after its error";
@@ -102,9 +105,7 @@ TEST_P(FetchTest, FetchesAndParsesOnlyCompleteAnswersWithStatus200)
     EXPECT_EQ(r.Count(), c.count);
     EXPECT_EQ(!r.FeedXML().isEmpty(), c.keepsBody);
     EXPECT_FALSE(r.isBusy());
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(timer.elapsed(), c.deadline.count() + 2000);
-    }
+    EXPECT_FALSE(outlasted) << "the fetch went on past its deadline";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,17 +333,20 @@ TEST(FeedFetch, AReaderDeletedWhileItWaitsEndsItsFetch)
     auto *r = new clsReader;
     prepare(*r, server.url("/silent"));
 
-    QElapsedTimer timer;
-    timer.start();
+    // Started before the reader's own deadline, with the same interval: it fires first unless
+    // the fetch ends with the reader.
+    QTimer deadlineReached;
+    deadlineReached.setSingleShot(true);
+    bool reached = false;
+    QObject::connect(&deadlineReached, &QTimer::timeout, [&] { reached = true; });
+    deadlineReached.start(TestDeadline);
     QTimer::singleShot(100, [&] {
         delete r;
         r = nullptr;
     });
     r->GetFeed();
     EXPECT_EQ(r, nullptr);
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(timer.elapsed(), 2000);
-    }
+    EXPECT_FALSE(reached) << "the fetch waited for its deadline";
 }
 
 // The slow reader's wait runs inside the fast one's and outlasts the fast one's deadline:

@@ -1,9 +1,7 @@
 #include "rss/FeedParser.h"
 #include "FeedFixtures.h"
-#include "support/Timing.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -45,13 +43,9 @@ TEST_P(ParseFixtureTest, ReadsTheDocument)
     const QByteArray bytes = readFixture(QString::fromLatin1(c.file));
     ASSERT_FALSE(bytes.isEmpty());
 
-    QElapsedTimer timer;
-    timer.start();
+    // The hostile ones among them are held to a bound on what refusing them costs in
+    // HostileDocumentTest.
     const rss::ParsedFeed feed = parseFeedDocument(bytes);
-    // Hostile documents must be refused quickly, not after expanding them.
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(timer.elapsed(), 1000);
-    }
 
     EXPECT_EQ(feed.loaded, c.loaded);
     EXPECT_EQ(feed.channelTitle, c.channelTitle);

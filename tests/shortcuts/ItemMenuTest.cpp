@@ -178,7 +178,7 @@ TEST_F(DiskShortcuts, VerifyAsksPerMissingTargetAndStopsAtCancel)
     fakes.msgBox.answer(sys::vbNo);
     fakes.msgBox.answer(sys::vbCancel);
     main->mnuVerify.Click();
-    EXPECT_EQ(asked(), QStringList({"Remove Shortcut: Gone", "Remove Shortcut: Also",
+    ASSERT_EQ(asked(), QStringList({"Remove Shortcut: Gone", "Remove Shortcut: Also",
                                     "Remove Shortcut: third gone",
                                     "Remove Shortcut: " + s().Link[relative].Caption()}));
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
@@ -210,7 +210,7 @@ TEST_F(DiskShortcuts, DeletingOrdinaryShortcutsAsksOnceAndTouchesNoFile)
 
     fakes.msgBox.answer(sys::vbNo);
     main->mnuDeleteSelected.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(), "Delete Selected Shortcuts?");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Delete Selected Shortcuts?");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Delete");
     EXPECT_EQ(fakes.msgBox.calls().back().style,
               sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal);
@@ -266,7 +266,7 @@ TEST_F(FolderLinkDelete, EachFileIsAskedForAndCancelStopsTheRest)
     fakes.msgBox.answer(sys::vbCancel);
     main->mnuDeleteSelected.Click();
 
-    EXPECT_EQ(asked(), QStringList({"Delete: 'a.txt' from disk?", "Delete: 'b.txt' from disk?",
+    ASSERT_EQ(asked(), QStringList({"Delete: 'a.txt' from disk?", "Delete: 'b.txt' from disk?",
                                     "Delete: 'c.txt' from disk?"}));
     EXPECT_EQ(fakes.msgBox.calls()[0].title, QFileInfo(canonical("linked/a.txt")).path() + "/");
     EXPECT_EQ(fakes.msgBox.calls()[0].style,
@@ -307,7 +307,7 @@ TEST_F(FolderLinkDelete, AFailedTrashKeepsTheShortcutAndAMissingFileIsReported)
     const int missing = link(at("linked/missing.txt"));
     fakes.fileOperations.error = EACCES;
     main->mnuDeleteSelected.Click();
-    EXPECT_EQ(
+    ASSERT_EQ(
         asked(),
         QStringList({"Delete: 'stuck.txt' from disk?", "Delete Failed: " + QString::number(EACCES),
                      "Error trying to read: " + canonical("linked") + "/missing.txt"}));

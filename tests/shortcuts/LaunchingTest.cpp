@@ -202,13 +202,13 @@ TEST_F(Launching, StartAllWithTheSameTag)
     ws.records().links.edit(other)->Tags.clear();
     main->mnuStartAllWithTag.Click();
     EXPECT_TRUE(fakes.launcher.opened.isEmpty()) << "the selected one alone is not started";
-    EXPECT_EQ(fakes.msgBox.lastText(),
+    ASSERT_EQ(fakes.msgBox.lastText(),
               "No other shortcuts that share the selected one's tag have been found");
     EXPECT_EQ(fakes.msgBox.calls().back().style, sys::vbInformation);
 
     ws.records().links.edit(me)->Tags = "  ";
     main->mnuStartAllWithTag.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(), "The selected shortcut does not have any tags");
+    ASSERT_EQ(fakes.msgBox.lastText(), "The selected shortcut does not have any tags");
     EXPECT_EQ(fakes.msgBox.calls().back().title, "Quillfern");
     EXPECT_TRUE(fakes.launcher.opened.isEmpty());
     EXPECT_TRUE(main->TimerHide.Enabled());
@@ -280,7 +280,7 @@ TEST_F(Launching, DroppingAShortcutOnAnotherOpensItsTargetWithIt)
 
     fakes.msgBox.answer(sys::vbNo);
     TestAccess::Link_DragDrop(s(), target, &s().Link[source], 0, 0);
-    EXPECT_EQ(fakes.msgBox.lastText(), "Open: " + s().Link[source].Caption() + " with: edit.sh?");
+    ASSERT_EQ(fakes.msgBox.lastText(), "Open: " + s().Link[source].Caption() + " with: edit.sh?");
     EXPECT_EQ(fakes.msgBox.calls().back().style,
               sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
     EXPECT_TRUE(launches(fakes.launcher).isEmpty());

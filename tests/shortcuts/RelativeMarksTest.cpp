@@ -27,7 +27,7 @@ TEST_F(ShortcutTest, ChangingToARelativePathLeavesWebAndCommandShortcutsAlone)
     state.CurrentLink = plain;
     fakes.msgBox.answer(sys::vbNo);
     main->mnuRelativePath.Click();
-    EXPECT_EQ(fakes.msgBox.lastText(),
+    ASSERT_EQ(fakes.msgBox.lastText(),
               "Use a relative path for the selected shortcuts (Quillfern's working drive)?");
     EXPECT_EQ(fakes.msgBox.calls().back().style,
               sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);

@@ -3,13 +3,14 @@
 #include "storage/ContainerFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/ValueForms.h"
-#include "support/Timing.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 using namespace storage;
@@ -49,6 +50,28 @@ void loadGolden(QList<QByteArray> &files)
              readBytes(fixturePath(u"golden/Containers/1.con"_s))};
     for (const QByteArray &f : files)
         ASSERT_FALSE(f.isEmpty()) << "a golden file is missing";
+}
+
+// Files of each kind that a reader could stumble on, n bytes being the size of their long
+// parts: one unbroken line, long values, a note of nothing but line breaks, a line of escapes,
+// carriage returns alone, and headings one after the other.
+QList<QByteArray> hugeFiles(qsizetype n)
+{
+    const QByteArray big(n, 'x');
+    const QByteArray digits(n, '7');
+    const QByteArray breaks = QByteArray("\r\n").repeated(n / 5);
+    return {
+        big,
+        "[1.05]\r\n[Font Size]\r\n" + digits + "\r\n[Link]\r\n[Size]\r\n" + digits + "\r\n",
+        "[1.05]\r\n[Container]\r\n" + digits + "\r\n[Name]\r\n" + big + "\r\n[START Note]\r\n" +
+            big,
+        "[1.05]\r\n[Reminder]\r\n[PicX]\r\n1\r\n[PicY]\r\n1\r\n[Date]\r\nd\r\n[Time]\r\nt\r\n[Note]"
+        "\r\n" +
+            breaks + "x" + breaks,
+        "\x1B" + QByteArray(n / 2, '\\'),
+        QByteArray(n, '\r'),
+        QByteArray("[Link]\r\n").repeated(n / 20),
+    };
 }
 
 } // namespace
@@ -150,30 +173,15 @@ TEST(Robustness, BinaryNoise)
     }
 }
 
+// Lines of ten megabytes are read, and in one pass: files eight times as large take about eight
+// times as long to read, where a pass over the line for each piece of it would take sixty-four.
+// Each size is timed three times in the same run and the fastest counts.
 TEST(Robustness, TenMegabyteLinesAreReadInOnePass)
 {
-    const QByteArray big(10 * 1024 * 1024, 'x');
-    const QByteArray digits(10 * 1024 * 1024, '7');
-    const QByteArray breaks = QByteArray("\r\n").repeated(2 * 1024 * 1024);
-    const QList<QByteArray> files = {
-        big,
-        "[1.05]\r\n[Font Size]\r\n" + digits + "\r\n[Link]\r\n[Size]\r\n" + digits + "\r\n",
-        "[1.05]\r\n[Container]\r\n" + digits + "\r\n[Name]\r\n" + big + "\r\n[START Note]\r\n" +
-            big,
-        "[1.05]\r\n[Reminder]\r\n[PicX]\r\n1\r\n[PicY]\r\n1\r\n[Date]\r\nd\r\n[Time]\r\nt\r\n[Note]"
-        "\r\n" +
-            breaks + "x" + breaks,
-        "\x1B" + QByteArray(5 * 1024 * 1024, '\\'),
-        QByteArray(10 * 1024 * 1024, '\r'),
-        QByteArray("[Link]\r\n").repeated(500000),
-    };
-    QElapsedTimer timer;
-    timer.start();
+    constexpr qsizetype TenMegabytes = 10 * 1024 * 1024;
+    const QList<QByteArray> files = hugeFiles(TenMegabytes);
     for (const QByteArray &f : files)
         readBoth(f);
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(timer.elapsed(), 60000);
-    }
 
     SettingsData s;
     readSettingsFile(files[3], s);
@@ -182,7 +190,23 @@ TEST(Robustness, TenMegabyteLinesAreReadInOnePass)
     const auto c = readContainerFile(files[2]);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->parent, -1);
-    EXPECT_EQ(c->name.size(), big.size());
+    EXPECT_EQ(c->name.size(), TenMegabytes);
+
+    const auto fastestRead = [](const QList<QByteArray> &set) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            for (const QByteArray &f : set)
+                readBoth(f);
+            fastest = std::min(fastest, clock.nsecsElapsed());
+        }
+        return fastest;
+    };
+    const qint64 small = fastestRead(hugeFiles(TenMegabytes / 32));
+    const qint64 large = fastestRead(hugeFiles(TenMegabytes / 4));
+    EXPECT_LT(large, 24 * small) << "eight times the bytes took " << double(large) / double(small)
+                                 << " times as long";
 }
 
 TEST(Robustness, WrittenFilesReadBackUnchanged)

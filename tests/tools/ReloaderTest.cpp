@@ -1,5 +1,4 @@
 #include "Restart.h"
-#include "support/Timing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -127,13 +126,11 @@ TEST_F(ReloaderTest, AnEndedButUnreapedProcessCountsAsEnded)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) ::_exit(0);
-    // Not waited for yet: the child stays a zombie until the end of this test.
-    QElapsedTimer t;
-    t.start();
-    EXPECT_TRUE(reloader::waitForExit(child, 5000ms));
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(t.elapsed(), 4000);
-    }
+    // Once it has ended, and not waited for: the child stays a zombie until the end of this test.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
+    // Judged ended at the first look, with no time to wait.
+    EXPECT_TRUE(reloader::waitForExit(child, 0ms));
     EXPECT_FALSE(reloader::processAlive(child));
     ::waitpid(child, nullptr, 0);
 }

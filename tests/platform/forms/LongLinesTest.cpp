@@ -3,14 +3,12 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 
-#include "support/Timing.h"
-
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -67,22 +65,12 @@ TEST_F(LongLinesTest, AMegabyteOnOneLineIsHeldInPiecesAndReadBackExactly)
     const QString text = "first\r\n" + line + "\r\n\r\nlast";
     int changes = 0;
     note.events.Change = [&] { ++changes; };
-    QElapsedTimer step;
-    step.start();
     note.setText(text);
-    qint64 longest = step.elapsed();
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(note.loading()) << "the rest is shown on the event loop";
     EXPECT_EQ(note.Text(), text) << "while it is shown";
-    while (note.loading()) {
-        step.start();
+    while (note.loading())
         QCoreApplication::processEvents();
-        longest = std::max(longest, step.elapsed());
-    }
-    // Far above a frame, far below what a line of a megabyte cost Qt whole (minutes).
-    if (testing_support::wallClockLimitsApply()) {
-        EXPECT_LT(longest, 250);
-    }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(note.Text(), text);
     const QList<int> lengths = blockLengths();
@@ -107,6 +95,23 @@ TEST_F(LongLinesTest, AMegabyteOnOneLineIsHeldInPiecesAndReadBackExactly)
 }
 
 // Long paragraphs of words break between words; one line of a text box stays one line.
+// A step of showing does only what its budget allows: after each piece it asks whether to go
+// on, and the next step carries on where it stopped. (How long a step takes is the note text
+// benchmark's to measure.)
+TEST_F(LongLinesTest, AStepOfShowingStopsAtThePieceItsBudgetAllows)
+{
+    const QString line = run(10 * PieceLength);
+    QTextDocument document;
+    QTextCursor end(&document);
+    int asked = 0;
+    const qsizetype stopped = longlines::insert(end, line, 0, [&] { return ++asked < 3; });
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(stopped, 3 * PieceLength);
+    EXPECT_EQ(longlines::text(document), line.first(stopped));
+    EXPECT_EQ(longlines::insert(end, line, stopped), line.size());
+    EXPECT_EQ(longlines::text(document), line);
+}
+
 TEST_F(LongLinesTest, PiecesEndBetweenWordsOrCharacters)
 {
     QString words;

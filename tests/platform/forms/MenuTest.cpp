@@ -71,6 +71,7 @@ TEST(MenuTree, ArrayElementsLoadAfterTheLastAndClickWithTheirIndex)
     EXPECT_EQ(tags.Count(), 3);
     EXPECT_EQ(tags[1].Caption, "one");
     auto &children = tree.item("mnuMain").children();
+    ASSERT_GE(children.size(), 6u);
     EXPECT_EQ(children[2]->Caption, "[No Tags]");
     EXPECT_EQ(children[3]->Caption, "one");
     EXPECT_EQ(children[4]->Caption, "two");
@@ -97,6 +98,7 @@ TEST(MenuTree, UnloadedArrayElementsLeaveTheirMenu)
     EXPECT_EQ(tags.Count(), 1);
     EXPECT_FALSE(tags.exists(1));
     auto &children = tree.item("mnuMain").children();
+    ASSERT_GE(children.size(), 4u);
     EXPECT_EQ(children[2]->Caption, "[No Tags]");
     EXPECT_EQ(children[3]->Name, "mnuAfter");
     EXPECT_EQ(tags.Load(1).Caption, "[No Tags]");

@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,18 +143,60 @@ TEST_F(Trash, WhatCannotBeTrashedStaysWhereItIsAndSaysWhy)
     EXPECT_TRUE(QDir(trashFolder() + "/files").isEmpty());
 }
 
+// Sets or clears the immutable flag of a folder: a folder no one may change, root included.
+// False where the file system or the process's rights do not allow it.
+bool setImmutable(const QString &folder, bool on)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A folder may refuse a change by its permissions, which root passes, or by its immutable flag,
+// which only a process with the right to set it can give; each way runs where it holds.
 TEST_F(Trash, AFolderThatMayNotChangeKeepsItsFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may change any folder";
-    const QString file = makeFile("locked/file.txt");
-    QFile::setPermissions(m_root.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    const sys::TrashResult r = trash(file);
-    QFile::setPermissions(m_root.filePath("locked"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(r.moved);
-    EXPECT_EQ(r.error, EACCES);
-    EXPECT_TRUE(QFileInfo::exists(file));
-    EXPECT_TRUE(QDir(trashFolder() + "/info").isEmpty());
+    const QString folder = m_root.filePath("locked");
+    struct Way {
+        const char *what;
+        std::function<bool(bool)> lock; // false when this way is not available here
+        int error;
+    };
+    const Way ways[] = {
+        {"no write permission",
+         [&](bool on) {
+             if (::geteuid() == 0) return false; // root may change any folder
+             return QFile::setPermissions(folder, on ? QFile::ReadOwner | QFile::ExeOwner
+                                                     : QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner);
+         },
+         EACCES},
+        {"immutable", [&](bool on) { return setImmutable(folder, on); }, EPERM},
+    };
+    int ran = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        const QString file = makeFile("locked/file.txt");
+        if (!way.lock(true)) continue;
+        ++ran;
+        const sys::TrashResult r = trash(file);
+        ASSERT_TRUE(way.lock(false));
+        EXPECT_FALSE(r.moved);
+        EXPECT_EQ(r.error, way.error);
+        EXPECT_TRUE(QFileInfo::exists(file));
+        EXPECT_TRUE(QDir(trashFolder() + "/info").isEmpty());
+        EXPECT_TRUE(QDir(trashFolder() + "/files").isEmpty());
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "neither way can lock a folder here: running as root, and the file "
+                        "system or the process's rights refuse the immutable flag";
 }
 
 // A data home that cannot be made (a file stands in its way) trashes nothing.

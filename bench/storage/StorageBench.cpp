@@ -9,7 +9,9 @@
 //    into QStrings (the strictest floor) and, for reference, readLine alone.
 // `storage_bench --compare` times the saves against their floors in rounds and prints the
 // ratios (median and worst) with the files written and the syncs, and whether the targets
-// hold; without it, Google Benchmark runs every benchmark.
+// hold, and then a final save against its floor while another process writes a large file
+// (512 MB, not synced, as a download or a build does): the save waits for its own files only;
+// without it, Google Benchmark runs every benchmark.
 #include "StressWorkspace.h"
 
 #include "storage/ContainerFile.h"
@@ -29,7 +31,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace storage;
 using namespace Qt::StringLiterals;
@@ -125,7 +130,8 @@ std::string changeName(Change change)
 // says, from the steady state of editing (after a final and a temporary save).
 class Saving {
 public:
-    explicit Saving(Change change) : m_change(change), m_folder(m_dir.path(), m_fs)
+    explicit Saving(Change change, SaveMode mode = SaveMode::Temporary)
+        : m_change(change), m_mode(mode), m_folder(m_dir.path(), m_fs)
     {
         const Versions &v = versions();
         m_folder.saveDesktop(SaveMode::Final, v.one.settings, v.one.containers);
@@ -141,7 +147,7 @@ public:
                                               : v.one;
         m_flip = !m_flip;
         m_fs.files = m_fs.syncs = 0;
-        const SaveResult r = m_folder.saveDesktop(SaveMode::Temporary, w.settings, w.containers);
+        const SaveResult r = m_folder.saveDesktop(m_mode, w.settings, w.containers);
         if (!r.ok()) std::fprintf(stderr, "%s\n", qPrintable(r.errors.join(u'\n')));
         files = m_fs.files;
         syncs = m_fs.syncs;
@@ -150,6 +156,7 @@ public:
 
 private:
     Change m_change;
+    SaveMode m_mode;
     bool m_flip = true;
     QTemporaryDir m_dir{benchRoot() + u"/save-XXXXXX"_s};
     CountingFileSystem m_fs;
@@ -342,6 +349,45 @@ void BM_FloorReadLinesRaw(benchmark::State &state)
     readLines<false>(state);
 }
 
+// Another process writing a large file on the same disk without syncing it, as a download or
+// a build does; it is half written when the constructor returns, and removed by the destructor.
+class Writer {
+public:
+    static constexpr qint64 Bytes = 512LL * 1024 * 1024;
+    Writer() : m_path(QFile::encodeName(benchRoot() + u"/writer.bin"_s))
+    {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            std::vector<char> chunk(1 << 20, 'x');
+            for (qint64 n = 0; fd >= 0 && n < Bytes; n += qint64(chunk.size()))
+                if (::write(fd, chunk.data(), chunk.size()) < 0) break;
+            ::_exit(0);
+        }
+        struct stat st;
+        while (m_pid > 0 && (::stat(m_path.constData(), &st) != 0 || st.st_size < Bytes / 2)) {
+            int status;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                break;
+            }
+            ::usleep(1000);
+        }
+    }
+    ~Writer()
+    {
+        int status;
+        if (m_pid > 0) ::waitpid(m_pid, &status, 0);
+        ::unlink(m_path.constData());
+    }
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+private:
+    QByteArray m_path;
+    pid_t m_pid = -1;
+};
+
 // Median and worst of timed calls, in milliseconds.
 struct Times {
     double median = 0, worst = 0;
@@ -402,6 +448,28 @@ int compare(int rounds)
     const bool met = full.ours.median <= 1.1 * full.floor.median && moved.files <= 2 &&
                      moved.syncs <= 4 && movedToFull <= 0.1 && nothing.files == 1;
     std::printf("%s\n", met ? "TARGETS MET" : "TARGETS MISSED");
+
+    // A final save puts its own files on the disk: beside a writer it waits no longer than
+    // the floor writing and syncing the same files beside the same writer.
+    Saving saving(Change::Every, SaveMode::Final);
+    saving.save();
+    Floor floor(Change::Every, saving.syncs);
+    floor.save();
+    std::vector<double> ours, floors;
+    for (int i = 0; i < std::max(3, rounds / 10); ++i) {
+        {
+            Writer writer;
+            ours.push_back(timed([&] { saving.save(); }));
+        }
+        {
+            Writer writer;
+            floors.push_back(timed([&] { floor.save(); }));
+        }
+    }
+    const Times o = summary(ours), f = summary(floors);
+    std::printf("%-22s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %6d %6d\n", "final, 512 MB writer",
+                o.median, o.worst, f.median, f.worst, o.median / f.median, o.worst / f.worst,
+                saving.files, saving.syncs);
     return met ? 0 : 1;
 }
 

@@ -52,10 +52,15 @@ void frmMain::LoadSettings()
                            "recovery file?\r\n\r\nThe file name is Quillfern.REC"),
             sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
             QStringLiteral("Quillfern - Recover Last Session"));
-        if (answer == sys::vbYes)
-            folder.acceptRecovery();
-        else
+        if (answer != sys::vbYes) {
             folder.discardRecovery();
+            return;
+        }
+        const storage::SaveResult accepted = folder.acceptRecovery();
+        if (!accepted.ok())
+            sys::MsgBox(QStringLiteral("The recovery could not be carried out:\n") +
+                            accepted.errors.join('\n'),
+                        sys::vbExclamation | sys::vbSystemModal);
     });
 
     storage::SettingsData s;

@@ -103,11 +103,25 @@ void Pictures::decodeImage(int Index, bool first)
             return;
     }
     const QString &path = m_pictureList[Index].PicPath;
+    const bool reminder = m_pictureList[Index].IsReminder;
+    if (reminder && emptyFace(Index, readPictureSize(path))) return;
     const Decoded shown = decodeFile(path, shownAt);
     QSize natural = shown.natural.isValid() ? shown.natural : image.naturalSize();
-    if (natural.isEmpty() && m_pictureList[Index].IsReminder) natural = AlarmFaceSize;
+    if (reminder && emptyFace(Index, natural)) return;
+    if (natural.isEmpty() && reminder) natural = AlarmFaceSize;
     if (shown.tooLarge) tellTooLarge(path, natural);
     image.setPicture(shown.picture, natural);
+}
+
+// A reminder's face is painted at its image's own size, so an image that is too large to
+// decode would make a face as large: the face keeps the size of the program's own, without
+// the image, as for an image that cannot be read.
+bool Pictures::emptyFace(int Index, QSize natural)
+{
+    if (!beyondDecodeLimit(natural)) return false;
+    tellTooLarge(m_pictureList[Index].PicPath, natural);
+    m_imgPicture[Index].setPicture(QPixmap(), AlarmFaceSize);
+    return true;
 }
 
 Pictures::Decoded Pictures::decodeFile(const QString &path, QSize shownAt)
@@ -135,6 +149,7 @@ void Pictures::takeNaturalSize(int Index)
         decodeImage(Index, true);
         return;
     }
+    if (m_pictureList[Index].IsReminder && emptyFace(Index, natural)) return;
     m_imgPicture[Index].setPicture(QPixmap(), natural);
 }
 

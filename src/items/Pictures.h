@@ -121,6 +121,9 @@ private:
     };
     Decoded decodeFile(const QString &path, QSize shownAt);
     void tellTooLarge(const QString &path, QSize natural);
+    // True, leaving the reminder's image empty at the program's face size, when its picture
+    // of `natural` pixels is too large to decode.
+    bool emptyFace(int Index, QSize natural);
     bool exists(int Index) const;
     // The image always fills the frame but for its border; never a negative size.
     void fitImageToFrame(int Index);

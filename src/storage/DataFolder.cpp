@@ -64,7 +64,10 @@ bool DataFolder::exists(const QString &name)
 }
 bool DataFolder::move(const QString &from, const QString &to, QString *cause)
 {
-    return m_fs.rename(pathOf(from), pathOf(to), cause);
+    if (!m_fs.rename(pathOf(from), pathOf(to), cause)) return false;
+    // A file written since the last sync is synced under the name it has now.
+    if (m_unsynced.remove(from)) m_unsynced.insert(to);
+    return true;
 }
 bool DataFolder::write(const QString &name, const QByteArray &bytes, QString *cause)
 {
@@ -244,21 +247,20 @@ void DataFolder::settle(SaveResult &r)
     m_tidied = true;
 }
 
-// The files written since the journal began, and the folders that name them, on the disk: one
-// call per file system they lie on (usually one), not one per file and folder.
+// The files written since the journal began, and the folders the journal wrote, renamed or
+// removed names in, on the disk: each on its own, so that a save waits for its own files and
+// never for what other programs wrote to the same disk.
 void DataFolder::syncNames(const QSet<QString> &written)
 {
     QSet<QString> folders{m_dataPath, containersFolder()};
     if (m_fs.isDir(pathOf(names::Kept))) folders << pathOf(names::Kept);
-    for (const QString &name : written)
-        folders << QFileInfo(writeTarget(pathOf(name))).path();
-    QSet<quint64> synced;
-    for (const QString &folder : folders) {
-        const std::optional<FileStamp> stamp = m_fs.stamp(folder);
-        if (!stamp || synced.contains(stamp->device)) continue;
-        synced.insert(stamp->device);
-        m_fs.syncFileSystem(folder);
+    for (const QString &name : written) {
+        const QString target = writeTarget(pathOf(name));
+        m_fs.syncFile(target);
+        folders << QFileInfo(target).path();
     }
+    for (const QString &folder : folders)
+        m_fs.syncDir(folder);
 }
 
 // The journal's files on the disk; then the journal goes, as it has nothing left to do.
@@ -416,30 +418,48 @@ QStringList DataFolder::takeNotices()
 }
 
 // "Containers/1.con" kept as "Containers/1.con.damaged" (or "-2", "-3", ... when taken).
-QString DataFolder::setAsideName(const QString &name, Flaw flaw)
+std::optional<QString> DataFolder::setAsideName(const QString &name, Flaw flaw)
 {
     static const char *const Suffix[] = {"unreadable", "damaged", "too-large", "utf-16",
                                          "not-loaded"};
-    const QString base = name + u'.' + QLatin1String(Suffix[int(flaw)]);
-    if (!exists(base)) return base;
-    for (int k = 2; k < 10000; ++k) {
-        const QString candidate = base + u'-' + QString::number(k);
-        if (!exists(candidate)) return candidate;
-    }
-    return base;
+    return names::setAsideName(
+        name + u'.' + QLatin1String(Suffix[int(flaw)]),
+        [this](const QString &candidate) { return exists(candidate); }, m_setAsideNames);
+}
+
+QString DataFolder::noNameText(const QString &name) const
+{
+    return QStringLiteral("Could not set \"%1\" aside: every name to keep it under beside it is "
+                          "taken.")
+        .arg(pathOf(name));
 }
 
 QString DataFolder::flawText(const QString &name, Flaw flaw, const QString &cause)
 {
     const QString path = pathOf(name);
+    // A container file that cannot be read is never set aside: it loads at the next start.
+    if (flaw == Flaw::Unreadable && name != names::Settings)
+        return QStringLiteral("Could not read \"%1\": %2. It was not loaded and stays as it is.")
+            .arg(path, cause);
+    const std::optional<QString> aside = setAsideName(name, flaw);
+    // Nowhere to keep it: it is not replaced. A container file is not even loaded, as what a
+    // save wrote from it would load beside it at every start.
+    if (!aside && name.startsWith(names::Set + u'/')) {
+        const QString why =
+            flaw == Flaw::Damaged ? QStringLiteral("it is damaged")
+            : flaw == Flaw::TooLarge
+                ? QStringLiteral("it is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024))
+                : QStringLiteral("it is UTF-16 text");
+        return QStringLiteral("Could not load \"%1\" whole: %2, and every name to keep it under "
+                              "beside it is taken. It was not loaded and stays as it is.")
+            .arg(path, why);
+    }
     const QString keptAs =
-        QStringLiteral(" The file will be kept as \"%1\".").arg(pathOf(setAsideName(name, flaw)));
+        aside ? QStringLiteral(" The file will be kept as \"%1\".").arg(pathOf(*aside))
+              : QStringLiteral(" Every name to keep the file under beside it is taken: it stays "
+                               "as it is and is not replaced.");
     switch (flaw) {
     case Flaw::Unreadable:
-        if (name != names::Settings)
-            return QStringLiteral("Could not read \"%1\": %2. It was not loaded and stays as it "
-                                  "is.")
-                .arg(path, cause);
         return QStringLiteral("Could not read \"%1\": %2. The settings were not loaded.")
                    .arg(path, cause) +
                keptAs;
@@ -560,7 +580,12 @@ SaveResult DataFolder::acceptRecovery()
             if (cut) flaw = Flaw::Damaged;
         }
         if (flaw) {
-            const QString aside = setAsideName(names::Settings, *flaw);
+            const std::optional<QString> kept = setAsideName(names::Settings, *flaw);
+            if (!kept) {
+                r.errors << noNameText(names::Settings);
+                return r;
+            }
+            const QString &aside = *kept;
             journal.append({JournalStep::Keep, names::Settings, aside});
             static const char *const Why[] = {"", "it is damaged", "it is too large",
                                               "it is UTF-16 text", ""};
@@ -621,7 +646,17 @@ SaveResult DataFolder::keepSettings(const QString &why, Flaw flaw, bool askedFor
 {
     SaveResult r;
     Journal journal = settingsContainersBack();
-    const QString aside = setAsideName(names::Recovery, flaw);
+    const std::optional<QString> kept = setAsideName(names::Recovery, flaw);
+    if (!kept) {
+        // It stays where it is, and no save replaces or removes it while it cannot be kept.
+        m_flawed.insert(names::Recovery, flaw);
+        r.errors << QStringLiteral("Could not read \"%1\": %2. It stays as it is: every name to "
+                                   "keep it under beside it is taken.")
+                        .arg(recoveryFile(), why);
+        if (!journal.isEmpty()) commit(journal, r);
+        return r;
+    }
+    const QString &aside = *kept;
     journal.append({JournalStep::Keep, names::Recovery, aside});
     note(names::Recovery,
          askedFor ? QStringLiteral("Could not read \"%1\": %2. The workspace was loaded from "
@@ -641,8 +676,11 @@ bool DataFolder::loadSettings(SettingsData &s)
     if (!m_view.exists(names::Settings)) return false;
     const ReadResult read = readName(names::Settings);
     // A link to a file that is not there yet: no settings, and the first save creates its
-    // target.
-    if (!read.bytes && m_fs.isSymLink(settingsFile()) && !m_fs.exists(settingsFile())) return false;
+    // target. A chain of links that does not end (a loop, or too many links to follow) leads
+    // to no file to write: it cannot be read, as any settings file that cannot be.
+    const QString target = writeTarget(settingsFile());
+    if (!read.bytes && target != settingsFile() && !m_fs.isSymLink(target) && !m_fs.exists(target))
+        return false;
     if (!read.bytes) {
         m_flawed.insert(names::Settings, Flaw::Unreadable);
         note(names::Settings, flawText(names::Settings, Flaw::Unreadable, read.cause));
@@ -732,6 +770,11 @@ ContainerSet DataFolder::loadContainers()
         bool header = false, cut = false;
         ContainerFileData c = readContainerFile(bytes, &header, &cut);
         if (!flaw && (!header || cut)) flaw = Flaw::Damaged;
+        if (flaw && !setAsideName(name, *flaw)) {
+            // Kept where it is under its number, as a file that cannot be read.
+            note(name, flawText(name, *flaw));
+            continue;
+        }
         if (flaw) {
             m_flawed.insert(name, *flaw);
             note(name, flawText(name, *flaw));

@@ -80,6 +80,8 @@ public:
     static constexpr int MaxContainerFiles = 32767;           // ContainerCount is 16-bit
     // A save that writes at most this many bytes carries them in the journal record.
     static constexpr qint64 JournalDataLimit = 1024 * 1024;
+    // A file read in part is set aside as "<name>.damaged" (or the like), else "-2" to "-9999".
+    static constexpr int SetAsideNames = 9999;
 
     explicit DataFolder(QString dataPath, FileSystem &fs = localFileSystem());
     ~DataFolder() override; // puts the journal's files on the disk and removes it
@@ -115,6 +117,8 @@ public:
 
     // Tests and benchmarks choose which way saves commit (bytes carried in the record).
     void setJournalDataLimit(qint64 bytes) { m_journalDataLimit = bytes; }
+    // Tests choose how many names a file read in part may be set aside under.
+    void setSetAsideNames(int count) { m_setAsideNames = count; }
 
 private:
     enum class Flaw { Unreadable, Damaged, TooLarge, Utf16, NotLoaded };
@@ -162,7 +166,9 @@ private:
     static std::optional<Flaw> flawOf(const ReadResult &read, QByteArray &bytes);
     void note(const QString &name, const QString &text);
     QString flawText(const QString &name, Flaw flaw, const QString &cause = {});
-    QString setAsideName(const QString &name, Flaw flaw);
+    QString noNameText(const QString &name) const;
+    // Nothing when every name to keep the file under is taken: it stays where it is.
+    std::optional<QString> setAsideName(const QString &name, Flaw flaw);
     // The pairing line of the settings file as it is now.
     QByteArray settingsPairingNow();
     static QByteArray digestOf(const QByteArray &bytes);
@@ -180,6 +186,7 @@ private:
     FolderView m_view; // what the folder holds once a pending journal has run
     QString m_stuck;   // why a pending journal cannot run; saves wait until it can
     qint64 m_journalDataLimit = JournalDataLimit;
+    int m_setAsideNames = SetAsideNames;
     OpenJournal m_journal;
     QSet<QString> m_unsynced;      // names written since their last sync
     bool m_tidied = false;         // leftovers of earlier runs removed

@@ -37,6 +37,18 @@ inline std::optional<int> fileNumber(const QString &name, const char *suffix = "
     return n;
 }
 
+// A file read only in part is set aside under "<name>.<why>", or when that is taken the
+// first free of "<name>.<why>-2" up to "-<count>"; nothing when every one is taken.
+template <typename Taken>
+std::optional<QString> setAsideName(const QString &base, Taken taken, int count)
+{
+    for (int k = 1; k <= count; ++k) {
+        const QString candidate = k == 1 ? base : base + u'-' + QString::number(k);
+        if (!taken(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
 // The names a reader knows: the settings and recovery files and the container files.
 inline bool isVisible(const QString &name)
 {

@@ -67,6 +67,29 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
                         .arg(containersFolder(), cause);
         return;
     }
+    // Files read only in part are set aside before anything replaces them; the settings
+    // file only when this save replaces it. One that no name is left to keep under stays where
+    // it is: a container file keeps its number, and the settings or recovery file stops the
+    // save.
+    QHash<QString, QString> asides;
+    QSet<int> inPlace;
+    for (auto it = m_flawed.constBegin(); it != m_flawed.constEnd(); ++it) {
+        if (it.key() == names::Settings && mode != SaveMode::Final) continue;
+        if (!exists(it.key())) continue;
+        if (const std::optional<QString> aside = setAsideName(it.key(), it.value())) {
+            asides.insert(it.key(), *aside);
+            continue;
+        }
+        const auto n = it.key().startsWith(names::Set + u'/')
+                           ? names::fileNumber(it.key().mid(names::Set.size() + 1))
+                           : std::nullopt;
+        if (!n) {
+            r.errors << noNameText(it.key()) + QStringLiteral(" Nothing was saved.");
+            return;
+        }
+        inPlace.insert(*n);
+    }
+
     QSet<int> present;
     QList<int> held;
     for (const QString &name : *listing) {
@@ -74,7 +97,8 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
         if (!n) continue;
         present.insert(*n);
         const QString relative = numbered(names::Set, *n);
-        if (!m_known.contains(relative) && !m_flawed.contains(relative)) held.append(*n);
+        if ((!m_known.contains(relative) && !m_flawed.contains(relative)) || inPlace.contains(*n))
+            held.append(*n);
     }
     std::sort(held.begin(), held.end());
     // Told about once, with the folder: files that appeared since the start (a share mounted
@@ -107,19 +131,19 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
         numberOf.append(next++);
     }
 
-    // Files read only in part are set aside before anything replaces them; the settings
-    // file only when this save replaces it.
-    for (auto it = m_flawed.constBegin(); it != m_flawed.constEnd(); ++it) {
-        if (it.key() == names::Settings && mode != SaveMode::Final) continue;
-        if (!exists(it.key())) continue;
-        p.before.append({JournalStep::Keep, it.key(), setAsideName(it.key(), it.value())});
+    for (auto it = asides.constBegin(); it != asides.constEnd(); ++it) {
+        p.before.append({JournalStep::Keep, it.key(), it.value()});
         p.setAside.insert(it.key());
     }
     if (mode == SaveMode::Final && !m_flawed.contains(names::Settings) &&
         !m_known.contains(names::Settings) && m_fs.exists(settingsFile())) {
-        const QString aside = setAsideName(names::Settings, Flaw::NotLoaded);
+        const std::optional<QString> aside = setAsideName(names::Settings, Flaw::NotLoaded);
+        if (!aside) {
+            r.errors << noNameText(names::Settings) + QStringLiteral(" Nothing was saved.");
+            return;
+        }
         note(names::Settings, flawText(names::Settings, Flaw::NotLoaded));
-        p.before.append({JournalStep::Keep, names::Settings, aside});
+        p.before.append({JournalStep::Keep, names::Settings, *aside});
         p.setAside.insert(names::Settings);
     }
 
@@ -127,7 +151,7 @@ void DataFolder::planSave(Plan &p, SaveMode mode, const SettingsData &settings,
     // removes, or marks that there was none; the first one after a final save begins the
     // kept set, saying which settings file it belongs to. Without a kept set beside an
     // existing recovery file (one of an older save), there is nothing to keep.
-    const bool recovery = exists(names::Recovery);
+    const bool recovery = exists(names::Recovery) && !p.setAside.contains(names::Recovery);
     const bool keptThere = m_fs.isDir(pathOf(names::Kept));
     const bool keeping = mode == SaveMode::Temporary && (!recovery || keptThere);
     QSet<int> kept;
@@ -305,7 +329,7 @@ SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
         for (const Plan::File &file : p.containers) {
             if (!file.changed) continue;
             const QString temp = setTemp + file.name.mid(names::Set.size());
-            if (!m_fs.writeFile(pathOf(temp), file.bytes, false, &cause)) {
+            if (!m_fs.writeFile(pathOf(temp), file.bytes, true, &cause)) {
                 r.errors
                     << QStringLiteral("Could not write \"%1\": %2").arg(pathOf(file.name), cause);
                 abandon();
@@ -314,8 +338,10 @@ SaveResult DataFolder::saveDesktop(SaveMode mode, const SettingsData &settings,
             }
             record.append({JournalStep::Move, temp, file.name});
         }
-        // The new files and everything the open journal did, on the disk at once: the
-        // journal then holds this record alone.
+        // The new files (each synced as it was written), their names, and everything the open
+        // journal did, on the disk before the record that moves them: the journal then holds
+        // this record alone.
+        m_fs.syncDir(pathOf(setTemp));
         syncNames(m_unsynced);
         record += p.after;
         record.append({JournalStep::RemoveDir, setTemp});

@@ -260,11 +260,14 @@ bool LocalFileSystem::appendFile(const QString &path, const QByteArray &bytes, Q
 bool LocalFileSystem::replaceFile(const QString &path, const QByteArray &bytes, QString *cause)
 {
     const QString target = writeTarget(path);
+    struct stat st;
+    // Still a link: a chain too long to follow, or a loop. Nothing of it is replaced.
+    if (::lstat(encoded(target).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return failWith(cause, ELOOP);
     const QString temp = replacementTempName(target);
     const QByteArray tempName = encoded(temp);
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return failWith(cause, errno);
-    struct stat st;
     if (::stat(encoded(target).constData(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd, st.st_mode & 07777);
     if (!writeAll(fd, bytes, cause) || !closeChecked(fd, cause) ||
@@ -335,14 +338,6 @@ void LocalFileSystem::syncDir(const QString &dir)
     const int fd = ::open(encoded(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
-    ::close(fd);
-}
-
-void LocalFileSystem::syncFileSystem(const QString &path)
-{
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::syncfs(fd);
     ::close(fd);
 }
 

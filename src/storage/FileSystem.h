@@ -58,7 +58,8 @@ public:
     virtual bool appendFile(const QString &path, const QByteArray &bytes, QString *cause) = 0;
     // Replaces the file atomically, not synced: the bytes go to a hidden file beside it, which
     // is renamed over it, so a reader sees the old bytes or all the new ones. A symbolic link
-    // at `path` stays: its target is replaced, atomically there. Permission bits carry over.
+    // at `path` stays: its target is replaced, atomically there; a chain of links that does
+    // not end within what writeTarget follows is refused (ELOOP). Permission bits carry over.
     virtual bool replaceFile(const QString &path, const QByteArray &bytes, QString *cause) = 0;
     virtual bool mkpath(const QString &dir, QString *cause) = 0;
     // rename(2): atomic, replaces an existing file or empty folder at `to`.
@@ -66,11 +67,10 @@ public:
     virtual bool removeFile(const QString &path, QString *cause) = 0;
     virtual bool removeEmptyDir(const QString &path, QString *cause) = 0;
     // Put a file's bytes (fdatasync) or a folder's entries (fsync) on the disk; best effort.
+    // Nothing syncs more than that: syncfs or sync would wait for every other program's
+    // writes to the same disk.
     virtual void syncFile(const QString &path) = 0;
     virtual void syncDir(const QString &dir) = 0;
-    // Puts everything written to the file system that holds `path` on the disk, files and
-    // folders alike (syncfs): one call for what would take one per file and folder.
-    virtual void syncFileSystem(const QString &path) = 0;
 };
 
 // The real file system.
@@ -92,7 +92,6 @@ public:
     bool removeEmptyDir(const QString &path, QString *cause) override;
     void syncFile(const QString &path) override;
     void syncDir(const QString &dir) override;
-    void syncFileSystem(const QString &path) override;
 };
 
 // One shared instance for callers that pass no file system of their own.
@@ -102,7 +101,8 @@ FileSystem &localFileSystem();
 QString causeOf(int errnoValue);
 
 // Where a write to `path` lands: the file a symbolic link at `path` leads to (through a chain
-// of links), else `path` itself.
+// of up to 40 links, as the system follows), else `path` itself; still a link when the chain
+// goes on (a loop).
 QString writeTarget(const QString &path);
 
 // The hidden name beside `target` under which replaceFile writes, unique per call.

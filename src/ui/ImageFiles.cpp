@@ -89,6 +89,12 @@ bool turned(const QImageReader &reader)
 
 } // namespace
 
+bool beyondDecodeLimit(QSize pixels)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return limit > 0 && !pixels.isEmpty() && qint64(pixels.width()) * pixels.height() * 4 > limit;
+}
+
 QSize shownPictureSize(QSize natural, QSize shownAt)
 {
     if (natural.isEmpty()) return QSize();
@@ -120,10 +126,7 @@ ShownPicture readShownPicture(const QString &path, QSize shownAt)
     }
     shown.image = reader->read();
     if (!shown.natural.isValid()) shown.natural = shown.image.size();
-    if (shown.image.isNull() && !stored.isEmpty()) {
-        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        shown.tooLarge = limit > 0 && qint64(stored.width()) * stored.height() * 4 > limit;
-    }
+    if (shown.image.isNull()) shown.tooLarge = beyondDecodeLimit(stored);
     return shown;
 }
 

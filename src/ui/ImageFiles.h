@@ -21,6 +21,9 @@ QIcon readIconFile(const QString &path);
 // A picture that would need more is refused, and the caller says so.
 inline constexpr qint64 MaxShownPictureBytes = 64 * 1024 * 1024;
 
+// Whether a picture of `pixels` takes more than a decoded picture may (the allocation limit).
+bool beyondDecodeLimit(QSize pixels);
+
 // The size to decode a picture of `natural` pixels at when it is shown stretched over
 // `shownAt` pixels (its own size when that is not known).
 QSize shownPictureSize(QSize natural, QSize shownAt);

@@ -7,7 +7,9 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "items/Pictures.h"
+#include "platform/system/Services.h"
 #include "storage/ContainerFile.h"
+#include "storage/FileSystem.h"
 #include "storage/SettingsFile.h"
 
 #include <QDir>
@@ -17,10 +19,43 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <QtEndian>
+
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 
 namespace {
+
+// A PNG of width x height black one-bit pixels, made without holding them as pixels: small on
+// disk, gigabytes once decoded for a face.
+QByteArray blackPng(quint32 width, quint32 height)
+{
+    const auto be32 = [](quint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToBigEndian(v, b.data());
+        return b;
+    };
+    const auto crc32 = [](const QByteArray &bytes) {
+        quint32 c = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
+        }
+        return ~c;
+    };
+    const auto chunk = [&](const char *type, const QByteArray &data) {
+        const QByteArray body = QByteArray(type, 4) + data;
+        return be32(quint32(data.size())) + body + be32(crc32(body));
+    };
+    // Bit depth 1, greyscale; each row a filter byte and its bits.
+    const QByteArray header = be32(width) + be32(height) + QByteArray("\x01\x00\x00\x00\x00", 5);
+    const QByteArray rows(qsizetype(height) * (1 + (width + 7) / 8), '\0');
+    const QByteArray zlib = qCompress(rows).mid(4); // without Qt's length in front
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) +
+           chunk("IEND", {});
+}
 
 class HostileDataFolder : public testing_support::WorkspaceFixture {
 protected:
@@ -191,6 +226,81 @@ TEST_F(HostileDataFolder, PicturesAndRemindersStayWhenTheirImageCannotBeRead)
             EXPECT_FALSE(p.imgPicture[4].Picture().isNull());
         });
     }
+}
+
+// A reminder's face is painted at its alarm image's own size: an image too large to decode
+// at that size leaves the face at the size of the program's own, showing its time and date
+// without the image, and is said once with the files; the saves keep the records.
+TEST_F(HostileDataFolder, AnAlarmImageTooLargeToDecodeLeavesTheFaceEmpty)
+{
+    const QString path = QDir(dataPath()).filePath("huge.png");
+    {
+        QFile png(path);
+        ASSERT_TRUE(png.open(QIODevice::WriteOnly));
+        png.write(blackPng(8000, 8000));
+    }
+    storage::SettingsData s;
+    storage::ReminderRecord reminder;
+    reminder.left = 600;
+    reminder.top = 3000;
+    reminder.date = "Jan-5-2030";
+    reminder.time = "09:30 AM";
+    reminder.text = "Call";
+    reminder.imagePath = path;
+    storage::ReminderRecord second = reminder;
+    second.left = 2400;
+    s.reminders = {reminder, second};
+    writeDataFile("Quillfern.ini", storage::writeSettingsFile(s));
+
+    const auto calls = run([&](app::Workspace &ws) {
+        const items::Pictures &p = ws.pictures();
+        ASSERT_EQ(ws.records().pictures.count(), 2);
+        for (int r : {0, 1}) {
+            EXPECT_TRUE(p.isShownReminder(r));
+            EXPECT_EQ(p.picTemp[r].Width(), 80 * 15);
+            EXPECT_EQ(p.picTemp[r].Height(), 72 * 15);
+        }
+    });
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(naming(calls, path), 1);
+    EXPECT_TRUE(calls[0].text.contains("8000 x 8000")) << calls[0].text.toStdString();
+    storage::SettingsData saved;
+    storage::readSettingsFile(readDataFile("Quillfern.ini"), saved);
+    EXPECT_EQ(saved.reminders, s.reminders);
+}
+
+// "Yes" to the recovery question when the recovery cannot be carried out (here a journal in
+// the way that cannot be read; a read-only folder does the same to a user who is not root):
+// the user is told so and why, and the settings file as it was is loaded.
+TEST_F(HostileDataFolder, ARecoveryThatCannotBeCarriedOutIsSaid)
+{
+    storage::SettingsData older, newer;
+    older.LinkFontSize = 12;
+    newer.LinkFontSize = 14;
+    writeDataFile("Quillfern.ini", storage::writeSettingsFile(older));
+    writeDataFile("Quillfern.REC", storage::writeSettingsFile(newer));
+    const QString journal = QDir(dataPath()).filePath(".quillfern-journal");
+    ASSERT_TRUE(QDir().mkpath(journal));
+
+    fakes.msgBox.clear();
+    fakes.msgBox.answer(sys::vbYes);
+    app::Workspace ws;
+    ws.state().DataPath = dataPath();
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.LoadSettings();
+    const auto calls = fakes.msgBox.calls();
+    main.NoSave = true;
+    main.Unload();
+
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].title, "Quillfern - Recover Last Session");
+    EXPECT_TRUE(calls[1].text.startsWith("The recovery could not be carried out:\n"))
+        << calls[1].text.toStdString();
+    EXPECT_TRUE(calls[1].text.contains('"' + journal + '"')) << calls[1].text.toStdString();
+    EXPECT_TRUE(calls[1].text.contains(storage::causeOf(EISDIR))) << calls[1].text.toStdString();
+    EXPECT_EQ(ws.state().LinkFontSize, 12);
+    EXPECT_EQ(readDataFile("Quillfern.REC"), storage::writeSettingsFile(newer));
 }
 
 } // namespace

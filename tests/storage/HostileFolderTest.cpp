@@ -106,6 +106,8 @@ struct HostileCase {
     const char *buttons = nullptr;
     // What else holds after the run (a FIFO or a link set aside as it is).
     std::function<void(const Folder &)> check = nullptr;
+    // How many names a file may be set aside under in the run.
+    int setAsideNames = DataFolder::SetAsideNames;
 };
 
 // A container file whose header line is damaged, with a note and two shortcuts.
@@ -175,6 +177,7 @@ void runCase(const HostileCase &c)
     QStringList notices;
     {
         DataFolder folder(f.data, fs);
+        folder.setSetAsideNames(c.setAsideNames);
         if (folder.hasRecoveryFile()) notices += folder.acceptRecovery().notices;
         SettingsData s;
         folder.loadSettings(s);
@@ -307,6 +310,50 @@ TEST(HostileFolder, NothingThatCouldNotBeReadIsDestroyed)
          {{u"data/Quillfern.ini"_s, u"data/Quillfern.ini.unreadable"_s}},
          {u"data/Quillfern.ini"_s},
          aEdit},
+        // Nowhere to keep it: it stays under its number, not loaded, as a file that cannot be
+        // read, and the user's files under the names stay too.
+        {"a damaged container file with every name to keep it under taken",
+         [](const Folder &f, HostileFileSystem &) {
+             f.savedA();
+             put(f.data + u"/Containers/1.con"_s, damagedHeaderFile());
+             for (const char *name : {"1.con.damaged", "1.con.damaged-2", "1.con.damaged-3"})
+                 put(f.data + u"/Containers/"_s + QLatin1String(name), name);
+         },
+         {u"A-0"_s, u"A-2"_s},
+         {u"data/Containers/1.con"_s, u"data/Containers/1.con.damaged"_s,
+          u"data/Containers/1.con.damaged-2"_s, u"data/Containers/1.con.damaged-3"_s},
+         {},
+         {u"data/Containers/1.con"_s},
+         {u"A-0"_s, u"Damaged"_s, u"A-2"_s, u"edit"_s},
+         nullptr,
+         nullptr,
+         nullptr,
+         3},
+        // More links than the system follows: it cannot be read; the chain and the file at its
+        // end stay as they are, the first link set aside.
+        {"a settings file behind a chain of 41 links",
+         [](const Folder &f, HostileFileSystem &) {
+             f.savedA();
+             QDir().mkpath(f.path(u"chain"_s));
+             QFile::rename(f.data + u"/Quillfern.ini"_s, f.path(u"settings.ini"_s));
+             QFile::link(f.path(u"settings.ini"_s), f.path(u"chain/40"_s));
+             for (int k = 39; k >= 1; --k)
+                 QFile::link(f.path(u"chain/%1"_s.arg(k + 1)), f.path(u"chain/%1"_s.arg(k)));
+             QFile::link(f.path(u"chain/1"_s), f.data + u"/Quillfern.ini"_s);
+         },
+         a,
+         {u"settings.ini"_s},
+         {},
+         {u"data/Quillfern.ini"_s},
+         aEdit,
+         nullptr,
+         nullptr,
+         [](const Folder &f) {
+             EXPECT_EQ(QFileInfo(f.data + u"/Quillfern.ini.unreadable"_s).symLinkTarget(),
+                       f.path(u"chain/1"_s));
+             for (int k = 1; k <= 40; ++k)
+                 EXPECT_TRUE(QFileInfo(f.path(u"chain/%1"_s.arg(k))).isSymLink()) << k;
+         }},
         {"a settings file in UTF-16",
          [](const Folder &f, HostileFileSystem &) {
              f.savedA();
@@ -475,6 +522,43 @@ TEST(HostileFolder, AFifoOrDeviceIsSetAsideAsItIs)
         EXPECT_TRUE(QFileInfo(ini).isFile());
         EXPECT_FALSE(QFileInfo(ini).isSymLink());
     }
+}
+
+// A settings file read in part, with every name to keep it under taken, stays as it is: the
+// saves that would replace it (the final save, "Yes" at the prompt) fail, naming it; the
+// temporary saves go on.
+TEST(HostileFolder, ASettingsFileWithNowhereToBeKeptIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"Quillfern.ini"_s);
+    put(ini, utf16(writeSettingsFile(sampleSettings(u"A"_s))));
+    put(ini + u".utf-16"_s, "mine");
+    put(ini + u".utf-16-2"_s, "mine too");
+    const QByteArray bytes = readBytes(ini);
+    {
+        DataFolder folder(dir.path());
+        folder.setSetAsideNames(2);
+        SettingsData s;
+        ASSERT_TRUE(folder.loadSettings(s));
+        EXPECT_EQ(s.ButtonSet, u"Buttons A"_s);
+        const QStringList notices = folder.takeNotices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].contains(u"it stays as it is and is not replaced"_s))
+            << notices[0].toStdString();
+        EXPECT_TRUE(folder.saveDesktop(SaveMode::Temporary, s, {}).ok());
+        const SaveResult exit = folder.saveDesktop(SaveMode::Final, s, {});
+        ASSERT_EQ(exit.errors.size(), 1);
+        EXPECT_TRUE(exit.errors[0].contains(u'"' + ini + u'"')) << exit.errors[0].toStdString();
+    }
+    DataFolder next(dir.path());
+    next.setSetAsideNames(2);
+    ASSERT_TRUE(next.hasRecoveryFile());
+    const SaveResult yes = next.acceptRecovery();
+    ASSERT_EQ(yes.errors.size(), 1);
+    EXPECT_TRUE(yes.errors[0].contains(u'"' + ini + u'"')) << yes.errors[0].toStdString();
+    EXPECT_EQ(readBytes(ini), bytes);
+    EXPECT_EQ(readBytes(ini + u".utf-16"_s), "mine");
+    EXPECT_EQ(readBytes(ini + u".utf-16-2"_s), "mine too");
 }
 
 // A link in place of the settings file is written through: the link stays, and its target

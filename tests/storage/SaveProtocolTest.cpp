@@ -567,10 +567,11 @@ TEST(SaveProtocol, IncrementalSaveMatrix)
         faultMatrix(c);
 }
 
-// A save asks the disk to wait for it at most three times, whatever its mode and however much
-// it changed: one change of the journal commits it (and its folder entry when the journal is
-// new), and a final save puts everything on the disk before the journal goes.
-TEST(SaveProtocol, ASaveSyncsAtMostThreeTimes)
+// A save puts on the disk the files it wrote and the folders it named them in, each on its
+// own, and nothing else of the disk: a temporary save carrying its bytes in the journal waits
+// only for the journal (at most three syncs); a final save, and a large one before its record,
+// sync each file of theirs.
+TEST(SaveProtocol, ASaveSyncsOnlyItsOwnFiles)
 {
     const Workspaces w;
     QList<ContainerFileData> caLarge = w.ca;
@@ -600,20 +601,40 @@ TEST(SaveProtocol, ASaveSyncsAtMostThreeTimes)
          &Workspaces::ca},
         {"final after a final save, one container moved", SaveMode::Final, SaveMode::Final,
          &Workspaces::caMoved},
+        {"final, one large container", SaveMode::Temporary, SaveMode::Final, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root(scratchRoot());
+        const QString data = root.path();
         FaultyFileSystem counting;
-        DataFolder folder(root.path(), counting);
+        DataFolder folder(data, counting);
         ASSERT_TRUE(folder.saveDesktop(SaveMode::Final, w.a, w.ca).ok());
         ASSERT_TRUE(folder.saveDesktop(SaveMode::Temporary, w.a, w.ca).ok());
         ASSERT_TRUE(folder.saveDesktop(c.before, w.a, w.ca).ok());
         counting.arm();
         const QList<ContainerFileData> &set = c.changed ? w.*c.changed : caLarge;
         ASSERT_TRUE(folder.saveDesktop(c.mode, w.a, set).ok());
-        EXPECT_LE(counting.syncs, 3);
-        EXPECT_EQ(loadAfter(root.path(), c.mode == SaveMode::Temporary, true), loaded(&w.a, set));
+        EXPECT_EQ(loadAfter(data, c.mode == SaveMode::Temporary, true), loaded(&w.a, set));
+
+        if (c.mode == SaveMode::Temporary && c.changed) {
+            EXPECT_LE(counting.syncs, 3);
+            continue;
+        }
+        // Every file of the workspace that the save wrote is on the disk, by itself.
+        for (const QString &name : visibleNames(data, counting.written))
+            EXPECT_TRUE(counting.syncedFiles.contains(data + u'/' + name)) << name.toStdString();
+        // Only the program's own files and folders are synced.
+        for (const QString &path : counting.syncedFiles)
+            EXPECT_TRUE(path.startsWith(data + u'/')) << path.toStdString();
+        for (const QString &path : counting.syncedDirs)
+            EXPECT_TRUE(path == data || path.startsWith(data + u"/Containers"_s))
+                << path.toStdString();
+        if (c.mode == SaveMode::Final) {
+            // The container files the save moved or wrote into place are synced too.
+            EXPECT_TRUE(counting.syncedDirs.contains(data + u"/Containers"_s));
+            EXPECT_TRUE(counting.syncedDirs.contains(data));
+        }
     }
 }
 

@@ -325,19 +325,15 @@ void FaultyFileSystem::syncFile(const QString &path)
 {
     if (m_dead) return;
     ++syncs;
+    syncedFiles << path;
     m_real.syncFile(path);
 }
 void FaultyFileSystem::syncDir(const QString &dir)
 {
     if (m_dead) return;
     ++syncs;
+    syncedDirs << dir;
     m_real.syncDir(dir);
-}
-void FaultyFileSystem::syncFileSystem(const QString &path)
-{
-    if (m_dead) return;
-    ++syncs;
-    m_real.syncFileSystem(path);
 }
 
 } // namespace storagetest

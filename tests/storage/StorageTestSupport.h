@@ -59,14 +59,17 @@ public:
         m_count = 0;
         written.clear();
         syncs = 0;
+        syncedFiles.clear();
+        syncedDirs.clear();
     }
     int operations() const { return m_count; }
     bool crashed() const { return m_dead; }
 
     // Since arm(): the paths written (writeFile, appendFile, replaceFile), in order, and the
-    // sync calls (fdatasync or fsync).
+    // sync calls (fdatasync or fsync); the paths given to syncFile and syncDir.
     QStringList written;
     int syncs = 0;
+    QStringList syncedFiles, syncedDirs;
 
     bool exists(const QString &path) override;
     bool isDir(const QString &path) override;
@@ -84,7 +87,6 @@ public:
     bool removeEmptyDir(const QString &path, QString *cause) override;
     void syncFile(const QString &path) override;
     void syncDir(const QString &dir) override;
-    void syncFileSystem(const QString &path) override;
 
 private:
     // True when the operation may go ahead; counts it.

@@ -151,10 +151,10 @@ QString settingOf(const QString &file, const QString &key)
 }
 
 // The exit save into a fresh data folder: [WindowState], [X], [Y], [W], [H] as written.
-QStringList exitSaveBounds(app::Workspace &ws)
+QString exitSaveBounds(app::Workspace &ws)
 {
     QTemporaryDir data;
-    if (!data.isValid()) return {};
+    if (!data.isValid()) return QStringLiteral("(no folder)");
     ws.state().DataPath = data.path();
     ws.main().NoSave = false;
     ws.main().SaveDesktop(false, true);
@@ -163,7 +163,7 @@ QStringList exitSaveBounds(app::Workspace &ws)
     QStringList values;
     for (const char *key : {"[WindowState]", "[X]", "[Y]", "[W]", "[H]"})
         values << settingOf(file, QString::fromLatin1(key));
-    return values;
+    return values.join(u' ');
 }
 
 } // namespace
@@ -217,7 +217,7 @@ TEST(FrameX11, MaximisedAndRestoredTheFrameFitsTheWindowAgain)
     ASSERT_TRUE(waitFor([&] { return main.Width() == main.widget()->width() * 15.0; }, 30000));
 
     const QString width = QString::number(main.widget()->width() * 15);
-    EXPECT_EQ(exitSaveBounds(ws), QStringList({"0", "1500", "1500", width, "5265"}));
+    EXPECT_EQ(exitSaveBounds(ws).toStdString(), ("0 1500 1500 " + width + " 5265").toStdString());
     main.Unload();
 }
 
@@ -236,7 +236,7 @@ TEST(FrameX11, TheExitSaveOfAMaximisedWindowWritesItsRestoredBounds)
     const QRect before = main.widget()->geometry();
     ASSERT_TRUE(doubleClickCaption(main, forms::vbMaximized));
     ASSERT_TRUE(waitFor([&] { return main.widget()->width() > before.width() + 100; }, 30000));
-    EXPECT_EQ(exitSaveBounds(ws), QStringList({"2", "1500", "1500", "10065", "5265"}));
+    EXPECT_EQ(exitSaveBounds(ws).toStdString(), "2 1500 1500 10065 5265");
     main.Unload();
 }
 

@@ -52,7 +52,10 @@ void frmEditLink::layOut()
          height);
     setKeyPreview(true);
 
-    // The frames carry their titles printed on them.
+    Frame2.Move(120, 120, 5055, 2640);
+    Frame1.Move(5295, 120, 2415, 2640);
+    // The frames carry their titles printed on them, once they have their size: a drawing made
+    // on a box before it grows keeps only what fitted the smaller box.
     const std::pair<forms::PictureBox *, const char *> frames[] = {{&Frame2, "Shortcut Properties"},
                                                                    {&Frame1, "Shortcut Style"}};
     for (const auto &[frame, title] : frames) {
@@ -64,8 +67,6 @@ void frmEditLink::layOut()
         frame->setCurrentY(45);
         frame->Print(QString::fromLatin1(title));
     }
-    Frame2.Move(120, 120, 5055, 2640);
-    Frame1.Move(5295, 120, 2415, 2640);
 
     struct Row {
         forms::Label *label;

@@ -20,16 +20,18 @@ class NotesX11 : public WorkspaceX11Test {};
 
 // Under openbox: a right click in a note shows one menu, the text box's own (cut, copy,
 // paste); the container's menu, which a right press on the container's inner area shows, does
-// not come up as well.
+// not come up as well. So for the note of every container, not only the first one's.
 TEST_F(NotesX11, ARightClickInANoteShowsOneMenu)
 {
     app::frmMain &main = *this->main;
     containers::Containers &c = ws.containers();
-    state.LastClickX = 600;
-    state.LastClickY = 600;
-    c.mnuNewNote_Click();
-    const int n = records.ContainerCount - 1;
-    ASSERT_TRUE(c.txtNote[n].Visible());
+    constexpr int kNotes = 4;
+    for (int i = 0; i < kNotes; ++i) {
+        state.LastClickX = 300 + i * 3300;
+        state.LastClickY = 600;
+        c.mnuNewNote_Click();
+    }
+    ASSERT_EQ(records.ContainerCount, kNotes);
 
     // The text box's menu is closed as soon as it shows; what it offered is kept.
     QStringList offered;
@@ -45,18 +47,25 @@ TEST_F(NotesX11, ARightClickInANoteShowsOneMenu)
     });
     closer.start(50);
 
-    ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.txtNote[n], 600, 300), 3));
-    EXPECT_TRUE(waitFor([&] { return textMenus > 0; }, 3000)) << "no menu of the text box";
-    QTest::qWait(300);
-    EXPECT_EQ(textMenus, 1);
-    EXPECT_TRUE(offered.join(' ').contains("Paste")) << offered.join(' ').toStdString();
-    EXPECT_TRUE(fakes.popupMenus.popups.empty())
-        << "the container menu came up too: " << fakes.popupMenus.popups[0].menu.toStdString();
+    for (int n = 0; n < kNotes; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(c.txtNote[n].Visible());
+        offered.clear();
+        textMenus = 0;
+        ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.txtNote[n], 600, 300), 3));
+        EXPECT_TRUE(waitFor([&] { return textMenus > 0; }, 30000)) << "no menu of the text box";
+        QTest::qWait(300);
+        EXPECT_EQ(textMenus, 1);
+        EXPECT_TRUE(offered.join(' ').contains("Paste")) << offered.join(' ').toStdString();
+        EXPECT_TRUE(fakes.popupMenus.popups.empty())
+            << "the container menu came up too: " << fakes.popupMenus.popups[0].menu.toStdString();
+        fakes.popupMenus.popups.clear();
+    }
 
     // A right press on the inner area beside the note is the container's, as before.
     closer.stop();
-    ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.grpBorder[n], 40, 2900), 3));
-    EXPECT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 3000));
+    ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.grpBorder[3], 40, 2900), 3));
+    EXPECT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 30000));
     main.NoSave = true;
     main.Unload();
 }

@@ -1,6 +1,7 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
+#include "platform/forms/Colors.h"
 #include "platform/forms/Events.h"
 #include "shortcuts/frmEditLink.h"
 #include "support/ControlInput.h"
@@ -8,6 +9,8 @@
 #include "ui/TopmostRegistry.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
 #include <functional>
 
 using shortcuts::frmEditLink;
@@ -162,6 +165,39 @@ TEST_F(Properties, EveryLabelShowsItsWholeCaption)
         EXPECT_TRUE(checked);
         s().UnselectAllLinks(true);
     }
+}
+
+// Each frame shows its title along its top, the whole of it: ink as wide as the title's text.
+TEST_F(Properties, EachFrameShowsItsTitle)
+{
+    state.CurrentLink = 0;
+    bool checked = false;
+    edit(false, [&](frmEditLink &f) {
+        checked = true;
+        const std::pair<forms::PictureBox *, const char *> frames[] = {
+            {&f.Frame2, "Shortcut Properties"}, {&f.Frame1, "Shortcut Style"}};
+        for (const auto &[frame, title] : frames) {
+            SCOPED_TRACE(title);
+            const QRect at = frame->pixelRect();
+            ASSERT_FALSE(at.isEmpty());
+            const QImage shown = f.widget()->grab(at).toImage();
+            const QRgb back = forms::toQColor(frame->BackColor()).rgb();
+            // The columns of the title strip that hold ink, inside the frame's border.
+            int first = shown.width(), last = -1;
+            for (int y = 3; y < std::min(shown.height(), 22); ++y)
+                for (int x = 3; x < shown.width() - 3; ++x)
+                    if (shown.pixel(x, y) != back) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            const int wanted =
+                QFontMetrics(frame->font()).horizontalAdvance(QString::fromLatin1(title));
+            EXPECT_GE(last - first + 1, wanted * 8 / 10) << "ink from " << first << " to " << last;
+            EXPECT_LT(last - first + 1, wanted + 20) << "ink from " << first << " to " << last;
+        }
+        f.cmdEditCancel_Click();
+    });
+    EXPECT_TRUE(checked);
 }
 
 // The colour well opens the colour dialog at the colour it shows.

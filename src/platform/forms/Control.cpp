@@ -228,6 +228,9 @@ void Control::becomeWindowed(QWidget *widget)
     if (m_cursor) widget->setCursor(*m_cursor);
     widget->setAcceptDrops(m_oleDrop);
     widget->setEnabled(m_enabled);
+    // An editor made late added its input widgets before it became the control's widget: a
+    // press on them stays with it from here on, as on an editor made with the control.
+    applyMousePropagation();
     applyTabStop();
     if (parent) placeInStack();
     m_deferred = false;

@@ -7,6 +7,7 @@
 #include "platform/system/X11Desktop.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -17,6 +18,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -200,8 +202,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_handedOver) return afterHandOver(watched, event);
         if (event->type() == QEvent::MouseButtonRelease) {
             end();
         } else if (event->type() == QEvent::MouseMove) {
@@ -209,31 +212,90 @@ protected:
             if (!e->buttons().testFlag(Qt::LeftButton)) {
                 end();
             } else if (e->globalPosition().toPoint() != m_pressedAt) {
-                if (QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr)
-                    handOver(*handle);
-                end();
+                m_time = e->timestamp();
+                QWindow *handle = m_form.m_widget ? m_form.m_widget->windowHandle() : nullptr;
+                if (!handle || !handOver(*handle)) end();
             }
         }
         return false;
     }
 
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_watch.timerId()) return;
+        if (m_releaseSent) {
+            // Our release came to nothing (no window of the program had the press): the
+            // next press starts afresh anyway.
+            if (m_clock.elapsed() > kReleaseWaitMs) end();
+            return;
+        }
+        if (sys::x11::leftButtonDown()) return;
+        // The button is up. A window manager that took the request only after the release
+        // would keep moving the window with the pointer until the next click: it stops here.
+        // Then the press ends for the program too.
+        sys::x11::cancelMoveResize(m_window);
+        sys::x11::sendLeftButtonRelease(m_window, static_cast<quint32>(m_time + m_clock.restart()));
+        m_releaseSent = true;
+    }
+
 private:
+    static constexpr qint64 kReleaseWaitMs = 2000;
+
     // The window manager takes over from the press: a pointer moving fast has gone on before
-    // this first move arrives, and a start from where it is now would lose that much.
-    void handOver(QWindow &handle)
+    // this first move arrives, and a start from where it is now would lose that much. True
+    // while this program waits for the end of the window manager's move.
+    bool handOver(QWindow &handle)
     {
         const qreal ratio = handle.devicePixelRatio();
-        if (sys::x11::startMoveResize(
+        if (!sys::x11::startMoveResize(
                 static_cast<quint32>(handle.winId()), qRound(m_pressedAt.x() * ratio),
-                qRound(m_pressedAt.y() * ratio), m_move ? Qt::Edges() : m_edges))
-            return;
-        m_move ? handle.startSystemMove() : handle.startSystemResize(m_edges);
+                qRound(m_pressedAt.y() * ratio), m_move ? Qt::Edges() : m_edges)) {
+            m_move ? handle.startSystemMove() : handle.startSystemResize(m_edges);
+            return false;
+        }
+        // The window manager has the release: neither Qt nor the controls hear of it, and both
+        // would take the button as still down (the moves, the next clicks and right clicks
+        // going to the control pressed). Their press ends when the window manager's move
+        // does, with a release of our own.
+        m_handedOver = true;
+        m_window = static_cast<quint32>(handle.winId());
+        m_clock.start();
+        LightLayer::pressTakenAway();
+        m_watch.start(10, this);
+        return true;
+    }
+
+    bool afterHandOver(QObject *watched, QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            // Before ours: the button went up before the window manager took the pointer, and
+            // the release is the user's, for everyone. A move the window manager starts only
+            // now would wait for the next click: it is called off.
+            if (!m_releaseSent) {
+                sys::x11::cancelMoveResize(m_window);
+                end();
+                return false;
+            }
+            // Ours: Qt's window takes it, which ends the press in Qt; the controls had theirs
+            // taken away when the move began.
+            if (!watched->isWidgetType()) return false;
+            end();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            end();
+            return false;
+        default:
+            return false;
+        }
     }
 
     // Done: the form lets go of it, and it goes once the event that ended it is through.
     void end()
     {
         qApp->removeEventFilter(this);
+        m_watch.stop();
         m_form.m_armedAction.release();
         deleteLater();
     }
@@ -242,6 +304,12 @@ private:
     bool m_move;
     Qt::Edges m_edges;
     QPoint m_pressedAt;
+    bool m_handedOver = false;
+    bool m_releaseSent = false;
+    quint32 m_window = 0;
+    quint64 m_time = 0; // the X server's time of the move that handed the press on
+    QElapsedTimer m_clock;
+    QBasicTimer m_watch;
 };
 
 void Form::armSystemAction(bool move, Qt::Edges edges)
@@ -261,10 +329,26 @@ void Form::startSystemResize(Qt::Edges edges)
     armSystemAction(false, edges);
 }
 
+// Leaving the normal state keeps its numbers; coming back takes them again, before any
+// handler of the change reads them.
+void Form::enterState(int state)
+{
+    if (state == m_windowState) return;
+    if (m_windowState == vbNormal) {
+        m_restored = {m_left, m_top, m_width, m_height};
+    } else if (state == vbNormal) {
+        m_left = m_restored.left;
+        m_top = m_restored.top;
+        m_width = m_restored.width;
+        m_height = m_restored.height;
+    }
+    m_windowState = state;
+}
+
 void Form::setWindowState(int state)
 {
     if (state == m_windowState) return;
-    m_windowState = state;
+    enterState(state);
     m_applying = true;
     if (state == vbMinimized)
         m_widget->setWindowState(Qt::WindowMinimized);
@@ -527,9 +611,14 @@ bool Form::windowEvent(QEvent *event, bool &handled)
         return true;
     case QEvent::WindowStateChange: {
         const Qt::WindowStates s = m_widget->windowState();
-        m_windowState = (s & Qt::WindowMinimized)   ? vbMinimized
-                        : (s & Qt::WindowMaximized) ? vbMaximized
-                                                    : vbNormal;
+        const int state = (s & Qt::WindowMinimized)   ? vbMinimized
+                          : (s & Qt::WindowMaximized) ? vbMaximized
+                                                      : vbNormal;
+        // A change the program did not ask for (the window manager's) keeps and restores
+        // the normal numbers as one it asked for does.
+        const bool restored = state == vbNormal && m_windowState != vbNormal;
+        enterState(state);
+        if (restored) applyGeometry();
         if (events.Resize) events.Resize();
         return true;
     }

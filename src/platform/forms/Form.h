@@ -167,6 +167,12 @@ private:
     FormStyle m_style;
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
     int m_windowState = vbNormal;
+    // The numbers of the normal window while it is maximised or minimised (the numbers then
+    // are the window's as it shows); it gets them back when it is restored.
+    struct Bounds {
+        double left = 0, top = 0, width = 0, height = 0;
+    } m_restored;
+    void enterState(int state);
     bool m_loaded = false;
     bool m_keyPreview = false;
     bool m_layered = false;

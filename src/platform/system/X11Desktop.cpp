@@ -196,6 +196,30 @@ void setOnEveryDesktop(quint32 window)
     xcb_flush(c);
 }
 
+namespace {
+constexpr uint32_t kMoveResizeCancel = 11;
+
+void sendMoveResize(xcb_connection_t *c, xcb_window_t window, int rootX, int rootY,
+                    uint32_t direction)
+{
+    const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = moveResize;
+    event.data.data32[0] = static_cast<uint32_t>(rootX);
+    event.data.data32[1] = static_cast<uint32_t>(rootY);
+    event.data.data32[2] = direction;
+    event.data.data32[3] = XCB_BUTTON_INDEX_1;
+    event.data.data32[4] = 1; // a request of an ordinary program
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+} // namespace
+
 bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges)
 {
     xcb_connection_t *c = connection();
@@ -216,23 +240,54 @@ bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges)
         direction = 7;
     else if (right)
         direction = 3;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = moveResize;
-    event.data.data32[0] = static_cast<uint32_t>(rootX);
-    event.data.data32[1] = static_cast<uint32_t>(rootY);
-    event.data.data32[2] = direction;
-    event.data.data32[3] = XCB_BUTTON_INDEX_1;
-    event.data.data32[4] = 1; // a request of an ordinary program
     // The window manager grabs the pointer for the gesture: the program's grab goes first.
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    sendMoveResize(c, window, rootX, rootY, direction);
     return true;
+}
+
+void cancelMoveResize(quint32 window)
+{
+    if (xcb_connection_t *c = connection(); c && window)
+        sendMoveResize(c, window, 0, 0, kMoveResizeCancel);
+}
+
+bool leftButtonDown()
+{
+    xcb_connection_t *c = connection();
+    if (!c) return false;
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, rootWindow(c)), nullptr);
+    const bool down = reply && (reply->mask & XCB_BUTTON_MASK_1);
+    std::free(reply);
+    return down;
+}
+
+void sendLeftButtonRelease(quint32 window, quint32 time)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, window), nullptr);
+    if (!reply) return;
+    xcb_button_release_event_t event{};
+    event.response_type = XCB_BUTTON_RELEASE;
+    event.detail = XCB_BUTTON_INDEX_1;
+    event.time = time;
+    event.root = reply->root;
+    event.event = window;
+    event.child = XCB_NONE;
+    event.root_x = reply->root_x;
+    event.root_y = reply->root_y;
+    event.event_x = reply->win_x;
+    event.event_y = reply->win_y;
+    // The state before the release: the left button down, with the keys held now.
+    event.state = static_cast<uint16_t>((reply->mask & 0xFF) | XCB_BUTTON_MASK_1);
+    event.same_screen = reply->same_screen;
+    std::free(reply);
+    // No event mask: the event goes to the client that made the window, this program.
+    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
 }
 
 void setMoveOnlyWindow(quint32 window)

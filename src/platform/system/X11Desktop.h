@@ -35,6 +35,17 @@ void setPaletteWindowType(quint32 window);
 // button was pressed: the window manager follows the pointer from there, however far it has
 // gone since. False when no window manager takes such requests.
 bool startMoveResize(quint32 window, int rootX, int rootY, Qt::Edges edges);
+// Tells the window manager to end a move or resize that startMoveResize asked for, if one is
+// still going: it began only after the button had gone up, and would otherwise wait for the next
+// click (_NET_WM_MOVERESIZE_CANCEL). One that ended with the release is not affected.
+void cancelMoveResize(quint32 window);
+// The left button is held down now, wherever the pointer is (the window manager may hold the
+// pointer for a move); false off X11.
+bool leftButtonDown();
+// Tells this program's own window that the left button went up at the pointer, as the X server
+// would have had the window manager not taken that release: the end of a press handed on with
+// startMoveResize. The event comes back through the event loop like any release.
+void sendLeftButtonRelease(quint32 window, quint32 time);
 // Marks a window the window manager may move but not close, minimise, maximise or resize, and
 // draws no frame around: a splash window in EWMH terms (the one type openbox also keeps its
 // close button from), with Motif hints asking for the same of other window managers. Takes

@@ -1,3 +1,5 @@
+#include "support/ControlInput.h"
+
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
@@ -113,3 +115,27 @@ TEST_F(LoadedTextBox, TakesItsPlaceInTheTabOrderOfItsLoad)
 }
 
 } // namespace
+
+// A press on a loaded box stays with it, as on element 0: a right press that the box leaves to
+// its own menu does not reach the holder as well, whichever element it is.
+TEST_F(LoadedTextBox, APressOnAnyElementDoesNotReachTheHolder)
+{
+    QStringList holderPresses;
+    holder.events.MouseDown = [&](int button, int, double, double) {
+        holderPresses << QString::number(button);
+    };
+    for (int i = 0; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        TextBox &box = i == 0 ? boxes[0] : boxes.Load(i);
+        box.Move(150 + i * 1800, 2000, 1500, 900);
+        box.setVisible(true);
+        ASSERT_NE(box.ownWidget(), nullptr);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+            controlinput::press(box, 300, 300, button);
+        EXPECT_TRUE(holderPresses.isEmpty()) << holderPresses.join(' ').toStdString();
+        holderPresses.clear();
+    }
+    // The holder's own area is the holder's.
+    controlinput::press(holder, 7500, 4500, Qt::RightButton);
+    EXPECT_EQ(holderPresses, QStringList({"2"}));
+}

@@ -16,6 +16,7 @@
 namespace {
 
 using testing_support::clickSeen;
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -46,7 +47,7 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     main->NoSave = true;
     main->Move(1500, 1500, 12000, 7500);
     main->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget(), kLoadedMachineMs));
     auto make = [&](double x, double y) {
         state.LastClickX = float(x);
         state.LastClickY = float(y);
@@ -66,14 +67,15 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
 
     ASSERT_TRUE(
         clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, 3000));
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, kLoadedMachineMs));
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main->widget(); }, kLoadedMachineMs));
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 3000))
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, kLoadedMachineMs))
         << "Ctrl+F1 opens the tile";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 3000))
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, kLoadedMachineMs))
         << "and shrinks it again";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     EXPECT_TRUE(TestAccess::isFolded(c, parent));
@@ -83,7 +85,7 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     state.CurrentContainer = -1;
     ASSERT_TRUE(pointerTo(screenAt(c.grpBorder[parent], 1800, 150)));
     ASSERT_TRUE(xdotool({"click", "3"}));
-    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, kLoadedMachineMs));
     EXPECT_EQ(state.CurrentContainer, parent) << "the menu of the container under the title";
     main->Unload();
 }

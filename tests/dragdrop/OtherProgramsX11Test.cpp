@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QDragMoveEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -82,6 +83,32 @@ public:
 private:
     QStringList m_args;
     QPoint m_last;
+};
+
+// Whether this program has seen a drag from another program come to a point of the screen,
+// with Ctrl held when asked.
+class DragSeen : public QObject {
+public:
+    DragSeen(QPoint at, bool ctrl) : m_at(at), m_ctrl(ctrl) { qApp->installEventFilter(this); }
+    bool arrived = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+            const auto *drag = static_cast<QDragMoveEvent *>(event);
+            const QPoint at = widget->mapToGlobal(drag->position().toPoint());
+            if ((at - m_at).manhattanLength() <= 2 &&
+                (!m_ctrl || drag->modifiers() & Qt::ControlModifier))
+                arrived = true;
+        }
+        return false;
+    }
+
+private:
+    QPoint m_at;
+    bool m_ctrl;
 };
 
 // Real popup menus, each closing by itself once it has taken the click that opened it; what
@@ -343,16 +370,20 @@ TEST_F(OtherProgramsX11, TheSourceHearsOfAMoveOnlyWhereTheFileWasMoved)
         Peer source({"source", QString::number(PeerX), QString::number(PeerY), "files", offered});
         ASSERT_TRUE(source.ready());
         // Ctrl is held before the pointer comes over the target and let go only once the
-        // source heard how the drop ended: each step over the target is made with it, however
-        // late the program reads the steps.
+        // source heard how the drop ended; the button is let go only once the program saw the
+        // drag at its end point, with Ctrl where it is held: however late the program reads
+        // the steps, the drop is where and as the test made it.
+        DragSeen seen(t.where(), t.ctrl);
         Gesture g;
         g.at(centre(source.window())).press();
         if (t.ctrl) g.keyDown("ctrl");
-        g.glideTo(t.where(), 10).release();
-        const bool ran = g.run();
+        const bool carried = g.glideTo(t.where(), 10).run();
+        const bool arrived = carried && waitFor([&] { return seen.arrived; }, kLoadedMachineMs);
+        const bool released = Gesture().release().run();
         const QString told = source.line("ended");
         if (t.ctrl) xdotool({"keyup", "ctrl"});
-        ASSERT_TRUE(ran);
+        ASSERT_TRUE(carried && released);
+        EXPECT_TRUE(arrived) << "the program never saw the drag at its end point";
         EXPECT_EQ(told, t.told);
         EXPECT_EQ(fakes.fileOperations.trashed.contains(offered), t.moved);
     }

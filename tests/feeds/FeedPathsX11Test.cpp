@@ -54,7 +54,9 @@ TEST_F(FeedPathsX11, CtrlETheTypedAddressAndEnterMakeAFeedThatF11Refreshes)
     main.TimerHide.setEnabled(false);
     TestAccess::setOnlineCheck(ws->feeds(), [] { return true; });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
-    QTest::qWait(500); // what the window manager does with a new window is done
+    // The window manager has given the new window the keys.
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
 
     // The dialog is modal: what is typed into it happens inside its own loop. The offered
     // "http://" is selected when the box gets the keys: the typed address takes its place.

@@ -28,6 +28,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 xcb_connection_t *connection()
@@ -89,7 +90,8 @@ template <class T> T *shown()
     return nullptr;
 }
 
-// Runs step once a shown T is stacked by the window manager; gives up after 5 s.
+// Runs step once a shown T is stacked by the window manager; gives up when the time a loaded
+// machine needs is up.
 template <class T> void whenStacked(const std::function<void(T &)> &step)
 {
     auto *poll = new QTimer;
@@ -101,7 +103,7 @@ template <class T> void whenStacked(const std::function<void(T &)> &step)
             poll->deleteLater();
             poll->stop();
             step(*t);
-        } else if (started->elapsed() > 5000) {
+        } else if (started->elapsed() > kLoadedMachineMs) {
             poll->deleteLater();
             poll->stop();
             ADD_FAILURE() << "no dialog came up";
@@ -140,10 +142,12 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
         auto *colors = static_cast<containers::frmConColors *>(
             forms::findLoadedForm(QStringLiteral("frmConColors")));
         ASSERT_NE(colors, nullptr);
-        ASSERT_TRUE(waitFor([&] { return stackPosition(colors->widget()) >= 0; }, 5000));
+        ASSERT_TRUE(
+            waitFor([&] { return stackPosition(colors->widget()) >= 0; }, kLoadedMachineMs));
         colorsChecked = true;
-        EXPECT_TRUE(waitFor(
-            [&] { return stackPosition(colors->widget()) > stackPosition(main.widget()); }, 3000));
+        EXPECT_TRUE(
+            waitFor([&] { return stackPosition(colors->widget()) > stackPosition(main.widget()); },
+                    kLoadedMachineMs));
         EXPECT_TRUE(allows(colors->widget(), "_NET_WM_ACTION_CLOSE"));
         EXPECT_FALSE(allows(colors->widget(), "_NET_WM_ACTION_MINIMIZE"));
         EXPECT_FALSE(allows(colors->widget(), "_NET_WM_ACTION_MAXIMIZE_HORZ"));
@@ -154,7 +158,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
                     return stackPosition(&dialog) > stackPosition(main.widget()) &&
                            stackPosition(&dialog) > stackPosition(colors->widget());
                 },
-                3000));
+                kLoadedMachineMs));
             EXPECT_EQ(dialog.currentColor(), forms::toQColor(0x336699));
             dialog.reject();
         });
@@ -166,7 +170,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (forms::Form *f = forms::findLoadedForm(QStringLiteral("frmConColors"))) f->Unload();
     });
-    guard.start(20000);
+    guard.start(kLoadedMachineMs);
     c.mnuContainerColors_Click();
     EXPECT_TRUE(colorsChecked);
     EXPECT_TRUE(colorChecked);
@@ -174,8 +178,8 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
     bool boxChecked = false;
     whenStacked<QMessageBox>([&](QMessageBox &box) {
         boxChecked = true;
-        EXPECT_TRUE(
-            waitFor([&] { return stackPosition(&box) > stackPosition(main.widget()); }, 3000));
+        EXPECT_TRUE(waitFor([&] { return stackPosition(&box) > stackPosition(main.widget()); },
+                            kLoadedMachineMs));
         box.accept();
     });
     sys::MsgBox(QStringLiteral("Nothing to see here"), sys::vbInformation,

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 } // namespace
 
@@ -28,17 +29,19 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
     state.Loading = false;
     main.Move(-100, 1500, 10065, 5265);
     main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ws.options().set(app::Option::AnimateDock, true);
     EXPECT_TRUE(main.DockMe(true));
-    EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, kLoadedMachineMs));
     EXPECT_EQ(main.Left(), 40 - 10065);
     const int stripRight = forms::twipsToPixelsX(40 - 10065) + main.widget()->width();
-    EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().right() + 1 == stripRight; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.widget()->geometry().right() + 1 == stripRight; },
+                        kLoadedMachineMs));
     EXPECT_LE(stripRight, forms::twipsToPixelsX(40) + 1);
     EXPECT_TRUE(TestAccess::Undock(main));
-    EXPECT_TRUE(waitFor(
-        [&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); }, 3000));
+    EXPECT_TRUE(
+        waitFor([&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(-100); },
+                kLoadedMachineMs));
     main.NoSave = true;
     main.Unload();
 }

@@ -26,6 +26,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -49,7 +50,7 @@ bool maximizeByCaption(app::frmMain &main)
     const QWidget *bar = main.picMoveMe.widget();
     if (!pointerTo(bar->mapToGlobal(QPoint(20, bar->height() / 2)))) return false;
     if (!xdotool({"click", "--repeat", "2", "--delay", "80", "1"})) return false;
-    return waitFor([&] { return main.WindowState() == forms::vbMaximized; }, 3000);
+    return waitFor([&] { return main.WindowState() == forms::vbMaximized; }, kLoadedMachineMs);
 }
 
 class EnlargeX11 : public ::testing::Test {
@@ -89,7 +90,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
     const QPoint shownPart = onScreen(inner).topLeft() + QPoint(10, 30);
     ASSERT_TRUE(waitFor(
         [&] { return screenRect(QRect(shownPart, QSize(1, 1))).pixelColor(0, 0) == inside; },
-        3000));
+        kLoadedMachineMs));
 
     ASSERT_TRUE(maximizeByCaption(main));
     // Below the title row, inside the rounded corners: all of it the inner area's colour.
@@ -101,7 +102,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
                     if (shown.pixelColor(x, y) != inside) return false;
             return true;
         },
-        3000))
+        kLoadedMachineMs))
         << "part of the inner area is not painted";
     main.Unload();
 }
@@ -136,7 +137,7 @@ TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarge
     main.LoadSettings();
     main.TimerHide.setEnabled(false);
     main.NoSave = true;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     const items::Pictures &p = ws.pictures();
     ASSERT_EQ(ws.records().PictureCount, 2);
     const QWidget *face = p.picTemp[0].widget();
@@ -146,7 +147,7 @@ TEST_F(EnlargeX11, AReminderCutOffByTheEdgeShowsItsWholeFaceOnceTheWindowIsLarge
     ASSERT_TRUE(maximizeByCaption(main));
     const QImage printed = p.picTemp[0].Image().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(printed, inSight) << "the face was printed only where it showed";
-    EXPECT_TRUE(waitFor([&] { return screenRect(onScreen(face)) == inSight; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return screenRect(onScreen(face)) == inSight; }, kLoadedMachineMs))
         << "the face on the screen is not the printed face";
     main.Unload();
 }

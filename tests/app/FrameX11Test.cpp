@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 using testing_support::pointerTo;
@@ -52,7 +53,7 @@ TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
     Other other;
     other.setGeometry(100, 700, 600, 250);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kLoadedMachineMs));
 
     app::Workspace ws;
     app::frmMain &main = ws.main();
@@ -65,13 +66,13 @@ TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
     const QPoint elsewhere(300, 850);
     ASSERT_TRUE(pointerTo(elsewhere));
     ASSERT_TRUE(xdotool({"click", "1"}));
-    ASSERT_TRUE(waitFor([&] { return other.presses == 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return other.presses == 1; }, kLoadedMachineMs));
 
     ASSERT_TRUE(pointerTo(edge));
     ASSERT_TRUE(xdotool({"click", "1"}));
     ASSERT_TRUE(pointerTo(elsewhere));
     ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(waitFor([&] { return other.presses == 2; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return other.presses == 2; }, kLoadedMachineMs))
         << "the window manager kept the pointer";
     EXPECT_EQ(main.widget()->geometry(), before);
 
@@ -84,7 +85,8 @@ TEST(FrameX11, AClickOnTheEdgeResizesNothingAndADragResizes)
         QTest::qWait(100);
     }
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(waitFor([&] { return main.widget()->height() >= before.height() + 40; }, 3000))
+    EXPECT_TRUE(
+        waitFor([&] { return main.widget()->height() >= before.height() + 40; }, kLoadedMachineMs))
         << main.widget()->height() << " from " << before.height();
     main.Unload();
 }
@@ -116,7 +118,7 @@ TEST(FrameX11, AFastCornerDragEndsWhereTheCornerIsReleased)
     QTest::qWait(300);
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     const QSize wanted = before.size() + QSize(by.x(), by.y());
-    EXPECT_TRUE(waitFor([&] { return main.widget()->size() == wanted; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return main.widget()->size() == wanted; }, kLoadedMachineMs))
         << main.widget()->width() << "x" << main.widget()->height() << " for " << wanted.width()
         << "x" << wanted.height();
     // The surface follows the frame.

@@ -23,6 +23,7 @@
 #include <memory>
 
 namespace {
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 bool xdotool(const QStringList &arguments)
@@ -100,23 +101,24 @@ TEST(HotkeyX11, SuperSHidesTheWorkspaceInFrontAndShowsItAgainAlsoWithCapsLock)
     main.TimerHide.setEnabled(false);
     main.Move(3000, 3000, 10065, 5265);
     main.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     main.widget()->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
 
     TestAccess::RegisterHotkeyIfEnabled(main);
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
 
     ASSERT_TRUE(xdotoolKey("super+s"));
-    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(xdotoolKey("super+s"));
-    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, kLoadedMachineMs));
 
     // Caps Lock on does not take the hotkey away.
     main.Hide();
     ASSERT_TRUE(xdotoolKey("Caps_Lock"));
     ASSERT_TRUE(xdotoolKey("super+s"));
-    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(xdotoolKey("Caps_Lock"));
 
     main.NoSave = true;
@@ -159,9 +161,10 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         other.setGeometry(700, 600, 300, 200);
         if (c.otherWindow) {
             other.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kLoadedMachineMs));
             sys::services().windows->forceForeground(&other);
-            ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 3000));
+            ASSERT_TRUE(
+                waitFor([&] { return QApplication::activeWindow() == &other; }, kLoadedMachineMs));
         }
 
         app::Workspace ws;
@@ -175,9 +178,10 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         ws.options().set(app::Option::AddNewToolbar, false);
         main.Move(c.left, c.top, W, H);
         main.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
         TestAccess::ForceForeground(main, main.widget());
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); },
+                            kLoadedMachineMs));
         const WId native = main.widget()->winId();
         TestAccess::RegisterHotkeyIfEnabled(main);
         ASSERT_TRUE(sys::globalHotkey().isRegistered());
@@ -209,18 +213,18 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
             SCOPED_TRACE(press);
             ASSERT_TRUE(xdotoolKey("super+s"));
             if (press == 2) {
-                EXPECT_TRUE(
-                    waitFor([&] { return main.Left() == c.left && main.Top() == c.top; }, 3000))
+                EXPECT_TRUE(waitFor([&] { return main.Left() == c.left && main.Top() == c.top; },
+                                    kLoadedMachineMs))
                     << state();
-                EXPECT_TRUE(
-                    waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000))
+                EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); },
+                                    kLoadedMachineMs))
                     << state();
             } else {
-                EXPECT_TRUE(waitFor(docked, 3000)) << state();
-                EXPECT_TRUE(waitFor(focusGone, 3000)) << state();
+                EXPECT_TRUE(waitFor(docked, kLoadedMachineMs)) << state();
+                EXPECT_TRUE(waitFor(focusGone, kLoadedMachineMs)) << state();
                 EXPECT_TRUE(main.Visible());
                 if (c.windowManager) {
-                    EXPECT_TRUE(waitFor([&] { return keptAbove(native); }, 3000));
+                    EXPECT_TRUE(waitFor([&] { return keptAbove(native); }, kLoadedMachineMs));
                 }
             }
             // The same native window throughout: nothing was re-created and mapped anew.
@@ -234,8 +238,8 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
             ASSERT_TRUE(xdotool({"mousemove", QString::number(shown.center().x()),
                                  QString::number(shown.center().y())}));
             ASSERT_TRUE(xdotool({"click", "1"}));
-            EXPECT_TRUE(
-                waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000))
+            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); },
+                                kLoadedMachineMs))
                 << state();
             ASSERT_TRUE(xdotool({"mousemove", "1270", "1010"}));
         }
@@ -266,9 +270,9 @@ TEST(HotkeyX11, AFailingHotkeyHandlerIsReportedAndTheNextPressIsHandled)
         throw std::runtime_error("the workspace is gone");
     }));
     ASSERT_TRUE(xdotoolKey("super+s"));
-    ASSERT_TRUE(waitFor([&] { return presses == 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return presses == 1; }, kLoadedMachineMs));
     ASSERT_TRUE(xdotoolKey("super+s"));
-    ASSERT_TRUE(waitFor([&] { return presses == 2; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return presses == 2; }, kLoadedMachineMs));
     EXPECT_EQ(hotkeyReports(), QStringList({"hotkey", "hotkey"}));
     sys::globalHotkey().unregisterHotkey();
     sys::setUnhandledExceptionReporter(previous);

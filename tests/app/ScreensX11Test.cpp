@@ -25,6 +25,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 bool xrandr(const QStringList &arguments)
@@ -103,7 +104,7 @@ QList<QRect> screenRects()
 
 bool screensAre(const QList<QRect> &expected)
 {
-    return waitFor([&] { return screenRects() == expected; }, 5000);
+    return waitFor([&] { return screenRects() == expected; }, kLoadedMachineMs);
 }
 
 // Whether the user can reach a window where the X server shows it: nine tenths of it on the
@@ -160,7 +161,7 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     other.setWindowTitle(QStringLiteral("another program"));
     other.setGeometry(100, 600, 200, 150);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kLoadedMachineMs));
     Monitors monitors;
     app::Workspace ws;
     app::frmMain &main = ws.main();
@@ -180,9 +181,9 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
             const appearance::frmToolbar *t = TestAccess::floatingToolbar(ws.appearance());
             return t && t->Loaded();
         },
-        3000));
+        kLoadedMachineMs));
     appearance::frmToolbar *toolbar = TestAccess::floatingToolbar(ws.appearance());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar->widget(), kLoadedMachineMs));
     // Dragged away from where it showed, it stays open.
     toolbar->Move(300 * tx, 800 * tx);
     ASSERT_TRUE(testing_support::xdotool({"mousemove", "600", "1010"}));
@@ -210,7 +211,7 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
         EXPECT_EQ(main.IsWindowDocked(main), c.docks) << c.what;
         EXPECT_TRUE(waitFor(
             [&] { return main.widget()->geometry().left() == forms::twipsToPixelsX(expected); },
-            3000))
+            kLoadedMachineMs))
             << c.what << " " << where(main.widget());
     }
     // The workspace stays docked at the right of the right monitor.
@@ -225,11 +226,11 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     c.DetachContainer(n, static_cast<qint32>(700 * tx), 3000);
     containers::frmContainer *detached = c.detachedWindow(n);
     ASSERT_NE(detached, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(detached->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(detached->widget(), kLoadedMachineMs));
     // Over the right side of the right monitor, it docks there once out of use.
     detached->Move(1280 * tx - 1500, 3000);
     sys::services().windows->forceForeground(&other);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, kLoadedMachineMs));
     detached->TimerHide_Timer();
     ASSERT_TRUE(main.IsWindowDocked(*detached)) << detached->Left();
     const double detachedStrip = 1280 * tx - detached->Left();
@@ -240,12 +241,13 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     // The right monitor goes: each window comes onto the left one, docked ones at its right.
     ASSERT_TRUE(monitors.remove("right"));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
-    EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - strip; }, 3000)) << main.Left();
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - strip; }, kLoadedMachineMs))
+        << main.Left();
     EXPECT_EQ(main.DockWhere, ui::DockRight);
     EXPECT_EQ(detached->Left(), 640 * tx - detachedStrip);
     EXPECT_EQ(detached->DockWhere, ui::DockRight);
     for (const QWidget *w : {main.widget(), detached->widget(), toolbar->widget()})
-        EXPECT_TRUE(waitFor([&] { return reachable(w); }, 3000)) << where(w);
+        EXPECT_TRUE(waitFor([&] { return reachable(w); }, kLoadedMachineMs)) << where(w);
     EXPECT_TRUE(toolbar->Visible());
 
     // One monitor of the whole screen again, the windows docked at its right, the toolbar at its
@@ -262,11 +264,12 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
 
     ASSERT_TRUE(monitors.shrinkTo({1024, 768}));
     ASSERT_TRUE(screensAre({{0, 0, 1024, 768}}));
-    EXPECT_TRUE(waitFor([&] { return main.Left() == 1024 * tx - strip; }, 3000)) << main.Left();
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 1024 * tx - strip; }, kLoadedMachineMs))
+        << main.Left();
     EXPECT_EQ(detached->Left(), 1024 * tx - detachedStrip);
     EXPECT_LE(detached->Top() + detached->Height(), 768 * tx);
     for (const QWidget *w : {main.widget(), detached->widget(), toolbar->widget()})
-        EXPECT_TRUE(waitFor([&] { return reachable(w); }, 3000)) << where(w);
+        EXPECT_TRUE(waitFor([&] { return reachable(w); }, kLoadedMachineMs)) << where(w);
 
     main.NoSave = true;
     TestAccess::AttachAllContainers(c);

@@ -24,6 +24,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pressKeys;
 using testing_support::screenAt;
 using testing_support::typeText;
@@ -57,7 +58,7 @@ protected:
     void makeWorkspace()
     {
         auto ws = startInPlace();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(ws->main().widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ws->main().widget(), kLoadedMachineMs));
         containers::Containers &c = ws->containers();
         app::AppState &state = ws->state();
         const app::WorkspaceRecords &records = ws->records();
@@ -101,22 +102,27 @@ TEST_F(StartupKeysX11, TheFirstKeysAfterTheStartAreTheWorkspaces)
     auto ws = startInPlace();
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ASSERT_TRUE(c.txtNote[note].Visible());
-    // What the window manager does with the windows that show at the start is done.
+    // The window manager has given the workspace the keys; a note that would take them by
+    // itself does so in the moment after.
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
     QTest::qWait(500);
     EXPECT_FALSE(main.NoteHasFocus) << "a note took the keys by itself";
 
     ASSERT_TRUE(QFile::remove(dataFile(QStringLiteral("Quillfern.ini"))));
     ASSERT_TRUE(pressKeys(QStringLiteral("F8")));
-    EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
+    EXPECT_TRUE(
+        waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, kLoadedMachineMs));
     EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("Quillfern.ini"))));
 
     const int before = ws->records().ContainerCount;
     ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(waitFor([&] { return ws->records().ContainerCount == before + 1; }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return ws->records().ContainerCount == before + 1; }, kLoadedMachineMs));
     ASSERT_TRUE(typeText(QStringLiteral("Call Ann")));
-    EXPECT_TRUE(waitFor([&] { return c.txtNote[before].Text() == "Call Ann"; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return c.txtNote[before].Text() == "Call Ann"; }, kLoadedMachineMs))
         << c.txtNote[before].Text().toStdString();
     EXPECT_EQ(c.txtNote[note].Text().trimmed(), "Milk");
     endWithoutSaving(ws);
@@ -132,25 +138,28 @@ TEST_F(StartupKeysX11, ClosingTheQuickSearchLeavesTheKeysWithTheWorkspace)
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
     shortcuts::Shortcuts &s = ws->shortcuts();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     c.chkFold_MouseDown(note, 1, 0, 1, 1);
     ASSERT_TRUE(TestAccess::isFolded(c, note));
     ASSERT_TRUE(c.txtNote[note].Visible());
     // The person's click on the workspace: its keys.
     ws->options().set(app::Option::AddNewToolbar, false);
     ASSERT_TRUE(testing_support::clickAt(screenAt(main.picBack, 5000, 4500)));
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
 
     ASSERT_TRUE(pressKeys(QStringLiteral("q")));
-    ASSERT_TRUE(waitFor([&] { return s.PicJumpToLink.Visible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return s.PicJumpToLink.Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(pressKeys(QStringLiteral("Escape Escape")));
-    ASSERT_TRUE(waitFor([&] { return !s.PicJumpToLink.Visible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !s.PicJumpToLink.Visible(); }, kLoadedMachineMs));
     EXPECT_FALSE(main.NoteHasFocus);
 
     ASSERT_TRUE(typeText(QStringLiteral("x")));
-    EXPECT_TRUE(waitFor([&] { return s.PicJumpToLink.Visible(); }, 3000)) << "the x went elsewhere";
+    EXPECT_TRUE(waitFor([&] { return s.PicJumpToLink.Visible(); }, kLoadedMachineMs))
+        << "the x went elsewhere";
     ASSERT_TRUE(pressKeys(QStringLiteral("Escape Escape F8")));
-    EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
+    EXPECT_TRUE(
+        waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, kLoadedMachineMs));
     EXPECT_EQ(c.txtNote[note].Text().trimmed(), "Milk");
     endWithoutSaving(ws);
 }
@@ -163,14 +172,15 @@ TEST_F(StartupKeysX11, AltF4WithANoteInUseLeavesNoRecoveryFile)
     auto ws = startInPlace();
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ASSERT_TRUE(testing_support::clickAt(screenAt(c.txtNote[note], 600, 200)));
-    ASSERT_TRUE(waitFor([&] { return main.NoteHasFocus; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return main.NoteHasFocus; }, kLoadedMachineMs));
     ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+End")));
     ASSERT_TRUE(typeText(QStringLiteral(" and eggs")));
 
     ASSERT_TRUE(pressKeys(QStringLiteral("alt+F4")));
-    ASSERT_TRUE(waitFor([&] { return !main.Loaded(); }, 5000)) << "Alt+F4 did not close it";
+    ASSERT_TRUE(waitFor([&] { return !main.Loaded(); }, kLoadedMachineMs))
+        << "Alt+F4 did not close it";
     QTest::qWait(200);
     ws.reset();
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Quillfern.REC"))));

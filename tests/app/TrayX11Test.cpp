@@ -13,6 +13,7 @@
 #include <cstring>
 
 namespace {
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 // Where the tray shows the icon it docks, in screen pixels.
@@ -92,6 +93,17 @@ public:
         return true;
     }
 
+    // The docked icon is on the screen in the tray's box, where a click reaches it.
+    bool iconShown()
+    {
+        if (!m_icon) return false;
+        xcb_get_window_attributes_reply_t *r =
+            xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, m_icon), nullptr);
+        const bool viewable = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(r);
+        return viewable;
+    }
+
 private:
     xcb_atom_t atom(const char *name)
     {
@@ -125,7 +137,7 @@ TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
 
     LateTray tray;
     ASSERT_TRUE(tray.appear());
-    EXPECT_TRUE(waitFor([&] { return tray.dockRequested(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return tray.dockRequested(); }, kLoadedMachineMs));
     EXPECT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
 
     main.NoSave = true;
@@ -144,24 +156,28 @@ TEST(TrayX11, AClickOnTheIconShowsTheWorkspaceAndItsMenuHidesItAndExits)
     ws.state().Loading = false;
     LateTray tray;
     ASSERT_TRUE(tray.appear());
-    ASSERT_TRUE(waitFor([&] { return tray.dockRequested(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return tray.dockRequested(); }, kLoadedMachineMs));
     ASSERT_TRUE(tray.embed());
+    ASSERT_TRUE(waitFor([&] { return tray.iconShown(); }, kLoadedMachineMs));
     const QPoint icon(kTrayX + kTraySize / 2, kTrayY + kTraySize / 2);
 
     main.Hide();
     ASSERT_TRUE(testing_support::clickAt(icon));
-    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000)) << "a click shows the workspace";
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, kLoadedMachineMs))
+        << "a click shows the workspace";
 
     auto hidden =
         testing_support::chooseInMenus({QStringLiteral("Hide Quillfern (Click icon to show)")});
     ASSERT_TRUE(testing_support::clickAt(icon, 3));
-    ASSERT_TRUE(waitFor([&] { return *hidden; }, 5000));
-    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000)) << "Hide hides the workspace";
+    ASSERT_TRUE(waitFor([&] { return *hidden; }, kLoadedMachineMs));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, kLoadedMachineMs))
+        << "Hide hides the workspace";
 
     main.NoSave = true; // the data folder is the user's own here
     auto exit = testing_support::chooseInMenus({QStringLiteral("Exit")});
     ASSERT_TRUE(testing_support::clickAt(icon, 3));
-    ASSERT_TRUE(waitFor([&] { return *exit; }, 5000));
-    EXPECT_TRUE(waitFor([&] { return !main.Loaded(); }, 5000)) << "Exit ends the workspace";
+    ASSERT_TRUE(waitFor([&] { return *exit; }, kLoadedMachineMs));
+    EXPECT_TRUE(waitFor([&] { return !main.Loaded(); }, kLoadedMachineMs))
+        << "Exit ends the workspace";
     if (main.Loaded()) main.Unload();
 }

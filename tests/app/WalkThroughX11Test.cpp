@@ -30,6 +30,7 @@
 namespace {
 
 using testing_support::clickAt;
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerRestsAt;
 using testing_support::pressKeys;
 using testing_support::screenAt;
@@ -61,7 +62,7 @@ bool clickBackground(app::frmMain &main, double x, double y)
             return active && (active->objectName() == "frmToolbar" ||
                               (active == main.widget() && !main.NoteHasFocus));
         },
-        3000);
+        kLoadedMachineMs);
 }
 
 // Presses at `from`, moves in small steps to `to` and releases there, as a hand drags.
@@ -104,7 +105,7 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
 {
     app::frmMain &main = ws.main();
     containers::Containers &c = ws.containers();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ASSERT_EQ(ws.records().ContainerCount, 3);
     EXPECT_EQ(c.lblName[made.box].Caption(), "Walk box");
     EXPECT_EQ(c.lblName[made.shrunk].Caption(), "Shrink me");
@@ -133,17 +134,18 @@ void WalkThroughX11::checkFound(app::Workspace &ws, const Made &made)
     // Unfolded by its button, the parent shows the nested note with its text; Win+S hides and
     // shows the workspace again.
     ASSERT_TRUE(clickAt(screenAt(c.unfoldButtons()[made.box], 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return c.foldButtons()[made.box].Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return c.foldButtons()[made.box].Visible(); }, kLoadedMachineMs));
     EXPECT_TRUE(c.txtNote[made.note].widget()->isVisible());
     EXPECT_EQ(lines(c.txtNote[made.note].Text()), "Buy milk\n  and bread");
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     EXPECT_EQ(main.Top(), made.workspaceTop) << "where it floated";
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
     ASSERT_TRUE(pointerRestsAt({1270, 1010}));
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return main.Visible(); }, kLoadedMachineMs));
 }
 
 TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
@@ -153,7 +155,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
     const app::WorkspaceRecords &records = ws->records();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     forms::PictureBox &back = main.picBack;
     auto focus = [] {
@@ -161,18 +163,20 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
         return tops() + " focus " + (w ? w->metaObject()->className() : "none");
     };
     auto workspaceActive = [&] {
-        return waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000);
+        return waitFor([&] { return QApplication::activeWindow() == main.widget(); },
+                       kLoadedMachineMs);
     };
 
     // A container where the background was clicked, named by typing.
     ASSERT_TRUE(clickBackground(main, 300, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, kLoadedMachineMs)) << focus();
     made.box = 0;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Walk box"));
     ASSERT_TRUE(pressKeys("Return"));
-    EXPECT_TRUE(waitFor([&] { return c.lblName[made.box].Caption() == "Walk box"; }, 3000))
+    EXPECT_TRUE(
+        waitFor([&] { return c.lblName[made.box].Caption() == "Walk box"; }, kLoadedMachineMs))
         << c.lblName[made.box].Caption().toStdString();
 
     // A shortcut inside it: a press in its inner area, Ctrl+F, a file chosen.
@@ -180,55 +184,59 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(clickAt(screenAt(c.grpBorder[made.box], 300, 600)));
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(pressKeys("ctrl+f"));
-    ASSERT_TRUE(waitFor([&] { return records.LinkCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.LinkCount == 1; }, kLoadedMachineMs)) << focus();
     made.link = 0;
     EXPECT_EQ(ws->shortcuts().Link[made.link].Container(), &c.grpBorder[made.box]);
 
     // A second container, shrunk to its icon by its button.
     ASSERT_TRUE(clickBackground(main, 3600, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 2; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 2; }, kLoadedMachineMs)) << focus();
     made.shrunk = 1;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Shrink me"));
     ASSERT_TRUE(pressKeys("Return"));
     ASSERT_TRUE(clickAt(screenAt(c.shrinkButtons()[made.shrunk], 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return !c.lblName[made.shrunk].Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !c.lblName[made.shrunk].Visible(); }, kLoadedMachineMs));
 
     // A third container, its note opened by its note button and typed into.
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+c"));
-    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 3; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 3; }, kLoadedMachineMs)) << focus();
     made.note = 2;
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Jots"));
     ASSERT_TRUE(pressKeys("Return"));
-    ASSERT_TRUE(waitFor([&] { return c.lblName[made.note].Caption() == "Jots"; }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return c.lblName[made.note].Caption() == "Jots"; }, kLoadedMachineMs));
     ASSERT_TRUE(clickAt(screenAt(c.notePinButtons()[made.note], 60, 60)));
-    ASSERT_TRUE(waitFor([&] { return c.txtNote[made.note].Visible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return c.txtNote[made.note].Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(typeText("Buy milk"));
     ASSERT_TRUE(pressKeys("Return"));
     ASSERT_TRUE(typeText("  and bread"));
-    EXPECT_TRUE(waitFor([&] { return c.txtNote[made.note].Text().endsWith("and bread"); }, 3000))
+    EXPECT_TRUE(waitFor([&] { return c.txtNote[made.note].Text().endsWith("and bread"); },
+                        kLoadedMachineMs))
         << c.txtNote[made.note].Text().toStdString();
 
     // The note container moved by its title.
     const double noteLeft = c.Group[made.note].Left();
     ASSERT_TRUE(dragTo(screenAt(c.lblName[made.note], 300, 100),
                        screenAt(c.lblName[made.note], 300 + 1500, 100 + 200)));
-    EXPECT_GT(c.Group[made.note].Left(), noteLeft + 1000);
+    EXPECT_TRUE(
+        waitFor([&] { return c.Group[made.note].Left() > noteLeft + 1000; }, kLoadedMachineMs))
+        << c.Group[made.note].Left();
 
     // Nested: with capture on, the note container dragged by its title into the first one.
     c.mnuCaptureContainers_Click();
     ASSERT_TRUE(main.mnuCaptureContainers.Checked);
     ASSERT_TRUE(dragTo(screenAt(c.lblName[made.note], 300, 100), screenAt(back, 1500, 2100)));
-    ASSERT_TRUE(waitFor([&] { return c.parentContainer(made.note) == made.box; }, 3000))
+    ASSERT_TRUE(waitFor([&] { return c.parentContainer(made.note) == made.box; }, kLoadedMachineMs))
         << "holder " << c.parentContainer(made.note);
 
     // The parent folded by its fold button, hiding the nested one with it.
     ASSERT_TRUE(clickAt(screenAt(c.foldButtons()[made.box], 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return c.unfoldButtons()[made.box].Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return c.unfoldButtons()[made.box].Visible(); }, kLoadedMachineMs));
     EXPECT_TRUE(c.Group[made.note].widget()->visibleRegion().isEmpty());
 
     // A picture where the background was clicked.
@@ -237,7 +245,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     ASSERT_TRUE(QFileInfo::exists(fakes.dialogs.file)) << fakes.dialogs.file.toStdString();
     ASSERT_TRUE(clickBackground(main, 4500, 1300)) << focus();
     ASSERT_TRUE(pressKeys("ctrl+p"));
-    ASSERT_TRUE(waitFor([&] { return records.PictureCount == 1; }, 3000)) << focus();
+    ASSERT_TRUE(waitFor([&] { return records.PictureCount == 1; }, kLoadedMachineMs)) << focus();
     made.picture = 0;
 
     // Docked by Esc with the pointer away. Win+S on the docked workspace in front hands the
@@ -251,34 +259,36 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     auto inBack = [&] { return QApplication::activeWindow() == nullptr; };
     ASSERT_TRUE(pointerRestsAt({1270, 1010}));
     ASSERT_TRUE(pressKeys("Escape"));
-    EXPECT_TRUE(waitFor(docked, 5000)) << main.Top();
+    EXPECT_TRUE(waitFor(docked, kLoadedMachineMs)) << main.Top();
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
+    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, kLoadedMachineMs)) << main.Top();
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
+    EXPECT_TRUE(waitFor(revealed, kLoadedMachineMs)) << main.Top();
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, 5000)) << main.Top();
+    EXPECT_TRUE(waitFor([&] { return docked() && inBack(); }, kLoadedMachineMs)) << main.Top();
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor(revealed, 5000)) << main.Top();
+    EXPECT_TRUE(waitFor(revealed, kLoadedMachineMs)) << main.Top();
 
     // Dragged by its caption bar into the middle of the screen, where Win+S hides the
     // workspace in front and the next press shows it again.
     ASSERT_TRUE(dragTo(screenAt(main.picMoveMe, 300, 120),
                        screenAt(main.picMoveMe, 300, 120) + QPoint(0, 300)));
-    EXPECT_TRUE(waitFor([&] { return main.Top() > 3000; }, 3000)) << main.Top();
+    EXPECT_TRUE(waitFor([&] { return main.Top() > 3000; }, kLoadedMachineMs)) << main.Top();
     const double floatingTop = main.Top();
     ASSERT_TRUE(workspaceActive()) << focus();
     ASSERT_TRUE(pointerRestsAt({1270, 1010}));
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !main.Visible(); }, kLoadedMachineMs));
     ASSERT_TRUE(pressKeys("super+s"));
-    EXPECT_TRUE(waitFor([&] { return main.Visible() && main.Top() == floatingTop; }, 5000));
+    EXPECT_TRUE(
+        waitFor([&] { return main.Visible() && main.Top() == floatingTop; }, kLoadedMachineMs));
     ASSERT_TRUE(workspaceActive()) << focus();
 
     // Saved by F8, after a click on the background takes the keys from the note.
     ASSERT_TRUE(clickBackground(main, 8500, 4600)) << focus();
     ASSERT_TRUE(pressKeys("F8"));
-    EXPECT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
+    EXPECT_TRUE(
+        waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, kLoadedMachineMs));
 
     made.workspaceTop = main.Top();
     made.boxLeft = c.Group[made.box].Left();

@@ -49,6 +49,7 @@ struct FeedDocuments : FeedTest {
     using FeedTest::numbered;
 };
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 using testing_support::X11Session;
 namespace x11 = testing_support::x11;
@@ -235,19 +236,20 @@ void checkContract(const Row &row, forms::Form &f, X11Session &session)
         auto above = [&] {
             return window && x11::stackedAbove(window, session.ws().main().widget());
         };
-        EXPECT_TRUE(waitFor(above, 1000)) << row.form << " opens below the workspace";
+        EXPECT_TRUE(waitFor(above, kLoadedMachineMs)) << row.form << " opens below the workspace";
         // Still there once the program and the window manager have settled.
         QTest::qWait(800);
         EXPECT_TRUE(above()) << row.form << " goes below the workspace";
     }
     checkLayout(row, f);
     if (row.focus) {
-        EXPECT_TRUE(waitFor([&] { return focusedControl() == QLatin1String(row.focus); }, 3000))
+        EXPECT_TRUE(
+            waitFor([&] { return focusedControl() == QLatin1String(row.focus); }, kLoadedMachineMs))
             << row.form << ": the keyboard is with " << focusedControl().toStdString();
     }
     if (row.closeKey) {
         ASSERT_TRUE(testing_support::key(QString::fromLatin1(row.closeKey)));
-        EXPECT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, 3000))
+        EXPECT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, kLoadedMachineMs))
             << row.form << " stays open after " << row.closeKey;
     }
     if (window && window->isVisible() && &f != &session.ws().main()) f.Unload();
@@ -268,7 +270,7 @@ void throughMenu(QPoint at, const QStringList &path)
 {
     auto chosen = testing_support::chooseInMenus(path);
     ASSERT_TRUE(testing_support::clickAt(at, 3));
-    EXPECT_TRUE(waitFor([&] { return *chosen; }, 8000));
+    EXPECT_TRUE(waitFor([&] { return *chosen; }, kLoadedMachineMs));
 }
 
 void noToolbar(X11Session &s)
@@ -341,7 +343,7 @@ void servedFeed(X11Session &s)
             const rss::clsReader *r = s.ws().feeds().reader(0);
             return r && r->Count() == 3 && !s.ws().feeds().downloading(0);
         },
-        8000));
+        kLoadedMachineMs));
 }
 
 const Row kRows[] = {
@@ -404,7 +406,7 @@ TEST_P(WindowContract, AsItsDefinitionGivesIt)
     if (row.prepare) row.prepare(session);
     x11::WhenListed shown(
         QString::fromLatin1(row.form), [&](forms::Form &f) { checkContract(row, f, session); },
-        15000);
+        kLoadedMachineMs);
     if (row.open) row.open(session);
     shown.finish();
 }

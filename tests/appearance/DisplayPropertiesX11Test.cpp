@@ -14,6 +14,7 @@ using appearance::frmProperties;
 namespace {
 
 using namespace appearance_testing;
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -36,13 +37,14 @@ protected:
         if (!pointerTo(box->mapToGlobal(QPoint(box->width() - 6, box->height() / 2))) ||
             !xdotool({"click", "1"}))
             return false;
-        return waitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+        return waitFor([] { return QApplication::activePopupWidget() != nullptr; },
+                       kLoadedMachineMs);
     }
     // Presses keys, then lets the dialog take them.
     static void keys(const QStringList &names)
     {
         xdotool(QStringList{"key"} + names);
-        waitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000);
+        waitFor([] { return QApplication::activePopupWidget() == nullptr; }, kLoadedMachineMs);
         QTest::qWait(300);
     }
 
@@ -81,7 +83,7 @@ TEST_F(DisplayPropertiesX11, EnterAndEscInTheOpenListStayInTheList)
                 applyEnabled = f.cmdApply.Enabled();
                 if (f.Loaded()) f.cmdCancel_Click();
             },
-            20000, testing_support::Showing::Active);
+            testing_support::kLoadedMachineMs, testing_support::Showing::Active);
         a().mnuProperties_Click();
         a().TimerShowProperties_Timer();
         EXPECT_TRUE(stayedOpen) << "the key went to the list alone";

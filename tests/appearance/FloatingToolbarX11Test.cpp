@@ -27,6 +27,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 using testing_support::X11Session;
 namespace x11 = testing_support::x11;
@@ -45,8 +46,8 @@ protected:
         for (forms::Timer *t : {&main.TimerHide, &main.TimerShow, &main.TimerSlide})
             t->setEnabled(false);
         main.Move(1500, 1500, 10065, 5265);
-        ASSERT_TRUE(
-            waitFor([&] { return x11::screenPlace(main.widget()) == QPoint(100, 100); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return x11::screenPlace(main.widget()) == QPoint(100, 100); },
+                            kLoadedMachineMs));
     }
 
     appearance::frmToolbar *shownToolbar()
@@ -66,10 +67,11 @@ protected:
 TEST_F(FloatingToolbarX11, DraggedByItsTipItStaysWhereItIsPut)
 {
     ASSERT_TRUE(session.clickBackground(600, 2500));
-    ASSERT_TRUE(waitFor([&] { return shownToolbar() != nullptr; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return shownToolbar() != nullptr; }, kLoadedMachineMs));
     appearance::frmToolbar &toolbar = *shownToolbar();
     const double placedLeft = toolbar.Left(), placedTop = toolbar.Top();
-    ASSERT_TRUE(waitFor([&] { return x11::stackPosition(toolbar.widget()) >= 0; }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return x11::stackPosition(toolbar.widget()) >= 0; }, kLoadedMachineMs));
 
     const QPoint tip = X11Session::screenAt(toolbar.lblTip, 900, 90);
     // A few pixels a step, as a hand moves: the window manager takes over at the first ones.
@@ -79,7 +81,7 @@ TEST_F(FloatingToolbarX11, DraggedByItsTipItStaysWhereItIsPut)
 
     ASSERT_NE(shownToolbar(), nullptr) << "the toolbar faded out while it was dragged";
     EXPECT_TRUE(session.ws().state().ToolbarShown);
-    EXPECT_TRUE(waitFor([&] { return toolbar.Left() > placedLeft + 2000; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return toolbar.Left() > placedLeft + 2000; }, kLoadedMachineMs))
         << toolbar.Left();
     EXPECT_GT(toolbar.Top(), placedTop + 1500);
 }
@@ -130,7 +132,7 @@ TEST_F(FloatingToolbarX11, EveryFadeStepReachesTheXServer)
     });
     poll.start(2);
     ASSERT_TRUE(session.clickBackground(600, 2500));
-    EXPECT_TRUE(waitFor([&] { return !seen.empty() && seen.back() == 220; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !seen.empty() && seen.back() == 220; }, kLoadedMachineMs));
     poll.stop();
     const auto between =
         std::count_if(seen.begin(), seen.end(), [](int o) { return o > 0 && o < 220; });

@@ -37,11 +37,13 @@ protected:
     appearance::Appearance &a() { return ws.appearance(); }
 
     // Opens the dialog as F4 does; step acts on it once it is up. Returns once it closed.
+    // A dialog that never opened fails the test here: the checks in the step never ran.
     void open(const std::function<void(appearance::frmProperties &)> &step)
     {
-        const testing_support::WhenShown<appearance::frmProperties> shown(step);
+        testing_support::WhenShown<appearance::frmProperties> shown(step);
         a().mnuProperties_Click();
         a().TimerShowProperties_Timer();
+        EXPECT_TRUE(shown.finish()) << "the display properties did not open";
     }
     // Picks colour in box through the colour dialog, by a click on the box.
     void pick(forms::PictureBox &box, qint32 colour)

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 namespace {
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 using testing_support::xdotool;
@@ -41,7 +42,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     other.setWindowTitle(QStringLiteral("another program"));
     other.setGeometry(300, 600, 300, 200);
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kLoadedMachineMs));
 
     app::Workspace ws;
     app::frmMain &main = ws.main();
@@ -57,12 +58,12 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     c.DetachContainer(n, static_cast<qint32>(SW - 1500), 3000);
     containers::frmContainer *w = c.detachedWindow(n);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget(), kLoadedMachineMs));
     const double W = w->Width();
     ws.options().set(app::Option::AnimateDock, true);
 
     sys::services().windows->forceForeground(&other);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, kLoadedMachineMs));
 
     // Within a second the hide timer starts the slide; the strip stays on the screen.
     const int stripLeft = forms::twipsToPixelsX(SW - 120);
@@ -73,13 +74,14 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
             .arg(w->TimerSlide.Enabled())
             .toStdString();
     };
-    EXPECT_TRUE(waitFor([&] { return !w->TimerSlide.Enabled() && w->Left() == SW - 120; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return !w->TimerSlide.Enabled() && w->Left() == SW - 120; },
+                        kLoadedMachineMs))
         << state();
     // openbox keeps a tenth of a window that a program moves on the screen, where the strip
     // is narrower.
     const int keptOnScreen = std::max(1280 - stripLeft, (w->widget()->width() + 9) / 10);
-    EXPECT_TRUE(
-        waitFor([&] { return w->widget()->geometry().left() >= 1280 - keptOnScreen; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return w->widget()->geometry().left() >= 1280 - keptOnScreen; },
+                        kLoadedMachineMs))
         << state();
     EXPECT_TRUE(main.IsWindowDocked(*w));
 
@@ -88,16 +90,18 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     TestAccess::RegisterHotkeyIfEnabled(main);
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     ASSERT_TRUE(xdotool({"key", "super+s"}));
-    EXPECT_TRUE(waitFor([&] { return w->Left() == SW - W + 200; }, 3000)) << state();
+    EXPECT_TRUE(waitFor([&] { return w->Left() == SW - W + 200; }, kLoadedMachineMs)) << state();
     EXPECT_TRUE(w->JustUsedHotKey);
     const int revealedLeft = forms::twipsToPixelsX(SW - W + 200);
-    EXPECT_TRUE(waitFor([&] { return w->widget()->geometry().left() == revealedLeft; }, 3000))
+    EXPECT_TRUE(
+        waitFor([&] { return w->widget()->geometry().left() == revealedLeft; }, kLoadedMachineMs))
         << state();
 
     // Another program in front again: it slides back to its strip.
     w->TimerHide.setEnabled(true);
     sys::services().windows->forceForeground(&other);
-    EXPECT_TRUE(waitFor([&] { return !w->TimerSlide.Enabled() && w->Left() == SW - 120; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return !w->TimerSlide.Enabled() && w->Left() == SW - 120; },
+                        kLoadedMachineMs))
         << state();
     EXPECT_FALSE(w->JustUsedHotKey);
 

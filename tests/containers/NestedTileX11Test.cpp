@@ -16,6 +16,7 @@
 namespace {
 
 using testing_support::clickSeen;
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -39,7 +40,7 @@ protected:
         main->NoSave = true;
         main->Move(1500, 1500, 12000, 7500);
         main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget(), kLoadedMachineMs));
         auto make = [&](double x, double y) {
             state.LastClickX = float(x);
             state.LastClickY = float(y);
@@ -60,8 +61,9 @@ protected:
 
         ASSERT_TRUE(
             clickSeen(screenAt(c.grpBorder[parent], c.foldButtons()[parent].Left() + 120, 150)));
-        ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, 30000));
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 30000));
+        ASSERT_TRUE(waitFor([&] { return TestAccess::isFolded(c, parent); }, kLoadedMachineMs));
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); },
+                            kLoadedMachineMs));
     }
 
     int parent = -1, tile = -1;
@@ -82,11 +84,11 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     containers::Containers &c = ws.containers();
     ASSERT_NO_FATAL_FAILURE(foldParentOfTile());
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 30000))
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, kLoadedMachineMs))
         << "Ctrl+F1 opens the tile";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 30000))
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, kLoadedMachineMs))
         << "and shrinks it again";
     EXPECT_GE(c.Group[tile].Top(), containers::TitleRowHeight);
     EXPECT_TRUE(TestAccess::isFolded(c, parent));
@@ -96,7 +98,7 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentStaysBelowItsTitle)
     state.CurrentContainer = -1;
     ASSERT_TRUE(pointerTo(screenAt(c.grpBorder[parent], 1800, 150)));
     ASSERT_TRUE(xdotool({"click", "3"}));
-    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, kLoadedMachineMs));
     EXPECT_EQ(state.CurrentContainer, parent) << "the menu of the container under the title";
     main->Unload();
 }
@@ -113,15 +115,15 @@ TEST_F(NestedTileX11, ATileOpenedAndShrunkInAFoldedParentComesBackToItsPlace)
     containers::Containers &c = ws.containers();
     ASSERT_NO_FATAL_FAILURE(foldParentOfTile());
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isShrunk(c, tile); }, kLoadedMachineMs));
     ASSERT_TRUE(xdotool({"key", "ctrl+F1"}));
-    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return TestAccess::isShrunk(c, tile); }, kLoadedMachineMs));
     EXPECT_EQ(c.Group[tile].Left(), 1500);
     EXPECT_EQ(c.Group[tile].Top(), 1500);
 
     // Fold/Unfold All opens the parent and leaves the tile as it is.
     ASSERT_TRUE(xdotool({"key", "ctrl+F2"}));
-    ASSERT_TRUE(waitFor([&] { return !TestAccess::isFolded(c, parent); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !TestAccess::isFolded(c, parent); }, kLoadedMachineMs));
     EXPECT_TRUE(TestAccess::isShrunk(c, tile));
     EXPECT_EQ(c.Group[tile].Left(), 1500);
     EXPECT_EQ(c.Group[tile].Top(), 1500) << "the opened parent shows the tile where it was";

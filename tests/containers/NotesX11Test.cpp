@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 class NotesX11 : public WorkspaceX11Test {};
@@ -53,7 +54,8 @@ TEST_F(NotesX11, ARightClickInANoteShowsOneMenu)
         offered.clear();
         textMenus = 0;
         ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.txtNote[n], 600, 300), 3));
-        EXPECT_TRUE(waitFor([&] { return textMenus > 0; }, 30000)) << "no menu of the text box";
+        EXPECT_TRUE(waitFor([&] { return textMenus > 0; }, kLoadedMachineMs))
+            << "no menu of the text box";
         QTest::qWait(300);
         EXPECT_EQ(textMenus, 1);
         EXPECT_TRUE(offered.join(' ').contains("Paste")) << offered.join(' ').toStdString();
@@ -65,7 +67,7 @@ TEST_F(NotesX11, ARightClickInANoteShowsOneMenu)
     // A right press on the inner area beside the note is the container's, as before.
     closer.stop();
     ASSERT_TRUE(testing_support::clickAt(testing_support::screenAt(c.grpBorder[3], 40, 2900), 3));
-    EXPECT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, 30000));
+    EXPECT_TRUE(waitFor([&] { return !fakes.popupMenus.popups.empty(); }, kLoadedMachineMs));
     main.NoSave = true;
     main.Unload();
 }

@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -57,7 +58,8 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
     // the focus when it appears: the click alone must end the rename.
     ws.options().set(app::Option::AddNewToolbar, false);
     ASSERT_TRUE(clickSeen(centreOf(c.lblName[other])));
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main.widget(); }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
     const QPoint background = main.picBack.widget()->mapToGlobal(QPoint(600, 600));
 
     const struct {
@@ -76,15 +78,17 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         const int n = make(600, top);
         top += 3300;
         if (top > 7000) top = 600;
-        ASSERT_TRUE(waitFor([&] { return c.renameBoxes()[n].widget()->hasFocus(); }, 3000));
+        ASSERT_TRUE(
+            waitFor([&] { return c.renameBoxes()[n].widget()->hasFocus(); }, kLoadedMachineMs));
         ASSERT_TRUE(typeKeys(k.name));
-        ASSERT_TRUE(waitFor([&] { return c.lblName[n].Caption() == k.name; }, 3000))
+        ASSERT_TRUE(waitFor([&] { return c.lblName[n].Caption() == k.name; }, kLoadedMachineMs))
             << c.lblName[n].Caption().toStdString();
 
         const int saves = store.tempSaves;
         ASSERT_TRUE(clickSeen(k.where()));
-        EXPECT_TRUE(waitFor([&] { return !c.renameBoxes()[n].Visible(); }, 3000));
-        EXPECT_TRUE(waitFor([&] { return store.tempSaves > saves; }, 3000)) << "not saved";
+        EXPECT_TRUE(waitFor([&] { return !c.renameBoxes()[n].Visible(); }, kLoadedMachineMs));
+        EXPECT_TRUE(waitFor([&] { return store.tempSaves > saves; }, kLoadedMachineMs))
+            << "not saved";
         bool named = false;
         for (const auto &saved : store.lastContainers)
             named |= saved.name == k.name;
@@ -94,7 +98,8 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
         const int finals = store.finalSaves;
         ASSERT_TRUE(typeKeys("zz"));
         ASSERT_TRUE(xdotool({"key", "F8"}));
-        EXPECT_TRUE(waitFor([&] { return store.finalSaves > finals; }, 3000)) << "F8 lost";
+        EXPECT_TRUE(waitFor([&] { return store.finalSaves > finals; }, kLoadedMachineMs))
+            << "F8 lost";
         EXPECT_EQ(c.lblName[n].Caption(), k.name);
         ws.shortcuts().HideJumpToLink(); // the letters opened the quick search
     }
@@ -121,19 +126,19 @@ TEST_F(RenameX11, AContainerMadeFromTheFloatingToolbarIsNamedWithEveryLetter)
             return toolbar && toolbar->Visible() &&
                    QApplication::activeWindow() == toolbar->widget();
         },
-        3000))
+        kLoadedMachineMs))
         << "no toolbar with the keys";
     const QPoint newContainer = centreOf(toolbar->ImgToolbar[0]);
     fakes.cursor.position = newContainer;
     ASSERT_TRUE(clickSeen(newContainer));
-    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return records.ContainerCount == 1; }, kLoadedMachineMs));
     ASSERT_TRUE(c.renameBoxes()[0].Visible());
 
     // The person looks at the new box, then types its name.
     QTest::qWait(300);
     ASSERT_TRUE(typeKeys("Pictures"));
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    EXPECT_TRUE(waitFor([&] { return c.lblName[0].Caption() == "Pictures"; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return c.lblName[0].Caption() == "Pictures"; }, kLoadedMachineMs))
         << c.lblName[0].Caption().toStdString();
     EXPECT_FALSE(ws.shortcuts().PicJumpToLink.Visible()) << "a letter went to the quick search";
     main.NoSave = true;

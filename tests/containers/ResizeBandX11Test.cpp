@@ -18,6 +18,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 using testing_support::pointerTo;
@@ -58,7 +59,7 @@ TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
             return screenAt(c.grpBorder[n].widget()->mapToGlobal(
                        c.grpBorder[n].widget()->rect().center())) == inside;
         },
-        3000));
+        kLoadedMachineMs));
 
     // The body's edge to the right of its inner area.
     const QWidget *body = c.Group[n].widget();
@@ -72,16 +73,16 @@ TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
     ASSERT_TRUE(pointerTo(edge + QPoint(40, 0)));
     ASSERT_TRUE(pointerTo(edge + QPoint(60, 0)));
-    ASSERT_TRUE(
-        waitFor([&] { return c.ResizeActive && c.ResizeBand.right() >= edge.x() + 50; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return c.ResizeActive && c.ResizeBand.right() >= edge.x() + 50; },
+                        kLoadedMachineMs));
     const QPoint middle = inner->mapToGlobal(inner->rect().center());
-    EXPECT_TRUE(waitFor([&] { return screenAt(middle) == inside; }, 2000))
+    EXPECT_TRUE(waitFor([&] { return screenAt(middle) == inside; }, kLoadedMachineMs))
         << "the band covers the container: " << screenAt(middle).name().toStdString();
     const QPoint outline(c.ResizeBand.right(), c.ResizeBand.center().y());
-    EXPECT_TRUE(
-        waitFor([&] { return screenAt(outline) != screenAt(outline + QPoint(6, 0)); }, 2000))
+    EXPECT_TRUE(waitFor([&] { return screenAt(outline) != screenAt(outline + QPoint(6, 0)); },
+                        kLoadedMachineMs))
         << "no outline drawn";
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(waitFor([&] { return !c.ResizeActive; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !c.ResizeActive; }, kLoadedMachineMs));
     main.Unload();
 }

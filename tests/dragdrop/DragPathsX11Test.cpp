@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -50,7 +51,7 @@ TEST_F(DragPathsX11, ACtrlDragMovesTheSelectionAndCtrlZPutsTheDraggedOneBack)
     ASSERT_TRUE(xdotool({"keydown", "ctrl", "mousedown", "1"}));
     glide(press, press + shift);
     ASSERT_TRUE(xdotool({"mouseup", "1", "keyup", "ctrl"}));
-    EXPECT_TRUE(waitFor([&] { return at(a) == QPointF(1500, 1200); }, 3000))
+    EXPECT_TRUE(waitFor([&] { return at(a) == QPointF(1500, 1200); }, kLoadedMachineMs))
         << at(a).x() << ", " << at(a).y();
     EXPECT_EQ(at(b), QPointF(6300, 1200));
     EXPECT_EQ(at(other), QPointF(600, 5000));
@@ -59,7 +60,7 @@ TEST_F(DragPathsX11, ACtrlDragMovesTheSelectionAndCtrlZPutsTheDraggedOneBack)
 
     ASSERT_TRUE(testing_support::pointerTo(screenAt(main->picBack, 12000, 9000)));
     ASSERT_TRUE(xdotool({"key", "ctrl+z"}));
-    EXPECT_TRUE(waitFor([&] { return at(a) == QPointF(600, 600); }, 3000))
+    EXPECT_TRUE(waitFor([&] { return at(a) == QPointF(600, 600); }, kLoadedMachineMs))
         << at(a).x() << ", " << at(a).y();
     EXPECT_EQ(at(b), QPointF(6300, 1200)) << "only the dragged one has a step to undo";
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -51,7 +52,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         ASSERT_TRUE(xdotool({"mousedown", "1"}));
         const QPoint shift(forms::twipsToPixelsX(2400 - 5400), forms::twipsToPixelsY(300));
         glide(press, press + shift);
-        ASSERT_TRUE(waitFor(controlDragging, 3000)) << "no nesting drag began";
+        ASSERT_TRUE(waitFor(controlDragging, kLoadedMachineMs)) << "no nesting drag began";
         EXPECT_TRUE(TestAccess::gridRows(c())[0].Visible());
 
         QPoint release = press + shift;
@@ -70,8 +71,9 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         }
         glide(press + shift, release, 2);
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
-        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
-        EXPECT_TRUE(waitFor([&] { return c().parentContainer(dragged) == target; }, 3000))
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, kLoadedMachineMs));
+        EXPECT_TRUE(
+            waitFor([&] { return c().parentContainer(dragged) == target; }, kLoadedMachineMs))
             << "holder " << c().parentContainer(dragged);
         EXPECT_FALSE(TestAccess::gridRows(c())[0].Visible()) << "the grid stays";
         EXPECT_TRUE(c().Group[dragged].Visible());
@@ -130,8 +132,8 @@ TEST_F(DragsX11, AShortcutDraggedFromTheBackgroundIntoAContainerLandsInside)
         ASSERT_TRUE(xdotool({"mousedown", "1"}));
         glide(press, screenAt(inner(k), t.release.x(), t.release.y()), 8);
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
-        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
-        EXPECT_TRUE(waitFor([&] { return label.Container() == &inner(k); }, 3000))
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, kLoadedMachineMs));
+        EXPECT_TRUE(waitFor([&] { return label.Container() == &inner(k); }, kLoadedMachineMs))
             << "left at " << label.Left() << ", " << label.Top();
         EXPECT_GE(label.Left(), 0);
         EXPECT_GE(label.Top(), 0);
@@ -167,14 +169,16 @@ TEST_F(DragsX11, AfterADragEndedAnyWayEscDocksTheWorkspace)
         ASSERT_TRUE(xdotool({"mousedown", "1"}));
         glide(press, k.onShortcut ? centreOf(link(other)) : outside, 8);
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
-        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
+        EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, kLoadedMachineMs));
         if (k.onShortcut) {
             EXPECT_TRUE(fakes.msgBox.lastText().startsWith("Open: "));
         }
 
-        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == main->widget(); },
+                            kLoadedMachineMs));
         ASSERT_TRUE(xdotool({"key", "Escape"}));
-        EXPECT_TRUE(waitFor([&] { return main->Top() < 0 && !main->TimerSlide.Enabled(); }, 3000))
+        EXPECT_TRUE(waitFor([&] { return main->Top() < 0 && !main->TimerSlide.Enabled(); },
+                            kLoadedMachineMs))
             << "not docked: " << main->Top();
         // Back for the next case.
         main->Move(0, 0, 15000, 10500);

@@ -6,6 +6,7 @@
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/Twips.h"
 #include "support/Openbox.h"
+#include "support/WaitFor.h"
 #include "support/XdoTool.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,8 @@ protected:
         main->TimerHide.setEnabled(false);
         main->Move(0, 0, 15000, 10500);
         main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(main->widget(), testing_support::kLoadedMachineMs));
     }
     void TearDown() override
     {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QDragMoveEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -24,6 +25,7 @@
 namespace {
 
 using testing_support::clickSeen;
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -74,13 +76,39 @@ public:
     {
         QProcess xdo;
         xdo.start(QStringLiteral("xdotool"), m_args);
-        return waitFor([&] { return xdo.state() == QProcess::NotRunning; }, 30000) &&
+        return waitFor([&] { return xdo.state() == QProcess::NotRunning; }, kLoadedMachineMs) &&
                xdo.exitCode() == 0;
     }
 
 private:
     QStringList m_args;
     QPoint m_last;
+};
+
+// Whether this program has seen a drag from another program come to a point of the screen,
+// with Ctrl held when asked.
+class DragSeen : public QObject {
+public:
+    DragSeen(QPoint at, bool ctrl) : m_at(at), m_ctrl(ctrl) { qApp->installEventFilter(this); }
+    bool arrived = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+            const auto *drag = static_cast<QDragMoveEvent *>(event);
+            const QPoint at = widget->mapToGlobal(drag->position().toPoint());
+            if ((at - m_at).manhattanLength() <= 2 &&
+                (!m_ctrl || drag->modifiers() & Qt::ControlModifier))
+                arrived = true;
+        }
+        return false;
+    }
+
+private:
+    QPoint m_at;
+    bool m_ctrl;
 };
 
 // Real popup menus, each closing by itself once it has taken the click that opened it; what
@@ -163,7 +191,8 @@ protected:
     }
     bool workspaceActive()
     {
-        return waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000);
+        return waitFor([&] { return QApplication::activeWindow() == main->widget(); },
+                       kLoadedMachineMs);
     }
 
     static constexpr int PeerX = 1060, PeerY = 100;
@@ -207,14 +236,15 @@ TEST_F(OtherProgramsX11, AfterADragOutByTheIconPressesGoWhereThePointerIs)
 
     s().UnselectAllLinks(true);
     ASSERT_TRUE(clickSeen(centreOf(link(ja)), "ctrl"));
-    EXPECT_TRUE(waitFor([&] { return selected(ja); }, 3000)) << "Ctrl+click did not select";
+    EXPECT_TRUE(waitFor([&] { return selected(ja); }, kLoadedMachineMs))
+        << "Ctrl+click did not select";
 
     ASSERT_TRUE(main->mnuDblClick.Checked);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     ASSERT_TRUE(pointerTo(centreOf(link(jb))));
     QTest::qWait(40);
     ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
-    EXPECT_TRUE(waitFor([&] { return fakes.launcher.opened.contains(b); }, 3000))
+    EXPECT_TRUE(waitFor([&] { return fakes.launcher.opened.contains(b); }, kLoadedMachineMs))
         << fakes.launcher.opened.join(", ").toStdString();
 }
 
@@ -251,8 +281,9 @@ TEST_F(OtherProgramsX11, EachRightClickOpensTheMenuOfWhatIsUnderThePointer)
             ASSERT_TRUE(pointerTo(p));
             QTest::qWait(60);
             ASSERT_TRUE(xdotool({"click", "3"}));
-            ASSERT_TRUE(waitFor([&] { return popups.shown.size() > before; }, 3000));
-            ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }, 3000));
+            ASSERT_TRUE(waitFor([&] { return popups.shown.size() > before; }, kLoadedMachineMs));
+            ASSERT_TRUE(
+                waitFor([] { return !QApplication::activePopupWidget(); }, kLoadedMachineMs));
         }
         EXPECT_EQ(popups.shown.value(1), t.secondMenu);
     }
@@ -285,7 +316,7 @@ TEST_F(OtherProgramsX11, ADropOnAnOpenNoteGoesToItsContainer)
 
         ASSERT_TRUE(carry(centre(source.window()), centreOf(note)));
         EXPECT_EQ(source.line("ended"), "ended copy");
-        EXPECT_TRUE(waitFor([&] { return tempSaves > saves; }, 3000)) << "not saved";
+        EXPECT_TRUE(waitFor([&] { return tempSaves > saves; }, kLoadedMachineMs)) << "not saved";
         EXPECT_EQ(linkTo(dropped, inner(k)) >= 0, t.makesShortcut);
         EXPECT_EQ(note.Text(), t.note);
         c().DeleteContainer(k);
@@ -307,7 +338,7 @@ TEST_F(OtherProgramsX11, AFileMovedAwayAfterTheDropLosesItsShortcut)
     ASSERT_EQ(mover.line("dropped"), "dropped move " + url(a));
     ASSERT_FALSE(mover.line("moved").isEmpty());
     EXPECT_TRUE(QFileInfo::exists(elsewhere + "/a.txt"));
-    EXPECT_TRUE(waitFor([&] { return !link(j).Visible(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return !link(j).Visible(); }, kLoadedMachineMs))
         << "the shortcut of the moved file stays";
 }
 
@@ -338,13 +369,22 @@ TEST_F(OtherProgramsX11, TheSourceHearsOfAMoveOnlyWhereTheFileWasMoved)
         const QString offered = file(folder("drop"), QStringLiteral("f%1.txt").arg(++n));
         Peer source({"source", QString::number(PeerX), QString::number(PeerY), "files", offered});
         ASSERT_TRUE(source.ready());
+        // Ctrl is held before the pointer comes over the target and let go only once the
+        // source heard how the drop ended; the button is let go only once the program saw the
+        // drag at its end point, with Ctrl where it is held: however late the program reads
+        // the steps, the drop is where and as the test made it.
+        DragSeen seen(t.where(), t.ctrl);
         Gesture g;
-        g.at(centre(source.window())).press().glideTo(t.where(), 10);
-        if (t.ctrl) g.keyDown("ctrl").at(t.where());
-        g.release();
-        if (t.ctrl) g.keyUp("ctrl");
-        ASSERT_TRUE(g.run());
-        EXPECT_EQ(source.line("ended"), t.told);
+        g.at(centre(source.window())).press();
+        if (t.ctrl) g.keyDown("ctrl");
+        const bool carried = g.glideTo(t.where(), 10).run();
+        const bool arrived = carried && waitFor([&] { return seen.arrived; }, kLoadedMachineMs);
+        const bool released = Gesture().release().run();
+        const QString told = source.line("ended");
+        if (t.ctrl) xdotool({"keyup", "ctrl"});
+        ASSERT_TRUE(carried && released);
+        EXPECT_TRUE(arrived) << "the program never saw the drag at its end point";
+        EXPECT_EQ(told, t.told);
         EXPECT_EQ(fakes.fileOperations.trashed.contains(offered), t.moved);
     }
 }
@@ -400,13 +440,13 @@ TEST_F(OtherProgramsX11, PasteMakesWhatTheClipboardHoldsAndTheMenuSaysSo)
         ASSERT_TRUE(pointerTo(screenAt(main->picBack, 9000, 6000)));
         QTest::qWait(60);
         ASSERT_TRUE(xdotool({"click", "3"}));
-        ASSERT_TRUE(waitFor([&] { return !popups.shown.isEmpty(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !popups.shown.isEmpty(); }, kLoadedMachineMs));
         EXPECT_EQ(popups.shown.value(0), t.caption);
-        ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }, 3000));
+        ASSERT_TRUE(waitFor([] { return !QApplication::activePopupWidget(); }, kLoadedMachineMs));
 
         ASSERT_TRUE(workspaceActive());
         ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
-        EXPECT_TRUE(waitFor(t.pasted, 3000));
+        EXPECT_TRUE(waitFor(t.pasted, kLoadedMachineMs));
     }
 }
 

@@ -27,7 +27,8 @@ public:
     // Waits until it is ready; its window on the screen.
     bool ready()
     {
-        const QStringList at = line(QStringLiteral("ready"), 15000).split(QLatin1Char(' '));
+        const QStringList at = line(QStringLiteral("ready"), testing_support::kLoadedMachineMs)
+                                   .split(QLatin1Char(' '));
         if (at.size() != 5) return false;
         m_window = QRect(at[1].toInt(), at[2].toInt(), at[3].toInt(), at[4].toInt());
         return true;
@@ -36,7 +37,7 @@ public:
     qint64 processId() const { return m_process.processId(); }
     // The first line it said that starts with `prefix` and was not asked for yet; "" when none
     // comes within ms.
-    QString line(const QString &prefix, int ms = 10000)
+    QString line(const QString &prefix, int ms = testing_support::kLoadedMachineMs)
     {
         QString found;
         testing_support::waitFor(

@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -31,7 +32,8 @@ protected:
     }
     bool workspaceActive()
     {
-        return waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000);
+        return waitFor([&] { return QApplication::activeWindow() == main->widget(); },
+                       kLoadedMachineMs);
     }
 };
 
@@ -53,8 +55,8 @@ TEST_F(ShortcutMouseX11, ACaptionDraggedIntoAnotherContainerLandsThereAndF8Saves
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
     glide(press, screenAt(inner(to), 1200, 900), 10);
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
-    ASSERT_TRUE(waitFor([&] { return label.Container() == &inner(to); }, 3000))
+    EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, kLoadedMachineMs));
+    ASSERT_TRUE(waitFor([&] { return label.Container() == &inner(to); }, kLoadedMachineMs))
         << "left at " << label.Left() << ", " << label.Top();
     EXPECT_EQ(icon(j).Container(), &inner(to));
     EXPECT_TRUE(label.Visible());
@@ -63,7 +65,8 @@ TEST_F(ShortcutMouseX11, ACaptionDraggedIntoAnotherContainerLandsThereAndF8Saves
     ws.setStore(store); // written to the data folder
     ASSERT_TRUE(workspaceActive());
     ASSERT_TRUE(xdotool({"key", "F8"}));
-    ASSERT_TRUE(waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, 3000));
+    ASSERT_TRUE(
+        waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, kLoadedMachineMs));
     int toFile = -1, fromFile = -1;
     for (int n = 0; n < store.lastContainers.size(); ++n) {
         if (store.lastContainers[n].name == "To") toFile = n;
@@ -93,10 +96,10 @@ TEST_F(ShortcutMouseX11, AClickOnTheIconCarriesTheShortcutADoubleClickOnTheCapti
     ASSERT_TRUE(pointerTo(centreOf(icon(j))));
     QTest::qWait(40);
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    EXPECT_TRUE(waitFor([&] { return dragging(label); }, 3000)) << "no drag began";
+    EXPECT_TRUE(waitFor([&] { return dragging(label); }, kLoadedMachineMs)) << "no drag began";
     EXPECT_EQ(label.MousePointer(), forms::vbCustom);
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !controlDragging(); }, kLoadedMachineMs));
     EXPECT_EQ(label.Container(), &inner(k));
     // Dropped where it was, up to the rounding of the grab point.
     EXPECT_NEAR(at(label).x(), was.x(), 15);
@@ -118,7 +121,7 @@ TEST_F(ShortcutMouseX11, AClickOnTheIconCarriesTheShortcutADoubleClickOnTheCapti
     ASSERT_TRUE(pointerTo(centreOf(label)));
     QTest::qWait(40);
     ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
-    EXPECT_TRUE(waitFor([&] { return !fakes.launcher.opened.isEmpty(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !fakes.launcher.opened.isEmpty(); }, kLoadedMachineMs));
     EXPECT_EQ(fakes.launcher.opened, QStringList{"/etc/hosts"});
 }
 

@@ -24,6 +24,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -79,7 +80,7 @@ protected:
         c.DetachContainer(n, 9000, 4500);
         w = c.detachedWindow(n);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget(), kLoadedMachineMs));
         w->TimerHide.setEnabled(false);
         d = w->feedPart();
     }
@@ -147,20 +148,20 @@ TEST_F(DetachedFeedX11, F5TheRefreshButtonAndTheClockMenuWorkWithRealInput)
     // The empty part of the list, below its placeholder line.
     ASSERT_TRUE(pointerTo(onScreen(d->LstRSS.viewport(), {0, 40})));
     ASSERT_TRUE(xdotool({"click", "1"}));
-    ASSERT_TRUE(waitFor([&] { return w->widget()->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return w->widget()->isActiveWindow(); }, kLoadedMachineMs));
     ASSERT_TRUE(xdotool({"key", "F5"}));
-    EXPECT_TRUE(waitFor([&] { return lines() == headlines && !d->refreshing(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return lines() == headlines && !d->refreshing(); }, kLoadedMachineMs))
         << lines().join('|').toStdString();
     EXPECT_EQ(requests(), 1);
 
     ASSERT_TRUE(pointerTo(middleOf(d->lblRSSRefresh)));
     ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(waitFor([&] { return requests() == 2 && !d->refreshing(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return requests() == 2 && !d->refreshing(); }, kLoadedMachineMs));
     EXPECT_EQ(lines(), headlines);
 
     // The menu is up while the click is handled: its third item is chosen with the keys.
     clickClock("key Down Down Down Return");
-    EXPECT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, kLoadedMachineMs));
     EXPECT_EQ(d->RefreshInterval, 5);
 }
 
@@ -175,15 +176,14 @@ TEST_F(DetachedFeedX11, TheClockShowsTheAutomaticRefreshAndItsMinutesCountFromTh
     QTest::qWait(1500);
 
     clickClock("key Down Down Down Return");
-    ASSERT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return d->autoRefreshOn(); }, kLoadedMachineMs));
     EXPECT_GE(d->TimerRefreshRSS.remainingTime(), Minute - keysSent.elapsed() - 100)
         << "the first minute counts from the choice";
-    QTest::qWait(100);
-    const QImage on = clockArea();
-    EXPECT_GT(differingShare(off, on), 0.3) << "on and off look plainly different";
+    EXPECT_TRUE(waitFor([&] { return differingShare(off, clockArea()) > 0.3; }, kLoadedMachineMs))
+        << "on and off look plainly different";
 
     clickClock();
-    ASSERT_TRUE(waitFor([&] { return !d->autoRefreshOn(); }, 3000));
-    QTest::qWait(100);
-    EXPECT_EQ(differingShare(off, clockArea()), 0.0) << "off looks as it did before";
+    ASSERT_TRUE(waitFor([&] { return !d->autoRefreshOn(); }, kLoadedMachineMs));
+    EXPECT_TRUE(waitFor([&] { return differingShare(off, clockArea()) == 0.0; }, kLoadedMachineMs))
+        << "off looks as it did before";
 }

@@ -17,6 +17,7 @@ namespace {
 
 using testing_support::chooseInMenus;
 using testing_support::clickAt;
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 using testing_support::X11Session;
 
@@ -25,7 +26,7 @@ void rssButtonRow(X11Session &s, const QString &row)
 {
     auto chosen = chooseInMenus({row});
     ASSERT_TRUE(clickAt(X11Session::screenAt(s.ws().main().PicRSSRefreshALL, 60, 60)));
-    EXPECT_TRUE(waitFor([&] { return *chosen; }, 8000)) << row.toStdString();
+    EXPECT_TRUE(waitFor([&] { return *chosen; }, kLoadedMachineMs)) << row.toStdString();
 }
 
 } // namespace
@@ -40,9 +41,9 @@ TEST(FeedMenusX11, TheRssButtonsRowsAndTheProxyPromptTakeRealClicksAndKeys)
     main.TimerHide.setEnabled(false);
 
     ASSERT_NO_FATAL_FAILURE(rssButtonRow(s, "Load on startup"));
-    EXPECT_TRUE(waitFor([&] { return main.mnuRSSLoadOnStartup.Checked; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.mnuRSSLoadOnStartup.Checked; }, kLoadedMachineMs));
     ASSERT_NO_FATAL_FAILURE(rssButtonRow(s, "Open directly on the site"));
-    EXPECT_TRUE(waitFor([&] { return main.mnuRSSOpenDirectly.Checked; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.mnuRSSOpenDirectly.Checked; }, kLoadedMachineMs));
 
     // The prompt is modal: the keys are typed inside its own loop, once it has them.
     QString prompt;
@@ -52,12 +53,12 @@ TEST(FeedMenusX11, TheRssButtonsRowsAndTheProxyPromptTakeRealClicksAndKeys)
             testing_support::xdotool({"key", "ctrl+a"});
             testing_support::xdotool({"type", "--delay", "20", "proxy.example:3128"});
             testing_support::xdotool({"key", "Return"});
-            waitFor([&] { return !in.Visible(); }, 3000);
+            waitFor([&] { return !in.Visible(); }, kLoadedMachineMs);
         },
-        10000, testing_support::Showing::Active);
+        testing_support::kLoadedMachineMs, testing_support::Showing::Active);
     ASSERT_NO_FATAL_FAILURE(rssButtonRow(s, "Proxy Server"));
     ASSERT_TRUE(typed.finish());
     EXPECT_EQ(prompt, "Proxy Server:");
-    EXPECT_TRUE(waitFor([&] { return main.mnuRSSSetProxy.Checked; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return main.mnuRSSSetProxy.Checked; }, kLoadedMachineMs));
     EXPECT_EQ(s.ws().feeds().ProxyServer, "proxy.example:3128");
 }

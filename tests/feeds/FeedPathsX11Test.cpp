@@ -20,6 +20,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pressKeys;
 using testing_support::typeText;
 using testing_support::waitFor;
@@ -52,8 +53,10 @@ TEST_F(FeedPathsX11, CtrlETheTypedAddressAndEnterMakeAFeedThatF11Refreshes)
     app::frmMain &main = ws->main();
     main.TimerHide.setEnabled(false);
     TestAccess::setOnlineCheck(ws->feeds(), [] { return true; });
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget()));
-    QTest::qWait(500); // what the window manager does with a new window is done
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
+    // The window manager has given the new window the keys.
+    ASSERT_TRUE(
+        waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));
 
     // The dialog is modal: what is typed into it happens inside its own loop. The offered
     // "http://" is selected when the box gets the keys: the typed address takes its place.
@@ -62,20 +65,20 @@ TEST_F(FeedPathsX11, CtrlETheTypedAddressAndEnterMakeAFeedThatF11Refreshes)
             typeText(server.url("/news"));
             pressKeys(QStringLiteral("Return"));
         },
-        10000, testing_support::Showing::Active);
+        testing_support::kLoadedMachineMs, testing_support::Showing::Active);
     ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+e")));
     ASSERT_TRUE(typed.finish()) << "the add-feed dialog did not come up with the keys";
-    ASSERT_TRUE(waitFor([&] { return ws->records().ContainerCount == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return ws->records().ContainerCount == 1; }, kLoadedMachineMs));
     EXPECT_EQ(ws->containers().records()[0].CopyPath, server.url("/news"));
     feeds::UserControl1 &list = ws->feeds().LstRSS(0);
-    EXPECT_TRUE(waitFor([&] { return list.lineText(0) == "Headline 1"; }, 8000))
+    EXPECT_TRUE(waitFor([&] { return list.lineText(0) == "Headline 1"; }, kLoadedMachineMs))
         << list.lineText(0).toStdString();
 
     serve("Headline 2");
-    ASSERT_TRUE(waitFor([&] { return main.widget()->isActiveWindow(); }, 3000))
+    ASSERT_TRUE(waitFor([&] { return main.widget()->isActiveWindow(); }, kLoadedMachineMs))
         << "the workspace did not get the keys back";
     ASSERT_TRUE(pressKeys(QStringLiteral("F11")));
-    EXPECT_TRUE(waitFor([&] { return list.lineText(0) == "Headline 2"; }, 8000))
+    EXPECT_TRUE(waitFor([&] { return list.lineText(0) == "Headline 2"; }, kLoadedMachineMs))
         << list.lineText(0).toStdString();
 
     main.NoSave = true;

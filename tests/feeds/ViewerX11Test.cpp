@@ -23,6 +23,7 @@ struct FeedDocuments : FeedTest {
     using FeedTest::numbered;
 };
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 using testing_support::X11Session;
 
@@ -57,16 +58,16 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
             const rss::clsReader *r = ws.feeds().reader(0);
             return r && r->Count() == 3 && !ws.feeds().downloading(0);
         },
-        8000));
+        kLoadedMachineMs));
 
     ASSERT_TRUE(session.clickBackground(600, 4500));
     ASSERT_TRUE(testing_support::key(QStringLiteral("F12")));
     ASSERT_TRUE(waitFor(
         [&] { return TestAccess::viewer(ws.feeds()) && TestAccess::viewer(ws.feeds())->Visible(); },
-        5000));
+        kLoadedMachineMs));
     feeds::frmRSSView &viewer = *TestAccess::viewer(ws.feeds());
-    ASSERT_TRUE(
-        waitFor([&] { return testing_support::x11::stackPosition(viewer.widget()) >= 0; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return testing_support::x11::stackPosition(viewer.widget()) >= 0; },
+                        kLoadedMachineMs));
     EXPECT_EQ(heading(viewer), "1/3 Headline 1");
 
     auto clickOn = [&](const forms::CommandButton &button) {
@@ -74,12 +75,13 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
             X11Session::screenAt(button, button.Width() / 2, button.Height() / 2));
     };
     ASSERT_TRUE(clickOn(viewer.cmdNext));
-    EXPECT_TRUE(waitFor([&] { return heading(viewer) == "2/3 Headline 2"; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return heading(viewer) == "2/3 Headline 2"; }, kLoadedMachineMs))
         << heading(viewer).toStdString();
     ASSERT_TRUE(clickOn(viewer.cmdBack));
     ASSERT_TRUE(clickOn(viewer.cmdBack));
-    EXPECT_TRUE(waitFor([&] { return heading(viewer) == "3/3 Headline 3"; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return heading(viewer) == "3/3 Headline 3"; }, kLoadedMachineMs))
         << heading(viewer).toStdString();
     ASSERT_TRUE(clickOn(viewer.cmdClose));
-    EXPECT_TRUE(waitFor([&] { return TestAccess::viewer(ws.feeds()) == nullptr; }, 3000));
+    EXPECT_TRUE(
+        waitFor([&] { return TestAccess::viewer(ws.feeds()) == nullptr; }, kLoadedMachineMs));
 }

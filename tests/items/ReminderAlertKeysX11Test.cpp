@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 
 class ReminderAlertKeysX11 : public ReminderTest {};
@@ -27,7 +28,7 @@ TEST_F(ReminderAlertKeysX11, ReturnOrSpacePressesTheFocusedSnoozeButton)
     main->TimerHide.setEnabled(false);
     main->Move(1500, 1500, 10065, 5265);
     main->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget(), kLoadedMachineMs));
 
     for (const char *key : {"Return", "KP_Enter", "space"}) {
         SCOPED_TRACE(key);
@@ -40,11 +41,12 @@ TEST_F(ReminderAlertKeysX11, ReturnOrSpacePressesTheFocusedSnoozeButton)
                 return QApplication::activeWindow() == alert->widget() &&
                        alert->cmdSnooze.widget()->hasFocus();
             },
-            5000))
+            kLoadedMachineMs))
             << "the alert did not come up with the keys on Snooze";
         const int before = records.PictureCount;
         ASSERT_TRUE(testing_support::xdotool({"key", key}));
-        EXPECT_TRUE(waitFor([&] { return !alert->Loaded(); }, 3000)) << "the alert stays";
+        EXPECT_TRUE(waitFor([&] { return !alert->Loaded(); }, kLoadedMachineMs))
+            << "the alert stays";
         ASSERT_EQ(records.PictureCount, before + 1) << "not snoozed";
         EXPECT_EQ(ws.records().pictures[before].ReminderText, "Water the plants");
         EXPECT_EQ(ws.records().pictures[before].ReminderTime, "09:35 AM");

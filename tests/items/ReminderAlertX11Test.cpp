@@ -27,6 +27,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::waitFor;
 using testing_support::X11Session;
 namespace x11 = testing_support::x11;
@@ -86,7 +87,7 @@ TEST(ReminderAlertX11, EveryFadeStepReachesTheXServer)
             items::frmShowReminder *alert = shownAlert();
             return alert ? alert->widget() : nullptr;
         },
-        255, 5000);
+        255, testing_support::kLoadedMachineMs);
     ASSERT_FALSE(seen.empty()) << "no alert came up";
     EXPECT_EQ(seen.back(), 255);
     const auto between =
@@ -114,24 +115,24 @@ TEST(ReminderAlertX11, AnAlertOverDisplayPropertiesTakesTheClick)
             auto chosen = testing_support::chooseInMenus({QStringLiteral("Drop shadow (*)")});
             ASSERT_TRUE(testing_support::clickAt(
                 X11Session::screenAt(properties.cmdGlobalSettings, 480, 360)));
-            ASSERT_TRUE(waitFor([&] { return *chosen; }, 5000));
-            ASSERT_TRUE(waitFor([&] { return ws.main().TimerHide.Enabled(); }, 3000));
+            ASSERT_TRUE(waitFor([&] { return *chosen; }, kLoadedMachineMs));
+            ASSERT_TRUE(waitFor([&] { return ws.main().TimerHide.Enabled(); }, kLoadedMachineMs));
 
             addDueReminder(ws);
-            ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, 5000));
+            ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, kLoadedMachineMs));
             items::frmShowReminder *alert = shownAlert();
             const QPointer<QWidget> window = alert->widget();
-            ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, 3000));
+            ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, kLoadedMachineMs));
             ASSERT_TRUE(testing_support::clickAt(X11Session::screenAt(alert->cmdOK, 360, 180)));
-            dismissed = waitFor([&] { return !window || !window->isVisible(); }, 3000);
+            dismissed = waitFor([&] { return !window || !window->isVisible(); }, kLoadedMachineMs);
             EXPECT_TRUE(dismissed) << "the alert did not take the click";
             if (window && window->isVisible()) alert->Unload();
 
             ASSERT_TRUE(testing_support::key(QStringLiteral("Escape")));
-            EXPECT_TRUE(waitFor([&] { return !f.Visible(); }, 3000));
+            EXPECT_TRUE(waitFor([&] { return !f.Visible(); }, kLoadedMachineMs));
             if (f.Visible()) f.Unload();
         },
-        20000);
+        testing_support::kLoadedMachineMs);
     ASSERT_TRUE(session.clickBackground(600, 2500));
     ASSERT_TRUE(testing_support::key(QStringLiteral("F4")));
     shown.finish();
@@ -148,10 +149,10 @@ TEST(ReminderAlertX11, ADragOnItsBackgroundMovesIt)
     ASSERT_TRUE(session.start());
     session.ws().options().set(app::Option::AddNewToolbar, false);
     addDueReminder(session.ws());
-    ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, kLoadedMachineMs));
     items::frmShowReminder &alert = *shownAlert();
     const QPointer<QWidget> window = alert.widget();
-    ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return x11::stackPosition(window) >= 0; }, kLoadedMachineMs));
     QTest::qWait(500);
     const QPoint before = x11::screenPlace(window);
 
@@ -163,9 +164,9 @@ TEST(ReminderAlertX11, ADragOnItsBackgroundMovesIt)
         const QPoint by = before - x11::screenPlace(window);
         return by.x() >= 250 && by.x() <= 300 && by.y() >= 150 && by.y() <= 200;
     };
-    EXPECT_TRUE(waitFor(moved, 3000))
+    EXPECT_TRUE(waitFor(moved, kLoadedMachineMs))
         << x11::screenPlace(window).x() << "," << x11::screenPlace(window).y();
 
     ASSERT_TRUE(testing_support::clickAt(X11Session::screenAt(alert.cmdOK, 360, 180)));
-    EXPECT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, kLoadedMachineMs));
 }

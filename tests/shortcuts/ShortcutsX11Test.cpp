@@ -21,6 +21,7 @@
 
 namespace {
 
+using testing_support::kLoadedMachineMs;
 using testing_support::pointerTo;
 using testing_support::waitFor;
 using testing_support::xdotool;
@@ -40,7 +41,7 @@ bool key(const char *keys)
 }
 
 // Runs step from inside the named window's modal loop once it is up and active; closes the
-// window after 8 s.
+// window when the time a loaded machine needs is up.
 class WhenActive {
 public:
     WhenActive(const char *form, std::function<void(forms::Form &)> step)
@@ -60,7 +61,7 @@ private:
             m_poll.stop();
             m_ran = true;
             m_step(*f);
-        } else if (m_clock.elapsed() > 8000) {
+        } else if (m_clock.elapsed() > kLoadedMachineMs) {
             m_poll.stop();
             if (f) f->Hide();
         }
@@ -86,14 +87,15 @@ protected:
         ws.options().set(app::Option::AddNewToolbar, false);
         main->Move(1500, 1500, 15000, 10500);
         main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget(), kLoadedMachineMs));
         ASSERT_TRUE(clickSeen(background()));
         ASSERT_TRUE(workspaceActive());
     }
     QPoint background() const { return main->picBack.widget()->mapToGlobal(QPoint(20, 400)); }
     bool workspaceActive()
     {
-        return waitFor([&] { return QApplication::activeWindow() == main->widget(); }, 3000);
+        return waitFor([&] { return QApplication::activeWindow() == main->widget(); },
+                       kLoadedMachineMs);
     }
     bool docked() { return main->IsWindowDocked(*main); }
     forms::Label &link(int i) { return s().Link[i]; }
@@ -110,20 +112,20 @@ TEST_F(ShortcutsX11, EscClearsTheSearchThenClosesThePanelThenDocks)
 {
     const int j = addFile("/etc/hosts", &main->picBack, 3000, 3000);
     ASSERT_TRUE(key("h"));
-    ASSERT_TRUE(waitFor([&] { return s().PicJumpToLink.Visible(); }, 3000));
-    ASSERT_TRUE(waitFor([&] { return state.CurrentLink == j; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return s().PicJumpToLink.Visible(); }, kLoadedMachineMs));
+    ASSERT_TRUE(waitFor([&] { return state.CurrentLink == j; }, kLoadedMachineMs));
 
     ASSERT_TRUE(key("Escape"));
-    EXPECT_TRUE(waitFor([&] { return s().cboSearch.Text().isEmpty(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return s().cboSearch.Text().isEmpty(); }, kLoadedMachineMs));
     EXPECT_TRUE(s().PicJumpToLink.Visible());
 
     ASSERT_TRUE(key("Escape"));
-    EXPECT_TRUE(waitFor([&] { return !s().PicJumpToLink.Visible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !s().PicJumpToLink.Visible(); }, kLoadedMachineMs));
     QTest::qWait(300);
     EXPECT_FALSE(docked()) << "the second Esc docked the workspace";
 
     ASSERT_TRUE(key("Escape"));
-    EXPECT_TRUE(waitFor([&] { return docked(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return docked(); }, kLoadedMachineMs));
 }
 
 // Enter and keypad Enter press the default button of "Add URL", the shortcut properties and
@@ -167,18 +169,19 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
             } else {
                 // Selected by Ctrl+click: the mini toolbar comes up.
                 ASSERT_TRUE(clickSeen(centreOf(link(j)), "ctrl"));
-                ASSERT_TRUE(waitFor([&] { return s().GetSelection(link(j)); }, 3000));
+                ASSERT_TRUE(waitFor([&] { return s().GetSelection(link(j)); }, kLoadedMachineMs));
                 if (d.dialog == Properties) {
                     ASSERT_TRUE(key("F2"));
                 } else {
-                    ASSERT_TRUE(
-                        waitFor([&] { return TestAccess::toolbarStrip(s()).Visible(); }, 3000));
+                    ASSERT_TRUE(waitFor([&] { return TestAccess::toolbarStrip(s()).Visible(); },
+                                        kLoadedMachineMs));
                     ASSERT_TRUE(clickSeen(centreOf(TestAccess::toolbarButtons(s())[2])));
                 }
             }
-            EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, 9000)) << "no dialog came up";
-            EXPECT_TRUE(
-                waitFor([&] { return !forms::findLoadedForm(QString::fromLatin1(d.form)); }, 3000));
+            EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, kLoadedMachineMs))
+                << "no dialog came up";
+            EXPECT_TRUE(waitFor([&] { return !forms::findLoadedForm(QString::fromLatin1(d.form)); },
+                                kLoadedMachineMs));
             switch (d.dialog) {
             case AddUrl:
                 EXPECT_EQ(records.LinkCount, links + (ok ? 1 : 0));
@@ -205,18 +208,19 @@ TEST_F(ShortcutsX11, AddUrlStaysOpenForTheNextAddressOnceKeepOpenIsClicked)
     WhenActive dialog("frmInternetShortcut", [&](forms::Form &f) {
         auto &d = static_cast<shortcuts::frmInternetShortcut &>(f);
         ASSERT_TRUE(clickSeen(centreOf(d.chkKeepOpen)));
-        kept = waitFor([&] { return d.chkKeepOpen.Value() == forms::vbChecked; }, 3000);
+        kept = waitFor([&] { return d.chkKeepOpen.Value() == forms::vbChecked; }, kLoadedMachineMs);
         for (const char *address : {"a.example", "b.example"}) {
             xdotool({"type", "--delay", "20", address});
             key("Return");
             QTest::qWait(200);
         }
-        added = waitFor([&] { return records.LinkCount == links + 2; }, 3000);
+        added = waitFor([&] { return records.LinkCount == links + 2; }, kLoadedMachineMs);
         clickSeen(centreOf(d.CancelButton));
     });
     ASSERT_TRUE(key("ctrl+w"));
-    EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, 9000)) << "no dialog came up";
-    EXPECT_TRUE(waitFor([&] { return !forms::findLoadedForm("frmInternetShortcut"); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return dialog.ran(); }, kLoadedMachineMs)) << "no dialog came up";
+    EXPECT_TRUE(
+        waitFor([&] { return !forms::findLoadedForm("frmInternetShortcut"); }, kLoadedMachineMs));
     EXPECT_TRUE(kept) << "the click did not tick Keep Open";
     EXPECT_TRUE(added);
     ASSERT_EQ(records.LinkCount, links + 2);

@@ -3,6 +3,7 @@
 #include "platform/system/X11Desktop.h"
 #include "support/WaitFor.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace testing_support {
@@ -12,12 +13,14 @@ namespace {
 // managed: wait until a probe window is.
 bool managesNewWindows()
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kLoadedMachineMs) {
         QWidget probe;
         probe.setGeometry(0, 0, 20, 20);
         probe.show();
         const auto id = static_cast<quint32>(probe.winId());
-        if (waitFor([id] { return sys::x11::isActivatable(id); }, 250)) return true;
+        if (waitFor([id] { return sys::x11::isActivatable(id); }, 500)) return true;
     }
     return false;
 }
@@ -28,8 +31,8 @@ Openbox::Openbox()
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    m_running = m_process.waitForStarted(3000) &&
-                waitFor([] { return sys::x11::windowManagerRunning(); }, 5000) &&
+    m_running = m_process.waitForStarted(kLoadedMachineMs) &&
+                waitFor([] { return sys::x11::windowManagerRunning(); }, kLoadedMachineMs) &&
                 managesNewWindows();
 }
 
@@ -41,7 +44,7 @@ Openbox::~Openbox()
         m_process.waitForFinished(3000);
     }
     // The next test must not meet a window manager that is still leaving.
-    waitFor([] { return !sys::x11::windowManagerRunning(); }, 3000);
+    waitFor([] { return !sys::x11::windowManagerRunning(); }, kLoadedMachineMs);
 }
 
 } // namespace testing_support

@@ -36,7 +36,7 @@ inline bool clickSeen(QPoint p, const char *modifiers = nullptr)
     if (modifiers && !xdotool({"keydown", modifiers})) return false;
     const bool clicked = xdotool({"click", "1"});
     if (modifiers) xdotool({"keyup", modifiers});
-    return clicked && waitFor([&] { return counter.releases > 0; }, 3000);
+    return clicked && waitFor([&] { return counter.releases > 0; }, kLoadedMachineMs);
 }
 
 } // namespace testing_support

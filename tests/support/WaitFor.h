@@ -6,6 +6,10 @@
 
 namespace testing_support {
 
+// How long a test waits for what it expects to happen: time a heavily loaded machine meets. A
+// wait returns as soon as its condition holds, so only a failing test waits this long.
+inline constexpr int kLoadedMachineMs = 30000;
+
 // Runs the event loop until the condition holds or ms milliseconds have passed.
 template <class Condition> bool waitFor(Condition &&condition, int ms)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Openbox.h"
+#include "support/WaitFor.h"
 #include "support/WorkspaceTest.h"
 #include "support/XdoTool.h"
 
@@ -22,7 +23,8 @@ protected:
         main->TimerHide.setEnabled(false);
         main->Move(0, 0, 15000, 10500);
         main->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+        ASSERT_TRUE(
+            QTest::qWaitForWindowExposed(main->widget(), testing_support::kLoadedMachineMs));
     }
 
     std::unique_ptr<testing_support::Openbox> wm;

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace testing_support {
 
 X11Session::X11Session()
@@ -53,7 +55,7 @@ bool X11Session::start()
     m_ws->state().DataPath = m_data.path();
     m_ws->main().Load();
     m_ws->main().LoadSettings();
-    return QTest::qWaitForWindowExposed(m_ws->main().widget());
+    return QTest::qWaitForWindowExposed(m_ws->main().widget(), kLoadedMachineMs);
 }
 
 QPoint X11Session::screenAt(const forms::Control &c, double x, double y)
@@ -77,7 +79,7 @@ bool X11Session::clickBackground(double x, double y)
             return active && (active->objectName() == QLatin1String("frmToolbar") ||
                               (active == main.widget() && !main.NoteHasFocus));
         },
-        3000);
+        kLoadedMachineMs);
 }
 
 bool key(const QString &keys)
@@ -107,40 +109,66 @@ QString rowText(const QAction *action)
 }
 } // namespace
 
-std::shared_ptr<bool> chooseInMenus(const QStringList &path, int timeoutMs)
-{
-    auto done = std::make_shared<bool>(false);
-    auto level = std::make_shared<int>(0);
-    auto clicked = std::make_shared<QPointer<QMenu>>();
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [=] {
+namespace {
+// One arming of chooseInMenus: it looks for its menus until it is done, its time is up, or the
+// test drops it.
+struct MenuChoice {
+    bool done = false;
+    QStringList path;
+    int timeoutMs = 0;
+    int level = 0;
+    QPointer<QMenu> clicked;
+    QElapsedTimer started;
+    QTimer poll;
+    bool reported = false;
+
+    ~MenuChoice()
+    {
+        // Dropped unfinished by a test that went on (most likely failing already): its
+        // failure belongs to that test, not to whichever runs when the time is up.
+        if (!done && !reported) fail("before the test went on");
+    }
+    void fail(const std::string &when)
+    {
+        poll.stop();
+        reported = true;
+        if (!::testing::Test::HasFailure())
+            ADD_FAILURE() << "no menu row " << path.value(level).toStdString() << " " << when;
+        if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+    }
+    void look()
+    {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu && menu != *clicked && menu->isVisible()) {
+        if (menu && menu != clicked && menu->isVisible()) {
             for (QAction *action : menu->actions()) {
-                if (rowText(action).compare(path.at(*level), Qt::CaseInsensitive) != 0) continue;
+                if (rowText(action).compare(path.at(level), Qt::CaseInsensitive) != 0) continue;
                 const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
-                *clicked = menu;
+                clicked = menu;
                 xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
                 xdotool({"click", "1"});
-                if (++*level == path.size()) {
-                    poll->stop();
-                    poll->deleteLater();
-                    *done = true;
+                if (++level == path.size()) {
+                    poll.stop();
+                    done = true;
                 }
                 return;
             }
         }
-        if (started->elapsed() > timeoutMs) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no menu row " << path.value(*level).toStdString();
-            if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
-        }
-    });
-    poll->start(50);
-    return done;
+        if (started.elapsed() > timeoutMs) fail("within " + std::to_string(timeoutMs) + " ms");
+    }
+};
+} // namespace
+
+std::shared_ptr<bool> chooseInMenus(const QStringList &path, int timeoutMs)
+{
+    auto choice = std::make_shared<MenuChoice>();
+    choice->path = path;
+    choice->timeoutMs = timeoutMs;
+    choice->started.start();
+    MenuChoice *c = choice.get(); // the timer lives and dies with it
+    QObject::connect(&choice->poll, &QTimer::timeout, [c] { c->look(); });
+    choice->poll.start(50);
+    // The flag keeps the whole choice alive: it looks for as long as the test holds the flag.
+    return std::shared_ptr<bool>(choice, &choice->done);
 }
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "support/Fakes.h"
 #include "support/Openbox.h"
+#include "support/WaitFor.h"
 #include "support/X11Person.h"
 #include "ui/FormInputBox.h"
 
@@ -63,7 +64,8 @@ bool dragTo(QPoint from, QPoint to, int steps = 12);
 
 // Chooses the rows of `path` in the popup menus as they open, one level after the other, with
 // the pointer: arm it before the click that opens the menu. The flag turns true once the last
-// row was clicked.
-std::shared_ptr<bool> chooseInMenus(const QStringList &path, int timeoutMs = 8000);
+// row was clicked. It looks while the test holds the flag, for timeoutMs at most; a row not
+// found fails the test holding it.
+std::shared_ptr<bool> chooseInMenus(const QStringList &path, int timeoutMs = kLoadedMachineMs);
 
 } // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/WaitFor.h"
 #include "support/WhenShown.h"
 
 #include <QPoint>
@@ -69,7 +70,8 @@ private:
 class WhenListed : public DialogWatch {
 public:
     WhenListed(const QString &formName, std::function<void(forms::Form &)> step,
-               int timeoutMs = 8000, std::source_location where = std::source_location::current());
+               int timeoutMs = kLoadedMachineMs,
+               std::source_location where = std::source_location::current());
 };
 
 } // namespace testing_support::x11

@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
+#include "support/WaitFor.h"
 
 #include <QTest>
 
@@ -18,7 +19,7 @@ inline bool showWorkspaceWindow(app::Workspace &ws)
     main.TimerHide.setEnabled(false);
     main.Move(1500, 1500, 10065, 5265);
     main.Show();
-    return QTest::qWaitForWindowExposed(main.widget());
+    return QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs);
 }
 
 } // namespace testing_support

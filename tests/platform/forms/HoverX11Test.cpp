@@ -2,6 +2,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
+#include "support/WaitFor.h"
 #include "support/XdoTool.h"
 
 #include <QCursor>
@@ -26,14 +27,14 @@ TEST(HoverX11, HoveringRaisesMouseMoveWithoutAButton)
         buttons = b;
     };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget(), testing_support::kLoadedMachineMs));
     const QPoint inside = label.mapToGlobal(QPoint(10, 10));
     QCursor::setPos(inside);
     QTest::qWait(50);
     QCursor::setPos(inside + QPoint(5, 5));
     QElapsedTimer t;
     t.start();
-    while (moves == 0 && t.elapsed() < 3000)
+    while (moves == 0 && t.elapsed() < testing_support::kLoadedMachineMs)
         QTest::qWait(20);
     EXPECT_GT(moves, 0);
     EXPECT_EQ(buttons, 0);
@@ -60,20 +61,20 @@ TEST(HoverX11, ARealClickOnALabelReachesTheLabel)
     label.events.Click = [&] { seen << QStringLiteral("label click"); };
     box.events.Click = [&] { seen << QStringLiteral("box click"); };
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget(), testing_support::kLoadedMachineMs));
     const auto clickAt = [&](QPoint global) {
         return testing_support::pointerTo(global) && testing_support::xdotool({"click", "1"});
     };
     ASSERT_TRUE(clickAt(label.mapToGlobal(QPoint(7, 5))));
     QElapsedTimer t;
     t.start();
-    while (seen.size() < 2 && t.elapsed() < 3000)
+    while (seen.size() < 2 && t.elapsed() < testing_support::kLoadedMachineMs)
         QTest::qWait(20);
     EXPECT_EQ(seen, QStringList({"label down 1 7,5", "label click"}));
     seen.clear();
     ASSERT_TRUE(clickAt(label.mapToGlobal(QPoint(-10, -10))));
     t.restart();
-    while (seen.isEmpty() && t.elapsed() < 3000)
+    while (seen.isEmpty() && t.elapsed() < testing_support::kLoadedMachineMs)
         QTest::qWait(20);
     EXPECT_EQ(seen, QStringList({"box click"}));
 }

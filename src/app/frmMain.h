@@ -100,6 +100,8 @@ public:
     void EnableDisableTimerHide(bool Enable) override;
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
+    // While the screens change, where the window lay before (true) or nothing (false).
+    void rememberPlaceForScreens(bool remember);
 
     // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands ---
     // wheel routing
@@ -198,6 +200,8 @@ private:
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
+    // The window manager moves windows off a screen that goes before the change is reported.
+    std::optional<ui::WindowBounds> m_placeBeforeScreens;
 
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.

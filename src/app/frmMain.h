@@ -89,6 +89,7 @@ public:
     // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p) override;
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    bool ArmShowTimer(int Button) override;
 
     // --- the background: where new items go, the workspace menu and the selection band ---
     int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded

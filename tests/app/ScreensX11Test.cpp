@@ -356,7 +356,14 @@ TEST(ScreensX11, DockedWindowsDockAgainWhenTheirMonitorGoes)
     ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 5000))
         << where(main.widget()) << " " << where(pair.detached->widget());
 
+    // The window manager moves the windows wholly onto the monitor left before the program,
+    // busy meanwhile, hears that the other went; the program's own moves are answered by then.
+    QTest::qWait(1500);
     ASSERT_TRUE(monitors.remove("right"));
+    for (const QWidget *w : {main.widget(), pair.detached->widget()})
+        ASSERT_TRUE(
+            testing_support::xdotool({"windowmove", "--sync", QString::number(w->winId()),
+                                      QString::number(640 - w->width()), QString::number(w->y())}));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
     EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - ui::kNarrowStrip; }, 3000))
         << main.Left();

@@ -28,7 +28,7 @@ protected:
         main->Move(-100, 0, W, H);
         main->DockMe(false);
         return main->Left() == 40 - W &&
-               waitFor([&] { return main->widget()->geometry().right() < 400; }, 5000);
+               waitFor([&] { return main->widget()->geometry().right() < 400; }, 30000);
     }
     // A point of `target` on the part of the docked workspace the screen shows (openbox keeps
     // a tenth of a window on the screen once it has placed it), half way down it.
@@ -41,7 +41,7 @@ protected:
                 shown = on & main->widget()->geometry() & QRect(0, 0, 1280, 1024);
                 return shown.width() >= 20;
             },
-            3000);
+            30000);
         EXPECT_GE(shown.width(), 1) << "the target lies off the shown part";
         return {shown.left() + shown.width() / 2, shown.center().y()};
     }

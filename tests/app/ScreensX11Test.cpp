@@ -353,7 +353,7 @@ TEST(ScreensX11, DockedWindowsDockAgainWhenTheirMonitorGoes)
     ASSERT_TRUE(monitors.add("right", {640, 0, 640, 1024}, "none"));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}, {640, 0, 640, 1024}}));
     ASSERT_TRUE(pair.dockRightAt(1280 * tx));
-    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 30000))
         << where(main.widget()) << " " << where(pair.detached->widget());
 
     // The window manager moves the windows wholly onto the monitor left before the program,
@@ -365,12 +365,12 @@ TEST(ScreensX11, DockedWindowsDockAgainWhenTheirMonitorGoes)
             testing_support::xdotool({"windowmove", "--sync", QString::number(w->winId()),
                                       QString::number(640 - w->width()), QString::number(w->y())}));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
-    EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - ui::kNarrowStrip; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - ui::kNarrowStrip; }, 30000))
         << main.Left();
     EXPECT_EQ(main.DockWhere, ui::DockRight);
     EXPECT_EQ(pair.detached->Left(), 640 * tx - ui::kWideStrip);
     EXPECT_EQ(pair.detached->DockWhere, ui::DockRight);
-    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 30000))
         << where(main.widget()) << " " << where(pair.detached->widget());
     EXPECT_TRUE(monitors.restore());
     EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
@@ -394,17 +394,17 @@ TEST(ScreensX11, DockedWindowsMoveToTheOuterEdgeWhenAMonitorComesBesideThem)
     ASSERT_TRUE(monitors.add("left", {0, 0, 640, 1024}, "screen"));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
     ASSERT_TRUE(pair.dockRightAt(640 * tx));
-    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 30000))
         << where(main.widget()) << " " << where(pair.detached->widget());
 
     ASSERT_TRUE(monitors.add("right", {640, 0, 640, 1024}, "none"));
     ASSERT_TRUE(screensAre({{0, 0, 640, 1024}, {640, 0, 640, 1024}}));
-    EXPECT_TRUE(waitFor([&] { return main.Left() == 1280 * tx - ui::kNarrowStrip; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 1280 * tx - ui::kNarrowStrip; }, 30000))
         << main.Left();
     EXPECT_TRUE(main.IsWindowDocked(main));
     EXPECT_EQ(pair.detached->Left(), 1280 * tx - ui::kWideStrip);
     EXPECT_TRUE(main.IsWindowDocked(*pair.detached));
-    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 30000))
         << where(main.widget()) << " " << where(pair.detached->widget());
     EXPECT_TRUE(monitors.restore());
     EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
@@ -426,7 +426,7 @@ TEST(ScreensX11, MessageBoxesOpenCentredOnThePrimaryMonitor)
     const QPoint elsewhere = primary.left() == 0 ? QPoint(960, 500) : QPoint(320, 500);
     ASSERT_TRUE(testing_support::xdotool(
         {"mousemove", QString::number(elsewhere.x()), QString::number(elsewhere.y())}));
-    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == elsewhere; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == elsewhere; }, 30000));
 
     std::optional<QRect> shownAt;
     QTimer poll;

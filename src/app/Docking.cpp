@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace app {
 
@@ -161,11 +162,13 @@ WindowBounds frmMain::screenDockingAt(int edge) const
 }
 
 // Screens came, went or changed size: a window out of reach comes back, docked again at its
-// edge when it was docked. At start-up both lists are the screens present.
+// edge when it was docked, measured where it lay before the window manager moved it. At
+// start-up both lists are the screens present.
 void frmMain::KeepOnScreen(const ScreenList &before, const ScreenList &now)
 {
+    const WindowBounds was = std::exchange(m_placeBeforeScreens, std::nullopt).value_or(bounds());
     if (WindowState() != forms::vbNormal || now.empty()) return;
-    const Placement p = keepReachable(bounds(), before, now, true, stripWidth(wideBorder()));
+    const Placement p = keepReachable(was, before, now, true, stripWidth(wideBorder()));
     if (!p.moved) return;
     TimerSlide.setEnabled(false);
     moveTo(p.bounds);
@@ -173,6 +176,14 @@ void frmMain::KeepOnScreen(const ScreenList &before, const ScreenList &now)
     if (m_state.Loading) return;
     if (p.dockedEdge) ui::SetOnTop(this, true, false, false);
     setDockedColor(p.dockedEdge != 0);
+}
+
+void frmMain::rememberPlaceForScreens(bool remember)
+{
+    if (remember)
+        m_placeBeforeScreens = bounds();
+    else
+        m_placeBeforeScreens.reset();
 }
 
 void frmMain::TimerHide_Timer()

@@ -134,17 +134,21 @@ void frmMain::Form_MouseDown(int Button, int Shift, double X, double Y)
     if (zone.hitCode != HTNOWHERE) beginNativeFrameAction(zone.hitCode);
 }
 
+bool frmMain::ArmShowTimer(int Button)
+{
+    if (WindowState() == forms::vbMaximized || !IsWindowDocked(*this)) return false;
+    if (!ShowTimerArmed) {
+        ShowAtOnce = Button == forms::vbLeftButton;
+        ArmPoint = sys::services().cursor->pos();
+        ShowTimerArmed = true;
+        TimerShow.setEnabled(true);
+    }
+    return true;
+}
+
 void frmMain::Form_MouseMove(int Button, int Shift, double X, double Y)
 {
-    if (WindowState() != forms::vbMaximized && IsWindowDocked(*this)) {
-        if (!ShowTimerArmed) {
-            ShowAtOnce = Button == forms::vbLeftButton;
-            ArmPoint = sys::services().cursor->pos();
-            ShowTimerArmed = true;
-            TimerShow.setEnabled(true);
-        }
-        return;
-    }
+    if (ArmShowTimer(Button)) return;
     if (WindowState() == forms::vbMaximized) return;
     const int pointer = frameZoneAt(X, Y, Width(), Height()).pointer;
     if (pointer != MousePointer()) setMousePointer(pointer);

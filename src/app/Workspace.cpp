@@ -35,6 +35,10 @@ Workspace::Workspace()
                      [this](const ui::ScreenList &before, const ui::ScreenList &now) {
                          screensChanged(before, now);
                      });
+    QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::changing, m_main.get(),
+                     [this] { rememberPlacesForScreens(true); });
+    QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::settled, m_main.get(),
+                     [this] { rememberPlacesForScreens(false); });
     // A change is saved before the next step runs, as the recovery save that survives a crash.
     QObject::connect(&m_changes, &WorkspaceChanges::recordsChanged, m_main.get(),
                      [this](bool inBackground) {
@@ -56,6 +60,14 @@ void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenLis
     // Dialogs and the other windows: nothing of them is kept, they only come back into reach.
     for (forms::Form *form : forms::loadedForms())
         ui::keepOnScreen(*form, now);
+}
+
+// The places the windows had before the window manager moved them off a screen that went
+// decide where they come back, docked or not.
+void Workspace::rememberPlacesForScreens(bool remember)
+{
+    m_main->rememberPlaceForScreens(remember);
+    m_containers->rememberDetachedPlacesForScreens(remember);
 }
 
 // Subsystems go before the window that holds their controls; first the controls that outlive a

@@ -88,6 +88,8 @@ public:
     // The screens changed from `before` to `now`: every window of the program out of reach
     // comes back onto a present screen, docked windows at their edge.
     void screensChanged(const ui::ScreenList &before, const ui::ScreenList &now);
+    // A change of the screens begins (true) or was reported (false).
+    void rememberPlacesForScreens(bool remember);
     ui::ScreenWatch &screenWatch() { return *m_screenWatch; }
 
 private:

@@ -56,6 +56,9 @@ public:
     virtual bool MouseOnWindow() const = 0;
     virtual void ResizeForm(bool Startup) = 0;
     virtual void Form_MouseMove(int Button, int Shift, double X, double Y) = 0;
+    // The pointer, or a drag from another program, moves over the window: docked, it comes
+    // back once the pointer rests, whatever lies under the pointer. Whether it is docked.
+    virtual bool ArmShowTimer(int Button) = 0;
     virtual void Form_KeyDown(int &KeyCode, int Shift) = 0;
     virtual void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) = 0;
     virtual void setMousePointer(int pointer) = 0;

@@ -92,6 +92,7 @@ public:
     // The title bar's buttons and the lock sign take a button set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p) override;
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    bool ArmShowTimer(int Button) override;
 
     // --- the background: where new items go, the workspace menu and the selection band ---
     int BandAnchorX = 0, BandAnchorY = 0; // the press point, rounded
@@ -103,6 +104,8 @@ public:
     void EnableDisableTimerHide(bool Enable) override;
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
+    // While the screens change, where the window lay before (true) or nothing (false).
+    void rememberPlaceForScreens(bool remember);
 
     // --- tray icon, hotkey, wheel routing, editing lock, keyboard commands ---
     // wheel routing
@@ -215,6 +218,8 @@ private:
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
     AppState &m_state;
+    // The window manager moves windows off a screen that goes before the change is reported.
+    std::optional<ui::WindowBounds> m_placeBeforeScreens;
 
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.

@@ -272,6 +272,7 @@ public:
     void mnuAttachAll_Click();
     // Brings every detached window back within reach after the screens changed.
     void KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
+    void rememberDetachedPlacesForScreens(bool remember);
     // The loaded window that shows container Index, or nullptr.
     frmContainer *detachedWindow(int Index) const;
     // Where the workspace surface's top-left corner lies on the screen, in twips.

@@ -429,7 +429,9 @@ void Containers::wireEvents()
     lblName.DragOver = [this](int i, forms::Control *, double, double, int) {
         lblName_DragOver(i);
     };
-    lblName.OLEDragOver = [this](int i, forms::OleData &, int &, int, int, double, double, int) {
+    // A drag from another program over a container reaches the docked workspace too.
+    lblName.OLEDragOver = [this](int i, forms::OleData &, int &, int b, int, double, double, int) {
+        m_window.ArmShowTimer(b);
         lblName_DragOver(i);
     };
 
@@ -450,8 +452,11 @@ void Containers::wireEvents()
     ShrinkIcon.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
         dragOverTile(i);
     };
-    ShrinkIcon.OLEDragOver = [dragOverTile](int i, forms::OleData &, int &, int, int, double,
-                                            double, int) { dragOverTile(i); };
+    ShrinkIcon.OLEDragOver = [this, dragOverTile](int i, forms::OleData &, int &, int b, int,
+                                                  double, double, int) {
+        m_window.ArmShowTimer(b);
+        dragOverTile(i);
+    };
     ShrinkIcon.MouseDown = [this](int i, int b, int s, double x, double y) {
         ShrinkIcon_MouseDown(i, b, s, x, y);
     };
@@ -497,6 +502,7 @@ void Containers::wireEvents()
     };
     grpBorder.OLEDragOver = [this](int i, forms::OleData &data, int &effect, int b, int sh,
                                    double x, double y, int st) {
+        m_window.ArmShowTimer(b);
         m_ws.dragDrop().grpBorder_OLEDragOver(i, data, effect, b, sh, x, y, st);
     };
     grpBorder.OLEDragDrop = [this](int i, forms::OleData &data, int &effect, int b, int sh,

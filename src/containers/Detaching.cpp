@@ -211,6 +211,12 @@ void Containers::KeepDetachedOnScreen(const ui::ScreenList &before, const ui::Sc
         if (w->Loaded()) w->KeepOnScreen(before, now);
 }
 
+void Containers::rememberDetachedPlacesForScreens(bool remember)
+{
+    for (const auto &w : m_windows)
+        if (w->Loaded()) w->rememberPlaceForScreens(remember);
+}
+
 void Containers::mnuAttachAll_Click()
 {
     AttachAllContainers();

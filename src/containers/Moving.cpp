@@ -43,6 +43,7 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
 
 void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
+    m_window.ArmShowTimer(Button);
     if (!exists(Index)) return;
     feeds::Feeds &feedLists = m_ws.feeds();
     feedLists.HideFeedTip();

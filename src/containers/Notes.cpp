@@ -154,6 +154,7 @@ void Containers::txtNote_MouseDown(int Index, int Button, int Shift, double X, d
 
 void Containers::txtNote_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
+    m_window.ArmShowTimer(Button);
     if (IsOutsideExpandedContainer(Index)) ShrinkBackContainer();
 }
 

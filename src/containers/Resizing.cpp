@@ -46,6 +46,7 @@ void Containers::Group_MouseDown(int Index, int Button, int Shift, double X, dou
 
 void Containers::Group_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
+    m_window.ArmShowTimer(Button);
     if (exists(Index)) UpdateResizeCursor(Group[Index], X, Y);
 }
 

@@ -127,6 +127,7 @@ double Containers::lowestTopInParent(int Index) const
 
 void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
+    m_window.ArmShowTimer(Button);
     m_window.setMousePointer(forms::vbDefault);
     if (m_ws.gesture().SuspendAutoExpand || m_window.bandShown()) return;
     if (!exists(Index) || !m_ws.options().value(Option::AutoExpand) ||

@@ -12,6 +12,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 using app::Option;
 
 namespace containers {
@@ -440,9 +442,11 @@ bool frmContainer::Undock()
 // it was docked), and that is where it opens at the next start.
 void frmContainer::KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)
 {
+    const ui::WindowBounds was =
+        std::exchange(m_placeBeforeScreens, std::nullopt).value_or(bounds());
     if (WindowLinkCount == -1 || now.empty()) return;
     const ui::Placement p =
-        ui::keepReachable(bounds(), before, now, true,
+        ui::keepReachable(was, before, now, true,
                           ui::stripWidth(m_ws.options().value(Option::WideDockingBorderDetached)));
     if (!p.moved) return;
     TimerSlide.setEnabled(false);
@@ -452,6 +456,14 @@ void frmContainer::KeepOnScreen(const ui::ScreenList &before, const ui::ScreenLi
         ui::SetOnTop(this, true, false, false);
     }
     recordUserPosition();
+}
+
+void frmContainer::rememberPlaceForScreens(bool remember)
+{
+    if (remember)
+        m_placeBeforeScreens = bounds();
+    else
+        m_placeBeforeScreens.reset();
 }
 
 // Starting something from the window puts it away at once; the foreground stays with the

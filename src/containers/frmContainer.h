@@ -14,6 +14,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace app {
 class Workspace;
@@ -64,6 +65,8 @@ public:
     bool Undock() override;
     // Brings the window back within reach after the screens changed from `before` to `now`.
     void KeepOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
+    // While the screens change, where the window lay before (true) or nothing (false).
+    void rememberPlaceForScreens(bool remember);
 
     // The window's own shortcut records, indexed like Link.
     const QList<shortcuts::LinkInfo> &windowLinks() const { return WindowLinks; }
@@ -113,6 +116,8 @@ private:
     int WindowLinkCount = 0;
     int PressedLink = 0;
     bool m_followUserMove = false;
+    // The window manager moves windows off a screen that goes before the change is reported.
+    std::optional<ui::WindowBounds> m_placeBeforeScreens;
     // Last, so that its controls go before the holders they lie on.
     std::unique_ptr<feeds::DetachedRSS> m_feedPart;
 };

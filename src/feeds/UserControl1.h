@@ -156,6 +156,7 @@ private:
     float lineHeightFor(quint16 font) const;
     int LongestHeadline() const;
     void placeUnderline(int Index);
+    void armWorkspaceReveal(int Button);
     void RestoreSelectedColor();
     void SelectHeadline(int Index);
     void FocusRSSList();

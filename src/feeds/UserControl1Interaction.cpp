@@ -41,8 +41,9 @@ void UserControl1::RestoreSelectedColor()
     setForeColor(m_keySelected, normalColor());
 }
 
-void UserControl1::LblHeadline_MouseMove(int Index, int, int, double X, double)
+void UserControl1::LblHeadline_MouseMove(int Index, int Button, int, double X, double)
 {
+    armWorkspaceReveal(Button);
     if (Index < 0 || Index >= lineCount()) return;
     if (!m_handPointer) {
         m_handPointer = true;
@@ -62,6 +63,13 @@ void UserControl1::LblHeadline_MouseMove(int Index, int, int, double X, double)
         return;
     }
     m_feeds.ShowHeadlinePreview(*this, Index, line(Index).left + X * forms::twipsPerPixelX() + 600);
+}
+
+// A move over a list on the docked workspace brings the workspace back, as one over its
+// background does; a detached window's list has its own docking.
+void UserControl1::armWorkspaceReveal(int Button)
+{
+    if (m_groupIndex != -1) m_feeds.workspace().window().ArmShowTimer(Button);
 }
 
 void UserControl1::LblHeadline_MouseLeave(int)
@@ -230,8 +238,9 @@ void UserControl1::PicFeed_DblClick()
     FlushMouseEvents();
 }
 
-void UserControl1::PicFeed_MouseMove(int, int, double, double)
+void UserControl1::PicFeed_MouseMove(int Button, int, double, double)
 {
+    armWorkspaceReveal(Button);
     if (m_handPointer) {
         m_handPointer = false;
         m_viewWidget->unsetCursor();

@@ -350,8 +350,9 @@ void Shortcuts::mnuAddLink_Click()
     m_window.EnableDisableTimerHide(true);
 }
 
-void Shortcuts::PicIcon_MouseMove(int Index, int, int, double, double)
+void Shortcuts::PicIcon_MouseMove(int Index, int Button, int, double, double)
 {
+    m_window.ArmShowTimer(Button);
     if (m_ws.options().value(Option::ShowShortcutTags)) ShowLinkTagButton(Index);
     HoveredIcon = Index;
 }

@@ -26,6 +26,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
     containers::Containers &c = m_ws.containers();
     if (!c.exists(Index)) return;
     if (c.records()[Index].IsRSS) {
+        m_window.ArmShowTimer(Button);
         m_ws.feeds().setFocusedRSSGroup(Index);
         m_ws.feeds().ShowRSSRefresh();
         return;

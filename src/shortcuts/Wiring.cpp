@@ -11,6 +11,7 @@ void Shortcuts::wireEvents()
     Link.DblClick = [this](int i) { Link_DblClick(i); };
     // Drag and drop moves a pressed shortcut and settles where it is let go.
     Link.MouseMove = [this](int i, int b, int s, double x, double y) {
+        m_window.ArmShowTimer(b);
         m_ws.dragDrop().Link_MouseMove(i, b, s, x, y);
     };
     Link.MouseUp = [this](int i, int b, int s, double x, double y) {

@@ -49,15 +49,21 @@ ScreenWatch::ScreenWatch() : m_last(presentScreens())
         watch(s);
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *s) {
         watch(s);
-        m_settle.start();
+        settle();
     });
-    connect(app, &QGuiApplication::screenRemoved, &m_settle, qOverload<>(&QTimer::start));
-    connect(app, &QGuiApplication::primaryScreenChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(app, &QGuiApplication::screenRemoved, this, &ScreenWatch::settle);
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &ScreenWatch::settle);
 }
 
 void ScreenWatch::watch(QScreen *screen)
 {
-    connect(screen, &QScreen::geometryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(screen, &QScreen::geometryChanged, this, &ScreenWatch::settle);
+}
+
+void ScreenWatch::settle()
+{
+    if (!m_settle.isActive()) emit changing();
+    m_settle.start();
 }
 
 static bool same(const ScreenList &a, const ScreenList &b)
@@ -71,9 +77,11 @@ static bool same(const ScreenList &a, const ScreenList &b)
 void ScreenWatch::check()
 {
     ScreenList now = presentScreens();
-    if (same(now, m_last)) return;
-    ScreenList before = std::exchange(m_last, now);
-    emit changed(before, now);
+    if (!same(now, m_last)) {
+        ScreenList before = std::exchange(m_last, now);
+        emit changed(before, now);
+    }
+    emit settled();
 }
 
 } // namespace ui

@@ -34,10 +34,16 @@ public:
     void check();
 
 signals:
+    // The first signal of a change came: the window manager may soon move windows off the
+    // screens that went, before the change is reported.
+    void changing();
     void changed(const ui::ScreenList &before, const ui::ScreenList &now);
+    // The change, if any, was reported.
+    void settled();
 
 private:
     void watch(QScreen *screen);
+    void settle();
     ScreenList m_last;
     QTimer m_settle;
 };

@@ -13,14 +13,20 @@
 #include "support/XdoTool.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -274,6 +280,177 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     main.NoSave = true;
     TestAccess::AttachAllContainers(c);
     main.Unload();
+    EXPECT_TRUE(monitors.restore());
+    EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
+}
+
+namespace {
+
+// A workspace W x H twips wide under openbox, with one container detached from it.
+struct DockedPair {
+    static constexpr double W = 6000, H = 4000;
+    app::Workspace ws;
+    containers::frmContainer *detached = nullptr;
+
+    bool open()
+    {
+        if (!testing_support::showWorkspaceWindow(ws)) return false;
+        ws.options().set(app::Option::AnimateDock, false);
+        ws.main().Move(1500, 1500, W, H);
+        containers::Containers &c = ws.containers();
+        ws.state().LastClickX = 600;
+        ws.state().LastClickY = 400;
+        c.mnuNew_Click();
+        const int n = ws.records().ContainerCount - 1;
+        TestAccess::groupName_LostFocus(c, n);
+        c.DetachContainer(n, 3000, 3000);
+        detached = c.detachedWindow(n);
+        return detached && QTest::qWaitForWindowExposed(detached->widget());
+    }
+    // Both windows docked at the right edge x (twips) of the screen they are on.
+    bool dockRightAt(double x)
+    {
+        app::frmMain &main = ws.main();
+        main.Move(x - W + 200, 1500);
+        main.DockMe(false);
+        detached->Move(x - ui::kWideStrip, 9000);
+        return main.Left() == x - ui::kNarrowStrip && main.IsWindowDocked(*detached);
+    }
+    // Where the X server shows both: mostly beyond the right edge x (pixels), a strip of each
+    // on the screen.
+    bool shownDockedRightAt(int x)
+    {
+        for (const QWidget *w : {ws.main().widget(), detached->widget()}) {
+            const QRect g = w->geometry();
+            if (!reachable(w) || g.left() >= x || g.left() + g.width() / 2 < x) return false;
+        }
+        return true;
+    }
+    ~DockedPair()
+    {
+        ws.main().NoSave = true;
+        TestAccess::AttachAllContainers(ws.containers());
+        ws.main().Unload();
+    }
+};
+
+} // namespace
+
+// The workspace and a detached container docked at the right of the right monitor: when that
+// monitor goes, both dock again at the right of the one left, whatever the window manager did
+// with them meanwhile, and the X server shows them docked there.
+TEST(ScreensX11, DockedWindowsDockAgainWhenTheirMonitorGoes)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    if (screenRects() != QList<QRect>{QRect(0, 0, 1280, 1024)})
+        GTEST_SKIP() << "needs one screen of 1280 x 1024";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(testing_support::xdotool({"mousemove", "300", "1010"}));
+    Monitors monitors;
+    DockedPair pair;
+    ASSERT_TRUE(pair.open());
+    app::frmMain &main = pair.ws.main();
+    const double tx = forms::twipsPerPixelX();
+    ASSERT_TRUE(monitors.add("left", {0, 0, 640, 1024}, "screen"));
+    ASSERT_TRUE(monitors.add("right", {640, 0, 640, 1024}, "none"));
+    ASSERT_TRUE(screensAre({{0, 0, 640, 1024}, {640, 0, 640, 1024}}));
+    ASSERT_TRUE(pair.dockRightAt(1280 * tx));
+    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 30000))
+        << where(main.widget()) << " " << where(pair.detached->widget());
+
+    // The window manager moves the windows wholly onto the monitor left before the program,
+    // busy meanwhile, hears that the other went; the program's own moves are answered by then.
+    QTest::qWait(1500);
+    ASSERT_TRUE(monitors.remove("right"));
+    for (const QWidget *w : {main.widget(), pair.detached->widget()})
+        ASSERT_TRUE(
+            testing_support::xdotool({"windowmove", "--sync", QString::number(w->winId()),
+                                      QString::number(640 - w->width()), QString::number(w->y())}));
+    ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 640 * tx - ui::kNarrowStrip; }, 30000))
+        << main.Left();
+    EXPECT_EQ(main.DockWhere, ui::DockRight);
+    EXPECT_EQ(pair.detached->Left(), 640 * tx - ui::kWideStrip);
+    EXPECT_EQ(pair.detached->DockWhere, ui::DockRight);
+    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 30000))
+        << where(main.widget()) << " " << where(pair.detached->widget());
+    EXPECT_TRUE(monitors.restore());
+    EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
+}
+
+// Docked at the right of the only monitor, the workspace and a detached container stand across
+// the middle of the desktop once a monitor is added at that side: they dock at its right.
+TEST(ScreensX11, DockedWindowsMoveToTheOuterEdgeWhenAMonitorComesBesideThem)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    if (screenRects() != QList<QRect>{QRect(0, 0, 1280, 1024)})
+        GTEST_SKIP() << "needs one screen of 1280 x 1024";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(testing_support::xdotool({"mousemove", "300", "1010"}));
+    Monitors monitors;
+    DockedPair pair;
+    ASSERT_TRUE(pair.open());
+    app::frmMain &main = pair.ws.main();
+    const double tx = forms::twipsPerPixelX();
+    ASSERT_TRUE(monitors.add("left", {0, 0, 640, 1024}, "screen"));
+    ASSERT_TRUE(screensAre({{0, 0, 640, 1024}}));
+    ASSERT_TRUE(pair.dockRightAt(640 * tx));
+    ASSERT_TRUE(waitFor([&] { return pair.shownDockedRightAt(640); }, 30000))
+        << where(main.widget()) << " " << where(pair.detached->widget());
+
+    ASSERT_TRUE(monitors.add("right", {640, 0, 640, 1024}, "none"));
+    ASSERT_TRUE(screensAre({{0, 0, 640, 1024}, {640, 0, 640, 1024}}));
+    EXPECT_TRUE(waitFor([&] { return main.Left() == 1280 * tx - ui::kNarrowStrip; }, 30000))
+        << main.Left();
+    EXPECT_TRUE(main.IsWindowDocked(main));
+    EXPECT_EQ(pair.detached->Left(), 1280 * tx - ui::kWideStrip);
+    EXPECT_TRUE(main.IsWindowDocked(*pair.detached));
+    EXPECT_TRUE(waitFor([&] { return pair.shownDockedRightAt(1280); }, 30000))
+        << where(main.widget()) << " " << where(pair.detached->widget());
+    EXPECT_TRUE(monitors.restore());
+    EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
+}
+
+// With the pointer on the other monitor, a message box opens centred on the primary one.
+TEST(ScreensX11, MessageBoxesOpenCentredOnThePrimaryMonitor)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    if (screenRects() != QList<QRect>{QRect(0, 0, 1280, 1024)})
+        GTEST_SKIP() << "needs one screen of 1280 x 1024";
+    testing_support::Openbox wm;
+    ASSERT_TRUE(wm.running()) << "openbox (Debian package) must be installed";
+    Monitors monitors;
+    ASSERT_TRUE(monitors.add("left", {0, 0, 640, 1024}, "screen"));
+    ASSERT_TRUE(monitors.add("right", {640, 0, 640, 1024}, "none"));
+    ASSERT_TRUE(screensAre({{0, 0, 640, 1024}, {640, 0, 640, 1024}}));
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    const QPoint elsewhere = primary.left() == 0 ? QPoint(960, 500) : QPoint(320, 500);
+    ASSERT_TRUE(testing_support::xdotool(
+        {"mousemove", QString::number(elsewhere.x()), QString::number(elsewhere.y())}));
+    ASSERT_TRUE(waitFor([&] { return QCursor::pos() == elsewhere; }, 30000));
+
+    std::optional<QRect> shownAt;
+    QTimer poll;
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->windowHandle() && box->windowHandle()->isExposed()) {
+            shownAt = box->frameGeometry();
+            box->accept();
+        } else if (started.elapsed() > 30000 && box) {
+            box->reject();
+        }
+    });
+    poll.start(50);
+    sys::MsgBox(QStringLiteral("Workspace Saved"), sys::vbInformation | sys::vbSystemModal);
+    ASSERT_TRUE(shownAt.has_value()) << "no box came up";
+    // The window manager's frame comes around the box after it is placed.
+    EXPECT_LE((shownAt->center() - primary.center()).manhattanLength(), 60)
+        << shownAt->x() << "," << shownAt->y() << " " << shownAt->width() << "x"
+        << shownAt->height();
     EXPECT_TRUE(monitors.restore());
     EXPECT_TRUE(screensAre({{0, 0, 1280, 1024}}));
 }

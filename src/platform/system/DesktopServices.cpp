@@ -42,6 +42,18 @@ bool keepAboveOurWindows(QWidget &dialog)
     return true;
 }
 
+// A box opens centred on the primary screen, as the program's dialogs do; Qt would centre a box
+// without a parent on the screen that holds the pointer. Its size is known once it shows.
+class PrimaryScreenMessageBox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen *primary = QGuiApplication::primaryScreen())
+            move(primary->geometry().center() - rect().center());
+    }
+};
+
 } // namespace
 
 bool windowOnTopShown(const QWidget *except)
@@ -54,7 +66,7 @@ bool windowOnTopShown(const QWidget *except)
 
 int DesktopMessageBox::show(const QString &text, int style, const QString &title)
 {
-    QMessageBox box;
+    PrimaryScreenMessageBox box;
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(title);

@@ -211,11 +211,15 @@ Placement keepReachable(const WindowBounds &w, const ScreenList &before, const S
 {
     Placement p;
     p.bounds = w;
-    if (isReachable(w, now)) return p;
-    p.moved = true;
     int edge = 0;
     double width = strip;
-    if (dockable) {
+    if (isReachable(w, now)) {
+        // Docked at an edge that a new or grown screen now adjoins, the window stands open
+        // across the desktop and nothing puts it away: it docks at the nearest outer edge.
+        if (!dockable || dockedOn(w, now).first) return p;
+        std::tie(edge, width) = dockedOn(w, before);
+        if (!edge) return p;
+    } else if (dockable) {
         std::tie(edge, width) = dockedOn(w, before);
         if (!edge) std::tie(edge, width) = dockedOn(w, now);
         // Nothing tells how it lay before (a start-up, or it was out of reach already): a
@@ -227,6 +231,7 @@ Placement keepReachable(const WindowBounds &w, const ScreenList &before, const S
             width = strip;
         }
     }
+    p.moved = true;
     if (!edge) {
         p.bounds = withinScreen(w, now[screenOf(w, now)]);
         return p;

@@ -20,7 +20,8 @@
 // - A window out of reach (its screen left, shrank, or the layout it was saved on is gone) goes
 //   to the nearest present screen, keeping its size where it fits. A window that was docked, or
 //   that lies wholly beyond the desktop's left, right or top side, docks again at that edge on
-//   the nearest screen where the edge is an outer one.
+//   the nearest screen where the edge is an outer one. So does a docked window whose edge
+//   another screen comes to adjoin.
 namespace ui {
 
 // Present screens in twips, the primary first.
@@ -57,8 +58,9 @@ struct Placement {
 };
 
 // Where a window goes when the screens changed from `before` to `now` (at start-up both are the
-// screens present). A window within reach stays. Only a dockable window docks again; `strip`
-// is the strip it takes when its old one cannot be told.
+// screens present). A window within reach stays, unless it was docked at an edge that another
+// screen now adjoins: it docks at the nearest outer edge. Only a dockable window docks again;
+// `strip` is the strip it takes when its old one cannot be told.
 Placement keepReachable(const WindowBounds &w, const ScreenList &before, const ScreenList &now,
                         bool dockable, double strip);
 

@@ -109,6 +109,7 @@ void Containers::lblName_DragOver(int Index)
 
 void Containers::mnuFoldAll_Click()
 {
+    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!exists(i) || !Group[i].Visible() || !lblName[i].Visible()) continue;
         if (chkFold[i].Visible())

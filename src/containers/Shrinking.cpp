@@ -207,6 +207,7 @@ void Containers::ShrinkIcon_DblClick(int Index)
 
 void Containers::mnuShrinkAll_Click()
 {
+    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
             picShrink_MouseDown(i, 1, 0, 1, 1);

@@ -629,6 +629,11 @@ TEST_F(LightweightTest, ALabelLooksTheSameDrawnFromItsKeptLayout)
         {"report 0412 draft.pdf", false, 8.25},
         {"report 0412 draft.pdf", true, 10}, // only the font changed
         {"Ärger über Öl, naïve café", true, 8.25},
+        {"Shortcut 3.14 – résumé", false, 8.25},
+        {"“quoted” — ‘single’ … € 5 • ™ → ✓", false, 10},
+        {"Ελληνικά και Кириллица", true, 8.25},
+        {"שלום עולם and مرحبا", false, 8.25},
+        {"mixed \u200Fmark and \U0001F600 face", false, 8.25},
         {"budget & plan", false, 10},
         {"a caption much too long to fit into the one hundred and fifty pixels", false, 8.25},
         {"two\nlines", false, 8.25},

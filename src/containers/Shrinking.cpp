@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
+#include "platform/forms/LightLayer.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -208,6 +209,7 @@ void Containers::ShrinkIcon_DblClick(int Index)
 void Containers::mnuShrinkAll_Click()
 {
     const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
+    const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
             picShrink_MouseDown(i, 1, 0, 1, 1);

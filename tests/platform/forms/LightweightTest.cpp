@@ -589,6 +589,34 @@ TEST_F(LightweightTest, HeldRepaintsReachTheScreenAndSpareTheOpaqueBoxAbove)
     }
 }
 
+// Controls changed while a batch lasts, nested in another: nothing of them is repainted until
+// the outer batch ends, then the screen shows every change.
+TEST_F(LightweightTest, ChangesInABatchAreRepaintedWhenItEnds)
+{
+    label.setCaption(QStringLiteral("moved"));
+    label.Move(0, 0, 300, 300);
+    QApplication::processEvents();
+    label.paints = 0;
+    {
+        LightLayer::Batch outer;
+        {
+            LightLayer::Batch inner;
+            for (int step = 1; step <= 20; ++step) {
+                label.Move(15 * step, 15 * step);
+                label.setForeColor(step % 2 ? 0x0000FF : 0x00FF00);
+            }
+            caption.setCaption(QStringLiteral("new caption"));
+            icon.setVisible(false);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(label.paints, 0);
+        EXPECT_FALSE(screenShowsItsDrawing(form.widget()));
+    }
+    QApplication::processEvents();
+    EXPECT_GT(label.paints, 0);
+    EXPECT_TRUE(screenShowsItsDrawing(form.widget()));
+}
+
 namespace {
 // A label drawn as its holder draws it, on white.
 QImage drawnLabel(const Label &label)

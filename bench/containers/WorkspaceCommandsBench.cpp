@@ -125,14 +125,14 @@ void BM_FoldUnfoldAll(benchmark::State &state)
 {
     menuFrames(
         state, [](app::frmMain &m) -> forms::MenuItem & { return m.mnuFoldAll; },
-        "fold/unfold all, 200 containers, 6000 sc", 3.0);
+        "fold/unfold all, 200 containers, 6000 sc", 0.5);
 }
 
 void BM_ShrinkExpandAll(benchmark::State &state)
 {
     menuFrames(
         state, [](app::frmMain &m) -> forms::MenuItem & { return m.mnuShrinkAll; },
-        "shrink/expand all, 200 containers, 6000 sc", 3.0);
+        "shrink/expand all, 200 containers, 6000 sc", 1.5);
 }
 
 // New container colours, two in turn, applied from the display properties with Yes to
@@ -160,7 +160,7 @@ void BM_RecolourAll(benchmark::State &state)
     }
     frames.report(state);
     bench_support::ours(state, "recolour all, 200 containers, 6000 sc");
-    bench_support::target(state, "frame", 3.0, LimitMs);
+    bench_support::target(state, "frame", 0.75, LimitMs);
 }
 
 // The filter and Show all in turn.
@@ -182,7 +182,7 @@ void BM_TagFilter(benchmark::State &state)
     }
     frames.report(state);
     bench_support::ours(state, "tag filter / show all, 200 containers, 6000 sc");
-    bench_support::target(state, "frame", 3.0, LimitMs);
+    bench_support::target(state, "frame", 0.4, LimitMs);
 }
 
 // Every container that may be detached has a window of its own (made untimed); Ctrl+F3 puts
@@ -209,7 +209,7 @@ void BM_AttachAll(benchmark::State &state)
     frames.report(state);
     state.counters["windows"] = double(detachable.size());
     bench_support::ours(state, "attach all, 180 windows, 6000 sc");
-    bench_support::target(state, "frame", 3.0, LimitMs);
+    bench_support::target(state, "frame", 0.5, LimitMs);
 }
 
 // A fresh workspace each time (loaded untimed).
@@ -223,7 +223,7 @@ void BM_ClearWorkspace(benchmark::State &state)
     }
     frames.report(state);
     bench_support::ours(state, "clear workspace, 200 containers, 6000 sc");
-    bench_support::target(state, "frame", 3.0, LimitMs);
+    bench_support::target(state, "frame", 1.5, LimitMs);
 }
 
 // The same window in plain Qt: a frame with an inner surface for each container, its buttons,

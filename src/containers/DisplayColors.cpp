@@ -1,5 +1,6 @@
 #include "app/Workspace.h"
 #include "containers/Containers.h"
+#include "platform/forms/LightLayer.h"
 
 namespace containers {
 
@@ -8,6 +9,7 @@ namespace containers {
 void Containers::ApplyDisplayProperties(bool recolourContainers)
 {
     const qint32 back = m_state.ContainerFor, text = m_state.ContainerLabel;
+    const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!Group.exists(i)) continue;
         if (recolourContainers) {

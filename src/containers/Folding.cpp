@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
+#include "platform/forms/LightLayer.h"
 
 using app::Option;
 
@@ -109,6 +110,8 @@ void Containers::lblName_DragOver(int Index)
 
 void Containers::mnuFoldAll_Click()
 {
+    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
+    const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!exists(i) || !Group[i].Visible() || !lblName[i].Visible()) continue;
         if (chkFold[i].Visible())

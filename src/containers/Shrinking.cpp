@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "dragdrop/core/PlacementRules.h"
+#include "platform/forms/LightLayer.h"
 #include "ui/CommonDialogs.h"
 
 #include <cmath>
@@ -225,6 +226,8 @@ void Containers::ShrinkIcon_DblClick(int Index)
 
 void Containers::mnuShrinkAll_Click()
 {
+    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
+    const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
             picShrink_MouseDown(i, 1, 0, 1, 1);

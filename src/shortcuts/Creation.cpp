@@ -262,6 +262,7 @@ void Shortcuts::ClearLink(int Index)
 void Shortcuts::RefreshLinks()
 {
     const MainModule::ShellIconPass pass;
+    const forms::LightLayer::Batch oneRepaint;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
         if (!Link.exists(i)) continue;

@@ -268,9 +268,6 @@ void Shortcuts::ApplyDisplayProperties()
     for (int i = 0; i <= Link.UBound(); ++i) {
         if (!Link.exists(i)) continue;
         forms::Label &label = Link[i];
-        app::attempt([&] {
-            if (forms::Holder *holder = label.Container()) MoveLinkIcon(*holder, i);
-        });
         app::attempt([&] { label.setFontName(m_state.LinkFontName); });
         app::attempt([&] {
             const HolderColors around = colorsOf(label.Container());
@@ -280,6 +277,7 @@ void Shortcuts::ApplyDisplayProperties()
                 label.setForeColor(around.fore);
         });
     }
+    // The icon boxes are sized and drawn there, once each.
     RefreshLinks();
 }
 

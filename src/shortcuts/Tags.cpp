@@ -1,6 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "app/Workspace.h"
+#include "platform/forms/LightLayer.h"
 #include "shortcuts/core/TagLists.h"
 #include "ui/WindowShape.h"
 
@@ -171,6 +172,7 @@ void Shortcuts::mnuTagsItem_Click(int Index)
 
 void Shortcuts::FilterByTag(const QString &Tag)
 {
+    const forms::LightLayer::Batch oneRepaint;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded && i < m_links.count(); ++i) {
         if (!Link.exists(i) || Link[i].Caption().isEmpty()) continue;
@@ -222,6 +224,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
 
 void Shortcuts::UnhideAllTags()
 {
+    const forms::LightLayer::Batch oneRepaint;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded && i < m_links.count(); ++i) {
         if (!Link.exists(i) || Link[i].Caption().isEmpty() || Link[i].Visible()) continue;

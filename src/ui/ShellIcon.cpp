@@ -142,15 +142,8 @@ QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
     QImage image(size, QImage::Format_RGB32);
     image.fill(forms::toQColor(box.BackColor()));
     if (!backdrop) return image;
-    const int left = forms::twipsToPixelsX(box.Left());
-    const int top = forms::twipsToPixelsY(box.Top());
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const forms::WinColor c =
-                backdrop->Point(forms::pixelsToTwipsX(left + x), forms::pixelsToTwipsY(top + y));
-            if (c != -1) image.setPixel(x, y, forms::toQColor(c).rgb());
-        }
-    }
+    backdrop->copyPoints(forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
+                         image);
     return image;
 }
 

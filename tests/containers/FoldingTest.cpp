@@ -5,7 +5,11 @@
 #include "platform/forms/Events.h"
 #include "support/ControlInput.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -188,6 +192,58 @@ TEST_F(Folding, TheTitleDoubleClickToggles)
     TestAccess::lblName_DblClick(c(), n);
     EXPECT_FALSE(folded(n));
     EXPECT_EQ(ws.containers().AutoUnfolded, n);
+}
+
+// Opening each container with an open note again (Ctrl+F2 unfolds the folded ones, Ctrl+F1
+// expands the shrunk ones) gives that note the keys, and the note it leaves is written as it
+// loses them: over the whole command that is written once, at its end. After unfolding, the
+// last note keeps the keys.
+TEST_F(Folding, OpeningAllWithOpenNotesSavesOnce)
+{
+    main->Show();
+    main->widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
+    const struct {
+        const char *command;
+        Qt::Key key;
+        void (containers::Containers::*close)(int, int, int, double, double);
+        bool lastNoteKeepsKeys;
+    } cases[] = {
+        {"unfold all", Qt::Key_F2, &containers::Containers::chkFold_MouseDown, true},
+        {"expand all", Qt::Key_F1, &containers::Containers::picShrink_MouseDown, false},
+    };
+    double top = 200;
+    for (const auto &command : cases) {
+        SCOPED_TRACE(command.command);
+        std::vector<int> withNotes;
+        for (int k = 0; k < 4; ++k) {
+            const int n = add(600 + 3200 * k, top);
+            TestAccess::picPinNote_MouseDown(c(), n, 1, 0, 1, 1);
+            ASSERT_TRUE(c().txtNote[n].Visible());
+            (c().*command.close)(n, 1, 0, 1, 1);
+            withNotes.push_back(n);
+        }
+        top += 4000;
+        main->picBack.SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(main->NoteHasFocus);
+        tempSaves = 0;
+
+        QTest::keyClick(main->picBack.widget(), command.key, Qt::ControlModifier);
+        for (int n : withNotes)
+            EXPECT_TRUE(c().foldButtons()[n].Visible()) << n;
+        EXPECT_EQ(tempSaves, 1);
+        if (command.lastNoteKeepsKeys) {
+            const forms::TextBox &last = c().txtNote[withNotes.back()];
+            ASSERT_NE(last.ownWidget(), nullptr);
+            QWidget *keys = QApplication::focusWidget();
+            EXPECT_TRUE(keys == last.ownWidget() || last.ownWidget()->isAncestorOf(keys));
+            EXPECT_TRUE(main->NoteHasFocus);
+        }
+        // Closed again for the next command.
+        for (int n : withNotes)
+            c().chkFold_MouseDown(n, 1, 0, 1, 1);
+    }
 }
 
 TEST_F(Folding, FoldingTheExpandedContainerForgetsIt)

@@ -209,7 +209,7 @@ void Control::becomeWindowed(QWidget *widget)
 {
     if (LightLayer *old = layer()) {
         old->remove(this);
-        if (m_visible) old->update(m_pixels);
+        if (m_visible) old->repaintArea(m_pixels);
     }
     m_layer = nullptr;
     m_lightweight = false;
@@ -382,7 +382,7 @@ void Control::updateLook()
 void Control::updateLook(const QRect &part)
 {
     if (m_lightweight && m_visible && m_layer)
-        m_layer->update(part.translated(m_pixels.topLeft()).intersected(m_pixels));
+        layer()->repaintArea(part.translated(m_pixels.topLeft()).intersected(m_pixels));
 }
 
 void Control::paintLightweight(QPainter &) const {}

@@ -110,6 +110,48 @@ void Label::paintLightweight(QPainter &painter) const
 }
 
 namespace {
+// Past the first blocks: punctuation, symbols and the Latin, Greek and Cyrillic letters of the
+// later blocks (dashes, quotation marks, accented letters) run left to right as the first ones
+// do; right-to-left and complex scripts, marks of direction and format, and characters past the
+// basic plane do not.
+bool simpleLaterCharacter(QChar ch)
+{
+    if (ch.isSurrogate()) return false;
+    switch (ch.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
+    }
+    switch (ch.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirWS:
+    case QChar::DirON:
+        break;
+    default:
+        return false;
+    }
+    switch (ch.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // One line of text in a font without lines through or under it, with no character that a
 // fresh layout would treat apart (tabs, line breaks, "&") and no right-to-left or complex
 // script.
@@ -117,7 +159,8 @@ bool plainLine(const QString &caption, const QFont &font)
 {
     if (font.underline() || font.strikeOut() || font.overline()) return false;
     return std::none_of(caption.begin(), caption.end(), [](QChar ch) {
-        return ch == u'\n' || ch == u'\r' || ch == u'\t' || ch == u'&' || ch.unicode() >= 0x0590;
+        return ch == u'\n' || ch == u'\r' || ch == u'\t' || ch == u'&' ||
+               (ch.unicode() >= 0x0590 && !simpleLaterCharacter(ch));
     });
 }
 } // namespace

@@ -271,12 +271,63 @@ void LightLayer::pressTakenAway()
     if (layer && layer->m_press != Press::None) layer->endPress(Press::Over);
 }
 
+namespace {
+int g_batches = 0;
+// The layers with areas gathered by the open batch.
+std::vector<QPointer<LightLayer>> &batchedLayers()
+{
+    static std::vector<QPointer<LightLayer>> layers;
+    return layers;
+}
+
+// The union of many rectangles, joined in pairs and the pairs in pairs.
+QRegion unionOf(const std::vector<QRect> &rects)
+{
+    std::vector<QRegion> parts(rects.begin(), rects.end());
+    while (parts.size() > 1) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < parts.size(); i += 2)
+            parts[n++] = i + 1 < parts.size() ? parts[i].united(parts[i + 1]) : parts[i];
+        parts.resize(n);
+    }
+    return parts.empty() ? QRegion() : parts.front();
+}
+} // namespace
+
 void LightLayer::markDirty(const QRect &pixels)
 {
     if (m_holds > 0)
         m_held += pixels;
     else
+        repaintArea(pixels);
+}
+
+void LightLayer::repaintArea(const QRect &pixels)
+{
+    if (g_batches == 0) {
         update(pixels);
+        return;
+    }
+    if (pixels.isEmpty()) return;
+    if (m_batched.empty()) batchedLayers().emplace_back(this);
+    // A control changed in several ways marks its area several times in a row.
+    if (m_batched.empty() || m_batched.back() != pixels) m_batched.push_back(pixels);
+}
+
+LightLayer::Batch::Batch()
+{
+    ++g_batches;
+}
+
+LightLayer::Batch::~Batch()
+{
+    if (--g_batches > 0) return;
+    const std::vector<QPointer<LightLayer>> layers = std::exchange(batchedLayers(), {});
+    for (const QPointer<LightLayer> &layer : layers) {
+        if (!layer) continue;
+        const std::vector<QRect> rects = std::exchange(layer->m_batched, {});
+        layer->update(unionOf(rects));
+    }
 }
 
 LightLayer::Hold::Hold(Holder &holder) : m_layer(LightLayer::find(holder.holderWidget()))

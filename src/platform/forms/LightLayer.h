@@ -58,6 +58,8 @@ public:
     void controlHidden(Control *control);
     // An area to repaint; while the layer's repaints are held, it joins the held area.
     void markDirty(const QRect &pixels);
+    // An area to repaint, marked at once, or while a Batch lasts when it ends.
+    void repaintArea(const QRect &pixels);
     // The press in progress, on whichever layer, ended without its release reaching us: a
     // popup menu or a drag to other programs took it. The rest of that press goes nowhere.
     static void pressTakenAway();
@@ -76,6 +78,18 @@ public:
 
     private:
         QPointer<LightLayer> m_layer;
+    };
+
+    // While a command changes the controls of every holder (all containers folded, recoloured,
+    // filtered), the areas to repaint on each layer are gathered and marked once, joined, when
+    // the outermost batch ends: the same areas, but marked one by one each joins a growing
+    // region, a cost that grows with the square of their number.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
     };
 
 protected:
@@ -148,6 +162,7 @@ private:
     DropTarget m_drop; // during a drag from another program
     int m_holds = 0;
     QRegion m_held;
+    std::vector<QRect> m_batched; // while a Batch lasts
 };
 
 } // namespace forms

@@ -7,7 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace forms {
 
@@ -539,6 +541,24 @@ WinColor PictureBox::Point(double x, double y) const
     const QSize inner = innerPixels();
     if (px < 0 || py < 0 || px >= inner.width() || py >= inner.height()) return -1;
     return fromQColor(QColor(image.pixel(px, py)));
+}
+
+void PictureBox::copyPoints(int left, int top, QImage &image) const
+{
+    const QImage &source = m_screen.isNull() ? drawing() : m_screen;
+    const QSize inner = innerPixels();
+    std::vector<int> columns(std::size_t(std::max(0, image.width())));
+    for (int x = 0; x < image.width(); ++x)
+        columns[std::size_t(x)] = twipsToPixelsX(pixelsToTwipsX(left + x));
+    for (int y = 0; y < image.height(); ++y) {
+        const int py = twipsToPixelsY(pixelsToTwipsY(top + y));
+        if (py < 0 || py >= inner.height()) continue;
+        for (int x = 0; x < image.width(); ++x) {
+            const int px = columns[std::size_t(x)];
+            if (px < 0 || px >= inner.width()) continue;
+            image.setPixel(x, y, toQColor(fromQColor(QColor(source.pixel(px, py)))).rgb());
+        }
+    }
 }
 
 void PictureBox::copyLookFrom(const Control &other)

@@ -82,6 +82,9 @@ public:
     void PSet(double x, double y, WinColor color);
     // The colour shown at the point, or -1 outside the drawing.
     WinColor Point(double x, double y) const;
+    // Point at every pixel of an area of the inside as large as image, from (left, top) in
+    // pixels, drawn into image; where Point has no colour (outside), image keeps its own.
+    void copyPoints(int left, int top, QImage &image) const;
     // Changes whenever the drawing may have changed (drawn on, cleared, resized, recoloured),
     // so that a caller can tell that what it drew is still there.
     quint64 drawingVersion() const { return m_drawingVersion; }

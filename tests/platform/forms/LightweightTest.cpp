@@ -589,6 +589,34 @@ TEST_F(LightweightTest, HeldRepaintsReachTheScreenAndSpareTheOpaqueBoxAbove)
     }
 }
 
+// Controls changed while a batch lasts, nested in another: nothing of them is repainted until
+// the outer batch ends, then the screen shows every change.
+TEST_F(LightweightTest, ChangesInABatchAreRepaintedWhenItEnds)
+{
+    label.setCaption(QStringLiteral("moved"));
+    label.Move(0, 0, 300, 300);
+    QApplication::processEvents();
+    label.paints = 0;
+    {
+        LightLayer::Batch outer;
+        {
+            LightLayer::Batch inner;
+            for (int step = 1; step <= 20; ++step) {
+                label.Move(15 * step, 15 * step);
+                label.setForeColor(step % 2 ? 0x0000FF : 0x00FF00);
+            }
+            caption.setCaption(QStringLiteral("new caption"));
+            icon.setVisible(false);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(label.paints, 0);
+        EXPECT_FALSE(screenShowsItsDrawing(form.widget()));
+    }
+    QApplication::processEvents();
+    EXPECT_GT(label.paints, 0);
+    EXPECT_TRUE(screenShowsItsDrawing(form.widget()));
+}
+
 namespace {
 // A label drawn as its holder draws it, on white.
 QImage drawnLabel(const Label &label)
@@ -629,6 +657,11 @@ TEST_F(LightweightTest, ALabelLooksTheSameDrawnFromItsKeptLayout)
         {"report 0412 draft.pdf", false, 8.25},
         {"report 0412 draft.pdf", true, 10}, // only the font changed
         {"Ärger über Öl, naïve café", true, 8.25},
+        {"Shortcut 3.14 – résumé", false, 8.25},
+        {"“quoted” — ‘single’ … € 5 • ™ → ✓", false, 10},
+        {"Ελληνικά και Кириллица", true, 8.25},
+        {"שלום עולם and مرحبا", false, 8.25},
+        {"mixed \u200Fmark and \U0001F600 face", false, 8.25},
         {"budget & plan", false, 10},
         {"a caption much too long to fit into the one hundred and fifty pixels", false, 8.25},
         {"two\nlines", false, 8.25},

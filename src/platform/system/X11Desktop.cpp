@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace sys::x11 {
@@ -102,24 +104,35 @@ bool isActiveWindowChange(const void *xcbEvent)
     return change->window == rootWindow(c) && change->atom == atom(c, "_NET_ACTIVE_WINDOW");
 }
 
-void requestActivation(quint32 window, quint32 currentlyActive)
+namespace {
+// The source field of a request to the window manager made by an ordinary program.
+constexpr uint32_t OrdinaryProgram = 1;
+
+// A request about `window` to the window manager: a client message sent to the root window.
+void askWindowManager(xcb_connection_t *c, xcb_window_t window, xcb_atom_t type,
+                      std::initializer_list<uint32_t> data)
 {
-    xcb_connection_t *c = connection();
-    if (!c || !window) return;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
-    event.type = atom(c, "_NET_ACTIVE_WINDOW");
-    // Source 2: a request made for the user (the hotkey), which window managers honour
-    // without their focus-stealing checks.
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    event.data.data32[2] = currentlyActive;
+    event.type = type;
+    std::copy(data.begin(), data.end(), std::begin(event.data.data32));
     xcb_send_event(c, 0, rootWindow(c),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(c);
+}
+} // namespace
+
+void requestActivation(quint32 window, quint32 currentlyActive)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window) return;
+    // Source 2: a request made for the user (the hotkey), which window managers honour
+    // without their focus-stealing checks.
+    askWindowManager(c, window, atom(c, "_NET_ACTIVE_WINDOW"),
+                     {2, XCB_CURRENT_TIME, currentlyActive});
 }
 
 void setInputFocus(quint32 window)
@@ -183,17 +196,7 @@ void setOnEveryDesktop(quint32 window)
     if (firstOf(property32(c, window, desktop, XCB_ATOM_CARDINAL)) == everyDesktop) return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, desktop, XCB_ATOM_CARDINAL, 32, 1,
                         &everyDesktop);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = desktop;
-    event.data.data32[0] = everyDesktop;
-    event.data.data32[1] = 1; // a request of an ordinary program
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    askWindowManager(c, window, desktop, {everyDesktop, OrdinaryProgram});
 }
 
 namespace {
@@ -202,21 +205,9 @@ constexpr uint32_t kMoveResizeCancel = 11;
 void sendMoveResize(xcb_connection_t *c, xcb_window_t window, int rootX, int rootY,
                     uint32_t direction)
 {
-    const xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = moveResize;
-    event.data.data32[0] = static_cast<uint32_t>(rootX);
-    event.data.data32[1] = static_cast<uint32_t>(rootY);
-    event.data.data32[2] = direction;
-    event.data.data32[3] = XCB_BUTTON_INDEX_1;
-    event.data.data32[4] = 1; // a request of an ordinary program
-    xcb_send_event(c, 0, rootWindow(c),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    askWindowManager(c, window, atom(c, "_NET_WM_MOVERESIZE"),
+                     {static_cast<uint32_t>(rootX), static_cast<uint32_t>(rootY), direction,
+                      XCB_BUTTON_INDEX_1, OrdinaryProgram});
 }
 } // namespace
 

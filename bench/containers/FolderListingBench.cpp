@@ -14,6 +14,12 @@
 // "save", from F8 halfway until the save answers that it is written (within 100 ms);
 // "save_pass", the pass of the F8 key itself. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+//
+// Two more rows time the listing started by unfolding as keys typed meanwhile meet it: a key
+// posted from another thread every 10 ms, timed until it is delivered ("input_wait"; 5,000
+// entries, no F8; typed on for 300 ms after the listing, while it is saved), and F8 pressed halfway
+// through 20,000 until its message box is asked for
+// ("box"; the reference's from F8 until its listing is written).
 #include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -22,6 +28,7 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
+#include "support/InputProbe.h"
 #include "support/LoopRun.h"
 #include "support/LoopWatch.h"
 #include "support/PostedInput.h"
@@ -54,6 +61,8 @@ namespace {
 
 constexpr double FrameMs = 16;
 constexpr double SaveLimitMs = 100;
+// How long keys are still typed once a listing is complete.
+constexpr int AfterListingMs = 300;
 
 // The files of mixed kinds and 2% sub-folders.
 class Folder {
@@ -87,6 +96,8 @@ const Folder &folderOf(int entries)
 
 struct Run {
     double listingMs = 0, medianPassMs = 0, worstPassMs = 0, saveMs = 0, savePassMs = 0;
+    double medianInputWaitMs = 0, worstInputWaitMs = 0;
+    double boxMs = 0; // from F8 posted until the box is asked for (the reference: written)
     int passesOverFrame = 0;
     bool complete = false;
 };
@@ -111,6 +122,24 @@ private:
 
 enum class Start { Unfold, FoldUnfoldAll, Refresh };
 
+// What happens during a listing besides the pointer moving.
+struct During {
+    bool f8 = true;     // F8 once half the entries are listed
+    bool probe = false; // keys posted from another thread, timed until delivered
+};
+
+// The median of the keys typed while the listing ran, the worst of all, those typed after too.
+void takeWaits(Run &r, const std::unique_ptr<bench_support::InputProbe> &probe)
+{
+    if (!probe) return;
+    const size_t duringListing = probe->waits().size();
+    // Keys typed just after count too: the listing's own save is written then.
+    bench_support::runFor(AfterListingMs);
+    probe->stop();
+    r.medianInputWaitMs = probe->medianWait(duringListing);
+    r.worstInputWaitMs = probe->longestWait();
+}
+
 // F8 ends in "Workspace Saved": answered at once; when it shows is when the save answered.
 struct AnsweredAtOnce : sys::MessageBox {
     int show(const QString &, int, const QString &) override
@@ -122,7 +151,7 @@ struct AnsweredAtOnce : sys::MessageBox {
     double answeredMs = -1;
 };
 
-Run listOurs(int entries, Start start)
+Run listOurs(int entries, Start start, During during = {})
 {
     QTemporaryDir data;
     AnsweredAtOnce box;
@@ -152,6 +181,8 @@ Run listOurs(int entries, Start start)
     MovingPointer pointer(
         [&](QPoint at) { bench_support::postMouse(c.grpBorder[k], QEvent::MouseMove, at); });
     const int before = ws.records().LinkCount;
+    std::unique_ptr<bench_support::InputProbe> probe;
+    if (during.probe) probe = std::make_unique<bench_support::InputProbe>();
     QElapsedTimer clock;
     clock.start();
     switch (start) {
@@ -166,7 +197,7 @@ Run listOurs(int entries, Start start)
         break;
     }
     // F8 once half the entries are made.
-    bool saved = false;
+    bool saved = !during.f8;
     QTimer halfway;
     QObject::connect(&halfway, &QTimer::timeout, [&] {
         if (saved || ws.records().LinkCount - before < entries / 2) return;
@@ -178,15 +209,17 @@ Run listOurs(int entries, Start start)
     Run r;
     r.complete = bench_support::runUntilIdle(
         [&] {
-            return saved && box.answeredMs >= 0 && !TestAccess::folderListingRunning(c) &&
-                   ws.records().LinkCount > before;
+            return saved && (!during.f8 || box.answeredMs >= 0) &&
+                   !TestAccess::folderListingRunning(c) && ws.records().LinkCount > before;
         },
         300000);
     r.listingMs = double(clock.elapsed());
+    takeWaits(r, probe);
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
     r.saveMs = box.answeredMs;
+    r.boxMs = box.answeredMs;
     r.savePassMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
     r.complete = r.complete && ws.records().LinkCount - before == entries;
     main.NoSave = true;
@@ -213,6 +246,9 @@ public:
     }
     void start() { m_tick.start(0); }
     bool done() const { return m_done; }
+    // From F8 until the listing it saves is written; below 0 before.
+    QElapsedTimer asked;
+    double answeredMs = -1;
     int listed() const { return int(m_model.rows.size()); }
     QWidget *window() { return &m_window; }
     QWidget *view() { return m_view->viewport(); }
@@ -221,8 +257,10 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8)
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8) {
             save();
+            if (asked.isValid()) answeredMs = asked.nsecsElapsed() / 1e6;
+        }
         return false;
     }
 
@@ -335,7 +373,7 @@ private:
     QHash<QString, int> m_iconIndex;
 };
 
-Run listPlain(int entries)
+Run listPlain(int entries, During during = {})
 {
     QTemporaryDir data;
     PlainListing plain(folderOf(entries).path(), data.filePath(QStringLiteral("listing.con")));
@@ -348,26 +386,31 @@ Run listPlain(int entries)
                                                     QPointF(plain.view()->mapToGlobal(at)),
                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
     });
+    std::unique_ptr<bench_support::InputProbe> probe;
+    if (during.probe) probe = std::make_unique<bench_support::InputProbe>();
     QElapsedTimer clock;
     clock.start();
     plain.start();
-    bool saved = false;
+    bool saved = !during.f8;
     QTimer halfway;
     QObject::connect(&halfway, &QTimer::timeout, [&] {
         if (saved || plain.listed() < entries / 2) return;
         saved = true;
+        plain.asked.start();
         bench_support::postKey(plain.window(), Qt::Key_F8);
     });
     halfway.start(20);
     Run r;
     r.complete = bench_support::runUntilIdle([&] { return saved && plain.done(); }, 300000);
     r.listingMs = double(clock.elapsed());
+    takeWaits(r, probe);
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
     // Written in the key's own pass: answered as it ends.
     r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
     r.savePassMs = r.saveMs;
+    r.boxMs = plain.answeredMs;
     r.complete = r.complete && plain.listed() == entries;
     return r;
 }
@@ -475,5 +518,78 @@ void listingArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_Listing)->Apply(listingArgs);
 BENCHMARK(BM_PlainListing)->Apply(listingArgs)->Iterations(1);
+
+// Keys typed during a listing: how long each waited (the median of the runs' medians, the worst
+// of all), and with F8 halfway, how long until its box.
+void reportKeys(benchmark::State &state, const std::vector<Run> &runs, bool f8, bool oursSide)
+{
+    std::vector<double> listing, medianWait, worstWait, box;
+    for (const Run &r : runs) {
+        listing.push_back(r.listingMs);
+        medianWait.push_back(r.medianInputWaitMs);
+        worstWait.push_back(r.worstInputWaitMs);
+        box.push_back(r.boxMs);
+        if (!r.complete) state.SkipWithError("the listing did not complete");
+    }
+    bench_support::figure(state, "listing", median(listing), worst(listing));
+    bench_support::figure(state, "input_wait", median(medianWait), worst(worstWait));
+    if (f8) bench_support::figure(state, "box", median(box), worst(box));
+    if (!oursSide) return;
+    // A key waits at most twice as long as the reference lets it (its "max rt" in the table).
+    bench_support::target(state, "input_wait", 2.0);
+    if (f8) bench_support::target(state, "box", 0, SaveLimitMs);
+}
+
+std::string keysComparison(int entries, bool f8)
+{
+    return "keys during a folder listing of " + std::to_string(entries) + " entries" +
+           (f8 ? ", F8 halfway" : "");
+}
+
+std::map<int, std::vector<Run>> &plainKeysRuns()
+{
+    static std::map<int, std::vector<Run>> runs;
+    return runs;
+}
+
+// Entries: 5,000 typed over; 20,000 with F8 halfway.
+bool f8Halfway(int entries)
+{
+    return entries > 5000;
+}
+
+void BM_KeysDuringListing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const During during{.f8 = f8Halfway(entries), .probe = true};
+    folderOf(entries);
+    std::vector<Run> runs;
+    std::vector<Run> &plain = plainKeysRuns()[entries];
+    for (auto _ : state) {
+        runs.push_back(listOurs(entries, Start::Unfold, during));
+        plain.push_back(listPlain(entries, during));
+    }
+    bench_support::ours(state, keysComparison(entries, during.f8));
+    reportKeys(state, runs, during.f8, true);
+}
+
+void BM_PlainKeysDuringListing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    for (auto _ : state) {
+    }
+    bench_support::reference(state, keysComparison(entries, f8Halfway(entries)));
+    reportKeys(state, plainKeysRuns()[entries], f8Halfway(entries), false);
+}
+
+void keysArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"entries"});
+    b->Arg(5000)->Arg(20000);
+    b->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_KeysDuringListing)->Apply(keysArgs);
+BENCHMARK(BM_PlainKeysDuringListing)->Apply(keysArgs)->Iterations(1);
 
 } // namespace

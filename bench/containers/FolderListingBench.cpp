@@ -14,6 +14,12 @@
 // "save", from F8 halfway until the save answers that it is written (within 100 ms);
 // "save_pass", the pass of the F8 key itself. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+//
+// More rows time the listing started by unfolding as keys typed meanwhile meet it: a key every
+// 10 ms from another thread (through the X server on the xcb platform), timed until it is
+// delivered ("input_wait"; typed on for 300 ms after the listing, while it is saved): over 5,000
+// entries, and over 20,000 with F8 pressed halfway or as the last entry shows, until its message
+// box is asked for ("box"; the reference's from F8 until its listing is written).
 #include "../../tests/support/TestAccess.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -22,12 +28,14 @@
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
 
+#include "support/InputProbe.h"
 #include "support/LoopRun.h"
 #include "support/LoopWatch.h"
 #include "support/PostedInput.h"
 #include "support/Sides.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -54,6 +62,8 @@ namespace {
 
 constexpr double FrameMs = 16;
 constexpr double SaveLimitMs = 100;
+// How long keys are still typed once a listing is complete.
+constexpr int AfterListingMs = 300;
 
 // The files of mixed kinds and 2% sub-folders.
 class Folder {
@@ -87,6 +97,9 @@ const Folder &folderOf(int entries)
 
 struct Run {
     double listingMs = 0, medianPassMs = 0, worstPassMs = 0, saveMs = 0, savePassMs = 0;
+    double medianInputWaitMs = 0, worstInputWaitMs = 0;
+    int keysLost = 0;
+    double boxMs = 0; // from F8 posted until the box is asked for (the reference: written)
     int passesOverFrame = 0;
     bool complete = false;
 };
@@ -111,6 +124,36 @@ private:
 
 enum class Start { Unfold, FoldUnfoldAll, Refresh };
 
+// What happens during a listing besides the pointer moving.
+enum class F8 { None, Halfway, AtEnd };
+struct During {
+    // F8 once half the entries are listed, or as the last is shown (the listing's own save is
+    // being written then).
+    F8 f8 = F8::Halfway;
+    bool probe = false; // keys typed meanwhile, timed until delivered
+};
+
+// The median of the keys typed while the listing ran, the worst of all, those typed after too.
+void takeWaits(Run &r, const std::unique_ptr<bench_support::InputProbe> &probe)
+{
+    if (!probe) return;
+    const size_t duringListing = probe->waits().size();
+    // Keys typed just after count too: the listing's own save is written then.
+    bench_support::runFor(AfterListingMs);
+    probe->stop();
+    r.medianInputWaitMs = probe->medianWait(duringListing);
+    r.worstInputWaitMs = probe->longestWait();
+    r.keysLost = probe->lost();
+}
+
+// Keys sent through the X server go to the window that has the focus.
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    window->raise();
+    bench_support::runUntilIdle([window] { return QApplication::activeWindow() == window; }, 5000);
+}
+
 // F8 ends in "Workspace Saved": answered at once; when it shows is when the save answered.
 struct AnsweredAtOnce : sys::MessageBox {
     int show(const QString &, int, const QString &) override
@@ -122,7 +165,7 @@ struct AnsweredAtOnce : sys::MessageBox {
     double answeredMs = -1;
 };
 
-Run listOurs(int entries, Start start)
+Run listOurs(int entries, Start start, During during = {})
 {
     QTemporaryDir data;
     AnsweredAtOnce box;
@@ -152,6 +195,11 @@ Run listOurs(int entries, Start start)
     MovingPointer pointer(
         [&](QPoint at) { bench_support::postMouse(c.grpBorder[k], QEvent::MouseMove, at); });
     const int before = ws.records().LinkCount;
+    std::unique_ptr<bench_support::InputProbe> probe;
+    if (during.probe) {
+        activate(main.widget()->window());
+        probe = std::make_unique<bench_support::InputProbe>();
+    }
     QElapsedTimer clock;
     clock.start();
     switch (start) {
@@ -165,28 +213,33 @@ Run listOurs(int entries, Start start)
         QTimer::singleShot(0, [&] { main.mnuRefreshFolder.Click(); });
         break;
     }
-    // F8 once half the entries are made.
-    bool saved = false;
-    QTimer halfway;
-    QObject::connect(&halfway, &QTimer::timeout, [&] {
-        if (saved || ws.records().LinkCount - before < entries / 2) return;
+    bool saved = during.f8 == F8::None;
+    QTimer f8;
+    QObject::connect(&f8, &QTimer::timeout, [&] {
+        const int listed = ws.records().LinkCount - before;
+        const bool time = during.f8 == F8::Halfway
+                              ? listed >= entries / 2
+                              : listed == entries && !TestAccess::folderListingRunning(c);
+        if (saved || !time) return;
         saved = true;
         box.asked.start();
         bench_support::postKey(main.widget(), Qt::Key_F8);
     });
-    halfway.start(20);
+    f8.start(during.f8 == F8::AtEnd ? 1 : 20);
     Run r;
     r.complete = bench_support::runUntilIdle(
         [&] {
-            return saved && box.answeredMs >= 0 && !TestAccess::folderListingRunning(c) &&
-                   ws.records().LinkCount > before;
+            return saved && (during.f8 == F8::None || box.answeredMs >= 0) &&
+                   !TestAccess::folderListingRunning(c) && ws.records().LinkCount > before;
         },
         300000);
     r.listingMs = double(clock.elapsed());
+    takeWaits(r, probe);
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
     r.saveMs = box.answeredMs;
+    r.boxMs = box.answeredMs;
     r.savePassMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
     r.complete = r.complete && ws.records().LinkCount - before == entries;
     main.NoSave = true;
@@ -213,6 +266,9 @@ public:
     }
     void start() { m_tick.start(0); }
     bool done() const { return m_done; }
+    // From F8 until the listing it saves is written; below 0 before.
+    QElapsedTimer asked;
+    double answeredMs = -1;
     int listed() const { return int(m_model.rows.size()); }
     QWidget *window() { return &m_window; }
     QWidget *view() { return m_view->viewport(); }
@@ -221,8 +277,10 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8)
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F8) {
             save();
+            if (asked.isValid()) answeredMs = asked.nsecsElapsed() / 1e6;
+        }
         return false;
     }
 
@@ -335,7 +393,7 @@ private:
     QHash<QString, int> m_iconIndex;
 };
 
-Run listPlain(int entries)
+Run listPlain(int entries, During during = {})
 {
     QTemporaryDir data;
     PlainListing plain(folderOf(entries).path(), data.filePath(QStringLiteral("listing.con")));
@@ -348,26 +406,35 @@ Run listPlain(int entries)
                                                     QPointF(plain.view()->mapToGlobal(at)),
                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
     });
+    std::unique_ptr<bench_support::InputProbe> probe;
+    if (during.probe) {
+        activate(plain.window());
+        probe = std::make_unique<bench_support::InputProbe>();
+    }
     QElapsedTimer clock;
     clock.start();
     plain.start();
-    bool saved = false;
-    QTimer halfway;
-    QObject::connect(&halfway, &QTimer::timeout, [&] {
-        if (saved || plain.listed() < entries / 2) return;
+    bool saved = during.f8 == F8::None;
+    QTimer f8;
+    QObject::connect(&f8, &QTimer::timeout, [&] {
+        const bool time = during.f8 == F8::Halfway ? plain.listed() >= entries / 2 : plain.done();
+        if (saved || !time) return;
         saved = true;
+        plain.asked.start();
         bench_support::postKey(plain.window(), Qt::Key_F8);
     });
-    halfway.start(20);
+    f8.start(during.f8 == F8::AtEnd ? 1 : 20);
     Run r;
     r.complete = bench_support::runUntilIdle([&] { return saved && plain.done(); }, 300000);
     r.listingMs = double(clock.elapsed());
+    takeWaits(r, probe);
     r.medianPassMs = watch.medianPass();
     r.worstPassMs = watch.longestPass();
     r.passesOverFrame = watch.passesOver(FrameMs);
     // Written in the key's own pass: answered as it ends.
     r.saveMs = watch.watchedEvents().empty() ? 0 : watch.watchedEvents().back();
     r.savePassMs = r.saveMs;
+    r.boxMs = plain.answeredMs;
     r.complete = r.complete && plain.listed() == entries;
     return r;
 }
@@ -475,5 +542,81 @@ void listingArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_Listing)->Apply(listingArgs);
 BENCHMARK(BM_PlainListing)->Apply(listingArgs)->Iterations(1);
+
+// Keys typed during a listing: how long each waited (the median of the runs' medians, the worst
+// of all), and with F8, how long until its box.
+void reportKeys(benchmark::State &state, const std::vector<Run> &runs, F8 f8, bool oursSide)
+{
+    std::vector<double> listing, medianWait, worstWait, box;
+    int lost = 0;
+    for (const Run &r : runs) {
+        lost += r.keysLost;
+        listing.push_back(r.listingMs);
+        medianWait.push_back(r.medianInputWaitMs);
+        worstWait.push_back(r.worstInputWaitMs);
+        box.push_back(r.boxMs);
+        if (!r.complete) state.SkipWithError("the listing did not complete");
+    }
+    bench_support::figure(state, "listing", median(listing), worst(listing));
+    bench_support::figure(state, "input_wait", median(medianWait), worst(worstWait));
+    if (f8 != F8::None) bench_support::figure(state, "box", median(box), worst(box));
+    // Through the X server, keys that went to no window of the run: its waits are not to be
+    // trusted then.
+    state.counters["keys_lost"] = lost;
+    if (!oursSide) return;
+    // A key waits at most twice as long as the reference lets it (its "max rt" in the table).
+    bench_support::target(state, "input_wait", 2.0);
+    if (f8 != F8::None) bench_support::target(state, "box", 0, SaveLimitMs);
+}
+
+std::string keysComparison(int entries, F8 f8)
+{
+    const char *key = f8 == F8::Halfway ? ", F8 halfway" : f8 == F8::AtEnd ? ", F8 at end" : "";
+    return "keys over a listing of " + std::to_string(entries) + key;
+}
+
+std::map<std::pair<int, int>, std::vector<Run>> &plainKeysRuns()
+{
+    static std::map<std::pair<int, int>, std::vector<Run>> runs;
+    return runs;
+}
+
+void BM_KeysDuringListing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const During during{.f8 = static_cast<F8>(state.range(1)), .probe = true};
+    folderOf(entries);
+    std::vector<Run> runs;
+    std::vector<Run> &plain = plainKeysRuns()[{entries, int(state.range(1))}];
+    for (auto _ : state) {
+        runs.push_back(listOurs(entries, Start::Unfold, during));
+        plain.push_back(listPlain(entries, during));
+    }
+    bench_support::ours(state, keysComparison(entries, during.f8));
+    reportKeys(state, runs, during.f8, true);
+}
+
+void BM_PlainKeysDuringListing(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const auto f8 = static_cast<F8>(state.range(1));
+    for (auto _ : state) {
+    }
+    bench_support::reference(state, keysComparison(entries, f8));
+    reportKeys(state, plainKeysRuns()[{entries, int(state.range(1))}], f8, false);
+}
+
+// 5,000 entries typed over; 20,000 with F8 halfway, and as the listing ends.
+void keysArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"entries", "f8"});
+    b->Args({5000, int(F8::None)});
+    b->Args({20000, int(F8::Halfway)});
+    b->Args({20000, int(F8::AtEnd)});
+    b->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_KeysDuringListing)->Apply(keysArgs);
+BENCHMARK(BM_PlainKeysDuringListing)->Apply(keysArgs)->Iterations(1);
 
 } // namespace

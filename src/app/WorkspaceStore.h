@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace app {
 
@@ -34,7 +35,11 @@ public:
 // the same folder object, which remembers what the run read and wrote there.
 class DataFolderStore : public WorkspaceStore {
 public:
-    explicit DataFolderStore(const AppState &state) : m_state(state) {}
+    explicit DataFolderStore(const AppState &state,
+                             storage::FileSystem &fs = storage::localFileSystem())
+        : m_state(state), m_fs(fs)
+    {
+    }
     ~DataFolderStore() override;
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
@@ -43,18 +48,21 @@ public:
     // The data folder the state names now; a new one when the name changed. A save still being
     // written is finished first.
     storage::DataFolder &folder();
-    // Waits for the save being written on the other thread and hands over its result: before
-    // whoever takes the result goes away.
+    // Waits for the saves being written on the other threads and hands over their results, in
+    // their order: before whoever takes the results goes away.
     void finishBackground();
 
 private:
     struct Background;
 
     const AppState &m_state;
+    storage::FileSystem &m_fs;
     std::unique_ptr<storage::DataFolder> m_folder;
     QString m_folderPath;
-    std::shared_ptr<Background> m_background;
-    std::future<void> m_writing;
+    // Saves written or being written on other threads whose results are not handed over yet,
+    // oldest first; the last one being written waits for those before it.
+    std::vector<std::shared_ptr<Background>> m_background;
+    std::shared_future<void> m_writing;
 };
 
 } // namespace app

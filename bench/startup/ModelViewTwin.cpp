@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <algorithm>
 #include <memory>
@@ -83,12 +84,15 @@ QListView *iconView(QWidget *parent, QAbstractItemModel *model)
 
 class ModelViewTwin {
 public:
-    explicit ModelViewTwin(const QString &dataFolder) : m_folder(dataFolder) {}
+    ModelViewTwin(const QString &dataFolder, bool standardItems)
+        : m_folder(dataFolder), m_standardItems(standardItems)
+    {
+    }
 
     void build()
     {
         const TwinFile settings = setUpWindow(m_folder, m_window, true);
-        auto *shortcuts = new ShortcutModel(m_icons, &m_window);
+        QAbstractItemModel *shortcuts = shortcutModel(&m_window);
         for (const TwinRecord &r : settings.records) {
             if (r.kind == QLatin1String("[Picture]")) addPicture(r, m_window);
             if (r.kind == QLatin1String("[Reminder]")) addReminder(r, m_window);
@@ -107,11 +111,22 @@ public:
     QWidget *window() { return &m_window; }
 
 private:
-    void addShortcut(const TwinRecord &r, ShortcutModel &model)
+    QAbstractItemModel *shortcutModel(QObject *parent)
     {
-        model.add({r.value(QStringLiteral("[LinkLabel]")),
-                   m_icons.indexFor(r.value(QStringLiteral("[LinkPath]")),
-                                    r.value(QStringLiteral("[LinkType]")).toInt())});
+        if (m_standardItems) return new QStandardItemModel(parent);
+        return new ShortcutModel(m_icons, parent);
+    }
+
+    void addShortcut(const TwinRecord &r, QAbstractItemModel &model)
+    {
+        const QString caption = r.value(QStringLiteral("[LinkLabel]"));
+        const int icon = m_icons.indexFor(r.value(QStringLiteral("[LinkPath]")),
+                                          r.value(QStringLiteral("[LinkType]")).toInt());
+        if (m_standardItems)
+            static_cast<QStandardItemModel &>(model).appendRow(
+                new QStandardItem(m_icons.icon(icon), caption));
+        else
+            static_cast<ShortcutModel &>(model).add({caption, icon});
     }
 
     QFrame *addContainer(const TwinFile &c, QWidget &holder)
@@ -133,7 +148,7 @@ private:
             fetch(c.address, headlines);
             return frame;
         }
-        auto *shortcuts = new ShortcutModel(m_icons, frame);
+        QAbstractItemModel *shortcuts = shortcutModel(frame);
         for (const TwinRecord &r : c.records) {
             if (r.kind == QLatin1String("[Link]")) addShortcut(r, *shortcuts);
             if (r.kind == QLatin1String("[Picture]")) addPicture(r, *frame);
@@ -159,6 +174,7 @@ private:
     }
 
     QDir m_folder;
+    bool m_standardItems;
     QWidget m_window;
     Icons m_icons;
     QNetworkAccessManager m_network;
@@ -167,10 +183,11 @@ private:
 };
 } // namespace
 
-int runModelViewTwin(int argc, char **argv, QElapsedTimer started, const QString &dataFolder)
+int runModelViewTwin(int argc, char **argv, QElapsedTimer started, const QString &dataFolder,
+                     bool standardItems)
 {
     StartupProbe app(argc, argv, started);
-    auto twin = std::make_unique<ModelViewTwin>(dataFolder);
+    auto twin = std::make_unique<ModelViewTwin>(dataFolder, standardItems);
     app.watch(
         twin->window(), [&] { return twin->settled(); }, [&] { return twin->headlines(); });
     twin->build();

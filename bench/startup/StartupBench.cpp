@@ -5,7 +5,8 @@
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build/release --target startup_bench
 //   build/release/bench/bin/startup_bench [--shortcuts 5000,20000] [--containers 2000]
-//                                         [--runs 5] [--benchmark_out=results.json]
+//                                         [--memory 5000,20000,50000] [--runs 5]
+//                                         [--benchmark_out=results.json]
 // Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise; on an X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb <the command above>
 //
@@ -17,7 +18,10 @@
 // runs the program's start path (app::Workspace loading the folder, as main does), "--child
 // twin DATA" a plain-Qt program that reads the same files and creates one widget per item,
 // "--child mvtwin DATA" one that shows each container's shortcuts in a list view over a model,
-// as a file manager shows a folder. Each child measures from its main to the first paint of
+// as a file manager shows a folder. For memory at scale, workspaces of shortcuts only (no
+// feeds, pictures or reminders) in 200 containers are started by the program and the
+// model/view twins alone, the one above and one over a QStandardItemModel per container
+// ("--child itemtwin DATA"). Each child measures from its main to the first paint of
 // its window, and on to idle (every feed in, the event loop with nothing left to do), and its
 // peak resident memory (VmHWM) there. The table gives the medians and worst runs of each side,
 // and the ratios program / twin of the medians and of the worst runs.
@@ -61,12 +65,13 @@ struct Run {
 };
 
 struct Sides {
-    QList<Run> program, twin, mvtwin;
+    QList<Run> program, twin, mvtwin, itemtwin;
     QList<Run> &of(const QString &side)
     {
-        return side == QLatin1String("program") ? program
-               : side == QLatin1String("twin")  ? twin
-                                                : mvtwin;
+        return side == QLatin1String("program")    ? program
+               : side == QLatin1String("twin")     ? twin
+               : side == QLatin1String("itemtwin") ? itemtwin
+                                                   : mvtwin;
     }
 };
 
@@ -77,8 +82,13 @@ struct Workload {
     int perContainer;
     QStringList sides;
     int idleMs = 0;
+    bool shortcutsOnly = false; // no feeds, pictures or reminders
     QString name() const
     {
+        if (shortcutsOnly)
+            return QStringLiteral("%1 shortcuts only in %2 containers")
+                .arg(shortcuts)
+                .arg(shortcuts / perContainer);
         if (idleMs > 0) return QStringLiteral("idle after %1 shortcuts").arg(shortcuts);
         return perContainer == 25 ? QStringLiteral("%1 shortcuts").arg(shortcuts)
                                   : QStringLiteral("%1 containers").arg(shortcuts / perContainer);
@@ -233,10 +243,21 @@ void addComparisons(QJsonArray &out, const Workload &w, Sides &s)
     }
     for (const QString &other : w.sides.mid(1)) {
         const bool modelView = other == QLatin1String("mvtwin");
-        const QString comparison = QStringLiteral("start-up, %1, %2")
-                                       .arg(w.name(), modelView ? QStringLiteral("model/view twin")
-                                                                : QStringLiteral("widget twin"));
+        const QString twinName = other == QLatin1String("itemtwin")
+                                     ? QStringLiteral("standard item model twin")
+                                 : modelView ? QStringLiteral("model/view twin")
+                                             : QStringLiteral("widget twin");
+        const QString comparison = QStringLiteral("start-up, %1, %2").arg(w.name(), twinName);
         QJsonObject ours = side(QStringLiteral("ours ") + comparison, s.program);
+        if (w.shortcutsOnly) {
+            // Memory at scale: at most 1.2 times a list view over a standard item model per
+            // container; the leaner model of its own is shown beside it. The time's targets are
+            // the rows above.
+            if (!modelView) ours.insert(QStringLiteral("peak_mib_target"), 1.2);
+            out.append(ours);
+            out.append(side(QStringLiteral("reference ") + comparison, s.of(other)));
+            continue;
+        }
         // The targets: at most the widget twin's memory and time with thousands of shortcuts,
         // 1.2 times the model/view twin's memory and its time; 1.2 times the widget twin's
         // with thousands of containers.
@@ -259,8 +280,8 @@ int bench(const QList<Workload> &workloads, int runs, const QString &out)
     for (const Workload &w : workloads) {
         QTemporaryDir root;
         QString error;
-        const QString data =
-            startup::writeStartupFixture(root.path(), w.shortcuts, w.perContainer, server, error);
+        const QString data = startup::writeStartupFixture(root.path(), w.shortcuts, w.perContainer,
+                                                          server, error, w.shortcutsOnly);
         if (data.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
@@ -322,21 +343,25 @@ int main(int argc, char **argv)
             return startup::runPlainTwin(argc, argv, started, data);
         if (std::strcmp(argv[2], "mvtwin") == 0)
             return startup::runModelViewTwin(argc, argv, started, data);
+        if (std::strcmp(argv[2], "itemtwin") == 0)
+            return startup::runModelViewTwin(argc, argv, started, data, true);
         return 2;
     }
-    if (argc == 5 && std::strcmp(argv[1], "--write-fixture") == 0) {
-        // For profiling one side by hand: "--write-fixture DIR SHORTCUTS PER_CONTAINER" writes
-        // the data folder (its feeds unserved) and prints its path.
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "--write-fixture") == 0) {
+        // For profiling one side by hand: "--write-fixture DIR SHORTCUTS PER_CONTAINER [only]"
+        // writes the data folder (its feeds unserved; with "only", shortcuts only) and prints
+        // its path.
         QCoreApplication app(argc, argv);
         startup::FeedServer server;
         QString error;
         const QString data = startup::writeStartupFixture(
-            QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), server, error);
+            QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), server, error,
+            argc == 6 && std::strcmp(argv[5], "only") == 0);
         std::printf("%s\n", qPrintable(data.isEmpty() ? error : data));
         return data.isEmpty() ? 1 : 0;
     }
     QCoreApplication app(argc, argv);
-    QList<int> counts{5000, 20000}, containerCounts{2000};
+    QList<int> counts{5000, 20000}, containerCounts{2000}, memoryCounts{5000, 20000, 50000};
     int runs = 5;
     QString out;
     bool idle = true;
@@ -360,11 +385,14 @@ int main(int argc, char **argv)
             counts = numbers(args[++i]);
         } else if (a == QLatin1String("--containers") && hasValue) {
             containerCounts = numbers(args[++i]);
+        } else if (a == QLatin1String("--memory") && hasValue) {
+            memoryCounts = numbers(args[++i]);
         } else if (a == QLatin1String("--no-idle")) {
             idle = false;
         } else {
             std::fprintf(stderr, "usage: startup_bench [--shortcuts N,M] [--containers N] "
-                                 "[--no-idle] [--runs R] [--benchmark_out=FILE]\n");
+                                 "[--memory N,M] [--no-idle] [--runs R] "
+                                 "[--benchmark_out=FILE]\n");
             return 2;
         }
     }
@@ -373,6 +401,8 @@ int main(int argc, char **argv)
         workloads.append({n, 25, {"program", "twin", "mvtwin"}});
     for (int n : containerCounts)
         workloads.append({2 * n, 2, {"program", "twin"}});
+    for (int n : memoryCounts)
+        workloads.append({n, std::max(1, n / 200), {"program", "itemtwin", "mvtwin"}, 0, true});
     if (idle) workloads.append({5000, 25, {"program", "twin"}, 4000});
     return bench(workloads, runs, out);
 }

@@ -48,7 +48,7 @@ bool writeTargets(const stress::Workspace &w)
 } // namespace
 
 QString writeStartupFixture(const QString &root, int shortcuts, int perContainer,
-                            FeedServer &server, QString &error)
+                            FeedServer &server, QString &error, bool shortcutsOnly)
 {
     const QDir dir(root);
     const QString images = dir.filePath(QStringLiteral("images"));
@@ -66,6 +66,11 @@ QString writeStartupFixture(const QString &root, int shortcuts, int perContainer
     if (o.imageFiles.isEmpty()) {
         error = QStringLiteral("cannot write the images into ") + images;
         return {};
+    }
+    if (shortcutsOnly) {
+        o.pictures = 0;
+        o.reminders = 0;
+        o.feedContainers = 0;
     }
     const stress::Workspace w = stress::makeFullWorkspace(o);
     if (!writeTargets(w)) {

@@ -12,6 +12,17 @@ namespace startup {
 
 namespace {
 constexpr double TwipsPerPixel = 15;
+
+// Each image file decoded once and shared by every label showing it, as a careful program
+// does: QPixmap's own cache is smaller than the fixture's ten images and keeps none of them
+// when they are shown in turn, so each label would hold a decoded copy of its own.
+QPixmap sharedPixmap(const QString &path)
+{
+    static QHash<QString, QPixmap> decoded;
+    auto hit = decoded.find(path);
+    if (hit == decoded.end()) hit = decoded.insert(path, QPixmap(path));
+    return *hit;
+}
 } // namespace
 
 int px(double twips)
@@ -55,7 +66,7 @@ QPixmap themeIcon(const QString &key, const QFileInfo &info)
 void addPicture(const TwinRecord &r, QWidget &holder)
 {
     auto *label = new QLabel(&holder);
-    label->setPixmap(QPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
+    label->setPixmap(sharedPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
     label->setScaledContents(true);
     label->setGeometry(
         px(r.number(QStringLiteral("[PicX]"))), px(r.number(QStringLiteral("[PicY]"))),
@@ -65,7 +76,7 @@ void addPicture(const TwinRecord &r, QWidget &holder)
 void addReminder(const TwinRecord &r, QWidget &holder)
 {
     auto *face = new QLabel(&holder);
-    face->setPixmap(QPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
+    face->setPixmap(sharedPixmap(r.value(QStringLiteral("[PicPath]")).trimmed()));
     face->move(px(r.number(QStringLiteral("[PicX]"))), px(r.number(QStringLiteral("[PicY]"))));
     face->adjustSize();
     auto *text = new QLabel(r.value(QStringLiteral("[Date]")) + QLatin1Char(' ') +

@@ -108,6 +108,12 @@ void Containers::loadContainers(const storage::ContainerSet &set)
     // its slot back at the end.
     const int had = m_records.count();
     m_records.resize(std::max(had, base + int(set.containers.size())));
+    // The shortcuts' records are made room for at once: grown as they come, the list would
+    // hold its old and new copies together at each step, the last of them the largest.
+    qsizetype links = 0;
+    for (const storage::ContainerFileData &c : set.containers)
+        links += c.links.size();
+    m_ws.shortcuts().makeRoomForLinks(int(links));
     for (const storage::ContainerFileData &c : set.containers)
         loadOne(c, base);
     m_records.resize(std::max(had, std::max(1, m_ws.records().ContainerCount.value())));

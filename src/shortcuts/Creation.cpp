@@ -140,6 +140,12 @@ void Shortcuts::makeRoomForLinks(forms::Holder &container, int count)
     if (count <= 0) return;
     // Each shortcut is a label and an icon box on its holder's layer.
     forms::LightLayer::of(container)->reserve(2 * std::size_t(count));
+    makeRoomForLinks(count);
+}
+
+void Shortcuts::makeRoomForLinks(int count)
+{
+    if (count <= 0) return;
     m_links.reserve(m_links.count() + count);
     m_drawnIcons.reserve(m_drawnIcons.size() + count);
 }

@@ -204,6 +204,8 @@ public:
     // Makes room at once for that many shortcuts to come into a holder, so that no single one
     // of them pays for growing the workspace's lists.
     void makeRoomForLinks(forms::Holder &container, int count);
+    // The same for shortcuts to come into several holders: the workspace's lists only.
+    void makeRoomForLinks(int count);
     // The font a new label has: the shortcuts' font, at a saved size and boldness if given.
     QFont newLabelFont(std::optional<double> fontSize, bool bold) const;
     void ClearLink(int Index);

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace forms {
 
@@ -403,7 +404,7 @@ Control::~Control()
 {
     underlinedControls().erase(this);
     delete m_mouseIcon;
-    delete m_cursor;
+    m_cursor.reset();
     if (LightLayer *l = layer()) {
         l->remove(this);
         if (m_visible) l->markDirty(m_pixels);
@@ -710,35 +711,58 @@ void Control::applyColors()
     m_widget->update();
 }
 
+namespace {
+// Thousands of controls in a handful of fonts: each changed font takes the copy of a font
+// already in use that equals it (in what it asks for and in what it sets), instead of keeping
+// one of its own. Never freed, so that no font outlives the application at exit.
+void shareFont(QFont &font)
+{
+    static auto *fonts = new std::vector<QFont>;
+    constexpr std::size_t MostKept = 64;
+    for (const QFont &f : *fonts)
+        if (f == font && f.resolveMask() == font.resolveMask()) {
+            font = f;
+            return;
+        }
+    if (fonts->size() < MostKept) fonts->push_back(font);
+}
+} // namespace
+
 void Control::setFontName(const QString &name)
 {
     m_font.setFamily(name);
+    shareFont(m_font);
     applyFont();
 }
 void Control::setFontSize(double points)
 {
     if (points > 0) m_font.setPointSizeF(points);
+    shareFont(m_font);
     applyFont();
 }
 void Control::setFontBold(bool on)
 {
     m_font.setBold(on);
+    shareFont(m_font);
     applyFont();
 }
 void Control::setFontItalic(bool on)
 {
     m_font.setItalic(on);
+    shareFont(m_font);
     applyFont();
 }
 void Control::setFontUnderline(bool on)
 {
     m_font.setUnderline(on);
+    shareFont(m_font);
     noteUnderline();
     applyFont();
 }
 void Control::setFont(const QFont &font)
 {
     m_font = font;
+    shareFont(m_font);
     noteUnderline();
     applyFont();
 }
@@ -779,8 +803,10 @@ QCursor Control::cursor() const
 
 void Control::setCursorTo(const QCursor *cursor)
 {
-    delete m_cursor;
-    m_cursor = cursor ? new QCursor(*cursor) : nullptr;
+    if (cursor)
+        m_cursor = *cursor;
+    else
+        m_cursor.reset();
     if (m_lightweight) {
         if (LightLayer *l = layer()) l->pointerChanged(this);
     } else if (m_widget) {
@@ -864,7 +890,7 @@ void Control::copyLookFrom(const Control &other)
     if (other.m_mousePointer == vbCustom && other.m_cursor) {
         // The same pointer: sharing the model's cursor spares making one from the picture.
         m_mousePointer = vbCustom;
-        setCursorTo(other.m_cursor);
+        setCursorTo(&*other.m_cursor);
     } else if (other.m_mousePointer != vbDefault || m_mousePointer != vbDefault) {
         setMousePointer(other.m_mousePointer);
     }

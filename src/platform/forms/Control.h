@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -216,7 +217,7 @@ public:
     void setPointerShape(Qt::CursorShape shape);
     // The pointer shown over the control; the holder's where it has none.
     QCursor cursor() const;
-    bool hasCursor() const { return m_cursor != nullptr; }
+    bool hasCursor() const { return m_cursor.has_value(); }
 
     // A lightweight control draws itself, in its own pixels, when its holder paints.
     virtual void paintLightweight(QPainter &painter) const;
@@ -339,8 +340,8 @@ private:
     QString m_toolTip;
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
-    QCursor *m_cursor = nullptr;
-    QRect m_pixels; // a lightweight control's place on its holder
+    std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
+    QRect m_pixels;                  // a lightweight control's place on its holder
     QRegion m_shape;
     bool m_shaped = false;
     bool m_lightweight = false;

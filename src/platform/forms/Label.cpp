@@ -170,18 +170,18 @@ bool plainLine(const QString &caption, const QFont &font)
 bool Label::drawLaidOut(QPainter &painter, const QRect &bounds) const
 {
     const QFont f = font();
-    if (m_laidOutCaption != m_caption || m_laidOutFont != f) {
-        m_laidOutCaption = m_caption;
-        m_laidOutFont = f;
-        m_laidOutPlain = plainLine(m_caption, f);
-        m_laidOut.reset();
-        if (m_laidOutPlain) {
-            m_laidOut = std::make_unique<QStaticText>(m_caption);
-            m_laidOut->setTextFormat(Qt::PlainText);
+    if (!m_laidOut || m_laidOut->caption != m_caption || m_laidOut->font != f) {
+        m_laidOut = std::make_unique<LaidOut>();
+        m_laidOut->caption = m_caption;
+        m_laidOut->font = f;
+        m_laidOut->plain = plainLine(m_caption, f);
+        if (m_laidOut->plain) {
+            m_laidOut->text.setText(m_caption);
+            m_laidOut->text.setTextFormat(Qt::PlainText);
         }
     }
-    if (!m_laidOutPlain) return false;
-    painter.drawStaticText(bounds.topLeft(), *m_laidOut);
+    if (!m_laidOut->plain) return false;
+    painter.drawStaticText(bounds.topLeft(), m_laidOut->text);
     return true;
 }
 

@@ -61,11 +61,15 @@ private:
     bool m_hasMeasured = false;
     // The caption laid out for drawing while caption and font stay the same, for captions that
     // it draws exactly as a fresh layout would: laying text out costs more than drawing it.
+    // Made when the label is first drawn: most of thousands of labels never are.
     bool drawLaidOut(QPainter &painter, const QRect &bounds) const;
-    mutable QString m_laidOutCaption;
-    mutable QFont m_laidOutFont;
-    mutable std::unique_ptr<QStaticText> m_laidOut; // made when first drawn
-    mutable bool m_laidOutPlain = false;
+    struct LaidOut {
+        QString caption;
+        QFont font;
+        bool plain = false;
+        QStaticText text; // the caption when plain
+    };
+    mutable std::unique_ptr<LaidOut> m_laidOut;
     double m_measuredWidth = 0, m_measuredHeight = 0; // twips
 };
 

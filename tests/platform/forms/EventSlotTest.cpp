@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -63,6 +64,32 @@ TEST(EventSlot, ASecondHandlerIsRefusedAndTheFirstStays)
     item.Click();
     EXPECT_EQ(ran.back(), "after disconnecting");
     EXPECT_EQ(RefusedWiring::count(), 4);
+}
+
+// An element's slot hands its events to its array's slot with its own index, small or large
+// (an index past what fits beside the slot's address is kept apart), whatever handler the
+// array has by then; without one, the event is taken and nothing runs.
+TEST(EventSlot, AnElementForwardsItsIndexToItsArraysHandler)
+{
+    for (const int index : {0, 1, 25, 0xFFFF, 0x10000, 1 << 20, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(index);
+        forms::EventSlot<int(int, int)> array;
+        forms::EventSlot<int(int)> element;
+        element.forwardTo(array, index);
+        EXPECT_FALSE(element);
+        EXPECT_EQ(element(7), 0);
+
+        array = [](int i, int x) { return i == 0 ? -x : i ^ x; };
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element(7), index == 0 ? -7 : index ^ 7);
+
+        // Given a handler of its own after all, it no longer forwards.
+        element = nullptr;
+        EXPECT_FALSE(element);
+        element = [](int x) { return x + 1; };
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element(7), 8);
+    }
 }
 
 #ifdef QUILLFERN_STRICT_WIRING

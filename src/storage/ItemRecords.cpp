@@ -115,6 +115,8 @@ QString readTextBlock(LineReader &in)
         text += unescapeLine(line);
         text += u"\r\n";
     }
+    // Kept as long as the note is: without the room that growing it line by line left over.
+    text.squeeze();
     return text;
 }
 

@@ -92,6 +92,18 @@ TEST(ContainerFile, OldFileEndNoteLineEndsTheNote)
     EXPECT_EQ(c.name, u"N"_s);
 }
 
+// A note is kept for as long as its container lives: read line by line, it holds no room
+// beyond its text.
+TEST(ContainerFile, ANoteReadHoldsNoRoomBeyondItsText)
+{
+    QString file = u"[1.05]\n[Container]\n-1\n[START Note]\n"_s;
+    for (int line = 0; line < 40; ++line)
+        file += u"Line %1 of a note long enough to grow several times.\n"_s.arg(line);
+    const ContainerFileData c = readContainer(crlf((file + u"[END Note]\n"_s).toLatin1()));
+    ASSERT_TRUE(c.note.startsWith(u"Line 0 of a note"_s));
+    EXPECT_EQ(c.note.capacity(), c.note.size());
+}
+
 TEST(ContainerFile, NoteWithEndNoteLineSurvivesASave)
 {
     ContainerFileData c;

@@ -225,7 +225,7 @@ void Control::becomeWindowed(QWidget *widget)
     applyShape();
     if (m_font != widget->font()) widget->setFont(m_font);
     applyColors();
-    if (!m_toolTip.isEmpty()) setToolTipText(m_toolTip);
+    if (m_extras && !m_extras->toolTip.isEmpty()) setToolTipText(m_extras->toolTip);
     if (m_cursor) widget->setCursor(*m_cursor);
     widget->setAcceptDrops(m_oleDrop);
     widget->setEnabled(m_enabled);
@@ -554,7 +554,8 @@ void Control::applyMousePropagation()
     if (!m_widget) return;
     const bool keep = m_nativeInput && m_widget->isEnabled();
     m_widget->setAttribute(Qt::WA_NoMousePropagation, keep);
-    for (QObject *o : std::as_const(m_inputWidgets))
+    if (!m_extras) return;
+    for (QObject *o : std::as_const(m_extras->inputWidgets))
         if (o->isWidgetType())
             static_cast<QWidget *>(o)->setAttribute(Qt::WA_NoMousePropagation, keep);
 }
@@ -674,7 +675,7 @@ int Control::stackIndex() const
 
 void Control::setToolTipText(const QString &text)
 {
-    m_toolTip = text;
+    if (m_extras || !text.isEmpty()) extras().toolTip = text;
     if (!m_widget) return; // a lightweight control's tip is shown by its holder
     // Plain text: the tooltip must never interpret markup from user data.
     m_widget->setToolTip(
@@ -882,7 +883,7 @@ void Control::copyLookFrom(const Control &other)
     m_font = other.m_font;
     noteUnderline();
     Tag = other.Tag;
-    if (other.m_toolTip != m_toolTip) setToolTipText(other.m_toolTip);
+    if (other.ToolTipText() != ToolTipText()) setToolTipText(other.ToolTipText());
     if (other.m_mouseIcon) {
         delete m_mouseIcon;
         m_mouseIcon = new QPixmap(*other.m_mouseIcon);
@@ -903,10 +904,16 @@ void Control::copyLookFrom(const Control &other)
     setVisible(false);
 }
 
+Control::Extras &Control::extras()
+{
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
 void Control::addInputWidget(QWidget *child)
 {
-    if (!child || m_inputWidgets.contains(child)) return;
-    m_inputWidgets.append(child);
+    if (!child || (m_extras && m_extras->inputWidgets.contains(child))) return;
+    extras().inputWidgets.append(child);
     child->installEventFilter(this);
     child->setMouseTracking(true);
     applyMousePropagation();
@@ -914,8 +921,8 @@ void Control::addInputWidget(QWidget *child)
 
 void Control::setShape(const QRegion &shape)
 {
-    m_shape = shape;
-    m_shaped = true;
+    extras().shape = shape;
+    extras().shaped = true;
     if (widget()) applyShape();
 }
 
@@ -923,8 +930,8 @@ void Control::setShape(const QRegion &shape)
 // the mask is the region's part inside the control.
 void Control::applyShape()
 {
-    if (!m_shaped || !m_widget) return;
-    const QRegion inside = m_shape & QRect(QPoint(0, 0), m_widget->size());
+    if (!m_extras || !m_extras->shaped || !m_widget) return;
+    const QRegion inside = m_extras->shape & QRect(QPoint(0, 0), m_widget->size());
     // An empty mask would show the whole control; a pixel far outside shows none of it.
     const QRegion mask = inside.isEmpty() ? QRegion(-1000000, -1000000, 1, 1) : inside;
     if (m_widget->mask() != mask) m_widget->setMask(mask);
@@ -939,7 +946,7 @@ bool Control::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_widget && event->type() == QEvent::Resize) applyShape();
     if (watched != m_widget) {
         // The inner widgets bring only the mouse; the rest arrives at the control's own widget.
-        if (!m_inputWidgets.contains(watched)) return false;
+        if (!m_extras || !m_extras->inputWidgets.contains(watched)) return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

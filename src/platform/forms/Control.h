@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -185,7 +186,7 @@ public:
     int stackIndex() const;
 
     QString Tag;
-    QString ToolTipText() const { return m_toolTip; }
+    QString ToolTipText() const { return m_extras ? m_extras->toolTip : QString(); }
     void setToolTipText(const QString &text);
 
     WinColor BackColor() const { return m_backColor; }
@@ -337,13 +338,10 @@ private:
     WinColor m_backColor = vbButtonFace;
     WinColor m_foreColor = vbButtonText;
     QFont m_font;
-    QString m_toolTip;
     int m_mousePointer = vbDefault;
     QPixmap *m_mouseIcon = nullptr;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
     QRect m_pixels;                  // a lightweight control's place on its holder
-    QRegion m_shape;
-    bool m_shaped = false;
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;
@@ -358,7 +356,15 @@ private:
     // to the back, negative. A lightweight control that becomes windowed takes its place by it.
     qint64 m_stackStamp = 0;
     static qint64 s_lastStamp;
-    QList<QObject *> m_inputWidgets;
+    // What few of thousands of controls have, made when first set.
+    struct Extras {
+        QString toolTip;
+        QRegion shape;
+        bool shaped = false;
+        QList<QObject *> inputWidgets;
+    };
+    std::unique_ptr<Extras> m_extras;
+    Extras &extras();
     static int s_loadHidden;
     static int s_loadKeepHolder;
     // Keeps underlined() in step with the font.

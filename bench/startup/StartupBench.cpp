@@ -244,10 +244,13 @@ void addComparisons(QJsonArray &out, const Workload &w, Sides &s)
     for (const QString &other : w.sides.mid(1)) {
         const bool modelView = other == QLatin1String("mvtwin");
         const QString twinName = other == QLatin1String("itemtwin")
-                                     ? QStringLiteral("standard item model twin")
+                                     ? QStringLiteral("standard item twin")
                                  : modelView ? QStringLiteral("model/view twin")
                                              : QStringLiteral("widget twin");
-        const QString comparison = QStringLiteral("start-up, %1, %2").arg(w.name(), twinName);
+        // Short enough for the table to tell the two twins of a count apart.
+        const QString comparison =
+            w.shortcutsOnly ? QStringLiteral("%1 shortcuts only, %2").arg(w.shortcuts).arg(twinName)
+                            : QStringLiteral("start-up, %1, %2").arg(w.name(), twinName);
         QJsonObject ours = side(QStringLiteral("ours ") + comparison, s.program);
         if (w.shortcutsOnly) {
             // Memory at scale: at most 1.2 times a list view over a standard item model per

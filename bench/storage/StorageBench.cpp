@@ -11,7 +11,8 @@
 // ratios (median and worst) with the files written and the syncs, and whether the targets
 // hold, and then a final save against its floor while another process writes a large file
 // (512 MB, not synced, as a download or a build does): the save waits for its own files only;
-// without it, Google Benchmark runs every benchmark.
+// without it, Google Benchmark runs every benchmark, among them the final save beside a 4 GB
+// writer against its floor.
 #include "StressWorkspace.h"
 
 #include "storage/ContainerFile.h"
@@ -353,19 +354,20 @@ void BM_FloorReadLinesRaw(benchmark::State &state)
 // a build does; it is half written when the constructor returns, and removed by the destructor.
 class Writer {
 public:
-    static constexpr qint64 Bytes = 512LL * 1024 * 1024;
-    Writer() : m_path(QFile::encodeName(benchRoot() + u"/writer.bin"_s))
+    static constexpr qint64 MiB = 1024 * 1024;
+    explicit Writer(qint64 bytes = 512 * MiB)
+        : m_path(QFile::encodeName(benchRoot() + u"/writer.bin"_s))
     {
         m_pid = ::fork();
         if (m_pid == 0) {
             const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             std::vector<char> chunk(1 << 20, 'x');
-            for (qint64 n = 0; fd >= 0 && n < Bytes; n += qint64(chunk.size()))
+            for (qint64 n = 0; fd >= 0 && n < bytes; n += qint64(chunk.size()))
                 if (::write(fd, chunk.data(), chunk.size()) < 0) break;
             ::_exit(0);
         }
         struct stat st;
-        while (m_pid > 0 && (::stat(m_path.constData(), &st) != 0 || st.st_size < Bytes / 2)) {
+        while (m_pid > 0 && (::stat(m_path.constData(), &st) != 0 || st.st_size < bytes / 2)) {
             int status;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
                 m_pid = -1;
@@ -473,8 +475,69 @@ int compare(int rounds)
     return met ? 0 : 1;
 }
 
+// A final save (F8) while another program writes a large file on the same disk (4 GB, 512 MB
+// in the short run), against the floor writing and syncing the same files beside the same
+// writer: a save that flushed the whole file system would wait for the writer's data too.
+// Each step has a writer of its own, the two sides alternating so both meet the disk alike.
+qint64 writerBytes()
+{
+    return (bench_support::quickRun() ? 512 : 4096) * Writer::MiB;
+}
+int writerRounds()
+{
+    return bench_support::quickRun() ? 3 : 5;
+}
+const std::string BesideWriter = "a final save beside a program writing a large file";
+
+struct BesideWriterTimes {
+    Times ours, floor;
+};
+const BesideWriterTimes &besideWriterTimes()
+{
+    static const BesideWriterTimes times = [] {
+        Saving saving(Change::Every, SaveMode::Final);
+        saving.save();
+        Floor floor(Change::Every, saving.syncs);
+        floor.save();
+        std::vector<double> ours, floors;
+        for (int i = 0; i < writerRounds(); ++i) {
+            {
+                Writer writer(writerBytes());
+                ours.push_back(timed([&] { saving.save(); }));
+            }
+            {
+                Writer writer(writerBytes());
+                floors.push_back(timed([&] { floor.save(); }));
+            }
+        }
+        return BesideWriterTimes{summary(ours), summary(floors)};
+    }();
+    return times;
+}
+
+void BM_SaveBesideWriter(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(besideWriterTimes());
+    const Times &t = besideWriterTimes().ours;
+    bench_support::ours(state, BesideWriter);
+    bench_support::figure(state, "time_ms", t.median, t.worst);
+    bench_support::target(state, "time_ms", 1.2);
+}
+
+void BM_FloorBesideWriter(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(besideWriterTimes());
+    const Times &t = besideWriterTimes().floor;
+    bench_support::reference(state, BesideWriter);
+    bench_support::figure(state, "time_ms", t.median, t.worst);
+}
+
 } // namespace
 
+BENCHMARK(BM_SaveBesideWriter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorBesideWriter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Save<Change::Every>)
     ->Name("BM_SaveEveryFileChanged")
     ->Unit(benchmark::kMillisecond)

@@ -248,6 +248,37 @@ TEST_F(OtherProgramsX11, AfterADragOutByTheIconPressesGoWhereThePointerIs)
         << fakes.launcher.opened.join(", ").toStdString();
 }
 
+// A drag out given up with Esc while the left button is still down: the rest of that press
+// goes nowhere, so a right click before the button is let go opens no menu, least of all that
+// of the shortcut the drag took away from under the pointer.
+TEST_F(OtherProgramsX11, ARightClickAfterADragOutGivenUpOpensNoMenuOfTheDraggedShortcut)
+{
+    const QString linked = folder("linked");
+    const QString a = file(linked, "a.txt");
+    const int k = folderLink(linked);
+    const int j = addFile(a, &inner(k), 600, 600);
+    Peer receiver({"target", QString::number(PeerX), QString::number(PeerY)});
+    ASSERT_TRUE(receiver.ready());
+    ClosingPopups popups;
+    popups.describe = [&] {
+        return main->mnuLinkEdit.Caption == "Rename" ? QStringLiteral("container")
+                                                     : QStringLiteral("shortcut");
+    };
+    forms::ScopedPopupMenus real(popups);
+
+    Gesture g;
+    g.at(centreOf(link(j))).press().glideTo(besideContainer(k)).glideTo(centre(receiver.window()));
+    g.keyDown("Escape").keyUp("Escape");
+    // Back over an empty spot of the same container, the left button still down.
+    g.glideTo(screenAt(inner(k), 2500, 2000)).press("3").release("3").release();
+    ASSERT_TRUE(g.run());
+    EXPECT_EQ(receiver.line("dropped", 500), "") << "the drag went on after Esc";
+    EXPECT_TRUE(popups.shown.isEmpty())
+        << "the menu of the " << popups.shown.join(", ").toStdString();
+    EXPECT_TRUE(link(j).Visible());
+    EXPECT_EQ(link(j).Container(), &inner(k));
+}
+
 // A right click opens the menu of what lies under the pointer, whatever the click before it
 // opened: a popup menu takes the release of the click that opened it.
 TEST_F(OtherProgramsX11, EachRightClickOpensTheMenuOfWhatIsUnderThePointer)

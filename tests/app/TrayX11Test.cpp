@@ -122,13 +122,21 @@ private:
     bool m_docked = false;
 };
 
+// No tray, as the program sees it. A tray that went away (an earlier test's) is gone for the
+// program only once it has read the news; reading it after this test's tray came, it would make
+// its icon anew, and the icon this test's tray docked and clicks would be gone.
+bool traylessForTheProgram()
+{
+    return waitFor([] { return !QSystemTrayIcon::isSystemTrayAvailable(); }, kLoadedMachineMs);
+}
+
 } // namespace
 
 // Started before the panel (autostart): the workspace's icon docks once a tray appears.
 TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the display must start trayless";
+    ASSERT_TRUE(traylessForTheProgram()) << "the display must start trayless";
     app::Workspace ws;
     app::frmMain &main = ws.main();
     main.Load(); // adds the icon
@@ -150,6 +158,7 @@ TEST(TrayX11, TheIconAppearsInATrayThatComesLater)
 TEST(TrayX11, AClickOnTheIconShowsTheWorkspaceAndItsMenuHidesItAndExits)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    ASSERT_TRUE(traylessForTheProgram()) << "the display must start trayless";
     app::Workspace ws;
     app::frmMain &main = ws.main();
     main.Load();

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QDragMoveEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -86,16 +87,20 @@ private:
 };
 
 // Whether this program has seen a drag from another program come to a point of the screen,
-// with Ctrl held when asked.
+// with Ctrl held when asked, and whether it has taken the drop.
 class DragSeen : public QObject {
 public:
     DragSeen(QPoint at, bool ctrl) : m_at(at), m_ctrl(ctrl) { qApp->installEventFilter(this); }
     bool arrived = false;
+    // Seen on its way to the widget, whose handler runs before the event loop turns again: a
+    // wait that finds it true finds the drop handled.
+    bool dropped = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && event->type() == QEvent::Drop) dropped = true;
         if (widget && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
             const auto *drag = static_cast<QDragMoveEvent *>(event);
             const QPoint at = widget->mapToGlobal(drag->position().toPoint());
@@ -110,6 +115,20 @@ private:
     QPoint m_at;
     bool m_ctrl;
 };
+
+// Waits until the program saw another program's drag at `at`, where the pointer rests. The
+// source sends a step only once the program answered the one before, and drops the steps that
+// come meanwhile, the last one too: the pointer stirs there, as a hand does, until it is sent.
+bool arrivedAt(const DragSeen &seen, QPoint at)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitFor([&] { return seen.arrived; }, 1000)) {
+        if (clock.elapsed() > kLoadedMachineMs) return false;
+        Gesture().at(at + QPoint(1, 0)).at(at).run();
+    }
+    return true;
+}
 
 // Real popup menus, each closing by itself once it has taken the click that opened it; what
 // each one was is told by `describe` while it is up.
@@ -401,20 +420,24 @@ TEST_F(OtherProgramsX11, TheSourceHearsOfAMoveOnlyWhereTheFileWasMoved)
         Peer source({"source", QString::number(PeerX), QString::number(PeerY), "files", offered});
         ASSERT_TRUE(source.ready());
         // Ctrl is held before the pointer comes over the target and let go only once the
-        // source heard how the drop ended; the button is let go only once the program saw the
-        // drag at its end point, with Ctrl where it is held: however late the program reads
-        // the steps, the drop is where and as the test made it.
+        // program took the drop; the button is let go only once the program saw the drag at
+        // its end point, with Ctrl where it is held: however late the program reads the steps,
+        // the drop is where and as the test made it. The source says how the drop ended as
+        // soon as it has sent it, before this program has taken it (and fetched the files
+        // from it): the drop is checked, and the source ended, only once it was taken.
         DragSeen seen(t.where(), t.ctrl);
         Gesture g;
         g.at(centre(source.window())).press();
         if (t.ctrl) g.keyDown("ctrl");
         const bool carried = g.glideTo(t.where(), 10).run();
-        const bool arrived = carried && waitFor([&] { return seen.arrived; }, kLoadedMachineMs);
+        const bool arrived = carried && arrivedAt(seen, t.where());
         const bool released = Gesture().release().run();
+        const bool taken = released && waitFor([&] { return seen.dropped; }, kLoadedMachineMs);
         const QString told = source.line("ended");
         if (t.ctrl) xdotool({"keyup", "ctrl"});
         ASSERT_TRUE(carried && released);
         EXPECT_TRUE(arrived) << "the program never saw the drag at its end point";
+        ASSERT_TRUE(taken) << "the program never took the drop";
         EXPECT_EQ(told, t.told);
         EXPECT_EQ(fakes.fileOperations.trashed.contains(offered), t.moved);
     }

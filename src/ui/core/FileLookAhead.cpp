@@ -70,6 +70,16 @@ std::optional<LookedAtFile> FileLookAhead::take(const QString &path)
     return std::move(slot.looked);
 }
 
+bool FileLookAhead::pending(const QString &path) const
+{
+    if (m_threads.empty() || m_stopping || path.isEmpty()) return false;
+    // Until the list is made every path may be on it.
+    if (!m_ready.load(std::memory_order_acquire)) return true;
+    const auto first = m_first.constFind(path);
+    return first != m_first.cend() &&
+           m_slots[size_t(*first)].state.load(std::memory_order_acquire) == Slot::Waiting;
+}
+
 void FileLookAhead::finish()
 {
     for (std::thread &t : m_threads)

@@ -41,6 +41,9 @@ public:
     // What a thread found for path, once; nothing when none has looked at it yet. One caller
     // at a time.
     std::optional<LookedAtFile> take(const QString &path);
+    // Whether a thread is still to look at path, one of the paths given: taken now, it would
+    // be looked at by the caller.
+    bool pending(const QString &path) const;
     // Waits until every path is looked at.
     void finish();
     // Ends the looking and forgets what was not taken.

@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/CommonDialogs.h"
@@ -371,17 +372,22 @@ void Containers::placeListedLinks(FolderListingJob &job)
     QElapsedTimer clock;
     clock.start();
     int shown = 0;
-    while (job.next < job.stacked.size() && shown < job.pacing.count()) {
-        const qsizetype n = job.next++;
-        const int j = job.stacked[n];
-        if (!listedLinkStillHere(job, j)) continue;
-        // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs one
-        // repaint of its label and icon when it is shown.
-        links.stackListedLink(j, job.places[n].x(), job.places[n].y());
-        links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
-        showListedLink(j, true);
-        ++shown;
-        if (clock.elapsed() >= ListingBatchMs) break;
+    {
+        // The areas of the shortcuts shown are marked for the repaint once, joined, as the
+        // batch ends: marked one by one, each joins a region that grows with the batch.
+        const forms::LightLayer::Batch oneRepaint;
+        while (job.next < job.stacked.size() && shown < job.pacing.count()) {
+            const qsizetype n = job.next++;
+            const int j = job.stacked[n];
+            if (!listedLinkStillHere(job, j)) continue;
+            // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs
+            // one repaint of its label and icon when it is shown.
+            links.stackListedLink(j, job.places[n].x(), job.places[n].y());
+            links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+            showListedLink(j, true);
+            ++shown;
+            if (clock.elapsed() >= ListingBatchMs) break;
+        }
     }
     job.lastShowWorkMs = clock.nsecsElapsed() / 1e6;
     job.sinceLastShow.start();

@@ -399,7 +399,10 @@ private:
     // looked at and their captions measured on other threads ahead of it.
     std::optional<MainModule::ShellIconLookAhead> m_listedIcons;
     std::optional<forms::TextSizeLookAhead> m_listedCaptions;
+    QFont m_listedFont; // the new shortcuts' captions are measured in it
     void lookAheadAtListing(const FolderListingJob &job);
+    // Whether the other threads are still to look at the entry's file or measure its captions.
+    bool aheadOfLookAhead(const QString &path, const QString &name, bool isFile) const;
     std::vector<std::unique_ptr<frmContainer>> m_windows;
     // The faces shown for a path that names nothing, made once: the drawings of a face are
     // shared by the pictures it is made of, so a new face each time would be drawn anew.

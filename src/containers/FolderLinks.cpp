@@ -1,6 +1,7 @@
 #include "containers/Containers.h"
 
 #include "app/Workspace.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/CommonDialogs.h"
@@ -230,8 +231,8 @@ void Containers::lookAheadAtListing(const FolderListingJob &job)
         return paths;
     };
     m_listedIcons.emplace(pathsOf, entries.size());
-    const QFont font = m_ws.shortcuts().newLabelFont(std::nullopt, false);
-    m_listedCaptions.emplace(QList<QFont>{font}, [pathsOf, files] {
+    m_listedFont = m_ws.shortcuts().newLabelFont(std::nullopt, false);
+    m_listedCaptions.emplace(QList<QFont>{m_listedFont}, [pathsOf, files] {
         const QStringList paths = pathsOf();
         forms::TextSizeLookAhead::Texts captions;
         captions.reserve(size_t(paths.size()));
@@ -245,6 +246,15 @@ void Containers::lookAheadAtListing(const FolderListingJob &job)
         }
         return captions;
     });
+}
+
+bool Containers::aheadOfLookAhead(const QString &path, const QString &name, bool isFile) const
+{
+    if (m_listedIcons && m_listedIcons->stillLooking(path)) return true;
+    if (!m_listedCaptions) return false;
+    if (m_listedCaptions->stillMeasuring(m_listedFont, name)) return true;
+    return isFile &&
+           m_listedCaptions->stillMeasuring(m_listedFont, captionWithoutLaunchExtension(name));
 }
 
 // Not emptied or moved elsewhere meanwhile.
@@ -289,7 +299,13 @@ void Containers::addFolderEntries(FolderListingJob &job)
     clock.start();
     while (job.next < job.entries.size()) {
         const bool isFile = job.next < job.filesCount;
-        QString path = job.dir.filePath(job.entries[job.next++]);
+        const QString &name = job.entries[job.next];
+        QString path = job.dir.filePath(name);
+        // Left until the other threads have looked at its file and measured its captions: done
+        // here, it would wait for them on the locks of the MIME database and the fonts, and a
+        // busy machine makes that wait long. The window takes its input meanwhile.
+        if (aheadOfLookAhead(path, name, isFile)) break;
+        ++job.next;
         const int before = m_ws.records().LinkCount;
         // Shown once stacked: thousands of labels piled on one spot would cost every repaint
         // of the container meanwhile.
@@ -356,17 +372,22 @@ void Containers::placeListedLinks(FolderListingJob &job)
     QElapsedTimer clock;
     clock.start();
     int shown = 0;
-    while (job.next < job.stacked.size() && shown < job.pacing.count()) {
-        const qsizetype n = job.next++;
-        const int j = job.stacked[n];
-        if (!listedLinkStillHere(job, j)) continue;
-        // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs one
-        // repaint of its label and icon when it is shown.
-        links.stackListedLink(j, job.places[n].x(), job.places[n].y());
-        links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
-        showListedLink(j, true);
-        ++shown;
-        if (clock.elapsed() >= ListingBatchMs) break;
+    {
+        // The areas of the shortcuts shown are marked for the repaint once, joined, as the
+        // batch ends: marked one by one, each joins a region that grows with the batch.
+        const forms::LightLayer::Batch oneRepaint;
+        while (job.next < job.stacked.size() && shown < job.pacing.count()) {
+            const qsizetype n = job.next++;
+            const int j = job.stacked[n];
+            if (!listedLinkStillHere(job, j)) continue;
+            // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs
+            // one repaint of its label and icon when it is shown.
+            links.stackListedLink(j, job.places[n].x(), job.places[n].y());
+            links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+            showListedLink(j, true);
+            ++shown;
+            if (clock.elapsed() >= ListingBatchMs) break;
+        }
     }
     job.lastShowWorkMs = clock.nsecsElapsed() / 1e6;
     job.sinceLastShow.start();

@@ -5,7 +5,11 @@
 #include "storage/ValueForms.h"
 
 #include <QHash>
+#include <QThread>
 
+#include <algorithm>
+#include <future>
+#include <system_error>
 #include <vector>
 
 namespace storage {
@@ -19,12 +23,46 @@ qsizetype utf8Size(QStringView text)
         bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 || c.isSurrogate() ? 2 : 3;
     return bytes;
 }
+
+// Shortcut records written on one thread at least: fewer cost more to hand over than they save.
+constexpr qsizetype LinksPerPart = 2048;
+
+// The shortcuts' records, most of a large file: written in parts on several threads, since the
+// save of a listed folder of thousands of entries is waited for. The parts in their order.
+std::vector<QByteArray> linkRecords(const QList<LinkRecord> &links)
+{
+    const auto write = [&links](qsizetype from, qsizetype to) {
+        LineWriter out;
+        out.reserve(400 * (to - from));
+        for (qsizetype i = from; i < to; ++i)
+            writeLinkRecord(out, links[i]);
+        return out.take();
+    };
+    const qsizetype n = links.size();
+    const qsizetype threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    const qsizetype parts = std::clamp<qsizetype>(n / LinksPerPart, 1, threads);
+    const qsizetype each = (n + parts - 1) / parts;
+    // The first part is written here; a part no thread could be started for, too.
+    std::vector<std::future<QByteArray>> others;
+    for (qsizetype from = each; from < n; from += each) {
+        const qsizetype to = std::min(n, from + each);
+        try {
+            others.push_back(std::async(std::launch::async, write, from, to));
+        } catch (const std::system_error &) {
+            others.push_back(std::async(std::launch::deferred, write, from, to));
+        }
+    }
+    std::vector<QByteArray> written{write(0, std::min(n, each))};
+    for (std::future<QByteArray> &part : others)
+        written.push_back(part.get());
+    return written;
+}
 } // namespace
 
 QByteArray writeContainerFile(const ContainerFileData &c)
 {
     LineWriter out;
-    out.reserve(1024 + utf8Size(c.note) + 400 * (c.pictures.size() + c.links.size()));
+    out.reserve(1024 + utf8Size(c.note) + 400 * c.pictures.size());
     out.ascii(CurrentVersion);
     if (c.IsRSS) {
         out.ascii("[RSS]");
@@ -82,9 +120,15 @@ QByteArray writeContainerFile(const ContainerFileData &c)
     }
     for (const PictureRecord &r : c.pictures)
         writePictureRecord(out, r);
-    for (const LinkRecord &r : c.links)
-        writeLinkRecord(out, r);
-    return out.take();
+    const std::vector<QByteArray> links = linkRecords(c.links);
+    QByteArray bytes = out.take();
+    qsizetype size = bytes.size();
+    for (const QByteArray &part : links)
+        size += part.size();
+    bytes.reserve(size);
+    for (const QByteArray &part : links)
+        bytes += part;
+    return bytes;
 }
 
 namespace {

@@ -23,6 +23,14 @@ QByteArray printInteger(qint64 value)
 QByteArray singleDigits(float value)
 {
     if (!std::isfinite(value) || value == 0.0f) return QByteArrayLiteral("0");
+    // A whole number of up to seven digits, as most places and sizes are, needs all its digits
+    // (every whole number there is a float of its own): written at once, without the search
+    // below, since a save writes thousands of them.
+    if (std::fabs(value) < 1e7f && std::trunc(value) == value) {
+        char whole[16];
+        const char *end = std::to_chars(whole, whole + sizeof whole, qint64(value)).ptr;
+        return QByteArray(whole, qsizetype(end - whole));
+    }
 
     // The fewest significant digits (1..7) that read back as the same float; seven when none do.
     char sci[48];
@@ -75,9 +83,13 @@ QByteArray singleDigits(float value)
 
 QByteArray printSingle(float value)
 {
-    QByteArray digits = singleDigits(value);
-    if (digits.startsWith('-')) return digits + ' ';
-    return ' ' + digits + ' ';
+    const QByteArray digits = singleDigits(value);
+    QByteArray out;
+    out.reserve(digits.size() + 2);
+    if (!digits.startsWith('-')) out.append(' ');
+    out.append(digits);
+    out.append(' ');
+    return out;
 }
 
 std::optional<double> parseNumber(QStringView text)

@@ -191,6 +191,11 @@ void ShellIconLookAhead::finish()
     cache().lookAhead.finish();
 }
 
+bool ShellIconLookAhead::stillLooking(const QString &path) const
+{
+    return cache().lookAhead.pending(path);
+}
+
 ShellIconLookAhead::~ShellIconLookAhead()
 {
     cache().lookAhead.stop();

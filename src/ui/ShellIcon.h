@@ -45,6 +45,9 @@ public:
     ~ShellIconLookAhead();
     // Waits until every file is looked at.
     void finish();
+    // Whether the file at path, one of those given, is still to be looked at: its icon drawn
+    // now would look at it on the caller's thread.
+    bool stillLooking(const QString &path) const;
     ShellIconLookAhead(const ShellIconLookAhead &) = delete;
     ShellIconLookAhead &operator=(const ShellIconLookAhead &) = delete;
 };

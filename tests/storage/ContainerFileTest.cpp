@@ -2,6 +2,8 @@
 
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
+#include "storage/ItemRecords.h"
+#include "storage/TextLines.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -102,6 +104,37 @@ TEST(ContainerFile, ANoteReadHoldsNoRoomBeyondItsText)
     const ContainerFileData c = readContainer(crlf((file + u"[END Note]\n"_s).toLatin1()));
     ASSERT_TRUE(c.note.startsWith(u"Line 0 of a note"_s));
     EXPECT_EQ(c.note.capacity(), c.note.size());
+}
+
+// A listed folder's thousands of shortcuts are written in parts: the file is the same, record
+// for record in order, as one written a record at a time, and reads back the same.
+TEST(ContainerFile, ThousandsOfShortcutsAreWrittenInTheirOrder)
+{
+    ContainerFileData c;
+    c.name = u"listed"_s;
+    for (int n : {0, 1, 2047, 4096, 9001}) {
+        c.links.clear();
+        for (int i = 0; i < n; ++i) {
+            LinkRecord r;
+            r.size = 8 + i % 3;
+            r.left = 600 + i % 7 * 1500;
+            r.top = 400 + i / 7 * 300;
+            r.label = i % 11 == 0 ? u"line\rbreak %1 ü"_s.arg(i) : u"file %1.txt"_s.arg(i);
+            r.linkType = 2;
+            r.path = u"/home/me/listed/file %1.txt"_s.arg(i);
+            c.links.append(r);
+        }
+        ContainerFileData header = c;
+        header.links.clear();
+        LineWriter records;
+        for (const LinkRecord &r : c.links)
+            writeLinkRecord(records, r);
+        const QByteArray written = writeContainerFile(c);
+        EXPECT_EQ(written, writeContainerFile(header) + records.data()) << n << " shortcuts";
+        const ContainerFileData back = readContainer(written);
+        ASSERT_EQ(back.links.size(), n);
+        EXPECT_EQ(back.links, c.links) << n << " shortcuts";
+    }
 }
 
 TEST(ContainerFile, NoteWithEndNoteLineSurvivesASave)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace MainModule;
 
 namespace {
@@ -105,6 +107,44 @@ TEST_F(ShellIconNamesTest, ALookAheadFindsWhatALookAtTheFileFindsAndGivesItOnce)
     ahead.start({paths[0]}, 1);
     ahead.stop();
     EXPECT_FALSE(ahead.take(paths[0])) << "what was not taken is forgotten";
+}
+
+// A listing waits for the threads while they have a file still to look at: until they have
+// made their list any path may be on it; once a thread has looked at a file, or the look-ahead
+// has stopped, nothing is waited for.
+TEST_F(ShellIconNamesTest, AFileIsPendingOnlyUntilAThreadHasLookedAtIt)
+{
+    const QString notes = write("notes.txt", "text");
+    const QString other = write("other.txt", "text");
+    std::promise<void> listMade;
+    std::shared_future<void> released = listMade.get_future().share();
+    FileLookAhead ahead;
+    EXPECT_FALSE(ahead.pending(notes)) << "nothing started";
+    ahead.start(
+        [=] {
+            released.wait();
+            return QStringList{notes, QString()};
+        },
+        2);
+    EXPECT_TRUE(ahead.pending(notes)) << "the list is not made yet";
+    EXPECT_FALSE(ahead.pending(QString())) << "an empty path is never looked at";
+    listMade.set_value();
+    ahead.finish();
+    EXPECT_FALSE(ahead.pending(notes)) << "looked at";
+    EXPECT_FALSE(ahead.pending(other)) << "not on the list";
+    EXPECT_FALSE(ahead.pending(QString()));
+    ASSERT_TRUE(ahead.take(notes));
+
+    std::promise<void> never;
+    std::shared_future<void> blocked = never.get_future().share();
+    ahead.start(
+        [=] {
+            blocked.wait_for(std::chrono::milliseconds(50));
+            return QStringList{notes};
+        },
+        1);
+    ahead.stop();
+    EXPECT_FALSE(ahead.pending(notes)) << "stopped";
 }
 
 } // namespace

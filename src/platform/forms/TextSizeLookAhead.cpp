@@ -153,6 +153,18 @@ TextSizeLookAhead::TextSizeLookAhead(const QList<QFont> &fonts, std::function<Te
     startMeasuring(fonts, std::move(texts));
 }
 
+bool TextSizeLookAhead::stillMeasuring(const QFont &font, const QString &text) const
+{
+    const Measuring *m = current();
+    if (!m || m->stopping) return false;
+    // Until the list is made every text may be on it.
+    if (!m->made.load(std::memory_order_acquire)) return true;
+    const auto found = m->byText.constFind(text);
+    if (found == m->byText.cend()) return false;
+    const size_t i = *found;
+    return m->fonts[m->texts[i].first] == font && !m->ready[i].load(std::memory_order_acquire);
+}
+
 void TextSizeLookAhead::finish()
 {
     if (Measuring *m = current()) {

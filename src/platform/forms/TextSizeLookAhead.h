@@ -32,6 +32,9 @@ public:
     ~TextSizeLookAhead();
     // Waits until every text is measured.
     void finish();
+    // Whether text in font, one of those given, is still to be measured: a label showing it now
+    // would measure it on the caller's thread.
+    bool stillMeasuring(const QFont &font, const QString &text) const;
     TextSizeLookAhead(const TextSizeLookAhead &) = delete;
     TextSizeLookAhead &operator=(const TextSizeLookAhead &) = delete;
 };

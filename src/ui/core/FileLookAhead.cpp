@@ -1,13 +1,13 @@
 #include "ui/core/FileLookAhead.h"
 
-#include <QMutexLocker>
 #include <algorithm>
+#include <utility>
 
 namespace MainModule {
 
 namespace {
-// Paths a thread takes at a time: few enough that the drawing rarely waits for a batch to be
-// handed over, many enough that taking them costs little.
+// Paths a thread takes at a time: few enough that the threads share the list evenly, many
+// enough that taking them costs little.
 constexpr qsizetype kBatch = 64;
 } // namespace
 
@@ -27,53 +27,57 @@ void FileLookAhead::start(std::function<QStringList()> paths, int threads)
         m_threads.emplace_back([this] { work(); });
 }
 
+void FileLookAhead::make()
+{
+    m_paths = m_make();
+    m_first.reserve(m_paths.size());
+    for (qsizetype i = 0; i < m_paths.size(); ++i)
+        if (!m_first.contains(m_paths.at(i))) m_first.insert(m_paths.at(i), i);
+    m_slots = std::make_unique<Slot[]>(size_t(m_paths.size()));
+    m_ready.store(true, std::memory_order_release);
+}
+
 void FileLookAhead::work()
 {
-    std::call_once(*m_made, [this] {
-        m_paths = m_make();
-        // Grown while the lock is held, thousands of paths would hold the drawing meanwhile.
-        const QMutexLocker lock(&m_mutex);
-        m_taken.reserve(m_paths.size());
-        m_found.reserve(m_paths.size());
-    });
+    std::call_once(*m_made, [this] { make(); });
     while (!m_stopping) {
         const qsizetype from = m_next.fetch_add(kBatch);
         if (from >= m_paths.size()) return;
         const qsizetype to = std::min(from + kBatch, m_paths.size());
-        // A path given many times (every web shortcut shows one page's icon) is looked at once.
-        QStringList mine;
-        {
-            const QMutexLocker lock(&m_mutex);
-            for (qsizetype i = from; i < to; ++i) {
-                const QString &path = m_paths[i];
-                if (path.isEmpty() || m_taken.contains(path)) continue;
-                m_taken.insert(path);
-                mine.append(path);
-            }
+        for (qsizetype i = from; i < to && !m_stopping; ++i) {
+            const QString &path = std::as_const(m_paths)[i];
+            // A path given many times (every web shortcut shows one page's icon) is looked at
+            // once, where it first comes.
+            if (path.isEmpty() || m_first.value(path) != i) continue;
+            Slot &slot = m_slots[size_t(i)];
+            slot.looked.facts = lookAt(path);
+            if (slot.looked.facts.exists)
+                slot.looked.names = shellIconNames(path, slot.looked.facts);
+            slot.state.store(Slot::Found, std::memory_order_release);
         }
-        std::vector<std::pair<QString, LookedAtFile>> batch;
-        batch.reserve(size_t(mine.size()));
-        for (const QString &path : std::as_const(mine)) {
-            if (m_stopping) break;
-            LookedAtFile looked{lookAt(path), {}};
-            if (looked.facts.exists) looked.names = shellIconNames(path, looked.facts);
-            batch.emplace_back(path, std::move(looked));
-        }
-        const QMutexLocker lock(&m_mutex);
-        for (auto &[path, looked] : batch)
-            m_found.insert(path, std::move(looked));
     }
 }
 
 std::optional<LookedAtFile> FileLookAhead::take(const QString &path)
 {
-    const QMutexLocker lock(&m_mutex);
-    if (m_found.isEmpty()) return std::nullopt;
-    const auto found = m_found.find(path);
-    if (found == m_found.end()) return std::nullopt;
-    LookedAtFile looked = std::move(*found);
-    m_found.erase(found);
-    return looked;
+    if (!m_ready.load(std::memory_order_acquire)) return std::nullopt;
+    const auto first = m_first.constFind(path);
+    if (first == m_first.cend()) return std::nullopt;
+    Slot &slot = m_slots[size_t(*first)];
+    int found = Slot::Found;
+    if (!slot.state.compare_exchange_strong(found, Slot::Taken, std::memory_order_acquire))
+        return std::nullopt;
+    return std::move(slot.looked);
+}
+
+bool FileLookAhead::pending(const QString &path) const
+{
+    if (m_threads.empty() || m_stopping || path.isEmpty()) return false;
+    // Until the list is made every path may be on it.
+    if (!m_ready.load(std::memory_order_acquire)) return true;
+    const auto first = m_first.constFind(path);
+    return first != m_first.cend() &&
+           m_slots[size_t(*first)].state.load(std::memory_order_acquire) == Slot::Waiting;
 }
 
 void FileLookAhead::finish()
@@ -89,11 +93,11 @@ void FileLookAhead::stop()
     for (std::thread &t : m_threads)
         t.join();
     m_threads.clear();
+    m_ready = false;
     m_paths.clear();
+    m_first.clear();
+    m_slots.reset();
     m_make = nullptr;
-    const QMutexLocker lock(&m_mutex);
-    m_found.clear();
-    m_taken.clear();
 }
 
 } // namespace MainModule

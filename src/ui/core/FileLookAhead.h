@@ -3,8 +3,6 @@
 #include "ui/core/ShellIconNames.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -26,7 +24,8 @@ struct LookedAtFile {
 // Looks at files on other threads ahead of the drawing of their icons, in the order given:
 // loading thousands of shortcuts would otherwise wait on the disk and the MIME database for
 // each in turn. Each file looked at is taken once; a file not looked at yet is left to the
-// caller to look at itself.
+// caller to look at itself. Taking never waits for the threads: a thread that holds a lock the
+// drawing needs and is put aside by a busy machine would hold the window for a time slice.
 class FileLookAhead {
 public:
     FileLookAhead() = default;
@@ -39,23 +38,35 @@ public:
     // The same for the paths that `paths` makes, on one of those threads: a long list is not
     // made on the caller's.
     void start(std::function<QStringList()> paths, int threads);
-    // What a thread found for path, once; nothing when none has looked at it yet.
+    // What a thread found for path, once; nothing when none has looked at it yet. One caller
+    // at a time.
     std::optional<LookedAtFile> take(const QString &path);
+    // Whether a thread is still to look at path, one of the paths given: taken now, it would
+    // be looked at by the caller.
+    bool pending(const QString &path) const;
     // Waits until every path is looked at.
     void finish();
     // Ends the looking and forgets what was not taken.
     void stop();
 
 private:
+    // One path of the list: written by the thread that looks at it, then marked found.
+    struct Slot {
+        enum State { Waiting, Found, Taken };
+        std::atomic<int> state{Waiting};
+        LookedAtFile looked;
+    };
+    void make();
     void work();
     std::function<QStringList()> m_make;
     std::unique_ptr<std::once_flag> m_made; // the list is made once, by the first thread
+    // Read by every thread once m_ready is set, and changed by none until stop.
     QStringList m_paths;
-    QSet<QString> m_taken; // by a thread, while the list is looked at
+    QHash<QString, qsizetype> m_first; // where each path first comes in m_paths
+    std::unique_ptr<Slot[]> m_slots;   // one per path of m_paths
+    std::atomic<bool> m_ready{false};
     std::atomic<qsizetype> m_next{0};
     std::atomic<bool> m_stopping{false};
-    QMutex m_mutex;
-    QHash<QString, LookedAtFile> m_found;
     std::vector<std::thread> m_threads;
 };
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 QFont fontWith(double points, bool bold, bool italic = false, bool underline = false)
@@ -48,6 +50,32 @@ TEST(TextSizeLookAhead, MeasuresAsTheWindowsThreadDoes)
         EXPECT_FALSE(forms::measuredAhead(fontWith(20, false), text)) << "another font";
     }
     EXPECT_GE(measuredAhead, int(texts.size())) << "the plain fonts are measured ahead";
+}
+
+// A caption is still to be measured until a thread has measured it: until the threads have made
+// their list any text may be on it; a text measured, one not on the list, one in another font
+// and any once the look-ahead is gone are not waited for.
+TEST(TextSizeLookAhead, ATextIsStillMeasuredOnlyUntilAThreadHasMeasuredIt)
+{
+    const QFont font = fontWith(10, false);
+    const QString caption = QStringLiteral("report.txt");
+    std::promise<void> listMade;
+    std::shared_future<void> released = listMade.get_future().share();
+    {
+        forms::TextSizeLookAhead ahead(QList<QFont>{font}, [=] {
+            released.wait();
+            return forms::TextSizeLookAhead::Texts{{0, caption}};
+        });
+        EXPECT_TRUE(ahead.stillMeasuring(font, caption)) << "the list is not made yet";
+        listMade.set_value();
+        ahead.finish();
+        EXPECT_FALSE(ahead.stillMeasuring(font, caption)) << "measured";
+        EXPECT_FALSE(ahead.stillMeasuring(font, QStringLiteral("other.txt"))) << "not listed";
+        EXPECT_FALSE(ahead.stillMeasuring(fontWith(20, false), caption)) << "another font";
+    }
+    forms::TextSizeLookAhead later(QList<std::pair<QFont, QString>>{});
+    later.finish();
+    EXPECT_FALSE(later.stillMeasuring(font, caption)) << "the look-ahead that listed it is gone";
 }
 
 } // namespace

@@ -934,11 +934,9 @@ void Control::applyShape()
     const QRegion inside = m_extras->shape & QRect(QPoint(0, 0), m_widget->size());
     // An empty mask would show the whole control; a pixel far outside shows none of it.
     const QRegion mask = inside.isEmpty() ? QRegion(-1000000, -1000000, 1, 1) : inside;
+    // A shaped picture box stays opaque within its shape: Qt leaves out whatever it covers
+    // there, such as the containers piled beneath one another when all of them open at once.
     if (m_widget->mask() != mask) m_widget->setMask(mask);
-    // What lies beneath shows past a shaped control's edges: it is not painted as opaque. Qt
-    // would otherwise join the shapes of every opaque control into the region it leaves
-    // unpainted beneath them, a union that grows with their number at each first repaint.
-    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool Control::eventFilter(QObject *watched, QEvent *event)

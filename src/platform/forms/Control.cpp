@@ -731,6 +731,10 @@ void shareFont(QFont &font)
 
 void Control::setFontName(const QString &name)
 {
+    // A command that sets the font of thousands of shortcuts mostly sets the one they have.
+    if ((m_font.resolveMask() & QFont::FamiliesResolved) && m_font.families().size() == 1 &&
+        m_font.family() == name)
+        return;
     m_font.setFamily(name);
     shareFont(m_font);
     applyFont();

@@ -132,7 +132,7 @@ void BM_ShrinkExpandAll(benchmark::State &state)
 {
     menuFrames(
         state, [](app::frmMain &m) -> forms::MenuItem & { return m.mnuShrinkAll; },
-        "shrink/expand all, 200 containers, 6000 sc", 1.5);
+        "shrink/expand all, 200 containers, 6000 sc", 0.5);
 }
 
 // New container colours, two in turn, applied from the display properties with Yes to
@@ -209,7 +209,7 @@ void BM_AttachAll(benchmark::State &state)
     frames.report(state);
     state.counters["windows"] = double(detachable.size());
     bench_support::ours(state, "attach all, 180 windows, 6000 sc");
-    bench_support::target(state, "frame", 0.5, LimitMs);
+    bench_support::target(state, "frame", 0.25, LimitMs);
 }
 
 // A fresh workspace each time (loaded untimed).

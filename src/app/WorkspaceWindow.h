@@ -85,7 +85,6 @@ public:
     virtual void fitWallpaperToSurface() = 0;
     virtual void setSurfacePicture(const QPixmap &picture) = 0;
     virtual void setSurfaceAutoRedraw(bool on) = 0;
-    virtual void refreshSurface() = 0;
     // The wallpaper goes behind everything on the surface again.
     virtual void sendWallpaperBack() = 0;
 

@@ -103,11 +103,6 @@ void frmMain::setSurfaceAutoRedraw(bool on)
     picBack.setAutoRedraw(on);
 }
 
-void frmMain::refreshSurface()
-{
-    picBack.Refresh();
-}
-
 void frmMain::sendWallpaperBack()
 {
     imgBack.ZOrder(1);

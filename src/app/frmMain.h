@@ -175,7 +175,6 @@ private:
     void fitWallpaperToSurface() override;
     void setSurfacePicture(const QPixmap &picture) override;
     void setSurfaceAutoRedraw(bool on) override;
-    void refreshSurface() override;
     void sendWallpaperBack() override;
 
 public:

@@ -200,8 +200,8 @@ void Appearance::applyWallpaper(const DisplayProperties &p)
     if (!p.WallpaperOn) {
         m_state.Wallpaper.clear();
         m_window.setWallpaper(QPixmap());
+        // Repainted with the rest of the command, not at once.
         m_window.setSurfacePicture(QPixmap());
-        m_window.refreshSurface();
         return;
     }
     if (m_state.Wallpaper.isEmpty()) return;

@@ -270,6 +270,9 @@ public:
     void DetachSelectedContainer(int Index);
     void mnuDetachContainer_Click();
     void mnuAttachAll_Click();
+    // Deletes the closed windows one a tick, after Attach All closed them all: deleting 180 at
+    // once would hold the window for tens of milliseconds after it shows them attached.
+    forms::Timer TimerDisposeWindows{QStringLiteral("TimerDisposeWindows"), 1, false};
     // Brings every detached window back within reach after the screens changed.
     void KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now);
     void rememberDetachedPlacesForScreens(bool remember);
@@ -427,6 +430,7 @@ private: // used only inside the subsystem
     void TimerDontShrink_Timer();
     void TimerSuspendAutoExpand_Timer();
     void TimerDblClickLabelDelay_Timer();
+    void TimerDisposeWindows_Timer();
     // --- notes: txtNote(i) is shown while container i's note is open
     // The note box of a container with an open note takes the keyboard focus.
     void FocusContainerNote(int Index);

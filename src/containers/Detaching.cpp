@@ -202,7 +202,18 @@ void Containers::AttachAllContainers()
         m_records.edit(i)->Detached = false;
         if (r.FoldedOnDetach) chkFold_MouseDown(i, 1, 0, 0, 0);
     }
-    purgeUnloadedWindows();
+    TimerDisposeWindows.setEnabled(true);
+}
+
+void Containers::TimerDisposeWindows_Timer()
+{
+    const auto closed =
+        std::find_if(m_windows.begin(), m_windows.end(),
+                     [](const std::unique_ptr<frmContainer> &w) { return !w->Loaded(); });
+    if (closed == m_windows.end())
+        TimerDisposeWindows.setEnabled(false);
+    else
+        m_windows.erase(closed);
 }
 
 void Containers::KeepDetachedOnScreen(const ui::ScreenList &before, const ui::ScreenList &now)

@@ -9,6 +9,7 @@ void Containers::wireTimersAndBorderDrags()
     TimerDontShrink.onTimer = [this] { TimerDontShrink_Timer(); };
     TimerSuspendAutoExpand.onTimer = [this] { TimerSuspendAutoExpand_Timer(); };
     TimerDblClickLabelDelay.onTimer = [this] { TimerDblClickLabelDelay_Timer(); };
+    TimerDisposeWindows.onTimer = [this] { TimerDisposeWindows_Timer(); };
 
     // Moves and releases over the inner area drive the shortcuts' selection band.
     grpBorder.MouseMove = [this](int i, int b, int s, double x, double y) {

@@ -243,6 +243,37 @@ TEST_F(DisplayProperties, ApplyRecoloursEveryKindOfItem)
     }
 }
 
+// Applying draws nothing while the containers and shortcuts change: the window is repainted
+// once, after the command, in the new colours.
+TEST_F(DisplayProperties, ApplyingRepaintsTheWindowOnceItEnds)
+{
+    const int k = add(600, 600);
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    appearance::DisplayProperties p;
+    p.Background = Teal;
+    p.ContainerBackground = Green;
+    p.ContainerForeground = White;
+    a().ApplyDisplayProperties(p, true);
+    EXPECT_EQ(counter.paints, 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    EXPECT_GT(counter.paints, 0);
+    const QImage shown = main->widget()->grab().toImage();
+    const QPoint inside = c().grpBorder[k].mapToGlobal(QPoint(20, 40));
+    EXPECT_EQ(shown.pixelColor(main->widget()->mapFromGlobal(inside)), forms::toQColor(Green));
+}
+
 // Changing only the Background colour asks nothing and leaves the containers as they are.
 TEST_F(DisplayProperties, OnlyTheBackgroundChangesNoQuestionAndNoContainer)
 {

@@ -9,6 +9,9 @@
 #include "support/WaitFor.h"
 #include "ui/TopmostRegistry.h"
 
+#include <QPointer>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -125,6 +128,29 @@ TEST_F(Detaching, AttachingBringsTheContainerBackAsItWasFoldedOrNot)
             EXPECT_EQ(TestAccess::isFolded(c(), n), folded);
         }
     }
+}
+
+// Attach All closes every window at once and shows their containers; the closed windows are
+// deleted one at a time after the command, so that the workspace answers the next key first.
+TEST_F(Detaching, AttachAllDeletesTheClosedWindowsAfterwards)
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (int k = 0; k < 3; ++k) {
+        const int n = add(600 + 3000 * k, 200);
+        c().DetachSelectedContainer(n);
+        ASSERT_NE(window(n), nullptr);
+        windows.emplace_back(window(n)->widget());
+    }
+    main->mnuAttachAll.Click();
+    for (const QPointer<QWidget> &w : windows) {
+        ASSERT_TRUE(w) << "deleted during the command";
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_TRUE(testing_support::waitFor(
+        [&] {
+            return std::none_of(windows.begin(), windows.end(), [](auto &w) { return bool(w); });
+        },
+        testing_support::kLoadedMachineMs));
 }
 
 TEST_F(Detaching, TheWindowCopiesTitleColoursAndSizeAndLiesWhereTheContainerLay)

@@ -731,6 +731,10 @@ void shareFont(QFont &font)
 
 void Control::setFontName(const QString &name)
 {
+    // A command that sets the font of thousands of shortcuts mostly sets the one they have.
+    if ((m_font.resolveMask() & QFont::FamiliesResolved) && m_font.families().size() == 1 &&
+        m_font.family() == name)
+        return;
     m_font.setFamily(name);
     shareFont(m_font);
     applyFont();
@@ -934,11 +938,9 @@ void Control::applyShape()
     const QRegion inside = m_extras->shape & QRect(QPoint(0, 0), m_widget->size());
     // An empty mask would show the whole control; a pixel far outside shows none of it.
     const QRegion mask = inside.isEmpty() ? QRegion(-1000000, -1000000, 1, 1) : inside;
+    // A shaped picture box stays opaque within its shape: Qt leaves out whatever it covers
+    // there, such as the containers piled beneath one another when all of them open at once.
     if (m_widget->mask() != mask) m_widget->setMask(mask);
-    // What lies beneath shows past a shaped control's edges: it is not painted as opaque. Qt
-    // would otherwise join the shapes of every opaque control into the region it leaves
-    // unpainted beneath them, a union that grows with their number at each first repaint.
-    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 bool Control::eventFilter(QObject *watched, QEvent *event)

@@ -342,7 +342,8 @@ TEST_F(PictureBoxTest, APausedHolderRepaintsOnceThePauseEnds)
 }
 
 // A picture box shown over another covers it entirely: the control beneath is not painted
-// where it lies covered, and the box shows its own colours on every pixel, border and all.
+// where it lies covered, and the box shows its own colours on every pixel, border and all. A
+// shaped box covers what lies within its shape (containers piled on one another).
 TEST(PictureBoxCover, WhatLiesBeneathAWindowedBoxIsNotRepainted)
 {
     overrideTwipsPerPixel(15);
@@ -355,13 +356,17 @@ TEST(PictureBoxCover, WhatLiesBeneathAWindowedBoxIsNotRepainted)
     struct Case {
         const char *name;
         int borderStyle;
-    } cases[] = {{"no border", vbBSNone}, {"single border", vbFixedSingle}};
+        bool shaped;
+    } cases[] = {{"no border", vbBSNone, false},
+                 {"single border", vbFixedSingle, false},
+                 {"corners cut off", vbBSNone, true}};
     for (const Case &c : cases) {
         PictureBox cover{form, QStringLiteral("picCover")};
         cover.setBorderStyle(c.borderStyle);
         cover.Move(150, 150, 900, 900); // pixels 10..70
         cover.setBackColor(kBack);
         cover.makeWindowed();
+        if (c.shaped) cover.setShape(QRegion(0, 0, 60, 60) - QRegion(0, 0, 4, 4));
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.widget()));
         QCoreApplication::processEvents();

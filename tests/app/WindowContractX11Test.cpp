@@ -1,6 +1,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "dragdrop/Peer.h"
 #include "feeds/FeedTest.h"
 #include "feeds/Feeds.h"
 #include "items/Reminders.h"
@@ -12,25 +13,30 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/system/Services.h"
+#include "platform/system/X11Desktop.h"
 #include "rss/clsReader.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/TestAccess.h"
 #include "support/WaitFor.h"
 #include "support/X11Session.h"
 #include "support/X11Windows.h"
+#include "support/XdoTool.h"
 #include "support/http/TestHttpServer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -416,5 +422,159 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, WindowContract, ::testing::ValuesIn(kRows),
                              return std::string(info.param.label ? info.param.label
                                                                  : info.param.form);
                          });
+
+// --- a detached window against another program's window that has just taken the keys
+
+// The moment the detached window is shown but not yet mapped, the user clicks into another
+// program's window, and that window takes the keys before the mapping goes on.
+class ClickElsewhereBeforeTheMap : public QObject {
+public:
+    ClickElsewhereBeforeTheMap(QPoint at, quint32 other) : m_at(at), m_other(other)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ClickElsewhereBeforeTheMap() override { qApp->removeEventFilter(this); }
+
+    void arm()
+    {
+        m_armed = true;
+        m_ran = false;
+        m_tookKeys = false;
+    }
+    bool ran() const { return m_ran; }
+    bool tookKeys() const { return m_tookKeys; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Qt sends a window its show event before it asks the X server to map it.
+        if (!m_armed || event->type() != QEvent::Show) return false;
+        const forms::Form *f = forms::findLoadedForm(QStringLiteral("frmContainer"));
+        if (!f || watched != f->widget()) return false;
+        m_armed = false;
+        m_ran = true;
+        // The closed menu lets go of the pointer first, or the click would come back to us.
+        sys::x11::flush();
+        if (!testing_support::xdotool(
+                {"mousemove", QString::number(m_at.x()), QString::number(m_at.y()), "click", "1"}))
+            return false;
+        // No event of ours runs meanwhile: the window stays unmapped until the other one is
+        // active.
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_tookKeys && clock.elapsed() < kLoadedMachineMs) {
+            m_tookKeys = sys::x11::activeWindow() == m_other;
+            if (!m_tookKeys) QThread::msleep(5);
+        }
+        return false;
+    }
+
+private:
+    QPoint m_at;
+    quint32 m_other;
+    bool m_armed = false;
+    bool m_ran = false;
+    bool m_tookKeys = false;
+};
+
+bool isOurs(quint32 window)
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == window) return true;
+    return false;
+}
+
+QRgb screenPixel(QPoint p)
+{
+    return QGuiApplication::primaryScreen()
+               ->grabWindow(0, p.x(), p.y(), 1, 1)
+               .toImage()
+               .pixel(0, 0) &
+           RGB_MASK;
+}
+
+// openbox refuses a new window the keys while the user works in another program's window:
+// when the user clicked there within a second before the mapping. It then stacks the new
+// window below the focused one of its layer; the window the user has just detached comes on
+// top all the same. Whether openbox refuses depends on how long the mapping takes after the
+// click, so the scenario runs again until it did.
+TEST(DetachedContainerX11, ComesAboveAnotherProgramsWindowThatTookTheKeysAsItOpened)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    X11Session session;
+    ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
+    ASSERT_TRUE(session.start());
+    const int n = addContainer(session);
+    containers::Containers &c = session.ws().containers();
+    const QPoint caption = X11Session::screenAt(c.lblName[n], 600, 90);
+    // The other window lies over the lower half of the container, where the detached window
+    // opens, and leaves its caption free.
+    const QPoint top = X11Session::screenAt(c.Group[n], 0, 0);
+    const QPoint bottom = X11Session::screenAt(c.Group[n], c.Group[n].Width(), c.Group[n].Height());
+    Peer other({QStringLiteral("target"), QString::number((top.x() + bottom.x()) / 2),
+                QString::number((top.y() + bottom.y()) / 2)});
+    ASSERT_TRUE(other.ready());
+    ASSERT_GT(other.window().top(), caption.y() + 10) << "the other window covers the caption";
+    const QPoint inOther = other.window().bottomRight() - QPoint(20, 20);
+    ASSERT_TRUE(testing_support::clickAt(inOther));
+    quint32 otherId = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            otherId = sys::x11::activeWindow();
+            return otherId && !isOurs(otherId);
+        },
+        kLoadedMachineMs))
+        << "the other program's window does not take the keys";
+
+    ClickElsewhereBeforeTheMap clickElsewhere(inOther, otherId);
+    constexpr int kTries = 8;
+    int tookKeys = 0;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        clickElsewhere.arm();
+        throughMenu(caption, {QStringLiteral("Detach...")});
+        ASSERT_TRUE(waitFor([&] { return clickElsewhere.ran(); }, kLoadedMachineMs))
+            << "Detach opens no window";
+        forms::Form *f = forms::findLoadedForm(QStringLiteral("frmContainer"));
+        ASSERT_TRUE(f);
+        const QPointer<QWidget> window = f->widget();
+        const auto id = static_cast<quint32>(window->winId());
+        // openbox either gives the new window the keys or refuses them and marks it as asking
+        // for attention.
+        bool refused = false;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (!window || x11::stackPosition(window) < 0) return false;
+                refused = x11::windowStates(window).contains(QLatin1String("DEMANDS_ATTENTION"));
+                return refused || sys::x11::activeWindow() == id;
+            },
+            kLoadedMachineMs))
+            << "openbox neither activates the detached window nor marks it";
+        if (clickElsewhere.tookKeys()) ++tookKeys;
+        if (refused && sys::x11::activeWindow() == otherId) {
+            auto above = [&] {
+                const int mine = x11::stackPosition(window), theirs = x11::stackPosition(otherId);
+                return mine >= 0 && theirs >= 0 && mine > theirs;
+            };
+            ASSERT_TRUE(waitFor(above, kLoadedMachineMs))
+                << "the detached window opens below the other program's window (try " << attempt
+                << ")";
+            // Where the two overlap, the screen shows the detached window.
+            const QPoint place = x11::screenPlace(window);
+            const QRect both = QRect(place, window->size()).intersected(other.window());
+            ASSERT_FALSE(both.isEmpty());
+            const QPoint p = both.center();
+            const QRgb drawn =
+                window->grab(QRect(p - place, QSize(1, 1))).toImage().pixel(0, 0) & RGB_MASK;
+            EXPECT_TRUE(waitFor([&] { return screenPixel(p) == drawn; }, kLoadedMachineMs))
+                << "the screen shows " << std::hex << screenPixel(p) << " at " << p.x() << ","
+                << p.y() << ", the detached window draws " << drawn;
+            return;
+        }
+        TestAccess::AttachAllContainers(c);
+        ASSERT_TRUE(waitFor([&] { return !window || !window->isVisible(); }, kLoadedMachineMs));
+    }
+    FAIL() << "openbox gave the detached window the keys in all " << kTries
+           << " tries; the other window had taken them before the mapping in " << tookKeys;
+}
 
 } // namespace

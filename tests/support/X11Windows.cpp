@@ -103,14 +103,24 @@ QStringList windowTypes(const QWidget *window)
     return atomList(window, "_NET_WM_WINDOW_TYPE", QStringLiteral("_NET_WM_WINDOW_TYPE_"));
 }
 
+QStringList windowStates(const QWidget *window)
+{
+    return atomList(window, "_NET_WM_STATE", QStringLiteral("_NET_WM_STATE_"));
+}
+
 int stackPosition(const QWidget *window)
+{
+    return window ? stackPosition(static_cast<quint32>(window->winId())) : -1;
+}
+
+int stackPosition(quint32 window)
 {
     xcb_connection_t *c = programConnection();
     if (!c || !window) return -1;
     const std::vector<uint32_t> order =
         property(c, root(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
     for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == static_cast<uint32_t>(window->winId())) return static_cast<int>(i);
+        if (order[i] == window) return static_cast<int>(i);
     return -1;
 }
 

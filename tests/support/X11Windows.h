@@ -39,9 +39,12 @@ std::optional<MotifHints> motifHints(const QWidget *window);
 QStringList allowedActions(const QWidget *window);
 // _NET_WM_WINDOW_TYPE without the "_NET_WM_WINDOW_TYPE_" prefix, in the window's order.
 QStringList windowTypes(const QWidget *window);
+// _NET_WM_STATE without the "_NET_WM_STATE_" prefix ("ABOVE", "DEMANDS_ATTENTION", ...).
+QStringList windowStates(const QWidget *window);
 // Where the window manager stacks the window among those it manages, 0 at the bottom; -1 for
-// one it does not list (yet).
+// one it does not list (yet). The second takes any program's window by its id.
 int stackPosition(const QWidget *window);
+int stackPosition(quint32 window);
 // Where the window lies on the screen as the X server has it, in pixels.
 QPoint screenPlace(const QWidget *window);
 // Whether `upper` is stacked above `lower` by the window manager.

@@ -19,6 +19,10 @@ namespace app {
 void frmMain::Form_Unload(int &cancel)
 {
     m_shuttingDown = true;
+    // Nothing opens once the program ends: the message pumps below would let a dialog that a
+    // command left for the next tick, or a reminder falling due, open over the shutdown.
+    TimerShowProperties.setEnabled(false);
+    TimerReminders.setEnabled(false);
     attempt([this] { RemoveTrayIcon(); });
     attempt([this] { SaveDesktop(false, true); });
     // The exit save ends the run: a note that loses the focus as the windows close writes no

@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <stdexcept>
 
 using StartupShutdown = WorkspaceTest;
@@ -41,6 +43,31 @@ TEST_F(StartupShutdown, ShutdownRunsEveryStepEvenWhenTheSaveFails)
     EXPECT_FALSE(app::MdlHook::MainHooked());
     EXPECT_FALSE(first.Loaded());
     EXPECT_FALSE(main->Loaded());
+}
+
+// Display Properties opens on the tick after its command; the program ending before that tick
+// opens no dialog over its shutdown (whose message pumps run due timers).
+TEST_F(StartupShutdown, ADialogLeftForTheNextTickDoesNotOpenAsTheProgramEnds)
+{
+    QStringList opened;
+    // Closes what opens, so that the fault fails the test instead of holding it in a dialog.
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        for (forms::Form *f : forms::loadedForms())
+            if (f != main && f->Visible()) {
+                opened << f->Name();
+                f->Unload();
+            }
+    });
+    watch.start(5);
+    ws.appearance().mnuProperties_Click();
+    QElapsedTimer clock;
+    clock.start();
+    while (!clock.hasExpired(5)) // the tick is due before the shutdown pumps messages
+        QThread::msleep(1);
+
+    EXPECT_TRUE(main->Unload());
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
 }
 
 TEST_F(StartupShutdown, NoSaveSuppressesTheExitSave)

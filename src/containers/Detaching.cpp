@@ -36,10 +36,18 @@ frmContainer *Containers::detachedWindow(int Index) const
     return nullptr;
 }
 
-// Windows are deleted only here, away from their own handlers, which unload them.
+namespace {
+bool closedWindow(const std::unique_ptr<frmContainer> &w)
+{
+    return !w->Loaded();
+}
+} // namespace
+
+// Windows are deleted only here and by TimerDisposeWindows, away from their own handlers, which
+// unload them.
 void Containers::purgeUnloadedWindows()
 {
-    std::erase_if(m_windows, [](const std::unique_ptr<frmContainer> &w) { return !w->Loaded(); });
+    std::erase_if(m_windows, closedWindow);
 }
 
 bool Containers::mayDetach(int Index)
@@ -207,9 +215,7 @@ void Containers::AttachAllContainers()
 
 void Containers::TimerDisposeWindows_Timer()
 {
-    const auto closed =
-        std::find_if(m_windows.begin(), m_windows.end(),
-                     [](const std::unique_ptr<frmContainer> &w) { return !w->Loaded(); });
+    const auto closed = std::find_if(m_windows.begin(), m_windows.end(), closedWindow);
     if (closed == m_windows.end())
         TimerDisposeWindows.setEnabled(false);
     else

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
@@ -61,10 +60,7 @@ TEST_F(StartupShutdown, ADialogLeftForTheNextTickDoesNotOpenAsTheProgramEnds)
     });
     watch.start(5);
     ws.appearance().mnuProperties_Click();
-    QElapsedTimer clock;
-    clock.start();
-    while (!clock.hasExpired(5)) // the tick is due before the shutdown pumps messages
-        QThread::msleep(1);
+    QThread::msleep(5); // the tick is due before the shutdown pumps messages
 
     EXPECT_TRUE(main->Unload());
     EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();

@@ -26,10 +26,14 @@ namespace {
 // and kind), so that redrawing a file's icon does not ask the MIME database again. Within a
 // pass (ShellIconPass) a file is looked at on disk once: redrawing every shortcut draws the
 // web page's icon thousands of times.
-struct KnownNames {
-    FileFacts stamp; // what the file was when its names were found
+struct Kind {
+    QString key; // typeKey of the names
     QStringList names;
-    QString kind;       // typeKey of the names
+    bool dir = false;
+};
+struct KnownNames {
+    FileFacts stamp;    // what the file was when its names were found
+    qsizetype kind = 0; // in IconCache::kindList: one copy of the names for files alike
     quint64 seenIn = 0; // the pass that last looked at the file; 0 none
 };
 // A drawing over BackColor: the icon's kind and size, the box's size and colour, and the
@@ -48,7 +52,8 @@ struct IconCache {
     QHash<QString, QIcon> icons;
     QHash<std::pair<QString, int>, QPixmap> pixmaps; // by kind and side
     QHash<QString, KnownNames> files;                // by path
-    QHash<QString, QStringList> kinds;               // the names of each kind
+    std::vector<Kind> kindList;                      // every kind met, never removed
+    QHash<QString, qsizetype> kinds;                 // where each kind is in kindList
     QHash<DrawnKey, QImage> drawn;                   // icons over a colour
     int openPasses = 0;
     quint64 pass = 0; // the pass under way while openPasses > 0
@@ -79,14 +84,17 @@ QIcon lookUp(const QStringList &names, bool dir)
                                         : QAbstractFileIconProvider::File);
 }
 
-// The names of path and their kind; null when the path names nothing.
-const KnownNames *namesOf(const QString &path)
+// The kind of path; null when the path names nothing.
+const Kind *kindOf(const QString &path)
 {
     IconCache &c = cache();
     auto &files = c.files;
+    const auto named = [&c](const KnownNames &known) -> const Kind * {
+        const Kind &kind = c.kindList[std::size_t(known.kind)];
+        return kind.names.isEmpty() ? nullptr : &kind;
+    };
     auto known = files.find(path);
-    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass)
-        return known->names.isEmpty() ? nullptr : &*known;
+    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass) return named(*known);
     std::optional<LookedAtFile> ahead = c.lookAhead.take(path);
     const FileFacts stamp = ahead ? ahead->facts : lookAt(path);
     // A path that names nothing is kept too (without names): within a pass it is not looked
@@ -96,19 +104,16 @@ const KnownNames *namesOf(const QString &path)
         QStringList names = !stamp.exists ? QStringList()
                             : ahead       ? std::move(ahead->names)
                                           : shellIconNames(path, stamp);
-        QString kind = typeKey(names, stamp.dir);
-        // Files of one kind share one copy of their names.
-        const auto shared = c.kinds.constFind(kind);
-        if (shared != c.kinds.constEnd()) {
-            kind = shared.key();
-            names = *shared;
-        } else {
-            c.kinds.insert(kind, names);
+        QString key = typeKey(names, stamp.dir);
+        auto shared = c.kinds.constFind(key);
+        if (shared == c.kinds.constEnd()) {
+            c.kindList.push_back({key, std::move(names), stamp.dir});
+            shared = c.kinds.insert(std::move(key), qsizetype(c.kindList.size()) - 1);
         }
-        known = files.insert(path, {stamp, names, kind, 0});
+        known = files.insert(path, {stamp, *shared, 0});
     }
     if (c.openPasses > 0) known->seenIn = c.pass;
-    return known->names.isEmpty() ? nullptr : &*known;
+    return named(*known);
 }
 
 struct Icon {
@@ -121,18 +126,18 @@ struct Icon {
 Icon iconOf(const QString &path, int side)
 {
     if (path.isEmpty()) return {};
-    const KnownNames *known = namesOf(path);
-    if (!known) return {};
+    const Kind *kind = kindOf(path);
+    if (!kind) return {};
     IconCache &c = cache();
-    const std::pair<QString, int> sized(known->kind, side);
+    const std::pair<QString, int> sized(kind->key, side);
     const auto hit = c.pixmaps.constFind(sized);
-    if (hit != c.pixmaps.constEnd()) return {*hit, known->kind, side};
-    auto icon = c.icons.constFind(known->kind);
+    if (hit != c.pixmaps.constEnd()) return {*hit, kind->key, side};
+    auto icon = c.icons.constFind(kind->key);
     if (icon == c.icons.constEnd())
-        icon = c.icons.insert(known->kind, lookUp(known->names, known->stamp.dir));
+        icon = c.icons.insert(kind->key, lookUp(kind->names, kind->dir));
     const QPixmap pixmap = icon->isNull() ? QPixmap() : icon->pixmap(QSize(side, side));
     c.pixmaps.insert(sized, pixmap);
-    return {pixmap, known->kind, side};
+    return {pixmap, kind->key, side};
 }
 
 // The backdrop's points under image laid at (left, top), pixels of its inside, as copyPoints

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -98,7 +99,7 @@ void frmMain::LoadSettings()
     std::optional<MainModule::ShellIconLookAhead> iconFiles;
     std::optional<forms::TextSizeLookAhead> captions;
     attempt([&] {
-        const storage::ContainerSet set = folder.loadContainers();
+        storage::ContainerSet set = folder.loadContainers();
         anyContainerFile = set.anyFile;
         {
             // Held only while the look-aheads are made (they keep what they need): tens of
@@ -118,7 +119,7 @@ void frmMain::LoadSettings()
             captions.emplace(texts);
             iconFiles.emplace(files);
         }
-        m_ws.containers().loadContainers(set);
+        m_ws.containers().loadContainers(std::move(set));
     });
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();

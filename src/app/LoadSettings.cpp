@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -98,18 +99,27 @@ void frmMain::LoadSettings()
     std::optional<MainModule::ShellIconLookAhead> iconFiles;
     std::optional<forms::TextSizeLookAhead> captions;
     attempt([&] {
-        const storage::ContainerSet set = folder.loadContainers();
+        storage::ContainerSet set = folder.loadContainers();
         anyContainerFile = set.anyFile;
-        const shortcuts::Shortcuts &links = m_ws.shortcuts();
-        QStringList files;
-        QList<std::pair<QFont, QString>> texts;
-        for (const storage::ContainerFileData &c : set.containers) {
-            files += links.iconFilesOf(c.links);
-            texts += links.captionsOf(c.links);
+        {
+            // Held only while the look-aheads are made (they keep what they need): tens of
+            // thousands of shortcuts make them megabytes.
+            const shortcuts::Shortcuts &links = m_ws.shortcuts();
+            qsizetype count = 0;
+            for (const storage::ContainerFileData &c : set.containers)
+                count += c.links.size();
+            QStringList files;
+            QList<std::pair<QFont, QString>> texts;
+            files.reserve(count);
+            texts.reserve(count);
+            for (const storage::ContainerFileData &c : set.containers) {
+                files += links.iconFilesOf(c.links);
+                texts += links.captionsOf(c.links);
+            }
+            captions.emplace(texts);
+            iconFiles.emplace(files);
         }
-        captions.emplace(texts);
-        iconFiles.emplace(files);
-        m_ws.containers().loadContainers(set);
+        m_ws.containers().loadContainers(std::move(set));
     });
     attempt([&] {
         if (anyContainerFile) m_ws.containers().RestoreNestedContainers();

@@ -97,7 +97,7 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
     return files;
 }
 
-void Containers::loadContainers(const storage::ContainerSet &set)
+void Containers::loadContainers(storage::ContainerSet set)
 {
     // The template's colours from the settings, which new containers copy.
     Group[0].setBackColor(m_state.GroupBackColor);
@@ -114,8 +114,12 @@ void Containers::loadContainers(const storage::ContainerSet &set)
     for (const storage::ContainerFileData &c : set.containers)
         links += c.links.size();
     m_ws.shortcuts().makeRoomForLinks(int(links));
-    for (const storage::ContainerFileData &c : set.containers)
+    for (storage::ContainerFileData &c : set.containers) {
         loadOne(c, base);
+        // The model holds what it needs now: tens of thousands of shortcuts' records as read
+        // would otherwise all wait for the last file to load, beside the controls made.
+        c = {};
+    }
     m_records.resize(std::max(had, std::max(1, m_ws.records().ContainerCount.value())));
 }
 

@@ -288,7 +288,8 @@ public:
     // The shortcuts as a save writes them now; those a running listing has not placed yet are
     // marked.
     shortcuts::LinkSnapshot snapshotLinks() const;
-    void loadContainers(const storage::ContainerSet &set);
+    // Each file's records are let go once they are loaded.
+    void loadContainers(storage::ContainerSet set);
     // The title-bar buttons of every container slot take the set's pictures (InitButtons).
     void SetButtonPictures(const appearance::ButtonPictures &p);
 

@@ -12,6 +12,9 @@
 #include "ui/ShellIcon.h"
 #include "ui/core/FileText.h"
 
+#include <algorithm>
+#include <limits>
+
 using app::Option;
 
 namespace shortcuts {
@@ -147,7 +150,10 @@ void Shortcuts::makeRoomForLinks(int count)
 {
     if (count <= 0) return;
     m_links.reserve(m_links.count() + count);
-    m_drawnIcons.reserve(m_drawnIcons.size() + count);
+    // Icon indexes stop where their type does.
+    const int icons = std::min(PicIcon.UBound() + 1 + count,
+                               int(std::numeric_limits<decltype(LinkInfo::IconIndex)>::max()) + 1);
+    m_drawnIcons.reserve(std::size_t(icons));
 }
 
 void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveShortcutFiles,

@@ -66,12 +66,13 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
 bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
 {
     const LinkInfo &r = m_links[Index];
-    const auto drawn = m_drawnIcons.constFind(r.IconIndex);
-    if (drawn == m_drawnIcons.constEnd()) return false;
+    if (r.IconIndex < 0 || std::size_t(r.IconIndex) >= m_drawnIcons.size()) return false;
+    const DrawnIcon &drawn = m_drawnIcons[std::size_t(r.IconIndex)];
+    if (!drawn.holder) return false;
     const forms::PictureBox &box = PicIcon[r.IconIndex];
-    return box.Container() == drawn->holder && box.drawingVersion() == drawn->version &&
-           box.BackColor() == colour && drawn->back == colour &&
-           drawn->large == isLargeCaption(Link[Index].FontSize()) && drawn->file == iconFileOf(r);
+    return box.Container() == drawn.holder && box.drawingVersion() == drawn.version &&
+           box.BackColor() == colour && drawn.back == colour &&
+           drawn.large == isLargeCaption(Link[Index].FontSize()) && drawn.file == iconFileOf(r);
 }
 
 QString Shortcuts::iconFileOf(const LinkInfo &r) const
@@ -147,11 +148,13 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     // The box may be larger (LargeIconSize); the desktop's large icon keeps its own size.
     stock.backdrop = &m_window.surfaceBox();
     const bool large = isLargeCaption(Link[Index].FontSize());
-    m_drawnIcons.remove(r.IconIndex);
+    const std::size_t at = std::size_t(r.IconIndex); // PicIcon has it: not negative
+    if (at < m_drawnIcons.size()) m_drawnIcons[at] = {};
     MainModule::DrawShellIcon(file, box, large, stock);
-    if (holder != &m_window.surface())
-        m_drawnIcons.insert(r.IconIndex,
-                            {holder, box.BackColor(), file, large, box.drawingVersion()});
+    if (holder && holder != &m_window.surface()) {
+        if (at >= m_drawnIcons.size()) m_drawnIcons.resize(at + 1);
+        m_drawnIcons[at] = {holder, file, box.drawingVersion(), box.BackColor(), large};
+    }
 }
 
 } // namespace shortcuts

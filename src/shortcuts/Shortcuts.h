@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 struct ShortcutsTestAccess;
 
@@ -373,15 +374,16 @@ private:
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
     bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band
-    // What DrawFileIcon last drew in each icon box that lies in a container, by icon index.
+    // What DrawFileIcon last drew in each icon box that lies in a container, by icon index;
+    // nothing where holder is null. One for each box: a table by index would cost more.
     struct DrawnIcon {
         const forms::Holder *holder = nullptr;
-        qint32 back = 0;
         QString file;
-        bool large = false;
         quint64 version = 0;
+        qint32 back = 0;
+        bool large = false;
     };
-    QHash<int, DrawnIcon> m_drawnIcons;
+    std::vector<DrawnIcon> m_drawnIcons;
     int m_jumpMatch = -1;
 
 private: // used only inside the subsystem

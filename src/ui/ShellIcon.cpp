@@ -15,6 +15,7 @@
 #include <QThread>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace MainModule {
 
@@ -25,10 +26,14 @@ namespace {
 // and kind), so that redrawing a file's icon does not ask the MIME database again. Within a
 // pass (ShellIconPass) a file is looked at on disk once: redrawing every shortcut draws the
 // web page's icon thousands of times.
-struct KnownNames {
-    FileFacts stamp; // what the file was when its names were found
+struct Kind {
+    QString key; // typeKey of the names
     QStringList names;
-    QString kind;       // typeKey of the names
+    bool dir = false;
+};
+struct KnownNames {
+    FileFacts stamp;    // what the file was when its names were found
+    qsizetype kind = 0; // in IconCache::kindList: one copy of the names for files alike
     quint64 seenIn = 0; // the pass that last looked at the file; 0 none
 };
 // A drawing over BackColor: the icon's kind and size, the box's size and colour, and the
@@ -47,7 +52,8 @@ struct IconCache {
     QHash<QString, QIcon> icons;
     QHash<std::pair<QString, int>, QPixmap> pixmaps; // by kind and side
     QHash<QString, KnownNames> files;                // by path
-    QHash<QString, QStringList> kinds;               // the names of each kind
+    std::vector<Kind> kindList;                      // every kind met, never removed
+    QHash<QString, qsizetype> kinds;                 // where each kind is in kindList
     QHash<DrawnKey, QImage> drawn;                   // icons over a colour
     int openPasses = 0;
     quint64 pass = 0; // the pass under way while openPasses > 0
@@ -78,14 +84,17 @@ QIcon lookUp(const QStringList &names, bool dir)
                                         : QAbstractFileIconProvider::File);
 }
 
-// The names of path and their kind; null when the path names nothing.
-const KnownNames *namesOf(const QString &path)
+// The kind of path; null when the path names nothing.
+const Kind *kindOf(const QString &path)
 {
     IconCache &c = cache();
     auto &files = c.files;
+    const auto named = [&c](const KnownNames &known) -> const Kind * {
+        const Kind &kind = c.kindList[std::size_t(known.kind)];
+        return kind.names.isEmpty() ? nullptr : &kind;
+    };
     auto known = files.find(path);
-    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass)
-        return known->names.isEmpty() ? nullptr : &*known;
+    if (c.openPasses > 0 && known != files.end() && known->seenIn == c.pass) return named(*known);
     std::optional<LookedAtFile> ahead = c.lookAhead.take(path);
     const FileFacts stamp = ahead ? ahead->facts : lookAt(path);
     // A path that names nothing is kept too (without names): within a pass it is not looked
@@ -95,19 +104,16 @@ const KnownNames *namesOf(const QString &path)
         QStringList names = !stamp.exists ? QStringList()
                             : ahead       ? std::move(ahead->names)
                                           : shellIconNames(path, stamp);
-        QString kind = typeKey(names, stamp.dir);
-        // Files of one kind share one copy of their names.
-        const auto shared = c.kinds.constFind(kind);
-        if (shared != c.kinds.constEnd()) {
-            kind = shared.key();
-            names = *shared;
-        } else {
-            c.kinds.insert(kind, names);
+        QString key = typeKey(names, stamp.dir);
+        auto shared = c.kinds.constFind(key);
+        if (shared == c.kinds.constEnd()) {
+            c.kindList.push_back({key, std::move(names), stamp.dir});
+            shared = c.kinds.insert(std::move(key), qsizetype(c.kindList.size()) - 1);
         }
-        known = files.insert(path, {stamp, names, kind, 0});
+        known = files.insert(path, {stamp, *shared, 0});
     }
     if (c.openPasses > 0) known->seenIn = c.pass;
-    return known->names.isEmpty() ? nullptr : &*known;
+    return named(*known);
 }
 
 struct Icon {
@@ -120,18 +126,55 @@ struct Icon {
 Icon iconOf(const QString &path, int side)
 {
     if (path.isEmpty()) return {};
-    const KnownNames *known = namesOf(path);
-    if (!known) return {};
+    const Kind *kind = kindOf(path);
+    if (!kind) return {};
     IconCache &c = cache();
-    const std::pair<QString, int> sized(known->kind, side);
+    const std::pair<QString, int> sized(kind->key, side);
     const auto hit = c.pixmaps.constFind(sized);
-    if (hit != c.pixmaps.constEnd()) return {*hit, known->kind, side};
-    auto icon = c.icons.constFind(known->kind);
+    if (hit != c.pixmaps.constEnd()) return {*hit, kind->key, side};
+    auto icon = c.icons.constFind(kind->key);
     if (icon == c.icons.constEnd())
-        icon = c.icons.insert(known->kind, lookUp(known->names, known->stamp.dir));
+        icon = c.icons.insert(kind->key, lookUp(kind->names, kind->dir));
     const QPixmap pixmap = icon->isNull() ? QPixmap() : icon->pixmap(QSize(side, side));
     c.pixmaps.insert(sized, pixmap);
-    return {pixmap, known->kind, side};
+    return {pixmap, kind->key, side};
+}
+
+// The backdrop's points under image laid at (left, top), pixels of its inside, as copyPoints
+// gives them. While nothing is drawn on the backdrop they are its BackColor and Picture, read
+// here for the image's area alone: asked for its points, the workspace would make its whole
+// drawing (megabytes) for a few icons.
+void copyBackdrop(const forms::PictureBox &backdrop, int left, int top, QImage &image)
+{
+    const QPixmap picture = backdrop.Picture();
+    if (backdrop.hasDrawing() || image.isNull() ||
+        (!picture.isNull() && picture.devicePixelRatio() != 1)) {
+        backdrop.copyPoints(left, top, image);
+        return;
+    }
+    std::vector<int> columns(std::size_t(image.width())), rows(std::size_t(image.height()));
+    for (int x = 0; x < image.width(); ++x)
+        columns[std::size_t(x)] = forms::twipsToPixelsX(forms::pixelsToTwipsX(left + x));
+    for (int y = 0; y < image.height(); ++y)
+        rows[std::size_t(y)] = forms::twipsToPixelsY(forms::pixelsToTwipsY(top + y));
+    const QRect inside(0, 0, forms::twipsToPixelsX(backdrop.ScaleWidth()),
+                       forms::twipsToPixelsY(backdrop.ScaleHeight()));
+    const QRect read =
+        QRect(QPoint(columns.front(), rows.front()), QPoint(columns.back(), rows.back())) & inside;
+    if (read.isEmpty()) return;
+    QImage part(read.size(), QImage::Format_RGB32);
+    part.fill(forms::toQColor(backdrop.BackColor()));
+    if (!picture.isNull()) QPainter(&part).drawPixmap(-read.left(), -read.top(), picture);
+    for (int y = 0; y < image.height(); ++y) {
+        const int py = rows[std::size_t(y)];
+        if (py < read.top() || py > read.bottom()) continue;
+        for (int x = 0; x < image.width(); ++x) {
+            const int px = columns[std::size_t(x)];
+            if (px < read.left() || px > read.right()) continue;
+            const QRgb point = part.pixel(px - read.left(), py - read.top());
+            image.setPixel(x, y, forms::toQColor(forms::fromQColor(QColor(point))).rgb());
+        }
+    }
 }
 
 // BackColor, or the part of the backdrop that the box covers.
@@ -142,8 +185,8 @@ QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
     QImage image(size, QImage::Format_RGB32);
     image.fill(forms::toQColor(box.BackColor()));
     if (!backdrop) return image;
-    backdrop->copyPoints(forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
-                         image);
+    copyBackdrop(*backdrop, forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
+                 image);
     return image;
 }
 

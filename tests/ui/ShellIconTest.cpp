@@ -197,6 +197,56 @@ TEST_F(ShellIconTest, BackdropShowsOnlyThroughABoxLyingDirectlyOnIt)
     EXPECT_EQ(nested.Point(465, 465), kWhite);
 }
 
+// What shows through around an icon on the backdrop is the backdrop's points there, read
+// alike whether or not something was drawn on it; reading them makes no drawing of an undrawn
+// backdrop (on the workspace one would cost megabytes).
+TEST_F(ShellIconTest, TheBackdropShowsAroundTheIconAsItsPointsDrawnOrNot)
+{
+    QImage shade(100, 60, QImage::Format_ARGB32);
+    QImage opaque(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x) {
+            if (x < shade.width() && y < shade.height())
+                shade.setPixel(x, y, qRgba(x * 2, y * 4, (x * 7 + y) % 256, (x * 5 + y * 3) % 256));
+            opaque.setPixel(x, y, qRgb(x, y, (x + y) % 256));
+        }
+    struct Case {
+        const char *what;
+        QPixmap picture;
+        int left, top; // pixels of the icon box on the backdrop
+    } cases[] = {
+        {"BackColor alone", {}, 10, 10},
+        {"a picture with alpha, the box across its corner", QPixmap::fromImage(shade), 90, 50},
+        {"a picture covering the backdrop", QPixmap::fromImage(opaque), 37, 121},
+        {"the box across the backdrop's corner", QPixmap::fromImage(shade), 185, -7},
+    };
+    stock.backdrop = &picBack;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        picBack.setPicture(c.picture);
+        icon.Move(c.left * 15, c.top * 15);
+        MainModule::DrawShellIcon(folder.path(), icon, false, stock);
+        EXPECT_FALSE(picBack.hasDrawing());
+        const QImage undrawn = icon.Image().toImage();
+        picBack.Line(0, 199 * 15, 30 * 15, 199 * 15, kRed); // a drawing, away from the box
+        ASSERT_TRUE(picBack.hasDrawing());
+        MainModule::DrawShellIcon(folder.path(), icon, false, stock);
+        const QImage drawn = icon.Image().toImage();
+        ASSERT_EQ(drawn.size(), QSize(32, 32));
+        ASSERT_EQ(undrawn.size(), drawn.size());
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                ASSERT_EQ(undrawn.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+                if (x < 16 && y < 16) continue; // the icon
+                const bool inside =
+                    c.left + x >= 0 && c.left + x < 200 && c.top + y >= 0 && c.top + y < 200;
+                ASSERT_EQ(forms::fromQColor(QColor(drawn.pixel(x, y))),
+                          inside ? picBack.Point((c.left + x) * 15, (c.top + y) * 15) : kWhite)
+                    << x << "," << y;
+            }
+    }
+}
+
 // A desktop entry may name any file as its icon. A FIFO there is never opened (the open would
 // wait for a writer for ever, at every start); an image file there is drawn. A FIFO as the
 // target itself is not opened either.

@@ -85,6 +85,9 @@ public:
     // Point at every pixel of an area of the inside as large as image, from (left, top) in
     // pixels, drawn into image; where Point has no colour (outside), image keeps its own.
     void copyPoints(int left, int top, QImage &image) const;
+    // Whether the persistent drawing is made: until it is, every point is BackColor with
+    // Picture at 0,0 over it.
+    bool hasDrawing() const { return !m_image.isNull() || !m_screen.isNull(); }
     // Changes whenever the drawing may have changed (drawn on, cleared, resized, recoloured),
     // so that a caller can tell that what it drew is still there.
     quint64 drawingVersion() const { return m_drawingVersion; }

@@ -94,8 +94,10 @@ void FileLookAhead::stop()
         t.join();
     m_threads.clear();
     m_ready = false;
-    m_paths.clear();
-    m_first.clear();
+    // Assigned, not cleared: a cleared list that shares its paths with the one m_make returns
+    // keeps a buffer as large, empty, for as long as the program runs.
+    m_paths = QStringList();
+    m_first = QHash<QString, qsizetype>();
     m_slots.reset();
     m_make = nullptr;
 }

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 using app::Option;
 
@@ -281,7 +284,7 @@ void Shortcuts::refreshLinks(IconRedraw redraw)
     const MainModule::ShellIconPass pass;
     const forms::LightLayer::Batch oneRepaint;
     const std::unordered_set<const forms::Holder *> kept = holdersKeepingIconOrder();
-    m_iconOrderKept = &kept;
+    const auto *outer = std::exchange(m_iconOrderKept, &kept);
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
         if (!Link.exists(i)) continue;
@@ -292,7 +295,7 @@ void Shortcuts::refreshLinks(IconRedraw redraw)
             if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i, redraw);
         });
     }
-    m_iconOrderKept = nullptr;
+    m_iconOrderKept = outer;
     // Sent back after each box on the surface, the wallpaper ends behind them all.
     if (kept.contains(&m_window.surface())) m_window.sendWallpaperBack();
 }

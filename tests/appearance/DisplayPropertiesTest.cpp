@@ -316,6 +316,33 @@ TEST_F(DisplayProperties, EachIconShowsWhatLiesBehindItAfterApplying)
     }
 }
 
+// An icon lying across the edge of the workspace surface shows the surface where the surface
+// has grown under it since it was drawn, after applying changes nothing else.
+TEST_F(DisplayProperties, AnIconAcrossTheSurfacesEdgeShowsWhereTheSurfaceGrewUnderIt)
+{
+    main->picBack.setBackColor(Teal);
+    const int link = addLink(main->picBack, 600, 600);
+    const forms::PictureBox &box = s().PicIcon[records.links[link].IconIndex];
+    const int side = forms::twipsToPixelsX(box.ScaleWidth());
+    // Half of the box past the surface's right edge.
+    const double past = box.Left() + box.Width() / 2 - main->picBack.ScaleWidth();
+    s().Link[link].Move(s().Link[link].Left() - past, s().Link[link].Top());
+    s().MoveLinkIcon(main->picBack, link);
+    const QPoint outerColumn(side - 1, side / 2);
+    const auto shown = [&] { return box.Image().toImage().pixelColor(outerColumn); };
+    ASSERT_NE(shown(), forms::toQColor(Teal));
+
+    main->picBack.setWidth(main->picBack.Width() + 3000);
+    ASSERT_GT(main->picBack.ScaleWidth(), box.Left() + box.Width());
+    appearance::DisplayProperties p;
+    p.Background = Teal;
+    p.Foreground = White;
+    p.ContainerBackground = Navy;
+    p.ContainerForeground = White;
+    a().ApplyDisplayProperties(p, true);
+    EXPECT_EQ(shown(), forms::toQColor(Teal));
+}
+
 // Applying lays every icon out at its shortcut again, as at the start: where icons overlap, the
 // earlier shortcut's lies on top, even when the later one's was laid out on its own since.
 TEST_F(DisplayProperties, ApplyingStacksOverlappingIconsInShortcutOrder)

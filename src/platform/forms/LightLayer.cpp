@@ -197,6 +197,8 @@ void LightLayer::toBack(Control *control)
         const QRect pixels = control->pixelRect();
         const QRect now = control->Visible() ? pixels : QRect();
         if (now == slot->second.filed) {
+            // Already behind everything (a lightweight kind settles nothing): nothing moves.
+            if (!windowed && m_stack.begin()->second == control) return;
             if (windowed) settleKinds();
             const StackKey key{windowed, --m_back};
             auto node = m_stack.extract(slot->second.key);

@@ -46,8 +46,11 @@ void frmMain::ResizeForm(bool Startup)
 // bar in the Background colour, the title and the surface's text in the Foreground colour.
 void frmMain::ApplyDisplayProperties(qint32 Background, qint32 Foreground)
 {
+    // The surface keeps its drawing when its colour stays: the icons on it show that drawing
+    // through, and are drawn again only when it changes.
+    if (picBack.BackColor() != Background) picBack.setBackColor(Background);
     for (PictureBox *b :
-         {&picBack, &picMoveMe, &PicDock, &PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar,
+         {&picMoveMe, &PicDock, &PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar,
           &PicRSSRefreshALL, &PicUnLockToolbar, &PicLockToolbar})
         b->setBackColor(Background);
     setBackColor(Background);

@@ -95,6 +95,8 @@ void frmMain::fitWallpaperToSurface()
 
 void frmMain::setSurfacePicture(const QPixmap &picture)
 {
+    // The same picture again leaves the drawing, and the icons showing it through, as they are.
+    if (picture.cacheKey() == picBack.Picture().cacheKey()) return;
     picBack.setPicture(picture);
 }
 

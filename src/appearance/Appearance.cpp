@@ -6,6 +6,7 @@
 #include "appearance/core/SkinPaths.h"
 #include "appearance/frmProperties.h"
 #include "appearance/frmToolbar.h"
+#include "platform/forms/LightLayer.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
@@ -174,6 +175,8 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
 {
     {
         BusyPointer busy;
+        // Every control that changes is repainted once, with the others, when the command ends.
+        const forms::LightLayer::Batch oneRepaint;
         m_state.ContainerFor = p.ContainerBackground;
         m_state.ContainerLabel = p.ContainerForeground;
         // The icons are drawn at the new size with the shortcuts below.

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 using app::Option;
 
@@ -273,8 +276,15 @@ void Shortcuts::ClearLink(int Index)
 
 void Shortcuts::RefreshLinks()
 {
+    refreshLinks(IconRedraw::Always);
+}
+
+void Shortcuts::refreshLinks(IconRedraw redraw)
+{
     const MainModule::ShellIconPass pass;
     const forms::LightLayer::Batch oneRepaint;
+    const std::unordered_set<const forms::Holder *> kept = holdersKeepingIconOrder();
+    const auto *outer = std::exchange(m_iconOrderKept, &kept);
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
         if (!Link.exists(i)) continue;
@@ -282,9 +292,44 @@ void Shortcuts::RefreshLinks()
         if (c >= 0) m_state.CurrentContainer = c;
         if (m_state.Loading && !m_window.form().Visible()) m_window.SetSplashCount(i, loaded - 1);
         app::attempt([&] {
-            if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i);
+            if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i, redraw);
         });
     }
+    m_iconOrderKept = outer;
+    // Sent back after each box on the surface, the wallpaper ends behind them all.
+    if (kept.contains(&m_window.surface())) m_window.sendWallpaperBack();
+}
+
+// Sending each holder's icon boxes to the back in the order of their shortcuts leaves the last
+// one backmost. Where they already lie so, at the back of their kind and in that order, the
+// sending moves nothing. (Nothing of their kind waits to be settled behind them: that lies
+// right before them, not of their kind.)
+std::unordered_set<const forms::Holder *> Shortcuts::holdersKeepingIconOrder() const
+{
+    std::unordered_map<const forms::Holder *, std::vector<const forms::Control *>> sent;
+    const forms::Holder *last = nullptr;
+    std::vector<const forms::Control *> *boxes = nullptr;
+    for (int i = 0; i <= Link.UBound(); ++i) {
+        if (!Link.exists(i) || !exists(i) || !PicIcon.exists(m_links[i].IconIndex)) continue;
+        const forms::Holder *holder = Link[i].Container();
+        if (!holder) continue;
+        // A holder's shortcuts mostly follow each other.
+        if (holder != last) boxes = &sent[last = holder];
+        boxes->push_back(&PicIcon[m_links[i].IconIndex]);
+    }
+    std::unordered_set<const forms::Holder *> kept;
+    for (const auto &[holder, boxes] : sent) {
+        const forms::LightLayer *layer = forms::LightLayer::find(holder->holderWidget());
+        if (!layer) continue;
+        const std::vector<forms::Control *> &stack = layer->controls();
+        const auto back = std::find(stack.begin(), stack.end(), boxes.back());
+        if (stack.end() - back < std::ptrdiff_t(boxes.size()) ||
+            !std::equal(boxes.rbegin(), boxes.rend(), back) ||
+            (back != stack.begin() && (*std::prev(back))->windowedKind()))
+            continue;
+        kept.insert(holder);
+    }
+    return kept;
 }
 
 void Shortcuts::mnuAddFileLink_Click()

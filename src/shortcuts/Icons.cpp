@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "platform/forms/Globals.h"
+#include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "shortcuts/core/IconPlacement.h"
@@ -43,8 +44,12 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     const forms::Label &label = Link[Index];
 
     const int side = iconSidePixels(label.FontSize(), m_state.LargeIconSize);
-    box.Move(box.Left(), box.Top(), side * forms::Screen::TwipsPerPixelX(),
-             side * forms::Screen::TwipsPerPixelY());
+    const double width = side * forms::Screen::TwipsPerPixelX(),
+                 height = side * forms::Screen::TwipsPerPixelY();
+    // A box already of that size is left as it is: laying out thousands of them again costs
+    // nothing then.
+    if (box.Width() != width || box.Height() != height)
+        box.Move(box.Left(), box.Top(), width, height);
     qint32 colour = 0;
     const int container = containerOf(Index);
     app::attempt([&] {
@@ -54,15 +59,15 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     // The drag frame travels in the icon box last laid out.
     m_ws.dragDrop().fitMoveFrameTo(box);
     AlignLinkIcon(Index);
-    m_links.edit(Index)->FontSize = roundFontSize(label.FontSize());
+    const auto fontSize = roundFontSize(label.FontSize());
+    if (m_links[Index].FontSize != fontSize) m_links.edit(Index)->FontSize = fontSize;
     if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;
     app::attempt([&] { DrawFileIcon(Index, colour); });
 }
 
-// What DrawFileIcon drew on a box in a container depends only on the box's holder, size and
-// colour and on the icon's file and size, so the box still shows it while none of them changed
-// and nothing else drew on it. (On the workspace surface the box shows the wallpaper behind it,
-// which changes with its place.)
+// What DrawFileIcon drew on a box depends only on the box's holder, size and colour, on the
+// icon's file and size and, on the workspace surface, on the surface's drawing at the box's
+// place; the box still shows it while none of them changed and nothing else drew on it.
 bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
 {
     const LinkInfo &r = m_links[Index];
@@ -70,9 +75,25 @@ bool Shortcuts::iconStillDrawn(int Index, qint32 colour) const
     const DrawnIcon &drawn = m_drawnIcons[std::size_t(r.IconIndex)];
     if (!drawn.holder) return false;
     const forms::PictureBox &box = PicIcon[r.IconIndex];
-    return box.Container() == drawn.holder && box.drawingVersion() == drawn.version &&
-           box.BackColor() == colour && drawn.back == colour &&
-           drawn.large == isLargeCaption(Link[Index].FontSize()) && drawn.file == iconFileOf(r);
+    if (box.Container() != drawn.holder || box.drawingVersion() != drawn.version ||
+        drawn.large != isLargeCaption(Link[Index].FontSize()) || drawn.file != iconFileOf(r))
+        return false;
+    if (drawn.holder == &m_window.surface())
+        return box.BackColor() == drawn.back && backdropOf(box) == drawn.backdrop;
+    return box.BackColor() == colour && drawn.back == colour;
+}
+
+// A surface with nothing drawn on it keeps its drawing's version when it is resized: what shows
+// through then changes only where the box's part on its inside does.
+Shortcuts::Backdrop Shortcuts::backdropOf(const forms::PictureBox &box) const
+{
+    const forms::PictureBox &surface = m_window.surfaceBox();
+    const QRect at(forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
+                   forms::twipsToPixelsX(box.ScaleWidth()),
+                   forms::twipsToPixelsY(box.ScaleHeight()));
+    const QRect inside(0, 0, forms::twipsToPixelsX(surface.ScaleWidth()),
+                       forms::twipsToPixelsY(surface.ScaleHeight()));
+    return {surface.drawingVersion(), at, at & inside};
 }
 
 QString Shortcuts::iconFileOf(const LinkInfo &r) const
@@ -122,13 +143,14 @@ void Shortcuts::AlignLinkIcon(int Index)
     const forms::Label &label = Link[Index];
     const QPointF at =
         iconBoxPosition(label.Left(), label.Top(), label.Height(), box.Width(), box.Height());
-    box.Move(at.x(), at.y());
+    if (box.Left() != at.x() || box.Top() != at.y()) box.Move(at.x(), at.y());
     sendIconToBack(box);
 }
 
 // Labels and other controls lie over the box; the stretched wallpaper stays behind everything.
 void Shortcuts::sendIconToBack(forms::PictureBox &box)
 {
+    if (m_iconOrderKept && m_iconOrderKept->contains(box.Container())) return;
     box.ZOrder(1);
     if (box.Container() == &m_window.surface()) m_window.sendWallpaperBack();
 }
@@ -148,13 +170,14 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     // The box may be larger (LargeIconSize); the desktop's large icon keeps its own size.
     stock.backdrop = &m_window.surfaceBox();
     const bool large = isLargeCaption(Link[Index].FontSize());
-    const std::size_t at = std::size_t(r.IconIndex); // PicIcon has it: not negative
-    if (at < m_drawnIcons.size()) m_drawnIcons[at] = {};
+    const std::size_t at = std::size_t(r.IconIndex);                 // PicIcon has it: not negative
+    if (at < m_drawnIcons.size()) m_drawnIcons[at].holder = nullptr; // none known until drawn
     MainModule::DrawShellIcon(file, box, large, stock);
-    if (holder && holder != &m_window.surface()) {
-        if (at >= m_drawnIcons.size()) m_drawnIcons.resize(at + 1);
-        m_drawnIcons[at] = {holder, file, box.drawingVersion(), box.BackColor(), large};
-    }
+    if (!holder) return;
+    if (at >= m_drawnIcons.size()) m_drawnIcons.resize(at + 1);
+    const bool onSurface = holder == &m_window.surface();
+    m_drawnIcons[at] = {holder,          file,  box.drawingVersion(),
+                        box.BackColor(), large, onSurface ? backdropOf(box) : Backdrop()};
 }
 
 } // namespace shortcuts

@@ -260,9 +260,10 @@ void Shortcuts::mnuLinkSelect_Click()
 
 namespace shortcuts {
 
-// Every loaded slot: each icon box sized for LargeIconSize and drawn again, each label in the
-// shortcut font (its size stays) and in its surface's present colours: reversed while it is
-// selected, else the surface's text colour unless the shortcut has a colour of its own.
+// Every loaded slot: each icon box sized for LargeIconSize and drawn again where its drawing
+// changes, each label in the shortcut font (its size stays) and in its surface's present
+// colours: reversed while it is selected, else the surface's text colour unless the shortcut
+// has a colour of its own.
 void Shortcuts::ApplyDisplayProperties()
 {
     for (int i = 0; i <= Link.UBound(); ++i) {
@@ -273,12 +274,14 @@ void Shortcuts::ApplyDisplayProperties()
             const HolderColors around = colorsOf(label.Container());
             if (GetSelection(label))
                 drawLabel(label, forms::vbOpaque, around.fore, around.back);
-            else if (i < m_links.count() && m_links[i].Color == -1)
+            else if (i < m_links.count() && m_links[i].Color == -1 &&
+                     label.ForeColor() != around.fore)
                 label.setForeColor(around.fore);
         });
     }
-    // The icon boxes are sized and drawn there, once each.
-    RefreshLinks();
+    // The icon boxes are sized there; those whose size, colour or backdrop changed are drawn
+    // again.
+    refreshLinks(IconRedraw::WhenChanged);
 }
 
 } // namespace shortcuts

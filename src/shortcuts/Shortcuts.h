@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 struct ShortcutsTestAccess;
@@ -351,6 +352,11 @@ private:
     QString iconFileOf(const LinkInfo &r) const;
     QString iconFileOf(const QString &icon, float linkType, int command, const QString &path) const;
     bool iconStillDrawn(int Index, qint32 colour) const;
+    // Every loaded shortcut's icon box laid out at its label again, drawn as redraw says.
+    void refreshLinks(IconRedraw redraw);
+    // The holders on which sending every icon box to the back in turn, as refreshLinks does,
+    // would leave the stacking as it is.
+    std::unordered_set<const forms::Holder *> holdersKeepingIconOrder() const;
     // Hands a shortcut to the desktop; the shell's result number (33 and above: started).
     int launch(const LinkInfo &R);
     bool confirmStart(const QString &name);
@@ -374,16 +380,27 @@ private:
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
     bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band
-    // What DrawFileIcon last drew in each icon box that lies in a container, by icon index;
-    // nothing where holder is null. One for each box: a table by index would cost more.
+    // What shows through an icon box lying on the workspace surface: the surface's drawing as
+    // it was, at the box's place, and the part of the box that lies on the surface's inside.
+    struct Backdrop {
+        quint64 surface = 0; // its drawingVersion
+        QRect box, inside;
+        bool operator==(const Backdrop &) const = default;
+    };
+    Backdrop backdropOf(const forms::PictureBox &box) const;
+    // What DrawFileIcon last drew in each icon box, by icon index; nothing where holder is
+    // null. One for each box: a table by index would cost more.
     struct DrawnIcon {
         const forms::Holder *holder = nullptr;
         QString file;
         quint64 version = 0;
         qint32 back = 0;
         bool large = false;
+        Backdrop backdrop; // on the workspace surface only
     };
     std::vector<DrawnIcon> m_drawnIcons;
+    // While refreshLinks runs: the holders whose icon boxes stay where they are stacked.
+    const std::unordered_set<const forms::Holder *> *m_iconOrderKept = nullptr;
     int m_jumpMatch = -1;
 
 private: // used only inside the subsystem

@@ -274,6 +274,115 @@ TEST_F(DisplayProperties, ApplyingRepaintsTheWindowOnceItEnds)
     EXPECT_EQ(shown.pixelColor(main->widget()->mapFromGlobal(inside)), forms::toQColor(Green));
 }
 
+// Each icon box shows its icon over what lies behind it as it is after applying, whatever
+// changed: the surface's colour, its wallpaper, the containers' colour, or nothing. (The page of
+// a missing target leaves the box's corner to what lies behind.)
+TEST_F(DisplayProperties, EachIconShowsWhatLiesBehindItAfterApplying)
+{
+    const QString wall = picturePath("wall.png", QSize(400, 300)); // red where the icon lies
+    const int k = add(3000, 600);
+    const int onSurface = addLink(main->picBack, 600, 600);
+    const int inside = addShortcut(k, QDir(dataPath()).filePath("gone.txt"), 400, 600);
+    const auto corner = [&](int link) {
+        const forms::PictureBox &box = s().PicIcon[records.links[link].IconIndex];
+        return box.Image().toImage().pixelColor(0, 0);
+    };
+    struct Case {
+        const char *name;
+        qint32 background, containers;
+        bool wallpaper;
+        QColor surfaceShows;
+    };
+    const Case cases[] = {
+        {"the containers' colour", Black, Green, false, forms::toQColor(Black)},
+        {"the surface's colour", Teal, Green, false, forms::toQColor(Teal)},
+        {"a wallpaper", Teal, Green, true, QColor(Qt::red)},
+        {"the same wallpaper again", Teal, Navy, true, QColor(Qt::red)},
+        {"no wallpaper", Teal, Navy, false, forms::toQColor(Teal)},
+        {"nothing", Teal, Navy, false, forms::toQColor(Teal)},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        appearance::DisplayProperties p;
+        p.Background = t.background;
+        p.Foreground = White;
+        p.ContainerBackground = t.containers;
+        p.ContainerForeground = White;
+        p.WallpaperOn = t.wallpaper;
+        p.WallpaperPath = t.wallpaper ? wall : QString();
+        a().ApplyDisplayProperties(p, true);
+        EXPECT_EQ(corner(onSurface), t.surfaceShows);
+        EXPECT_EQ(corner(inside), forms::toQColor(t.containers));
+    }
+}
+
+// An icon lying across the edge of the workspace surface shows the surface where the surface
+// has grown under it since it was drawn, after applying changes nothing else.
+TEST_F(DisplayProperties, AnIconAcrossTheSurfacesEdgeShowsWhereTheSurfaceGrewUnderIt)
+{
+    main->picBack.setBackColor(Teal);
+    const int link = addLink(main->picBack, 600, 600);
+    const forms::PictureBox &box = s().PicIcon[records.links[link].IconIndex];
+    const int side = forms::twipsToPixelsX(box.ScaleWidth());
+    // Half of the box past the surface's right edge.
+    const double past = box.Left() + box.Width() / 2 - main->picBack.ScaleWidth();
+    s().Link[link].Move(s().Link[link].Left() - past, s().Link[link].Top());
+    s().MoveLinkIcon(main->picBack, link);
+    const QPoint outerColumn(side - 1, side / 2);
+    const auto shown = [&] { return box.Image().toImage().pixelColor(outerColumn); };
+    ASSERT_NE(shown(), forms::toQColor(Teal));
+
+    main->picBack.setWidth(main->picBack.Width() + 3000);
+    ASSERT_GT(main->picBack.ScaleWidth(), box.Left() + box.Width());
+    appearance::DisplayProperties p;
+    p.Background = Teal;
+    p.Foreground = White;
+    p.ContainerBackground = Navy;
+    p.ContainerForeground = White;
+    a().ApplyDisplayProperties(p, true);
+    EXPECT_EQ(shown(), forms::toQColor(Teal));
+}
+
+// Applying lays every icon out at its shortcut again, as at the start: where icons overlap, the
+// earlier shortcut's lies on top, even when the later one's was laid out on its own since.
+TEST_F(DisplayProperties, ApplyingStacksOverlappingIconsInShortcutOrder)
+{
+    const int k = add(600, 600);
+    const QString gone = QDir(dataPath()).filePath("gone.txt");
+    const auto box = [&](int link) -> const forms::PictureBox & {
+        return s().PicIcon[records.links[link].IconIndex];
+    };
+    const int first = addShortcut(k, gone, 400, 600);
+    const int side = forms::twipsToPixelsX(box(first).ScaleWidth());
+    const int second = addShortcut(k, gone, 400 + side / 2 * forms::twipsPerPixelX(), 600);
+    s().MoveLinkIcon(c().grpBorder[k], first); // alone: now behind the second
+    main->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
+    // Where the second icon's page covers the first one's margin.
+    const QPoint firstAt(side - 1, side / 2), secondAt(side - 1 - side / 2, side / 2);
+    const QPoint at(forms::twipsToPixelsX(box(first).Left()) + firstAt.x(),
+                    forms::twipsToPixelsY(box(first).Top()) + firstAt.y());
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return c().grpBorder[k].clientWidget()->grab().toImage().pixelColor(at);
+    };
+    const auto own = [&](int link, QPoint p) { return box(link).Image().toImage().pixelColor(p); };
+    ASSERT_NE(own(first, firstAt), own(second, secondAt));
+    ASSERT_EQ(shown(), own(second, secondAt));
+
+    appearance::DisplayProperties p;
+    p.Background = Black;
+    p.Foreground = White;
+    p.ContainerForeground = White;
+    for (const qint32 colour : {Green, Teal}) { // the second time all lie in order already
+        SCOPED_TRACE(colour);
+        p.ContainerBackground = colour;
+        a().ApplyDisplayProperties(p, true);
+        EXPECT_EQ(shown(), own(first, firstAt));
+        EXPECT_EQ(own(first, firstAt), forms::toQColor(colour));
+    }
+}
+
 // Changing only the Background colour asks nothing and leaves the containers as they are.
 TEST_F(DisplayProperties, OnlyTheBackgroundChangesNoQuestionAndNoContainer)
 {

@@ -188,9 +188,31 @@ void LightLayer::toFront(Control *control)
 
 void LightLayer::toBack(Control *control)
 {
+    const bool windowed = control->windowedKind();
+    // A control of settled kind that stays where it is filed keeps its entries and only takes
+    // its new place in them: a pass that sends thousands of icons back in turn allocates
+    // nothing.
+    const auto slot = m_slots.find(control);
+    if (slot != m_slots.end() && slot->second.key.windowed == windowed) {
+        const QRect pixels = control->pixelRect();
+        const QRect now = control->Visible() ? pixels : QRect();
+        if (now == slot->second.filed) {
+            // Already behind everything (a lightweight kind settles nothing): nothing moves.
+            if (!windowed && m_stack.begin()->second == control) return;
+            if (windowed) settleKinds();
+            const StackKey key{windowed, --m_back};
+            auto node = m_stack.extract(slot->second.key);
+            node.key() = key;
+            m_stack.insert(std::move(node));
+            m_grid.rerank(control, rankOf(slot->second.key), rankOf(key), now);
+            slot->second.key = key;
+            ++m_edits;
+            return;
+        }
+    }
     take(control);
-    if (control->windowedKind()) settleKinds();
-    insert(control, {control->windowedKind(), --m_back});
+    if (windowed) settleKinds();
+    insert(control, {windowed, --m_back});
 }
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
@@ -325,8 +347,13 @@ LightLayer::Batch::~Batch()
     const std::vector<QPointer<LightLayer>> layers = std::exchange(batchedLayers(), {});
     for (const QPointer<LightLayer> &layer : layers) {
         if (!layer) continue;
-        const std::vector<QRect> rects = std::exchange(layer->m_batched, {});
-        layer->update(unionOf(rects));
+        std::vector<QRect> rects = std::exchange(layer->m_batched, {});
+        // Qt repaints nothing of a hidden widget and nothing outside one: what a command changed
+        // off a folded or cut-off area costs no union.
+        if (!layer->isVisible()) continue;
+        const QRect inside = layer->rect();
+        std::erase_if(rects, [&](QRect &r) { return (r &= inside).isEmpty(); });
+        if (!rects.empty()) layer->update(unionOf(rects));
     }
 }
 

@@ -262,8 +262,9 @@ void PictureBox::Cls()
         resetDrawing();
         return;
     }
-    // Without AutoRedraw, Cls removes only what lies on the screen.
-    ++m_drawingVersion;
+    // Without AutoRedraw, Cls removes only what lies on the screen: with nothing there, the
+    // drawing stays as it was.
+    if (!m_screen.isNull()) ++m_drawingVersion;
     m_screen = QImage();
     m_drawnOnScreen = QRegion();
     updateInner();
@@ -548,11 +549,26 @@ void PictureBox::copyPoints(int left, int top, QImage &image) const
     const QImage &source = m_screen.isNull() ? drawing() : m_screen;
     const QSize inner = innerPixels();
     std::vector<int> columns(std::size_t(std::max(0, image.width())));
-    for (int x = 0; x < image.width(); ++x)
+    // Where pixels map onto pixels one to one, a row is copied as it is (the colours of 32-bit
+    // pixels come back whole from Point, opaque).
+    bool straight = source.format() == QImage::Format_RGB32 &&
+                    image.format() == QImage::Format_RGB32 && source.width() >= inner.width() &&
+                    source.height() >= inner.height();
+    for (int x = 0; x < image.width(); ++x) {
         columns[std::size_t(x)] = twipsToPixelsX(pixelsToTwipsX(left + x));
+        straight = straight && columns[std::size_t(x)] == left + x;
+    }
+    const int firstX = std::max(0, -left), endX = std::min(image.width(), inner.width() - left);
     for (int y = 0; y < image.height(); ++y) {
         const int py = twipsToPixelsY(pixelsToTwipsY(top + y));
         if (py < 0 || py >= inner.height()) continue;
+        if (straight) {
+            const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(py));
+            auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = firstX; x < endX; ++x)
+                to[x] = 0xff000000 | from[left + x];
+            continue;
+        }
         for (int x = 0; x < image.width(); ++x) {
             const int px = columns[std::size_t(x)];
             if (px < 0 || px >= inner.width()) continue;

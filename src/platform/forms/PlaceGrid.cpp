@@ -26,6 +26,32 @@ void PlaceGrid::take(Filing &from, Control *control, std::uint64_t rank)
     if (at != from.end() && at->control == control) from.erase(at);
 }
 
+void PlaceGrid::rerank(Filing &in, Control *control, std::uint64_t was, std::uint64_t now,
+                       const QRect &filed)
+{
+    const auto at = std::lower_bound(in.begin(), in.end(), was,
+                                     [](const Filed &f, std::uint64_t r) { return f.rank < r; });
+    if (at == in.end() || at->control != control) return put(in, control, now, filed);
+    const auto to = std::upper_bound(in.begin(), in.end(), now,
+                                     [](std::uint64_t r, const Filed &f) { return r < f.rank; });
+    // Moved within the filing, in one pass over the entries between its two places.
+    at->rank = now;
+    if (to <= at)
+        std::rotate(to, at, at + 1);
+    else
+        std::rotate(at, at + 1, to);
+}
+
+void PlaceGrid::rerank(Control *control, std::uint64_t was, std::uint64_t now, const QRect &at)
+{
+    if (at.isEmpty()) return;
+    if (wide(at)) return rerank(m_wide, control, was, now, at);
+    const grid::Cells c = cellsOf(at);
+    for (int x = c.left; x <= c.right; ++x)
+        for (int y = c.top; y <= c.bottom; ++y)
+            rerank(m_cells[key(x, y)], control, was, now, at);
+}
+
 void PlaceGrid::unfile(Control *control, std::uint64_t rank, const QRect &at)
 {
     if (at.isEmpty()) return;

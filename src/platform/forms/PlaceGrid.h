@@ -26,6 +26,8 @@ public:
         unfile(control, rank, was);
         file(control, rank, now);
     }
+    // The same control, filed where it is, takes a new rank.
+    void rerank(Control *control, std::uint64_t was, std::uint64_t now, const QRect &at);
     // Hands the controls filed where the area lies to visit, each once with the rectangle it is
     // filed under, from the front to the back, until visit answers false. Some only come near
     // the area.
@@ -51,6 +53,8 @@ private:
     std::vector<const Filing *> filingsMeeting(const QRect &area) const;
     static void put(Filing &into, Control *control, std::uint64_t rank, const QRect &at);
     static void take(Filing &from, Control *control, std::uint64_t rank);
+    static void rerank(Filing &in, Control *control, std::uint64_t was, std::uint64_t now,
+                       const QRect &filed);
 
     std::unordered_map<std::uint64_t, Filing> m_cells;
     Filing m_wide;

@@ -118,6 +118,12 @@ TEST_F(LightLayerPlacesTest, HitsAndPaintedSetsAreThoseOfAWalkOverAllControls)
         {"disabled", [](auto &t) { t.at("h").setEnabled(false); }},
         {"shown again", [](auto &t) { t.at("c").setVisible(true); }},
         {"sent to the back", [](auto &t) { t.at("a").ZOrder(1); }},
+        {"a picture box and a long label sent to the back in turn",
+         [](auto &t) {
+             t.at("g").ZOrder(1);
+             t.at("b").ZOrder(1);
+             t.at("g").ZOrder(1);
+         }},
         {"brought to the front", [](auto &t) { t.at("c").ZOrder(0); }},
         {"emptied", [](auto &t) { t.at("e").Move(0, 0, 0, 0); }},
         {"taken away", [](auto &t) { t.controls.erase(QStringLiteral("b")); }},

@@ -316,11 +316,60 @@ TEST_F(PictureBoxTest, TheDrawingVersionChangesWithEveryChangeOfTheDrawing)
          true},
         {"moved", [&] { pic.Move(300, 300); }, false},
         {"read", [&] { pic.Point(15, 15); }, false},
+        {"cleared without AutoRedraw, nothing being on the screen alone",
+         [&] {
+             pic.setAutoRedraw(false);
+             pic.Cls();
+         },
+         false},
+        {"drawn on the screen alone", [&] { pic.PSet(20, 20, kRed); }, true},
+        {"that cleared", [&] { pic.Cls(); }, true},
     };
     for (const auto &t : table) {
         const quint64 before = pic.drawingVersion();
         t.change();
         EXPECT_EQ(pic.drawingVersion() != before, t.changes) << t.what;
+    }
+}
+
+// copyPoints puts into an image what Point reads at each pixel of the box that it covers, and
+// leaves the rest of the image as it was: over a drawing, over a picture of another pixel
+// format that covers the box, and across the box's edges.
+TEST_F(PictureBoxTest, CopiedPointsAreThoseThatPointReads)
+{
+    QImage picture(100, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(2 * x, 4 * y, x + y, 255));
+    const struct {
+        const char *look;
+        std::function<void()> make;
+    } looks[] = {
+        {"a drawing",
+         [&] {
+             pic.Line(0, 0, 1500, 900, kRed);
+             pic.Line(150, 600, 1200, 0, RGB(0, 0, 255));
+         }},
+        {"a picture of another format", [&] { pic.setPicture(QPixmap::fromImage(picture)); }},
+    };
+    const QPoint places[] = {{10, 5}, {-4, -3}, {90, 50}};
+    const QRgb untouched = qRgb(0, 255, 0);
+    for (const auto &l : looks) {
+        l.make();
+        for (const QPoint at : places) {
+            SCOPED_TRACE(testing::Message() << l.look << " at " << at.x() << "," << at.y());
+            QImage image(16, 12, QImage::Format_RGB32);
+            image.fill(untouched);
+            pic.copyPoints(at.x(), at.y(), image);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const int px = at.x() + x, py = at.y() + y;
+                    const bool inside = px >= 0 && py >= 0 && px < 100 && py < 60;
+                    const QRgb expected =
+                        inside ? toQColor(pic.Point(px * 15, py * 15)).rgb() : untouched;
+                    ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+                }
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -320,6 +321,7 @@ protected:
     static bool loadingHidden() { return s_loadHidden > 0; }
 
 private:
+    friend class LightLayer;
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();
     void placeInStack();
@@ -342,6 +344,10 @@ private:
     QPixmap *m_mouseIcon = nullptr;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
     QRect m_pixels;                  // a lightweight control's place on its holder
+    // Kept by the layer the control is drawn on: where it is filed there (empty: nowhere, as
+    // while hidden) and its rank in that layer's stack (0: on no layer).
+    QRect m_layerFiled;
+    std::uint64_t m_layerRank = 0;
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;

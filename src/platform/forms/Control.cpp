@@ -191,7 +191,7 @@ void Control::joinLayer(Holder &holder)
 
 LightLayer *Control::layer() const
 {
-    return static_cast<LightLayer *>(m_layer.data());
+    return m_layer;
 }
 
 QWidget *Control::widget()
@@ -268,12 +268,12 @@ bool Control::handlesFocus() const
 
 QWidget *Control::surface()
 {
-    return m_lightweight ? m_layer.data() : m_widget.data();
+    return m_lightweight ? static_cast<QWidget *>(m_layer) : m_widget.data();
 }
 
 const QWidget *Control::surface() const
 {
-    return m_lightweight ? m_layer.data() : m_widget.data();
+    return m_lightweight ? static_cast<QWidget *>(m_layer) : m_widget.data();
 }
 
 namespace {
@@ -403,7 +403,6 @@ UpdatesPaused::~UpdatesPaused()
 Control::~Control()
 {
     underlinedControls().erase(this);
-    delete m_mouseIcon;
     m_cursor.reset();
     if (LightLayer *l = layer()) {
         l->remove(this);
@@ -824,8 +823,7 @@ void Control::setCursorTo(const QCursor *cursor)
 
 void Control::setMouseIcon(const QPixmap &icon)
 {
-    delete m_mouseIcon;
-    m_mouseIcon = new QPixmap(icon);
+    m_mouseIcon = std::make_shared<const QPixmap>(icon);
     if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
 }
 
@@ -888,10 +886,7 @@ void Control::copyLookFrom(const Control &other)
     noteUnderline();
     Tag = other.Tag;
     if (other.ToolTipText() != ToolTipText()) setToolTipText(other.ToolTipText());
-    if (other.m_mouseIcon) {
-        delete m_mouseIcon;
-        m_mouseIcon = new QPixmap(*other.m_mouseIcon);
-    }
+    if (other.m_mouseIcon) m_mouseIcon = other.m_mouseIcon;
     if (other.m_mousePointer == vbCustom && other.m_cursor) {
         // The same pointer: sharing the model's cursor spares making one from the picture.
         m_mousePointer = vbCustom;

@@ -332,7 +332,8 @@ private:
     void applyTabStop();
     void applyMousePropagation();
     QPointer<QWidget> m_widget;
-    QPointer<QWidget> m_layer; // the LightLayer a lightweight control is drawn on
+    // The layer a lightweight control is drawn on; the layer forgets its controls as it goes.
+    LightLayer *m_layer = nullptr;
     Holder *m_holder;
     QString m_name;
     int m_index = -1;
@@ -341,7 +342,8 @@ private:
     WinColor m_foreColor = vbButtonText;
     QFont m_font;
     int m_mousePointer = vbDefault;
-    QPixmap *m_mouseIcon = nullptr;
+    // Shared by the elements of an array copied from one another: one picture for thousands.
+    std::shared_ptr<const QPixmap> m_mouseIcon;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
     QRect m_pixels;                  // a lightweight control's place on its holder
     // Kept by the layer the control is drawn on: where it is filed there (empty: nowhere, as

@@ -89,8 +89,12 @@ LightLayer *LightLayer::of(Holder &holder)
 LightLayer::~LightLayer()
 {
     // The controls still on it outlive it, on no layer.
-    for (const Stacked &entry : m_stack)
-        if (entry.control) entry.control->m_layerRank = 0;
+    for (const Stacked &entry : m_stack) {
+        if (!entry.control) continue;
+        entry.control->m_layerRank = 0;
+        entry.control->m_layerFiled = QRect();
+        entry.control->m_layer = nullptr;
+    }
 }
 
 std::deque<LightLayer::Stacked>::iterator LightLayer::entryOf(std::uint64_t rank)

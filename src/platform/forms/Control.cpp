@@ -425,7 +425,7 @@ void Control::applyGeometry()
         const QRect before = m_pixels;
         m_pixels = QRect(x, y, w, h);
         if (before == m_pixels) return;
-        if (m_layer) layer()->placeChanged(this, m_pixels);
+        if (m_layer) layer()->placeChanged(this, m_visible ? before : QRect());
         if (m_visible && m_layer) {
             layer()->markDirty(before);
             layer()->markDirty(m_pixels);
@@ -507,7 +507,7 @@ void Control::setVisible(bool visible)
         if (visible == m_visible) return;
         m_visible = visible;
         if (LightLayer *l = layer()) {
-            l->placeChanged(this, m_pixels);
+            l->placeChanged(this, visible ? QRect() : m_pixels);
             l->markDirty(m_pixels);
             if (!visible) l->controlHidden(this);
         }
@@ -670,6 +670,11 @@ int Control::stackIndex() const
         if (c && c->ownWidget() == w) ++index;
     }
     return -1;
+}
+
+void Control::setTag(const QString &tag)
+{
+    if (m_extras || !tag.isEmpty()) extras().tag = tag;
 }
 
 void Control::setToolTipText(const QString &text)
@@ -884,7 +889,7 @@ void Control::copyLookFrom(const Control &other)
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;
     noteUnderline();
-    Tag = other.Tag;
+    if (other.Tag() != Tag()) setTag(other.Tag());
     if (other.ToolTipText() != ToolTipText()) setToolTipText(other.ToolTipText());
     if (other.m_mouseIcon) m_mouseIcon = other.m_mouseIcon;
     if (other.m_mousePointer == vbCustom && other.m_cursor) {

@@ -186,7 +186,8 @@ public:
     // lightweight control lies below every windowed one.
     int stackIndex() const;
 
-    QString Tag;
+    QString Tag() const { return m_extras ? m_extras->tag : QString(); }
+    void setTag(const QString &tag);
     QString ToolTipText() const { return m_extras ? m_extras->toolTip : QString(); }
     void setToolTipText(const QString &text);
 
@@ -346,10 +347,12 @@ private:
     std::shared_ptr<const QPixmap> m_mouseIcon;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
     QRect m_pixels;                  // a lightweight control's place on its holder
-    // Kept by the layer the control is drawn on: where it is filed there (empty: nowhere, as
-    // while hidden) and its rank in that layer's stack (0: on no layer).
-    QRect m_layerFiled;
+    // Kept by the layer the control is drawn on: its rank in that layer's stack (0: on no
+    // layer).
     std::uint64_t m_layerRank = 0;
+    // Where the layer has a lightweight control filed: its place while shown, else nowhere.
+    // Every change of either is told to the layer with where it was filed before.
+    QRect filedPlace() const { return m_visible ? m_pixels : QRect(); }
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;
@@ -367,6 +370,7 @@ private:
     // What few of thousands of controls have, made when first set.
     struct Extras {
         QString toolTip;
+        QString tag;
         QRegion shape;
         bool shaped = false;
         QList<QObject *> inputWidgets;

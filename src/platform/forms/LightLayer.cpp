@@ -92,7 +92,6 @@ LightLayer::~LightLayer()
     for (const Stacked &entry : m_stack) {
         if (!entry.control) continue;
         entry.control->m_layerRank = 0;
-        entry.control->m_layerFiled = QRect();
         entry.control->m_layer = nullptr;
     }
 }
@@ -132,8 +131,8 @@ void LightLayer::settleKinds()
         }
         if (!control->windowedKind()) break;
         const std::uint64_t rank = rankOf({true, --m_back});
-        m_grid.unfile(control, control->m_layerRank, control->m_layerFiled);
-        m_grid.file(control, rank, control->m_layerFiled);
+        m_grid.unfile(control, control->m_layerRank, control->filedPlace());
+        m_grid.file(control, rank, control->filedPlace());
         last->rank = control->m_layerRank = rank;
         windowed = last;
     }
@@ -151,9 +150,8 @@ void LightLayer::take(Control *control)
     if (control->m_layerRank == 0) return;
     const auto entry = entryOf(control->m_layerRank);
     if (entry == m_stack.end() || entry->control != control) return;
-    m_grid.unfile(control, control->m_layerRank, control->m_layerFiled);
+    m_grid.unfile(control, control->m_layerRank, control->filedPlace());
     control->m_layerRank = 0;
-    control->m_layerFiled = QRect();
     ++m_edits;
     // Taken from either end, the entry goes; else it is left empty until the empty ones are
     // as many as the others.
@@ -174,13 +172,11 @@ void LightLayer::insert(Control *control, StackKey key)
 {
     // Its size settled first: settling moves it, which refiles a control already filed. A
     // control added again moves to its new place.
-    const QRect pixels = control->pixelRect();
-    const QRect now = control->Visible() ? pixels : QRect();
+    control->settleSize();
     take(control);
     const std::uint64_t rank = rankOf(key);
-    m_grid.file(control, rank, now);
+    m_grid.file(control, rank, control->filedPlace());
     control->m_layerRank = rank;
-    control->m_layerFiled = now;
     // Almost always at the front or the back, where nothing moves.
     if (m_stack.empty() || m_stack.back().rank < rank)
         m_stack.push_back({rank, control});
@@ -203,13 +199,11 @@ const std::vector<Control *> &LightLayer::controls() const
     return m_listed;
 }
 
-void LightLayer::placeChanged(Control *control, const QRect &pixels)
+void LightLayer::placeChanged(Control *control, const QRect &was)
 {
     if (control->m_layerRank == 0) return;
-    const QRect now = control->Visible() ? pixels : QRect();
-    if (now == control->m_layerFiled) return;
-    m_grid.refile(control, control->m_layerRank, control->m_layerFiled, now);
-    control->m_layerFiled = now;
+    const QRect now = control->filedPlace();
+    if (now != was) m_grid.refile(control, control->m_layerRank, was, now);
 }
 
 void LightLayer::add(Control *control)
@@ -246,7 +240,7 @@ Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
     settlePendingSizes();
     Control *found = nullptr;
     m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c) {
-        if (c == skip || !c->m_layerFiled.contains(pixels) || !c->Enabled() || !c->takesMouse())
+        if (c == skip || !c->filedPlace().contains(pixels) || !c->Enabled() || !c->takesMouse())
             return true;
         found = c;
         return false;
@@ -259,7 +253,7 @@ std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
     settlePendingSizes();
     std::vector<Control *> meeting;
     m_grid.frontToBack(pixels, [&](Control *c) {
-        if (c->m_layerFiled.intersects(pixels)) meeting.push_back(c);
+        if (c->filedPlace().intersects(pixels)) meeting.push_back(c);
         return true;
     });
     std::reverse(meeting.begin(), meeting.end());
@@ -445,7 +439,7 @@ std::vector<PlaceGrid::Filed> LightLayer::paintedIn(const QRegion &area) const
         while (a != aEnd || b != apart.rend()) {
             const PlaceGrid::Filed &f =
                 b == apart.rend() || (a != aEnd && a->rank > b->rank) ? *a++ : *b++;
-            const QRect &at = f.control->m_layerFiled;
+            const QRect at = f.control->filedPlace();
             if (!open.meetsIn(cell, key, at)) continue;
             painted.push_back(f);
             if (coversItsArea(f.control) && !open.cutIn(cell, key, at)) return;

@@ -45,8 +45,9 @@ public:
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
     // The shown controls whose areas meet an area, back to front: those a repaint of it draws.
     std::vector<Control *> controlsMeeting(const QRect &pixels) const;
-    // A control's place on the layer changed, or it was shown or hidden.
-    void placeChanged(Control *control, const QRect &pixels);
+    // A control's place on the layer changed, or it was shown or hidden: it was filed at was
+    // (its place as it was while shown, else nothing).
+    void placeChanged(Control *control, const QRect &was);
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
@@ -135,10 +136,10 @@ private:
     std::vector<PlaceGrid::Filed> paintedIn(const QRegion &area) const;
 
     Holder *m_holder;
-    // The controls by rank, back to front. Each control keeps its own rank and the rectangle
-    // it is filed under (Control::m_layerRank, m_layerFiled), so the layer holds one entry a
-    // control. One taken away leaves its entry empty, keeping its rank for the searches by
-    // rank, until the empty ones are many: taking thousands away one by one moves nothing.
+    // The controls by rank, back to front. Each control keeps its own rank (Control::m_layerRank)
+    // and tells where it was filed as it changes, so the layer holds one entry a control. One taken
+    // away leaves its entry empty, keeping its rank for the searches by rank, until the empty ones
+    // are many: taking thousands away one by one moves nothing.
     struct Stacked {
         std::uint64_t rank;
         Control *control; // nullptr: taken away

@@ -276,9 +276,9 @@ const QWidget *Control::surface() const
     return m_lightweight ? static_cast<QWidget *>(m_layer) : m_widget.data();
 }
 
-namespace {
 // Works out the pending sizes before a window paints, so that the areas they change are
-// painted in the same frame.
+// painted in the same frame. Each control pending knows its place in the list, so that one
+// taken away meanwhile leaves its place empty at once.
 class SizeSettler : public QObject {
 public:
     static SizeSettler &instance()
@@ -288,7 +288,8 @@ public:
     }
     void add(Control *control, QWidget *window)
     {
-        m_pending.emplace_back(control);
+        control->m_pendingAt = int(m_pending.size());
+        m_pending.push_back(control);
         if (!window) return;
         if (!m_windows.contains(window)) {
             window->installEventFilter(this);
@@ -302,12 +303,32 @@ public:
                                         Qt::LowEventPriority);
         }
     }
+    void forget(Control *control)
+    {
+        if (control->m_pendingAt < 0) return;
+        m_pending[std::size_t(control->m_pendingAt)] = nullptr;
+        control->m_pendingAt = -1;
+    }
 
+    // Those pending when it starts; a settling within (a handler that looks for a control at a
+    // point) works out the rest of them and those added since.
     void settle()
     {
-        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
-        for (const QPointer<Control> &c : pending)
-            if (c) runGuarded("size", [&] { c->settleSize(); });
+        const bool outermost = m_settling++ == 0;
+        const std::size_t count = m_pending.size();
+        for (std::size_t i = 0; i < count && i < m_pending.size(); ++i) {
+            Control *c = std::exchange(m_pending[i], nullptr);
+            if (!c) continue;
+            c->m_pendingAt = -1;
+            runGuarded("size", [&] { c->settleSize(); });
+        }
+        --m_settling;
+        if (!outermost) return;
+        const std::size_t done = std::min(count, m_pending.size());
+        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(done));
+        for (std::size_t i = 0; i < m_pending.size(); ++i)
+            if (m_pending[i]) m_pending[i]->m_pendingAt = int(i);
+        if (m_pending.empty()) m_pending = {};
     }
 
 protected:
@@ -321,18 +342,18 @@ protected:
     }
 
 private:
-    std::vector<QPointer<Control>> m_pending;
+    std::vector<Control *> m_pending;
+    int m_settling = 0;
     QList<QPointer<QWidget>> m_windows;
     QList<QPointer<QWidget>> m_asked; // sent a repaint since the last settling
 };
-} // namespace
 
 void Control::sizePending()
 {
     if (!m_lightweight || !m_layer) return measureSize();
     if (m_sizePending) return;
     m_sizePending = true;
-    SizeSettler::instance().add(this, m_layer->window());
+    if (m_pendingAt < 0) SizeSettler::instance().add(this, m_layer->window());
 }
 
 void settlePendingSizes()
@@ -403,6 +424,7 @@ UpdatesPaused::~UpdatesPaused()
 Control::~Control()
 {
     underlinedControls().erase(this);
+    if (m_pendingAt >= 0) SizeSettler::instance().forget(this);
     m_cursor.reset();
     if (LightLayer *l = layer()) {
         l->remove(this);

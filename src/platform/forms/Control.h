@@ -85,6 +85,7 @@ Control *controlAt(const QWidget *widget, const QPoint &pixels, const Control *s
 Control *controlAtGlobal(const QPoint &globalPixels, const Control *skip = nullptr);
 
 class LightLayer;
+class SizeSettler;
 
 // The events a control raises: those it shares with forms, and its own.
 struct ControlEvents : InputEvents {
@@ -323,6 +324,7 @@ protected:
 
 private:
     friend class LightLayer;
+    friend class SizeSettler;
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();
     void placeInStack();
@@ -337,12 +339,10 @@ private:
     LightLayer *m_layer = nullptr;
     Holder *m_holder;
     QString m_name;
-    int m_index = -1;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     WinColor m_backColor = vbButtonFace;
     WinColor m_foreColor = vbButtonText;
     QFont m_font;
-    int m_mousePointer = vbDefault;
     // Shared by the elements of an array copied from one another: one picture for thousands.
     std::shared_ptr<const QPixmap> m_mouseIcon;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
@@ -353,6 +353,9 @@ private:
     // Where the layer has a lightweight control filed: its place while shown, else nowhere.
     // Every change of either is told to the layer with where it was filed before.
     QRect filedPlace() const { return m_visible ? m_pixels : QRect(); }
+    int m_index = -1;
+    int m_mousePointer = vbDefault;
+    int m_pendingAt = -1; // its place among the sizes left to work out (-1: none)
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;

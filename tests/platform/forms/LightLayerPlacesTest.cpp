@@ -418,4 +418,31 @@ TEST_F(LightLayerPlacesTest, ControlsComingAndGoingOverManyCellsAreFoundWhereThe
     check("made again");
 }
 
+// Auto-sized labels wait to be measured until something looks for a control or the holder
+// paints. Those taken away meanwhile are passed over: before the wait ends, after one was
+// measured early by a read, and by the Resize handler of another as it is measured.
+TEST_F(LightLayerPlacesTest, LabelsTakenAwayWhileWaitingToBeMeasuredArePassedOver)
+{
+    const auto name = [](int n) { return QStringLiteral("w%1").arg(n); };
+    for (int n = 0; n < 60; ++n) {
+        auto &label = make<Label>(name(n), {10, 10 + 20 * (n % 30), 5, 5});
+        label.setAutoSize(true);
+        label.setCaption(QStringLiteral("waiting to be measured %1").arg(n));
+    }
+    EXPECT_GT(at("w3").Width(), 5 * 15); // read: measured now
+    at("w10").events.Resize = [&] {
+        controls.erase(name(11));
+        controls.erase(name(50));
+        layer().controlAt({0, 0}); // looks for a control while the others still wait
+    };
+    for (int n : {0, 3, 59, 20, 21, 22})
+        controls.erase(name(n));
+    layer().controlAt({0, 0});
+    EXPECT_EQ(controls.size(), 52u);
+    for (const auto &[n, control] : controls)
+        EXPECT_GT(control->pixelRect().width(), 40) << n.toStdString();
+    for (QPoint p : {QPoint(12, 12), QPoint(60, 12), QPoint(12, 210), QPoint(100, 590)})
+        EXPECT_EQ(layer().controlAt(p), walkedAt(p)) << p.x() << "," << p.y();
+}
+
 } // namespace

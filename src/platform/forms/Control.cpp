@@ -121,6 +121,14 @@ std::unordered_set<Control *> &underlinedControls()
     static std::unordered_set<Control *> controls;
     return controls;
 }
+
+// The one copy of a name. Names are few (the controls of each form and array): the copies
+// stay, where they are (a set's elements do not move).
+const QString *keptName(const QString &name)
+{
+    static std::unordered_set<QString> names;
+    return &*names.insert(name).first;
+}
 } // namespace
 
 std::vector<Control *> Control::underlined()
@@ -138,7 +146,7 @@ void Control::noteUnderline()
 }
 
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
-    : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
+    : m_widget(widget), m_holder(&holder), m_name(keptName(name)), m_stackStamp(++s_lastStamp)
 {
     if (!widget) {
         m_lightweight = true;
@@ -171,7 +179,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
 }
 
 Control::Control(Holder &holder, const QString &name)
-    : m_holder(&holder), m_name(name), m_lightweight(true), m_stackStamp(++s_lastStamp)
+    : m_holder(&holder), m_name(keptName(name)), m_lightweight(true), m_stackStamp(++s_lastStamp)
 {
     if (QWidget *w = holder.holderWidget()) m_font = w->font();
     noteUnderline();

@@ -138,7 +138,7 @@ public:
     // Pixels of the control's inner area from and to the screen.
     QPoint mapFromGlobal(const QPoint &globalPixels) const;
     QPoint mapToGlobal(const QPoint &clientPixels) const;
-    QString Name() const { return m_name; }
+    QString Name() const { return *m_name; }
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
@@ -338,7 +338,9 @@ private:
     // The layer a lightweight control is drawn on; the layer forgets its controls as it goes.
     LightLayer *m_layer = nullptr;
     Holder *m_holder;
-    QString m_name;
+    // One copy of each name, kept for the program's life: the thousands of elements of an array
+    // share theirs.
+    const QString *m_name;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     WinColor m_backColor = vbButtonFace;
     WinColor m_foreColor = vbButtonText;

@@ -324,6 +324,7 @@ protected:
 
 private:
     friend class LightLayer;
+    friend class PlaceGrid;
     friend class SizeSettler;
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();

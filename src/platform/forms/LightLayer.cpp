@@ -131,9 +131,9 @@ void LightLayer::settleKinds()
         }
         if (!control->windowedKind()) break;
         const std::uint64_t rank = rankOf({true, --m_back});
-        m_grid.unfile(control, control->m_layerRank, control->filedPlace());
-        m_grid.file(control, rank, control->filedPlace());
+        m_grid.unfile(control, control->filedPlace());
         last->rank = control->m_layerRank = rank;
+        m_grid.file(control, control->filedPlace());
         windowed = last;
     }
 }
@@ -150,7 +150,7 @@ void LightLayer::take(Control *control)
     if (control->m_layerRank == 0) return;
     const auto entry = entryOf(control->m_layerRank);
     if (entry == m_stack.end() || entry->control != control) return;
-    m_grid.unfile(control, control->m_layerRank, control->filedPlace());
+    m_grid.unfile(control, control->filedPlace());
     control->m_layerRank = 0;
     ++m_edits;
     // Taken from either end, the entry goes; else it is left empty until the empty ones are
@@ -175,8 +175,8 @@ void LightLayer::insert(Control *control, StackKey key)
     control->settleSize();
     take(control);
     const std::uint64_t rank = rankOf(key);
-    m_grid.file(control, rank, control->filedPlace());
     control->m_layerRank = rank;
+    m_grid.file(control, control->filedPlace());
     // Almost always at the front or the back, where nothing moves.
     if (m_stack.empty() || m_stack.back().rank < rank)
         m_stack.push_back({rank, control});
@@ -203,7 +203,7 @@ void LightLayer::placeChanged(Control *control, const QRect &was)
 {
     if (control->m_layerRank == 0) return;
     const QRect now = control->filedPlace();
-    if (now != was) m_grid.refile(control, control->m_layerRank, was, now);
+    if (now != was) m_grid.refile(control, was, now);
 }
 
 void LightLayer::add(Control *control)
@@ -422,12 +422,12 @@ void LightLayer::showPointerOf(Control *control)
 // Walked from the front, the controls end where those met so far cover the whole area with
 // paint of their own: thousands of shortcuts piled on the same places cost a repaint those
 // on top, not all of them.
-std::vector<PlaceGrid::Filed> LightLayer::paintedIn(const QRegion &area) const
+std::vector<LightLayer::Stacked> LightLayer::paintedIn(const QRegion &area) const
 {
     settlePendingSizes();
     // Each cell from the front: a control is drawn when it meets what the opaque controls in
     // front of it leave of the area in the cell, and a cell is left once they cover its part.
-    std::vector<PlaceGrid::Filed> painted;
+    std::vector<Stacked> painted;
     AreaCells open(area);
     const PlaceGrid::Filing &apart = m_grid.keptApart();
     const auto walk = [&](std::uint64_t key, const PlaceGrid::Filing *here) {
@@ -438,10 +438,10 @@ std::vector<PlaceGrid::Filed> LightLayer::paintedIn(const QRegion &area) const
         auto b = apart.rbegin();
         while (a != aEnd || b != apart.rend()) {
             const PlaceGrid::Filed &f =
-                b == apart.rend() || (a != aEnd && a->rank > b->rank) ? *a++ : *b++;
+                b == apart.rend() || (a != aEnd && a->rank() > b->rank()) ? *a++ : *b++;
             const QRect at = f.control->filedPlace();
             if (!open.meetsIn(cell, key, at)) continue;
-            painted.push_back(f);
+            painted.push_back({f.rank(), f.control});
             if (coversItsArea(f.control) && !open.cutIn(cell, key, at)) return;
         }
     };
@@ -458,11 +458,9 @@ std::vector<PlaceGrid::Filed> LightLayer::paintedIn(const QRegion &area) const
     }
     // Back to front, each once.
     std::sort(painted.begin(), painted.end(),
-              [](const PlaceGrid::Filed &a, const PlaceGrid::Filed &b) { return a.rank < b.rank; });
+              [](const Stacked &a, const Stacked &b) { return a.rank < b.rank; });
     painted.erase(std::unique(painted.begin(), painted.end(),
-                              [](const PlaceGrid::Filed &a, const PlaceGrid::Filed &b) {
-                                  return a.rank == b.rank;
-                              }),
+                              [](const Stacked &a, const Stacked &b) { return a.rank == b.rank; }),
                   painted.end());
     return painted;
 }
@@ -475,7 +473,7 @@ void LightLayer::paintEvent(QPaintEvent *event)
     const QRect bounds = dirty.boundingRect();
     const bool oneRect = dirty.rectCount() <= 1;
     const std::uint64_t edits = m_edits;
-    for (const PlaceGrid::Filed &f : paintedIn(dirty)) {
+    for (const Stacked &f : paintedIn(dirty)) {
         // A picture box's Paint handler may give it a widget, taking it off this layer, or take
         // other controls away.
         if (m_edits != edits && !holds(f.control, f.rank)) continue;

@@ -131,9 +131,6 @@ private:
     void insert(Control *control, StackKey key);
     // Whether a control, as it was at a rank, is still on this layer there: it may be gone.
     bool holds(const Control *control, std::uint64_t rank) const;
-    // The shown controls a repaint of an area draws, back to front, with their ranks: without
-    // those that opaque controls above them hide there.
-    std::vector<PlaceGrid::Filed> paintedIn(const QRegion &area) const;
 
     Holder *m_holder;
     // The controls by rank, back to front. Each control keeps its own rank (Control::m_layerRank)
@@ -145,6 +142,9 @@ private:
         Control *control; // nullptr: taken away
     };
     std::deque<Stacked> m_stack;
+    // The shown controls a repaint of an area draws, back to front, with their ranks: without
+    // those that opaque controls above them hide there.
+    std::vector<Stacked> paintedIn(const QRegion &area) const;
     std::size_t m_emptied = 0; // entries of m_stack taken away
     std::deque<Stacked>::iterator entryOf(std::uint64_t rank);
     std::deque<Stacked>::const_iterator entryOf(std::uint64_t rank) const;

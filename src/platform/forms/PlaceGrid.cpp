@@ -38,7 +38,7 @@ PlaceGrid::Filing &PlaceGrid::Filing::operator=(Filing &&other) noexcept
     return *this;
 }
 
-void PlaceGrid::Filing::put(Control *control, std::uint64_t rank)
+void PlaceGrid::Filing::put(Control *control)
 {
     if (m_size == m_capacity) {
         // Exactly as many up to a few, then half as many again.
@@ -49,17 +49,18 @@ void PlaceGrid::Filing::put(Control *control, std::uint64_t rank)
         m_data = static_cast<Filed *>(grown);
         m_capacity = capacity;
     }
+    const std::uint64_t rank = rankOf(control);
     Filed *place = std::upper_bound(m_data, m_data + m_size, rank,
-                                    [](std::uint64_t r, const Filed &f) { return r < f.rank; });
+                                    [](std::uint64_t r, const Filed &f) { return r < f.rank(); });
     std::memmove(place + 1, place, std::size_t(m_data + m_size - place) * sizeof(Filed));
-    *place = {rank, control};
+    *place = {control};
     ++m_size;
 }
 
-void PlaceGrid::Filing::take(Control *control, std::uint64_t rank)
+void PlaceGrid::Filing::take(Control *control)
 {
-    Filed *at = std::lower_bound(m_data, m_data + m_size, rank,
-                                 [](const Filed &f, std::uint64_t r) { return f.rank < r; });
+    Filed *at = std::lower_bound(m_data, m_data + m_size, rankOf(control),
+                                 [](const Filed &f, std::uint64_t r) { return f.rank() < r; });
     if (at == m_data + m_size || at->control != control) return;
     std::memmove(at, at + 1, std::size_t(m_data + m_size - at - 1) * sizeof(Filed));
     if (--m_size == 0) {
@@ -141,28 +142,28 @@ void PlaceGrid::emptyCell(Cell *cell)
     --m_filled;
 }
 
-void PlaceGrid::unfile(Control *control, std::uint64_t rank, const QRect &at)
+void PlaceGrid::unfile(Control *control, const QRect &at)
 {
     if (at.isEmpty()) return;
-    if (wide(at)) return m_wide.take(control, rank);
+    if (wide(at)) return m_wide.take(control);
     const grid::Cells c = cellsOf(at);
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y) {
             Cell *cell = findCell(key(x, y));
             if (!cell) continue;
-            cell->filing.take(control, rank);
+            cell->filing.take(control);
             if (cell->filing.empty()) emptyCell(cell);
         }
 }
 
-void PlaceGrid::file(Control *control, std::uint64_t rank, const QRect &at)
+void PlaceGrid::file(Control *control, const QRect &at)
 {
     if (at.isEmpty()) return;
-    if (wide(at)) return m_wide.put(control, rank);
+    if (wide(at)) return m_wide.put(control);
     const grid::Cells c = cellsOf(at);
     for (int x = c.left; x <= c.right; ++x)
         for (int y = c.top; y <= c.bottom; ++y)
-            cellFor(key(x, y)).put(control, rank);
+            cellFor(key(x, y)).put(control);
 }
 
 const PlaceGrid::Filing *PlaceGrid::filingAt(std::uint64_t key) const
@@ -212,21 +213,19 @@ void PlaceGrid::frontToBack(const QRect &area, const Visit &visit) const
     for (const Filing *filing : filingsMeeting(area))
         walks.push_back({filing->data(), filing->data() + filing->size()});
     const auto behind = [&](std::size_t a, std::size_t b) {
-        return walks[a].next[-1].rank < walks[b].next[-1].rank;
+        return walks[a].next[-1].rank() < walks[b].next[-1].rank();
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(behind)> fronts(behind);
     for (std::size_t i = 0; i < walks.size(); ++i)
         if (walks[i].next != walks[i].first) fronts.push(i);
-    bool visited = false;
-    std::uint64_t lastRank = 0;
+    const Control *last = nullptr;
     while (!fronts.empty()) {
         const std::size_t i = fronts.top();
         fronts.pop();
         const Filed &f = *--walks[i].next;
         if (walks[i].next != walks[i].first) fronts.push(i);
-        if (visited && f.rank == lastRank) continue;
-        visited = true;
-        lastRank = f.rank;
+        if (f.control == last) continue;
+        last = f.control;
         if (!visit(f.control)) return;
     }
 }

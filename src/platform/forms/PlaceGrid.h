@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/Control.h"
+
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -15,7 +17,8 @@ class Control;
 // (a line across the holder) is kept apart and always handed out. Each control is filed with
 // its rank in the stack (higher: nearer the front), and each cell keeps its controls by rank,
 // so that a walk from the front can stop once the controls it met cover what it looks for.
-// The rectangles are not kept here: the caller keeps each control's with the control, one copy
+// Neither the ranks nor the rectangles are kept here: each control keeps its rank (given it
+// before it is filed, changed only while it is not) and the caller its rectangle, one copy
 // however many cells it spans (thousands of controls, each under a few cells).
 class PlaceGrid {
 public:
@@ -24,13 +27,13 @@ public:
     PlaceGrid &operator=(const PlaceGrid &) = delete;
 
     // Files a control under a rectangle (an empty one: nowhere), and takes it away again with
-    // the same rank and rectangle.
-    void file(Control *control, std::uint64_t rank, const QRect &at);
-    void unfile(Control *control, std::uint64_t rank, const QRect &at);
-    void refile(Control *control, std::uint64_t rank, const QRect &was, const QRect &now)
+    // the same rectangle, both at its rank.
+    void file(Control *control, const QRect &at);
+    void unfile(Control *control, const QRect &at);
+    void refile(Control *control, const QRect &was, const QRect &now)
     {
-        unfile(control, rank, was);
-        file(control, rank, now);
+        unfile(control, was);
+        file(control, now);
     }
     // Hands the controls filed where the area lies to visit, each once, from the front to the
     // back, until visit answers false. Some only come near the area.
@@ -38,8 +41,8 @@ public:
     void frontToBack(const QRect &area, const Visit &visit) const;
 
     struct Filed {
-        std::uint64_t rank;
         Control *control;
+        std::uint64_t rank() const { return rankOf(control); }
     };
     // The controls filed under one cell, back to front, in one block about their number: most
     // cells hold a few.
@@ -67,8 +70,8 @@ public:
         }
         // A control comes to the front far more often than anywhere else: its place is then
         // the end.
-        void put(Control *control, std::uint64_t rank);
-        void take(Control *control, std::uint64_t rank);
+        void put(Control *control);
+        void take(Control *control);
 
     private:
         Filed *m_data = nullptr;
@@ -81,6 +84,7 @@ public:
     std::vector<std::uint64_t> filledCells(const QRect &area) const;
 
 private:
+    static std::uint64_t rankOf(const Control *control) { return control->m_layerRank; }
     // The cells filled where the area lies, and the controls kept apart when there are any.
     std::vector<const Filing *> filingsMeeting(const QRect &area) const;
 

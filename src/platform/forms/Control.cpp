@@ -121,6 +121,14 @@ std::unordered_set<Control *> &underlinedControls()
     static std::unordered_set<Control *> controls;
     return controls;
 }
+
+// The one copy of a name. Names are few (the controls of each form and array): the copies
+// stay, where they are (a set's elements do not move).
+const QString *keptName(const QString &name)
+{
+    static std::unordered_set<QString> names;
+    return &*names.insert(name).first;
+}
 } // namespace
 
 std::vector<Control *> Control::underlined()
@@ -138,7 +146,7 @@ void Control::noteUnderline()
 }
 
 Control::Control(Holder &holder, QWidget *widget, const QString &name)
-    : m_widget(widget), m_holder(&holder), m_name(name), m_stackStamp(++s_lastStamp)
+    : m_widget(widget), m_holder(&holder), m_name(keptName(name)), m_stackStamp(++s_lastStamp)
 {
     if (!widget) {
         m_lightweight = true;
@@ -171,7 +179,7 @@ Control::Control(Holder &holder, QWidget *widget, const QString &name)
 }
 
 Control::Control(Holder &holder, const QString &name)
-    : m_holder(&holder), m_name(name), m_lightweight(true), m_stackStamp(++s_lastStamp)
+    : m_holder(&holder), m_name(keptName(name)), m_lightweight(true), m_stackStamp(++s_lastStamp)
 {
     if (QWidget *w = holder.holderWidget()) m_font = w->font();
     noteUnderline();
@@ -191,7 +199,7 @@ void Control::joinLayer(Holder &holder)
 
 LightLayer *Control::layer() const
 {
-    return static_cast<LightLayer *>(m_layer.data());
+    return m_layer;
 }
 
 QWidget *Control::widget()
@@ -268,17 +276,17 @@ bool Control::handlesFocus() const
 
 QWidget *Control::surface()
 {
-    return m_lightweight ? m_layer.data() : m_widget.data();
+    return m_lightweight ? static_cast<QWidget *>(m_layer) : m_widget.data();
 }
 
 const QWidget *Control::surface() const
 {
-    return m_lightweight ? m_layer.data() : m_widget.data();
+    return m_lightweight ? static_cast<QWidget *>(m_layer) : m_widget.data();
 }
 
-namespace {
 // Works out the pending sizes before a window paints, so that the areas they change are
-// painted in the same frame.
+// painted in the same frame. Each control pending knows its place in the list, so that one
+// taken away meanwhile leaves its place empty at once.
 class SizeSettler : public QObject {
 public:
     static SizeSettler &instance()
@@ -288,7 +296,8 @@ public:
     }
     void add(Control *control, QWidget *window)
     {
-        m_pending.emplace_back(control);
+        control->m_pendingAt = int(m_pending.size());
+        m_pending.push_back(control);
         if (!window) return;
         if (!m_windows.contains(window)) {
             window->installEventFilter(this);
@@ -302,12 +311,32 @@ public:
                                         Qt::LowEventPriority);
         }
     }
+    void forget(Control *control)
+    {
+        if (control->m_pendingAt < 0) return;
+        m_pending[std::size_t(control->m_pendingAt)] = nullptr;
+        control->m_pendingAt = -1;
+    }
 
+    // Those pending when it starts; a settling within (a handler that looks for a control at a
+    // point) works out the rest of them and those added since.
     void settle()
     {
-        const std::vector<QPointer<Control>> pending = std::exchange(m_pending, {});
-        for (const QPointer<Control> &c : pending)
-            if (c) runGuarded("size", [&] { c->settleSize(); });
+        const bool outermost = m_settling++ == 0;
+        const std::size_t count = m_pending.size();
+        for (std::size_t i = 0; i < count && i < m_pending.size(); ++i) {
+            Control *c = std::exchange(m_pending[i], nullptr);
+            if (!c) continue;
+            c->m_pendingAt = -1;
+            runGuarded("size", [&] { c->settleSize(); });
+        }
+        --m_settling;
+        if (!outermost) return;
+        const std::size_t done = std::min(count, m_pending.size());
+        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(done));
+        for (std::size_t i = 0; i < m_pending.size(); ++i)
+            if (m_pending[i]) m_pending[i]->m_pendingAt = int(i);
+        if (m_pending.empty()) m_pending = {};
     }
 
 protected:
@@ -321,18 +350,18 @@ protected:
     }
 
 private:
-    std::vector<QPointer<Control>> m_pending;
+    std::vector<Control *> m_pending;
+    int m_settling = 0;
     QList<QPointer<QWidget>> m_windows;
     QList<QPointer<QWidget>> m_asked; // sent a repaint since the last settling
 };
-} // namespace
 
 void Control::sizePending()
 {
     if (!m_lightweight || !m_layer) return measureSize();
     if (m_sizePending) return;
     m_sizePending = true;
-    SizeSettler::instance().add(this, m_layer->window());
+    if (m_pendingAt < 0) SizeSettler::instance().add(this, m_layer->window());
 }
 
 void settlePendingSizes()
@@ -403,7 +432,7 @@ UpdatesPaused::~UpdatesPaused()
 Control::~Control()
 {
     underlinedControls().erase(this);
-    delete m_mouseIcon;
+    if (m_pendingAt >= 0) SizeSettler::instance().forget(this);
     m_cursor.reset();
     if (LightLayer *l = layer()) {
         l->remove(this);
@@ -426,7 +455,7 @@ void Control::applyGeometry()
         const QRect before = m_pixels;
         m_pixels = QRect(x, y, w, h);
         if (before == m_pixels) return;
-        if (m_layer) layer()->placeChanged(this, m_pixels);
+        if (m_layer) layer()->placeChanged(this, m_visible ? before : QRect());
         if (m_visible && m_layer) {
             layer()->markDirty(before);
             layer()->markDirty(m_pixels);
@@ -508,7 +537,7 @@ void Control::setVisible(bool visible)
         if (visible == m_visible) return;
         m_visible = visible;
         if (LightLayer *l = layer()) {
-            l->placeChanged(this, m_pixels);
+            l->placeChanged(this, visible ? QRect() : m_pixels);
             l->markDirty(m_pixels);
             if (!visible) l->controlHidden(this);
         }
@@ -673,6 +702,11 @@ int Control::stackIndex() const
     return -1;
 }
 
+void Control::setTag(const QString &tag)
+{
+    if (m_extras || !tag.isEmpty()) extras().tag = tag;
+}
+
 void Control::setToolTipText(const QString &text)
 {
     if (m_extras || !text.isEmpty()) extras().toolTip = text;
@@ -824,8 +858,7 @@ void Control::setCursorTo(const QCursor *cursor)
 
 void Control::setMouseIcon(const QPixmap &icon)
 {
-    delete m_mouseIcon;
-    m_mouseIcon = new QPixmap(icon);
+    m_mouseIcon = std::make_shared<const QPixmap>(icon);
     if (m_mousePointer == vbCustom) setMousePointer(vbCustom);
 }
 
@@ -886,12 +919,9 @@ void Control::copyLookFrom(const Control &other)
     m_foreColor = other.m_foreColor;
     m_font = other.m_font;
     noteUnderline();
-    Tag = other.Tag;
+    if (other.Tag() != Tag()) setTag(other.Tag());
     if (other.ToolTipText() != ToolTipText()) setToolTipText(other.ToolTipText());
-    if (other.m_mouseIcon) {
-        delete m_mouseIcon;
-        m_mouseIcon = new QPixmap(*other.m_mouseIcon);
-    }
+    if (other.m_mouseIcon) m_mouseIcon = other.m_mouseIcon;
     if (other.m_mousePointer == vbCustom && other.m_cursor) {
         // The same pointer: sharing the model's cursor spares making one from the picture.
         m_mousePointer = vbCustom;

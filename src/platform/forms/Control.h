@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,7 @@ Control *controlAt(const QWidget *widget, const QPoint &pixels, const Control *s
 Control *controlAtGlobal(const QPoint &globalPixels, const Control *skip = nullptr);
 
 class LightLayer;
+class SizeSettler;
 
 // The events a control raises: those it shares with forms, and its own.
 struct ControlEvents : InputEvents {
@@ -136,7 +138,7 @@ public:
     // Pixels of the control's inner area from and to the screen.
     QPoint mapFromGlobal(const QPoint &globalPixels) const;
     QPoint mapToGlobal(const QPoint &clientPixels) const;
-    QString Name() const { return m_name; }
+    QString Name() const { return *m_name; }
     int Index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
 
@@ -185,7 +187,8 @@ public:
     // lightweight control lies below every windowed one.
     int stackIndex() const;
 
-    QString Tag;
+    QString Tag() const { return m_extras ? m_extras->tag : QString(); }
+    void setTag(const QString &tag);
     QString ToolTipText() const { return m_extras ? m_extras->toolTip : QString(); }
     void setToolTipText(const QString &text);
 
@@ -320,6 +323,9 @@ protected:
     static bool loadingHidden() { return s_loadHidden > 0; }
 
 private:
+    friend class LightLayer;
+    friend class PlaceGrid;
+    friend class SizeSettler;
     void becomeWindowed(QWidget *widget);
     void settlePendingSize();
     void placeInStack();
@@ -330,18 +336,29 @@ private:
     void applyTabStop();
     void applyMousePropagation();
     QPointer<QWidget> m_widget;
-    QPointer<QWidget> m_layer; // the LightLayer a lightweight control is drawn on
+    // The layer a lightweight control is drawn on; the layer forgets its controls as it goes.
+    LightLayer *m_layer = nullptr;
     Holder *m_holder;
-    QString m_name;
-    int m_index = -1;
+    // One copy of each name, kept for the program's life: the thousands of elements of an array
+    // share theirs.
+    const QString *m_name;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     WinColor m_backColor = vbButtonFace;
     WinColor m_foreColor = vbButtonText;
     QFont m_font;
-    int m_mousePointer = vbDefault;
-    QPixmap *m_mouseIcon = nullptr;
+    // Shared by the elements of an array copied from one another: one picture for thousands.
+    std::shared_ptr<const QPixmap> m_mouseIcon;
     std::optional<QCursor> m_cursor; // kept in place: thousands of controls share one pointer
     QRect m_pixels;                  // a lightweight control's place on its holder
+    // Kept by the layer the control is drawn on: its rank in that layer's stack (0: on no
+    // layer).
+    std::uint64_t m_layerRank = 0;
+    // Where the layer has a lightweight control filed: its place while shown, else nowhere.
+    // Every change of either is told to the layer with where it was filed before.
+    QRect filedPlace() const { return m_visible ? m_pixels : QRect(); }
+    int m_index = -1;
+    int m_mousePointer = vbDefault;
+    int m_pendingAt = -1; // its place among the sizes left to work out (-1: none)
     bool m_lightweight = false;
     bool m_visible = true;
     bool m_enabled = true;
@@ -359,6 +376,7 @@ private:
     // What few of thousands of controls have, made when first set.
     struct Extras {
         QString toolTip;
+        QString tag;
         QRegion shape;
         bool shaped = false;
         QList<QObject *> inputWidgets;

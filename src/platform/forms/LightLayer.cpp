@@ -86,22 +86,55 @@ LightLayer *LightLayer::of(Holder &holder)
     return new LightLayer(holder, widget);
 }
 
+LightLayer::~LightLayer()
+{
+    // The controls still on it outlive it, on no layer.
+    for (const Stacked &entry : m_stack) {
+        if (!entry.control) continue;
+        entry.control->m_layerRank = 0;
+        entry.control->m_layer = nullptr;
+    }
+}
+
+std::deque<LightLayer::Stacked>::iterator LightLayer::entryOf(std::uint64_t rank)
+{
+    return std::lower_bound(m_stack.begin(), m_stack.end(), rank,
+                            [](const Stacked &e, std::uint64_t r) { return e.rank < r; });
+}
+
+std::deque<LightLayer::Stacked>::const_iterator LightLayer::entryOf(std::uint64_t rank) const
+{
+    return std::lower_bound(m_stack.begin(), m_stack.end(), rank,
+                            [](const Stacked &e, std::uint64_t r) { return e.rank < r; });
+}
+
+bool LightLayer::holds(const Control *control, std::uint64_t rank) const
+{
+    const auto entry = entryOf(rank);
+    return entry != m_stack.end() && entry->rank == rank && entry->control == control;
+}
+
 // A control joins while it is made, before its kind is known: the ones at the front of the
 // lightweight kinds that turned out windowed go to the back of the windowed kinds, in their
-// order.
+// order. Their entries stay where they are: the new rank lies between the same neighbours.
 void LightLayer::settleKinds()
 {
-    auto windowed = m_stack.lower_bound(StackKey{true, INT64_MIN});
+    auto windowed = entryOf(std::uint64_t(1) << 63); // the first windowed one
     while (windowed != m_stack.begin()) {
         const auto last = std::prev(windowed);
-        Control *control = last->second;
+        Control *control = last->control;
+        if (!control) {
+            // An emptied entry's lightweight rank would lie above the windowed rank given next.
+            windowed = m_stack.erase(last);
+            --m_emptied;
+            continue;
+        }
         if (!control->windowedKind()) break;
-        m_stack.erase(last);
-        Slot &slot = m_slots[control];
-        m_grid.unfile(control, rankOf(slot.key), slot.filed);
-        slot.key = {true, --m_back};
-        m_grid.file(control, rankOf(slot.key), slot.filed);
-        windowed = m_stack.emplace(slot.key, control).first;
+        const std::uint64_t rank = rankOf({true, --m_back});
+        m_grid.unfile(control, control->filedPlace());
+        last->rank = control->m_layerRank = rank;
+        m_grid.file(control, control->filedPlace());
+        windowed = last;
     }
 }
 
@@ -110,35 +143,47 @@ std::uint64_t LightLayer::rankOf(const StackKey &key)
     return (std::uint64_t(key.windowed) << 63) | std::uint64_t(key.order + (std::int64_t(1) << 62));
 }
 
-void LightLayer::reserve(std::size_t more)
-{
-    m_slots.reserve(m_slots.size() + more);
-}
+void LightLayer::reserve(std::size_t) {}
 
 void LightLayer::take(Control *control)
 {
-    const auto slot = m_slots.find(control);
-    if (slot == m_slots.end()) return;
-    m_stack.erase(slot->second.key);
-    m_grid.unfile(control, rankOf(slot->second.key), slot->second.filed);
-    m_slots.erase(slot);
+    if (control->m_layerRank == 0) return;
+    const auto entry = entryOf(control->m_layerRank);
+    if (entry == m_stack.end() || entry->control != control) return;
+    m_grid.unfile(control, control->filedPlace());
+    control->m_layerRank = 0;
     ++m_edits;
+    // Taken from either end, the entry goes; else it is left empty until the empty ones are
+    // as many as the others.
+    if (entry + 1 == m_stack.end()) {
+        m_stack.pop_back();
+    } else if (entry == m_stack.begin()) {
+        m_stack.pop_front();
+    } else {
+        entry->control = nullptr;
+        if (++m_emptied > 32 && m_emptied * 2 > m_stack.size()) {
+            std::erase_if(m_stack, [](const Stacked &e) { return !e.control; });
+            m_emptied = 0;
+        }
+    }
 }
 
 void LightLayer::insert(Control *control, StackKey key)
 {
     // Its size settled first: settling moves it, which refiles a control already filed. A
     // control added again moves to its new place.
-    const QRect pixels = control->pixelRect();
-    const QRect now = control->Visible() ? pixels : QRect();
-    const auto [slot, fresh] = m_slots.try_emplace(control);
-    if (!fresh) {
-        m_stack.erase(slot->second.key);
-        m_grid.unfile(control, rankOf(slot->second.key), slot->second.filed);
-    }
-    m_grid.file(control, rankOf(key), now);
-    slot->second = {key, now};
-    m_stack.emplace(key, control);
+    control->settleSize();
+    take(control);
+    const std::uint64_t rank = rankOf(key);
+    control->m_layerRank = rank;
+    m_grid.file(control, control->filedPlace());
+    // Almost always at the front or the back, where nothing moves.
+    if (m_stack.empty() || m_stack.back().rank < rank)
+        m_stack.push_back({rank, control});
+    else if (m_stack.front().rank > rank)
+        m_stack.push_front({rank, control});
+    else
+        m_stack.insert(entryOf(rank), {rank, control});
     ++m_edits;
 }
 
@@ -146,22 +191,19 @@ const std::vector<Control *> &LightLayer::controls() const
 {
     if (m_listedAt != m_edits) {
         m_listed.clear();
-        m_listed.reserve(m_stack.size());
-        for (const auto &[key, control] : m_stack)
-            m_listed.push_back(control);
+        m_listed.reserve(m_stack.size() - m_emptied);
+        for (const Stacked &entry : m_stack)
+            if (entry.control) m_listed.push_back(entry.control);
         m_listedAt = m_edits;
     }
     return m_listed;
 }
 
-void LightLayer::placeChanged(Control *control, const QRect &pixels)
+void LightLayer::placeChanged(Control *control, const QRect &was)
 {
-    const auto slot = m_slots.find(control);
-    if (slot == m_slots.end()) return;
-    const QRect now = control->Visible() ? pixels : QRect();
-    if (now == slot->second.filed) return;
-    m_grid.refile(control, rankOf(slot->second.key), slot->second.filed, now);
-    slot->second.filed = now;
+    if (control->m_layerRank == 0) return;
+    const QRect now = control->filedPlace();
+    if (now != was) m_grid.refile(control, was, now);
 }
 
 void LightLayer::add(Control *control)
@@ -188,39 +230,25 @@ void LightLayer::toFront(Control *control)
 
 void LightLayer::toBack(Control *control)
 {
-    const bool windowed = control->windowedKind();
-    // A control of settled kind that stays where it is filed keeps its entries and only takes
-    // its new place in them: a pass that sends thousands of icons back in turn allocates
-    // nothing.
-    const auto slot = m_slots.find(control);
-    if (slot != m_slots.end() && slot->second.key.windowed == windowed) {
-        const QRect pixels = control->pixelRect();
-        const QRect now = control->Visible() ? pixels : QRect();
-        if (now == slot->second.filed) {
-            // Already behind everything (a lightweight kind settles nothing): nothing moves.
-            if (!windowed && m_stack.begin()->second == control) return;
-            if (windowed) settleKinds();
-            const StackKey key{windowed, --m_back};
-            auto node = m_stack.extract(slot->second.key);
-            node.key() = key;
-            m_stack.insert(std::move(node));
-            m_grid.rerank(control, rankOf(slot->second.key), rankOf(key), now);
-            slot->second.key = key;
-            ++m_edits;
-            return;
-        }
+    // Already behind everything (a lightweight kind settles nothing): nothing moves. A pass
+    // that sends thousands of icons back in turn then edits nothing.
+    if (!control->windowedKind() && control->m_layerRank != 0) {
+        const auto backmost = std::find_if(m_stack.begin(), m_stack.end(),
+                                           [](const Stacked &e) { return e.control; });
+        if (backmost != m_stack.end() && backmost->control == control) return;
     }
     take(control);
-    if (windowed) settleKinds();
-    insert(control, {windowed, --m_back});
+    if (control->windowedKind()) settleKinds();
+    insert(control, {control->windowedKind(), --m_back});
 }
 
 Control *LightLayer::controlAt(const QPoint &pixels, const Control *skip) const
 {
     settlePendingSizes();
     Control *found = nullptr;
-    m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c, const QRect &filed) {
-        if (c == skip || !filed.contains(pixels) || !c->Enabled() || !c->takesMouse()) return true;
+    m_grid.frontToBack(QRect(pixels, QSize(1, 1)), [&](Control *c) {
+        if (c == skip || !c->filedPlace().contains(pixels) || !c->Enabled() || !c->takesMouse())
+            return true;
         found = c;
         return false;
     });
@@ -231,8 +259,8 @@ std::vector<Control *> LightLayer::controlsMeeting(const QRect &pixels) const
 {
     settlePendingSizes();
     std::vector<Control *> meeting;
-    m_grid.frontToBack(pixels, [&](Control *c, const QRect &filed) {
-        if (filed.intersects(pixels)) meeting.push_back(c);
+    m_grid.frontToBack(pixels, [&](Control *c) {
+        if (c->filedPlace().intersects(pixels)) meeting.push_back(c);
         return true;
     });
     std::reverse(meeting.begin(), meeting.end());
@@ -406,12 +434,12 @@ void LightLayer::showPointerOf(Control *control)
 // Walked from the front, the controls end where those met so far cover the whole area with
 // paint of their own: thousands of shortcuts piled on the same places cost a repaint those
 // on top, not all of them.
-std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
+std::vector<LightLayer::Stacked> LightLayer::paintedIn(const QRegion &area) const
 {
     settlePendingSizes();
     // Each cell from the front: a control is drawn when it meets what the opaque controls in
     // front of it leave of the area in the cell, and a cell is left once they cover its part.
-    std::vector<PlaceGrid::Filed> painted;
+    std::vector<Stacked> painted;
     AreaCells open(area);
     const PlaceGrid::Filing &apart = m_grid.keptApart();
     const auto walk = [&](std::uint64_t key, const PlaceGrid::Filing *here) {
@@ -422,10 +450,11 @@ std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
         auto b = apart.rbegin();
         while (a != aEnd || b != apart.rend()) {
             const PlaceGrid::Filed &f =
-                b == apart.rend() || (a != aEnd && a->rank > b->rank) ? *a++ : *b++;
-            if (!open.meetsIn(cell, key, f.at)) continue;
-            painted.push_back(f);
-            if (coversItsArea(f.control) && !open.cutIn(cell, key, f.at)) return;
+                b == apart.rend() || (a != aEnd && a->rank() > b->rank()) ? *a++ : *b++;
+            const QRect at = f.control->filedPlace();
+            if (!open.meetsIn(cell, key, at)) continue;
+            painted.push_back({f.rank(), f.control});
+            if (coversItsArea(f.control) && !open.cutIn(cell, key, at)) return;
         }
     };
     const QRect bounds = area.boundingRect();
@@ -441,13 +470,11 @@ std::vector<Control *> LightLayer::paintedIn(const QRegion &area) const
     }
     // Back to front, each once.
     std::sort(painted.begin(), painted.end(),
-              [](const PlaceGrid::Filed &a, const PlaceGrid::Filed &b) { return a.rank < b.rank; });
-    std::vector<Control *> controls;
-    controls.reserve(painted.size());
-    for (std::size_t n = 0; n < painted.size(); ++n)
-        if (n == 0 || painted[n].rank != painted[n - 1].rank)
-            controls.push_back(painted[n].control);
-    return controls;
+              [](const Stacked &a, const Stacked &b) { return a.rank < b.rank; });
+    painted.erase(std::unique(painted.begin(), painted.end(),
+                              [](const Stacked &a, const Stacked &b) { return a.rank == b.rank; }),
+                  painted.end());
+    return painted;
 }
 
 void LightLayer::paintEvent(QPaintEvent *event)
@@ -458,10 +485,11 @@ void LightLayer::paintEvent(QPaintEvent *event)
     const QRect bounds = dirty.boundingRect();
     const bool oneRect = dirty.rectCount() <= 1;
     const std::uint64_t edits = m_edits;
-    for (Control *c : paintedIn(dirty)) {
+    for (const Stacked &f : paintedIn(dirty)) {
         // A picture box's Paint handler may give it a widget, taking it off this layer, or take
         // other controls away.
-        if (m_edits != edits && !m_slots.contains(c)) continue;
+        if (m_edits != edits && !holds(f.control, f.rank)) continue;
+        Control *c = f.control;
         const QRect r = c->pixelRect();
         if (!c->Visible() || r.isEmpty() || !r.intersects(bounds)) continue;
         const QRegion clip = oneRect ? QRegion() : dirty.intersected(r);

@@ -7,8 +7,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
-#include <map>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 class QDropEvent;
@@ -36,8 +35,8 @@ public:
     const std::vector<Control *> &controls() const;
     void add(Control *control);
     void remove(Control *control);
-    // Room for that many more controls, made now: growing the index of thousands of controls
-    // costs one add several milliseconds.
+    // Room for that many more controls. The stack grows at its ends without moving what it
+    // holds, so nothing is made ahead; kept for callers that add thousands at once.
     void reserve(std::size_t more);
     void toFront(Control *control);
     void toBack(Control *control);
@@ -46,8 +45,9 @@ public:
     Control *controlAt(const QPoint &pixels, const Control *skip = nullptr) const;
     // The shown controls whose areas meet an area, back to front: those a repaint of it draws.
     std::vector<Control *> controlsMeeting(const QRect &pixels) const;
-    // A control's place on the layer changed, or it was shown or hidden.
-    void placeChanged(Control *control, const QRect &pixels);
+    // A control's place on the layer changed, or it was shown or hidden: it was filed at was
+    // (its place as it was while shown, else nothing).
+    void placeChanged(Control *control, const QRect &was);
     // A control's pointer changed: the pointer on the screen follows when it is over it.
     void pointerChanged(Control *control);
     // A control was hidden or taken away: when the pointer was over it, the pointer has left
@@ -99,6 +99,7 @@ protected:
 
 private:
     LightLayer(Holder &holder, QWidget *widget);
+    ~LightLayer() override;
     bool mouse(QMouseEvent *event);
     bool toolTip(QEvent *event);
     bool drop(QEvent *event);
@@ -128,21 +129,29 @@ private:
     void settleKinds();
     void take(Control *control);
     void insert(Control *control, StackKey key);
-    // The shown controls a repaint of an area draws, back to front: without those that opaque
-    // controls above them hide there.
-    std::vector<Control *> paintedIn(const QRegion &area) const;
+    // Whether a control, as it was at a rank, is still on this layer there: it may be gone.
+    bool holds(const Control *control, std::uint64_t rank) const;
 
     Holder *m_holder;
-    std::map<StackKey, Control *> m_stack;
+    // The controls by rank, back to front. Each control keeps its own rank (Control::m_layerRank)
+    // and tells where it was filed as it changes, so the layer holds one entry a control. One taken
+    // away leaves its entry empty, keeping its rank for the searches by rank, until the empty ones
+    // are many: taking thousands away one by one moves nothing.
+    struct Stacked {
+        std::uint64_t rank;
+        Control *control; // nullptr: taken away
+    };
+    std::deque<Stacked> m_stack;
+    // The shown controls a repaint of an area draws, back to front, with their ranks: without
+    // those that opaque controls above them hide there.
+    std::vector<Stacked> paintedIn(const QRegion &area) const;
+    std::size_t m_emptied = 0; // entries of m_stack taken away
+    std::deque<Stacked>::iterator entryOf(std::uint64_t rank);
+    std::deque<Stacked>::const_iterator entryOf(std::uint64_t rank) const;
     std::int64_t m_front = 0, m_back = 0; // the numbers last given at either end
     // Where the shown controls are, to find those at a point or in an area without walking
     // them all. Hidden ones are not filed: thousands waiting hidden on one spot cost nothing.
     PlaceGrid m_grid;
-    struct Slot {
-        StackKey key;
-        QRect filed; // where it is filed in the grid
-    };
-    std::unordered_map<const Control *, Slot> m_slots;
     // Counts the controls added and taken, for a walk that calls out to them.
     std::uint64_t m_edits = 0;
     // controls() as of m_listedAt edits.

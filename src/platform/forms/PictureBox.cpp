@@ -97,38 +97,55 @@ QWidget *PictureBox::makeWidget()
     // keys typed after a click on the workspace are the workspace's, not a note's. (Drawn by
     // its holder, the box hands that to the holder's widget.)
     frame->setFocusPolicy(Qt::ClickFocus);
-    m_client = new PictureSurface(this, frame);
+    auto *client = new PictureSurface(this, frame);
+    rare().client = client;
     const int b = border();
     const QSize inner = innerPixels();
-    m_client->setGeometry(b, b, inner.width(), inner.height());
-    m_client->show();
-    addInputWidget(m_client);
+    client->setGeometry(b, b, inner.width(), inner.height());
+    client->show();
+    addInputWidget(client);
     return frame;
+}
+
+PictureBox::Rare &PictureBox::rare()
+{
+    if (!m_rare) m_rare = std::make_unique<Rare>();
+    return *m_rare;
+}
+
+PictureSurface *PictureBox::client() const
+{
+    return m_rare ? m_rare->client.data() : nullptr;
+}
+
+const QImage *PictureBox::onScreen() const
+{
+    return m_rare && !m_rare->screen.isNull() ? &m_rare->screen : nullptr;
 }
 
 QWidget *PictureBox::clientWidget()
 {
     widget();
-    return m_client;
+    return client();
 }
 
 const QWidget *PictureBox::clientWidget() const
 {
-    return m_client;
+    return client();
 }
 
 void PictureBox::updateInner(const QRect &pixels)
 {
-    if (m_client)
-        m_client->update(pixels);
+    if (PictureSurface *c = client())
+        c->update(pixels);
     else
         updateLook(pixels.translated(clientOrigin()));
 }
 
 void PictureBox::updateInner()
 {
-    if (m_client)
-        m_client->update();
+    if (PictureSurface *c = client())
+        c->update();
     else
         updateLook();
 }
@@ -183,8 +200,10 @@ void PictureBox::resetDrawing()
 {
     ++m_drawingVersion;
     m_image = QImage();
-    m_screen = QImage();
-    m_drawnOnScreen = QRegion();
+    if (m_rare) {
+        m_rare->screen = QImage();
+        m_rare->drawnOnScreen = QRegion();
+    }
     updateInner();
 }
 
@@ -193,18 +212,18 @@ void PictureBox::applyGeometry()
     // The drawing is sized before Resize is raised, so that the handler can draw on it.
     const int b = border();
     const QSize inner = innerPixels();
-    const QSize before = m_client ? m_client->size() : QSize();
-    if (m_client) m_client->setGeometry(b, b, inner.width(), inner.height());
+    const QSize before = client() ? client()->size() : QSize();
+    if (client()) client()->setGeometry(b, b, inner.width(), inner.height());
     // A resized drawing keeps what was drawn; new area shows BackColor and Picture.
     if (!m_image.isNull() && m_image.size() != inner.expandedTo(QSize(1, 1))) {
         ++m_drawingVersion;
         QImage grown = blank(inner);
         QPainter(&grown).drawImage(0, 0, m_image);
         m_image = grown;
-        if (!m_screen.isNull()) {
+        if (const QImage *shown = onScreen()) {
             QImage screen = blank(inner);
-            QPainter(&screen).drawImage(0, 0, m_screen);
-            m_screen = screen;
+            QPainter(&screen).drawImage(0, 0, *shown);
+            m_rare->screen = screen;
         }
     }
     Control::applyGeometry();
@@ -213,8 +232,9 @@ void PictureBox::applyGeometry()
     else
         updateLook();
     const bool grew = inner.width() > before.width() || inner.height() > before.height();
-    if (m_client && grew && m_client->isVisible())
-        markOpaqueWithin(m_client, QRegion(m_client->rect()) - QRect(QPoint(0, 0), before));
+    PictureSurface *c = client();
+    if (c && grew && c->isVisible())
+        markOpaqueWithin(c, QRegion(c->rect()) - QRect(QPoint(0, 0), before));
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -228,10 +248,10 @@ void PictureBox::setAutoRedraw(bool on)
     if (on == m_autoRedraw) return;
     m_autoRedraw = on;
     // Turning it on shows the persistent drawing again; screen-only drawings are gone.
-    if (on && !m_screen.isNull()) {
+    if (on && onScreen()) {
         ++m_drawingVersion;
-        m_screen = QImage();
-        m_drawnOnScreen = QRegion();
+        m_rare->screen = QImage();
+        m_rare->drawnOnScreen = QRegion();
         updateInner();
     }
 }
@@ -256,17 +276,18 @@ void PictureBox::applyColors()
 
 void PictureBox::Cls()
 {
-    m_currentX = 0;
-    m_currentY = 0;
+    if (m_rare) m_rare->currentX = m_rare->currentY = 0;
     if (m_autoRedraw) {
         resetDrawing();
         return;
     }
     // Without AutoRedraw, Cls removes only what lies on the screen: with nothing there, the
     // drawing stays as it was.
-    if (!m_screen.isNull()) ++m_drawingVersion;
-    m_screen = QImage();
-    m_drawnOnScreen = QRegion();
+    if (m_rare) {
+        if (!m_rare->screen.isNull()) ++m_drawingVersion;
+        m_rare->screen = QImage();
+        m_rare->drawnOnScreen = QRegion();
+    }
     updateInner();
 }
 
@@ -281,45 +302,48 @@ QImage &PictureBox::target()
     ++m_drawingVersion;
     drawing();
     if (m_autoRedraw) {
-        m_screen = QImage();
+        if (m_rare) m_rare->screen = QImage();
         return m_image;
     }
-    if (m_screen.isNull()) m_screen = m_image.copy();
-    return m_screen;
+    Rare &r = rare();
+    if (r.screen.isNull()) r.screen = m_image.copy();
+    return r.screen;
 }
 
 void PictureBox::drawn(const QRect &pixels)
 {
-    if (!m_autoRedraw) m_drawnOnScreen += pixels;
-    if (!m_painting) updateInner(pixels);
+    if (!m_autoRedraw) rare().drawnOnScreen += pixels;
+    if (!m_rare || !m_rare->painting) updateInner(pixels);
 }
 
 // Refresh repaints from the persistent drawing: what was drawn on the screen alone is gone.
 void PictureBox::beforeRefresh()
 {
-    if (!m_autoRedraw) m_drawnOnScreen = QRegion();
+    if (!m_autoRedraw && m_rare) m_rare->drawnOnScreen = QRegion();
 }
 
 void PictureBox::paintSurface(QPainter &painter, const QRegion &region)
 {
     if (!m_autoRedraw) {
-        // A repaint that we did not cause uncovers the persistent drawing there.
-        const QRegion uncovered = region - m_drawnOnScreen;
-        if (!m_screen.isNull() && !uncovered.isEmpty()) {
-            QPainter restore(&m_screen);
-            restore.setClipRegion(uncovered);
-            restore.setCompositionMode(QPainter::CompositionMode_Source);
-            restore.drawImage(0, 0, drawing());
+        if (m_rare) {
+            // A repaint that we did not cause uncovers the persistent drawing there.
+            const QRegion uncovered = region - m_rare->drawnOnScreen;
+            if (!m_rare->screen.isNull() && !uncovered.isEmpty()) {
+                QPainter restore(&m_rare->screen);
+                restore.setClipRegion(uncovered);
+                restore.setCompositionMode(QPainter::CompositionMode_Source);
+                restore.drawImage(0, 0, drawing());
+            }
+            m_rare->drawnOnScreen = QRegion();
         }
-        m_drawnOnScreen = QRegion();
         if (events.Paint) {
-            m_painting = true;
+            rare().painting = true;
             events.Paint();
-            m_painting = false;
+            m_rare->painting = false;
         }
     }
-    if (!m_screen.isNull()) {
-        painter.drawImage(0, 0, m_screen);
+    if (const QImage *shown = onScreen()) {
+        painter.drawImage(0, 0, *shown);
     } else if (!m_image.isNull()) {
         painter.drawImage(0, 0, m_image);
     } else {
@@ -438,7 +462,7 @@ void PictureBox::PaintImage(const QImage &image)
     if (m_autoRedraw) {
         ++m_drawingVersion;
         m_image = image;
-        m_screen = QImage();
+        if (m_rare) m_rare->screen = QImage();
     } else {
         target() = image;
     }
@@ -455,15 +479,16 @@ void PictureBox::Print(const QString &text)
     // Line breaks in the text start new lines at the left edge, as separate Print calls would.
     const QStringList lines =
         QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
-    double x = m_currentX;
+    Rare &pen = rare();
+    double x = pen.currentX;
     for (const QString &line : lines) {
-        const QPoint at(twipsToPixelsX(x), twipsToPixelsY(m_currentY));
+        const QPoint at(twipsToPixelsX(x), twipsToPixelsY(pen.currentY));
         painter.drawText(at.x(), at.y() + fm.ascent(), line);
         drawn(QRect(at, QSize(fm.horizontalAdvance(line) + 1, fm.height())));
-        m_currentY += pixelsToTwipsY(fm.height());
+        pen.currentY += pixelsToTwipsY(fm.height());
         x = 0;
     }
-    m_currentX = 0;
+    pen.currentX = 0;
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2)
@@ -478,8 +503,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, WinColor color
     const QRgb rgb = toQColor(color).rgb();
     const int px1 = twipsToPixelsX(x1), py1 = twipsToPixelsY(y1);
     const int px2 = twipsToPixelsX(x2), py2 = twipsToPixelsY(y2);
-    m_currentX = x2;
-    m_currentY = y2;
+    rare().currentX = x2;
+    m_rare->currentY = y2;
     const QString flags = box.toUpper();
     if (flags.startsWith(QLatin1Char('B'))) {
         const QRect r = spanning(px1, py1, px2, py2);
@@ -530,14 +555,14 @@ void PictureBox::PSet(double x, double y, WinColor color)
 {
     const int px = twipsToPixelsX(x), py = twipsToPixelsY(y);
     plot(target(), px, py, toQColor(color).rgb());
-    m_currentX = x;
-    m_currentY = y;
+    rare().currentX = x;
+    m_rare->currentY = y;
     drawn(QRect(px, py, 1, 1));
 }
 
 WinColor PictureBox::Point(double x, double y) const
 {
-    const QImage &image = m_screen.isNull() ? drawing() : m_screen;
+    const QImage &image = onScreen() ? *onScreen() : drawing();
     const int px = twipsToPixelsX(x), py = twipsToPixelsY(y);
     const QSize inner = innerPixels();
     if (px < 0 || py < 0 || px >= inner.width() || py >= inner.height()) return -1;
@@ -546,7 +571,7 @@ WinColor PictureBox::Point(double x, double y) const
 
 void PictureBox::copyPoints(int left, int top, QImage &image) const
 {
-    const QImage &source = m_screen.isNull() ? drawing() : m_screen;
+    const QImage &source = onScreen() ? *onScreen() : drawing();
     const QSize inner = innerPixels();
     std::vector<int> columns(std::size_t(std::max(0, image.width())));
     // Where pixels map onto pixels one to one, a row is copied as it is (the colours of 32-bit

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <memory>
 #include <optional>
 
 namespace forms {
@@ -55,10 +56,10 @@ public:
     void setBorderStyle(int style);
     double ScaleWidth() const;
     double ScaleHeight() const;
-    double CurrentX() const { return m_currentX; }
-    double CurrentY() const { return m_currentY; }
-    void setCurrentX(double x) { m_currentX = x; }
-    void setCurrentY(double y) { m_currentY = y; }
+    double CurrentX() const { return m_rare ? m_rare->currentX : 0; }
+    double CurrentY() const { return m_rare ? m_rare->currentY : 0; }
+    void setCurrentX(double x) { rare().currentX = x; }
+    void setCurrentY(double y) { rare().currentY = y; }
 
     void setBackColor(WinColor color) override;
 
@@ -87,7 +88,7 @@ public:
     void copyPoints(int left, int top, QImage &image) const;
     // Whether the persistent drawing is made: until it is, every point is BackColor with
     // Picture at 0,0 over it.
-    bool hasDrawing() const { return !m_image.isNull() || !m_screen.isNull(); }
+    bool hasDrawing() const { return !m_image.isNull() || onScreen(); }
     // Changes whenever the drawing may have changed (drawn on, cleared, resized, recoloured),
     // so that a caller can tell that what it drew is still there.
     quint64 drawingVersion() const { return m_drawingVersion; }
@@ -122,16 +123,27 @@ private:
     void paintBorder(QPainter &painter, const QRect &rect, const QPalette &palette) const;
     void plot(QImage &image, int x, int y, QRgb rgb);
 
-    QPointer<PictureSurface> m_client;
+    // What few of thousands of boxes need, made when first needed: the inner area of a box with
+    // a widget, drawings on the screen alone, the pen of Print and Line, a Paint in progress.
+    // (A shortcut's icon box shows one shared image and needs none of it.)
+    struct Rare {
+        QPointer<PictureSurface> client;
+        QImage screen; // the drawing as shown while it differs from the persistent one
+        QRegion drawnOnScreen;
+        double currentX = 0, currentY = 0;
+        bool painting = false;
+    };
+    Rare &rare();
+    PictureSurface *client() const;
+    // The drawing as shown, when it differs from the persistent one (nullptr: it does not).
+    const QImage *onScreen() const;
+
     QPixmap m_picture;
     mutable QImage m_image; // the persistent drawing; null until first needed
-    QImage m_screen;        // the drawing as shown while it differs from the persistent one
-    QRegion m_drawnOnScreen;
-    bool m_autoRedraw = false;
-    bool m_painting = false;
-    int m_borderStyle = vbFixedSingle;
-    double m_currentX = 0, m_currentY = 0;
+    std::unique_ptr<Rare> m_rare;
     quint64 m_drawingVersion = 0;
+    int m_borderStyle = vbFixedSingle;
+    bool m_autoRedraw = false;
 };
 
 } // namespace forms

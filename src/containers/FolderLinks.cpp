@@ -180,7 +180,7 @@ bool Containers::addFolderListingBatch()
         if (clearListedContainer(job)) {
             job.step = FolderListingJob::Step::Adding;
             job.next = 0;
-            m_ws.shortcuts().makeRoomForLinks(grpBorder[job.container], int(job.entries.size()));
+            m_ws.shortcuts().makeRoomForLinks(int(job.entries.size()));
         }
         break;
     case FolderListingJob::Step::Adding:

@@ -141,14 +141,6 @@ void Shortcuts::addListedLink(QString &Path, forms::Holder &Container)
     addLink(Path, Container, true, nullptr, false);
 }
 
-void Shortcuts::makeRoomForLinks(forms::Holder &container, int count)
-{
-    if (count <= 0) return;
-    // Each shortcut is a label and an icon box on its holder's layer.
-    forms::LightLayer::of(container)->reserve(2 * std::size_t(count));
-    makeRoomForLinks(count);
-}
-
 void Shortcuts::makeRoomForLinks(int count)
 {
     if (count <= 0) return;

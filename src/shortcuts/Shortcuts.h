@@ -203,10 +203,8 @@ public:
     void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
     // As AddLink, but the shortcut is left hidden: a folder listing shows it once it is placed.
     void addListedLink(QString &Path, forms::Holder &Container);
-    // Makes room at once for that many shortcuts to come into a holder, so that no single one
-    // of them pays for growing the workspace's lists.
-    void makeRoomForLinks(forms::Holder &container, int count);
-    // The same for shortcuts to come into several holders: the workspace's lists only.
+    // Makes room at once for that many shortcuts to come, so that no single one of them pays
+    // for growing the workspace's lists.
     void makeRoomForLinks(int count);
     // The font a new label has: the shortcuts' font, at a saved size and boldness if given.
     QFont newLabelFont(std::optional<double> fontSize, bool bold) const;

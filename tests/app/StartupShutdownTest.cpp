@@ -1,4 +1,5 @@
 #include "support/TestAccess.h"
+#include "support/WaitFor.h"
 #include "support/WorkspaceTest.h"
 
 #include "app/MainModule.h"
@@ -60,7 +61,10 @@ TEST_F(StartupShutdown, ADialogLeftForTheNextTickDoesNotOpenAsTheProgramEnds)
     });
     watch.start(5);
     ws.appearance().mnuProperties_Click();
-    QThread::msleep(5); // the tick is due before the shutdown pumps messages
+    // The tick is due (not yet run) before the shutdown pumps messages.
+    ASSERT_TRUE(
+        testing_support::pollFor([&] { return main->TimerShowProperties.remainingTime() == 0; },
+                                 testing_support::kLoadedMachineMs));
 
     EXPECT_TRUE(main->Unload());
     EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();

@@ -460,12 +460,8 @@ protected:
             return false;
         // No event of ours runs meanwhile: the window stays unmapped until the other one is
         // active.
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_tookKeys && clock.elapsed() < kLoadedMachineMs) {
-            m_tookKeys = sys::x11::activeWindow() == m_other;
-            if (!m_tookKeys) QThread::msleep(5);
-        }
+        m_tookKeys = testing_support::pollFor([&] { return sys::x11::activeWindow() == m_other; },
+                                              kLoadedMachineMs);
         return false;
     }
 

@@ -23,4 +23,17 @@ template <class Condition> bool waitFor(Condition &&condition, int ms)
     return true;
 }
 
+// Checks the condition until it holds or ms milliseconds have passed, running no event of the
+// program meanwhile (for a wait inside an event handler, or one that must leave due timers due).
+template <class Condition> bool pollFor(Condition &&condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms) return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 } // namespace testing_support

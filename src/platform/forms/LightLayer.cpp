@@ -143,8 +143,6 @@ std::uint64_t LightLayer::rankOf(const StackKey &key)
     return (std::uint64_t(key.windowed) << 63) | std::uint64_t(key.order + (std::int64_t(1) << 62));
 }
 
-void LightLayer::reserve(std::size_t) {}
-
 void LightLayer::take(Control *control)
 {
     if (control->m_layerRank == 0) return;

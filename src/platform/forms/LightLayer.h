@@ -35,9 +35,6 @@ public:
     const std::vector<Control *> &controls() const;
     void add(Control *control);
     void remove(Control *control);
-    // Room for that many more controls. The stack grows at its ends without moving what it
-    // holds, so nothing is made ahead; kept for callers that add thousands at once.
-    void reserve(std::size_t more);
     void toFront(Control *control);
     void toBack(Control *control);
 

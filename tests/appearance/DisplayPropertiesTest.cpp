@@ -4,6 +4,7 @@
 #include "feeds/UserControl1.h"
 #include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
+#include "support/PaintCount.h"
 #include "support/TestAccess.h"
 
 #include "platform/forms/Globals.h"
@@ -251,14 +252,7 @@ TEST_F(DisplayProperties, ApplyingRepaintsTheWindowOnceItEnds)
     main->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget()));
     QCoreApplication::processEvents();
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    testing_support::PaintCount counter;
     QCoreApplication::instance()->installEventFilter(&counter);
     appearance::DisplayProperties p;
     p.Background = Teal;

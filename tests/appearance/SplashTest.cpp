@@ -5,6 +5,7 @@
 #include "platform/forms/LightLayer.h"
 #include "ui/TopmostRegistry.h"
 
+#include "support/PaintCount.h"
 #include "support/WorkspaceFixture.h"
 
 #include <QElapsedTimer>
@@ -79,14 +80,7 @@ TEST_F(SplashTest, SplashShowsProgressButNeitherCloseNorUpdate)
 // Loading counts every shortcut; the window repaints at most once a frame.
 TEST_F(SplashTest, TheCountRepaintsAtMostOnceAFrame)
 {
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    testing_support::PaintCount counter;
     app::Workspace ws;
     frmSplash &w = ws.splash();
     w.showSplash();

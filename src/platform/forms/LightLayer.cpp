@@ -151,12 +151,16 @@ void LightLayer::take(Control *control)
     m_grid.unfile(control, control->filedPlace());
     control->m_layerRank = 0;
     ++m_edits;
-    // Taken from either end, the entry goes; else it is left empty until the empty ones are
-    // as many as the others.
+    // Taken from either end, the entry goes, with the empty ones it uncovers: both ends always
+    // hold a control. Else it is left empty until the empty ones are as many as the others.
     if (entry + 1 == m_stack.end()) {
         m_stack.pop_back();
+        for (; !m_stack.empty() && !m_stack.back().control; --m_emptied)
+            m_stack.pop_back();
     } else if (entry == m_stack.begin()) {
         m_stack.pop_front();
+        for (; !m_stack.empty() && !m_stack.front().control; --m_emptied)
+            m_stack.pop_front();
     } else {
         entry->control = nullptr;
         if (++m_emptied > 32 && m_emptied * 2 > m_stack.size()) {
@@ -230,11 +234,7 @@ void LightLayer::toBack(Control *control)
 {
     // Already behind everything (a lightweight kind settles nothing): nothing moves. A pass
     // that sends thousands of icons back in turn then edits nothing.
-    if (!control->windowedKind() && control->m_layerRank != 0) {
-        const auto backmost = std::find_if(m_stack.begin(), m_stack.end(),
-                                           [](const Stacked &e) { return e.control; });
-        if (backmost != m_stack.end() && backmost->control == control) return;
-    }
+    if (!control->windowedKind() && !m_stack.empty() && m_stack.front().control == control) return;
     take(control);
     if (control->windowedKind()) settleKinds();
     insert(control, {control->windowedKind(), --m_back});

@@ -140,43 +140,6 @@ Icon iconOf(const QString &path, int side)
     return {pixmap, kind->key, side};
 }
 
-// The backdrop's points under image laid at (left, top), pixels of its inside, as copyPoints
-// gives them. While nothing is drawn on the backdrop they are its BackColor and Picture, read
-// here for the image's area alone: asked for its points, the workspace would make its whole
-// drawing (megabytes) for a few icons.
-void copyBackdrop(const forms::PictureBox &backdrop, int left, int top, QImage &image)
-{
-    const QPixmap picture = backdrop.Picture();
-    if (backdrop.hasDrawing() || image.isNull() ||
-        (!picture.isNull() && picture.devicePixelRatio() != 1)) {
-        backdrop.copyPoints(left, top, image);
-        return;
-    }
-    std::vector<int> columns(std::size_t(image.width())), rows(std::size_t(image.height()));
-    for (int x = 0; x < image.width(); ++x)
-        columns[std::size_t(x)] = forms::twipsToPixelsX(forms::pixelsToTwipsX(left + x));
-    for (int y = 0; y < image.height(); ++y)
-        rows[std::size_t(y)] = forms::twipsToPixelsY(forms::pixelsToTwipsY(top + y));
-    const QRect inside(0, 0, forms::twipsToPixelsX(backdrop.ScaleWidth()),
-                       forms::twipsToPixelsY(backdrop.ScaleHeight()));
-    const QRect read =
-        QRect(QPoint(columns.front(), rows.front()), QPoint(columns.back(), rows.back())) & inside;
-    if (read.isEmpty()) return;
-    QImage part(read.size(), QImage::Format_RGB32);
-    part.fill(forms::toQColor(backdrop.BackColor()));
-    if (!picture.isNull()) QPainter(&part).drawPixmap(-read.left(), -read.top(), picture);
-    for (int y = 0; y < image.height(); ++y) {
-        const int py = rows[std::size_t(y)];
-        if (py < read.top() || py > read.bottom()) continue;
-        for (int x = 0; x < image.width(); ++x) {
-            const int px = columns[std::size_t(x)];
-            if (px < read.left() || px > read.right()) continue;
-            const QRgb point = part.pixel(px - read.left(), py - read.top());
-            image.setPixel(x, y, forms::toQColor(forms::fromQColor(QColor(point))).rgb());
-        }
-    }
-}
-
 // BackColor, or the part of the backdrop that the box covers.
 QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
 {
@@ -185,8 +148,8 @@ QImage backgroundOf(forms::PictureBox &box, const forms::PictureBox *backdrop)
     QImage image(size, QImage::Format_RGB32);
     image.fill(forms::toQColor(box.BackColor()));
     if (!backdrop) return image;
-    copyBackdrop(*backdrop, forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
-                 image);
+    backdrop->copyPoints(forms::twipsToPixelsX(box.Left()), forms::twipsToPixelsY(box.Top()),
+                         image);
     return image;
 }
 

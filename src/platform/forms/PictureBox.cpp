@@ -571,21 +571,39 @@ WinColor PictureBox::Point(double x, double y) const
 
 void PictureBox::copyPoints(int left, int top, QImage &image) const
 {
-    const QImage &source = onScreen() ? *onScreen() : drawing();
+    if (image.isNull()) return;
     const QSize inner = innerPixels();
-    std::vector<int> columns(std::size_t(std::max(0, image.width())));
-    // Where pixels map onto pixels one to one, a row is copied as it is (the colours of 32-bit
-    // pixels come back whole from Point, opaque).
-    bool straight = source.format() == QImage::Format_RGB32 &&
+    std::vector<int> columns(std::size_t(image.width())), rows(std::size_t(image.height()));
+    for (int x = 0; x < image.width(); ++x)
+        columns[std::size_t(x)] = twipsToPixelsX(pixelsToTwipsX(left + x));
+    for (int y = 0; y < image.height(); ++y)
+        rows[std::size_t(y)] = twipsToPixelsY(pixelsToTwipsY(top + y));
+    // While nothing is drawn, the points are BackColor and Picture, made for the area read
+    // alone: the workspace's whole drawing is megabytes, and its icons read a few points each.
+    QImage part;
+    QPoint origin; // where the source lies in the inner area
+    const QImage *shown = onScreen();
+    if (!shown && m_image.isNull() && (m_picture.isNull() || m_picture.devicePixelRatio() == 1)) {
+        const QRect read =
+            QRect(QPoint(columns.front(), rows.front()), QPoint(columns.back(), rows.back())) &
+            QRect(QPoint(), inner);
+        if (read.isEmpty()) return;
+        part = QImage(read.size(), QImage::Format_RGB32);
+        part.fill(toQColor(BackColor()));
+        if (!m_picture.isNull()) QPainter(&part).drawPixmap(-read.left(), -read.top(), m_picture);
+        origin = read.topLeft();
+    }
+    const QImage &source = !part.isNull() ? part : shown ? *shown : drawing();
+    // Where pixels map onto pixels one to one over the whole drawing, a row is copied as it is
+    // (the colours of 32-bit pixels come back whole from Point, opaque).
+    bool straight = part.isNull() && source.format() == QImage::Format_RGB32 &&
                     image.format() == QImage::Format_RGB32 && source.width() >= inner.width() &&
                     source.height() >= inner.height();
-    for (int x = 0; x < image.width(); ++x) {
-        columns[std::size_t(x)] = twipsToPixelsX(pixelsToTwipsX(left + x));
+    for (int x = 0; x < image.width(); ++x)
         straight = straight && columns[std::size_t(x)] == left + x;
-    }
     const int firstX = std::max(0, -left), endX = std::min(image.width(), inner.width() - left);
     for (int y = 0; y < image.height(); ++y) {
-        const int py = twipsToPixelsY(pixelsToTwipsY(top + y));
+        const int py = rows[std::size_t(y)];
         if (py < 0 || py >= inner.height()) continue;
         if (straight) {
             const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(py));
@@ -597,7 +615,8 @@ void PictureBox::copyPoints(int left, int top, QImage &image) const
         for (int x = 0; x < image.width(); ++x) {
             const int px = columns[std::size_t(x)];
             if (px < 0 || px >= inner.width()) continue;
-            image.setPixel(x, y, toQColor(fromQColor(QColor(source.pixel(px, py)))).rgb());
+            const QRgb point = source.pixel(px - origin.x(), py - origin.y());
+            image.setPixel(x, y, toQColor(fromQColor(QColor(point))).rgb());
         }
     }
 }

@@ -89,52 +89,54 @@ LightLayer *LightLayer::of(Holder &holder)
 LightLayer::~LightLayer()
 {
     // The controls still on it outlive it, on no layer.
-    for (const Stacked &entry : m_stack) {
-        if (!entry.control) continue;
-        entry.control->m_layerRank = 0;
-        entry.control->m_layer = nullptr;
+    for (const Section &section : m_sections) {
+        for (const Stacked &entry : section.entries) {
+            if (!entry.control) continue;
+            entry.control->m_layerRank = 0;
+            entry.control->m_layer = nullptr;
+        }
     }
 }
 
-std::deque<LightLayer::Stacked>::iterator LightLayer::entryOf(std::uint64_t rank)
+std::deque<LightLayer::Stacked>::iterator LightLayer::Section::entryOf(std::uint64_t rank)
 {
-    return std::lower_bound(m_stack.begin(), m_stack.end(), rank,
+    return std::lower_bound(entries.begin(), entries.end(), rank,
                             [](const Stacked &e, std::uint64_t r) { return e.rank < r; });
 }
 
-std::deque<LightLayer::Stacked>::const_iterator LightLayer::entryOf(std::uint64_t rank) const
+std::deque<LightLayer::Stacked>::const_iterator
+LightLayer::Section::entryOf(std::uint64_t rank) const
 {
-    return std::lower_bound(m_stack.begin(), m_stack.end(), rank,
+    return std::lower_bound(entries.begin(), entries.end(), rank,
                             [](const Stacked &e, std::uint64_t r) { return e.rank < r; });
 }
 
 bool LightLayer::holds(const Control *control, std::uint64_t rank) const
 {
-    const auto entry = entryOf(rank);
-    return entry != m_stack.end() && entry->rank == rank && entry->control == control;
+    const Section &section = sectionOf(rank);
+    const auto entry = section.entryOf(rank);
+    return entry != section.entries.end() && entry->rank == rank && entry->control == control;
 }
 
 // A control joins while it is made, before its kind is known: the ones at the front of the
 // lightweight kinds that turned out windowed go to the back of the windowed kinds, in their
-// order. Their entries stay where they are: the new rank lies between the same neighbours.
+// order.
 void LightLayer::settleKinds()
 {
-    auto windowed = entryOf(std::uint64_t(1) << 63); // the first windowed one
-    while (windowed != m_stack.begin()) {
-        const auto last = std::prev(windowed);
-        Control *control = last->control;
+    Section &light = m_sections[0], &windowed = m_sections[1];
+    while (!light.entries.empty()) {
+        Control *control = light.entries.back().control;
+        if (control && !control->windowedKind()) break;
+        light.entries.pop_back();
         if (!control) {
-            // An emptied entry's lightweight rank would lie above the windowed rank given next.
-            windowed = m_stack.erase(last);
-            --m_emptied;
+            --light.emptied;
             continue;
         }
-        if (!control->windowedKind()) break;
         const std::uint64_t rank = rankOf({true, --m_back});
         m_grid.unfile(control, control->filedPlace());
-        last->rank = control->m_layerRank = rank;
+        control->m_layerRank = rank;
+        windowed.entries.push_front({rank, control});
         m_grid.file(control, control->filedPlace());
-        windowed = last;
     }
 }
 
@@ -146,26 +148,28 @@ std::uint64_t LightLayer::rankOf(const StackKey &key)
 void LightLayer::take(Control *control)
 {
     if (control->m_layerRank == 0) return;
-    const auto entry = entryOf(control->m_layerRank);
-    if (entry == m_stack.end() || entry->control != control) return;
+    Section &section = sectionOf(control->m_layerRank);
+    std::deque<Stacked> &entries = section.entries;
+    const auto entry = section.entryOf(control->m_layerRank);
+    if (entry == entries.end() || entry->control != control) return;
     m_grid.unfile(control, control->filedPlace());
     control->m_layerRank = 0;
     ++m_edits;
     // Taken from either end, the entry goes, with the empty ones it uncovers: both ends always
     // hold a control. Else it is left empty until the empty ones are as many as the others.
-    if (entry + 1 == m_stack.end()) {
-        m_stack.pop_back();
-        for (; !m_stack.empty() && !m_stack.back().control; --m_emptied)
-            m_stack.pop_back();
-    } else if (entry == m_stack.begin()) {
-        m_stack.pop_front();
-        for (; !m_stack.empty() && !m_stack.front().control; --m_emptied)
-            m_stack.pop_front();
+    if (entry + 1 == entries.end()) {
+        entries.pop_back();
+        for (; !entries.empty() && !entries.back().control; --section.emptied)
+            entries.pop_back();
+    } else if (entry == entries.begin()) {
+        entries.pop_front();
+        for (; !entries.empty() && !entries.front().control; --section.emptied)
+            entries.pop_front();
     } else {
         entry->control = nullptr;
-        if (++m_emptied > 32 && m_emptied * 2 > m_stack.size()) {
-            std::erase_if(m_stack, [](const Stacked &e) { return !e.control; });
-            m_emptied = 0;
+        if (++section.emptied > 32 && section.emptied * 2 > entries.size()) {
+            std::erase_if(entries, [](const Stacked &e) { return !e.control; });
+            section.emptied = 0;
         }
     }
 }
@@ -179,13 +183,15 @@ void LightLayer::insert(Control *control, StackKey key)
     const std::uint64_t rank = rankOf(key);
     control->m_layerRank = rank;
     m_grid.file(control, control->filedPlace());
-    // Almost always at the front or the back, where nothing moves.
-    if (m_stack.empty() || m_stack.back().rank < rank)
-        m_stack.push_back({rank, control});
-    else if (m_stack.front().rank > rank)
-        m_stack.push_front({rank, control});
+    // Almost always at the front or the back of its section, where nothing moves.
+    Section &section = sectionOf(rank);
+    std::deque<Stacked> &entries = section.entries;
+    if (entries.empty() || entries.back().rank < rank)
+        entries.push_back({rank, control});
+    else if (entries.front().rank > rank)
+        entries.push_front({rank, control});
     else
-        m_stack.insert(entryOf(rank), {rank, control});
+        entries.insert(section.entryOf(rank), {rank, control});
     ++m_edits;
 }
 
@@ -193,9 +199,9 @@ const std::vector<Control *> &LightLayer::controls() const
 {
     if (m_listedAt != m_edits) {
         m_listed.clear();
-        m_listed.reserve(m_stack.size() - m_emptied);
-        for (const Stacked &entry : m_stack)
-            if (entry.control) m_listed.push_back(entry.control);
+        for (const Section &section : m_sections)
+            for (const Stacked &entry : section.entries)
+                if (entry.control) m_listed.push_back(entry.control);
         m_listedAt = m_edits;
     }
     return m_listed;
@@ -234,7 +240,8 @@ void LightLayer::toBack(Control *control)
 {
     // Already behind everything (a lightweight kind settles nothing): nothing moves. A pass
     // that sends thousands of icons back in turn then edits nothing.
-    if (!control->windowedKind() && !m_stack.empty() && m_stack.front().control == control) return;
+    const std::deque<Stacked> &light = m_sections[0].entries;
+    if (!control->windowedKind() && !light.empty() && light.front().control == control) return;
     take(control);
     if (control->windowedKind()) settleKinds();
     insert(control, {control->windowedKind(), --m_back});

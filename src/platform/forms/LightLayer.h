@@ -138,13 +138,20 @@ private:
         std::uint64_t rank;
         Control *control; // nullptr: taken away
     };
-    std::deque<Stacked> m_stack;
+    // The lightweight kinds and the windowed ones apart: a control brought to the front or the
+    // back of its kind then lands at an end of its section, where nothing moves.
+    struct Section {
+        std::deque<Stacked> entries;
+        std::size_t emptied = 0; // entries taken away
+        std::deque<Stacked>::iterator entryOf(std::uint64_t rank);
+        std::deque<Stacked>::const_iterator entryOf(std::uint64_t rank) const;
+    };
+    Section m_sections[2]; // [0] lightweight kinds, [1] windowed kinds
+    Section &sectionOf(std::uint64_t rank) { return m_sections[rank >> 63]; }
+    const Section &sectionOf(std::uint64_t rank) const { return m_sections[rank >> 63]; }
     // The shown controls a repaint of an area draws, back to front, with their ranks: without
     // those that opaque controls above them hide there.
     std::vector<Stacked> paintedIn(const QRegion &area) const;
-    std::size_t m_emptied = 0; // entries of m_stack taken away
-    std::deque<Stacked>::iterator entryOf(std::uint64_t rank);
-    std::deque<Stacked>::const_iterator entryOf(std::uint64_t rank) const;
     std::int64_t m_front = 0, m_back = 0; // the numbers last given at either end
     // Where the shown controls are, to find those at a point or in an area without walking
     // them all. Hidden ones are not filed: thousands waiting hidden on one spot cost nothing.

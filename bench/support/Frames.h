@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace bench_support {
@@ -19,6 +23,10 @@ namespace bench_support {
 // one frame; the benchmark's own time is the frames' time (UseManualTime). Reported: "worst_ms"
 // and "median_ms" of the wall-clock time, and "worst_cpu_ms", the same frames' processor time
 // on this thread, which a loaded machine does not stretch.
+//
+// With QUILLFERN_BENCH_GRAB set to a folder, every shown window is saved there as a picture after
+// each frame, numbered in order: two builds' folders then compare file by file (cmp), to show
+// that a change left the screens as they were.
 class Frames : public QObject {
 public:
     Frames() { QCoreApplication::instance()->installEventFilter(this); }
@@ -49,6 +57,7 @@ public:
         m_ms.push_back(ms);
         if (m_paints > paintsBefore) ++m_painted;
         m_framePaints += m_paints - paintsBefore;
+        grabWindows();
         return ms;
     }
 
@@ -75,6 +84,36 @@ protected:
     }
 
 private:
+    static void grabWindows()
+    {
+        static const QString folder = qEnvironmentVariable("QUILLFERN_BENCH_GRAB");
+        static int frameNumber = 0;
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        ++frameNumber;
+        // The list comes in no set order: sorted by what tells the windows apart.
+        std::vector<std::pair<QString, QWidget *>> shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const QRect g = w->geometry();
+            shown.emplace_back(QStringLiteral("%1|%2|%3|%4,%5,%6,%7")
+                                   .arg(QString::fromLatin1(w->metaObject()->className()),
+                                        w->objectName(), w->windowTitle())
+                                   .arg(g.x())
+                                   .arg(g.y())
+                                   .arg(g.width())
+                                   .arg(g.height()),
+                               w);
+        }
+        std::sort(shown.begin(), shown.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        int window = 0;
+        for (const auto &[key, w] : shown)
+            w->grab().save(QStringLiteral("%1/%2-%3.png")
+                               .arg(folder)
+                               .arg(frameNumber, 5, 10, QLatin1Char('0'))
+                               .arg(window++, 3, 10, QLatin1Char('0')));
+    }
     static double threadCpuMs()
     {
         timespec t{};

@@ -7,10 +7,6 @@
 
 namespace app {
 
-namespace {
-const QString kNoRecentSearch = QStringLiteral("[No recent search]");
-} // namespace
-
 void collectSettings(Workspace &ws, storage::SettingsData &s)
 {
     frmMain &w = ws.main();
@@ -20,10 +16,6 @@ void collectSettings(Workspace &ws, storage::SettingsData &s)
         if (o.field && o.option != Option::RSSSetProxy) s.*o.field = ws.options().value(o.option);
     s.ConfirmDelete = g.ConfirmDelete;
     ws.feeds().collectSettings(s);
-    forms::MenuArray &searches = w.mnuRSSSearchItem;
-    for (int k = 0; k < 10; ++k)
-        s.mnuRSSSearchItem[k] =
-            searches.exists(k) ? std::optional<QString>(searches[k].Caption) : std::nullopt;
 }
 
 void applySettings(Workspace &ws, const storage::SettingsData &s)
@@ -38,14 +30,6 @@ void applySettings(Workspace &ws, const storage::SettingsData &s)
     g.ConfirmDelete = s.ConfirmDelete;
     ws.feeds().applySettings(s);
     ws.options().set(Option::RSSSetProxy, s.mnuRSSSetProxy);
-    forms::MenuArray &searches = w.mnuRSSSearchItem;
-    if (s.mnuRSSSearchItem[0]) searches[0].Caption = s.mnuRSSSearchItem[0]->trimmed();
-    for (int k = 1; k < 10; ++k) {
-        if (!s.mnuRSSSearchItem[k]) continue;
-        forms::MenuItem &item = searches.Load(k);
-        item.Caption = s.mnuRSSSearchItem[k]->trimmed();
-        item.Visible = true;
-    }
 }
 
 } // namespace app

@@ -193,6 +193,7 @@ void Feeds::collectSettings(storage::SettingsData &s) const
     s.RSSViewerW = RSSViewerW;
     s.RSSViewerH = RSSViewerH;
     s.ProxyServer = ProxyServer;
+    s.mnuRSSSearchItem = m_recentSearches;
 }
 
 void Feeds::applySettings(const storage::SettingsData &s)
@@ -205,6 +206,10 @@ void Feeds::applySettings(const storage::SettingsData &s)
     RSSViewerW = s.RSSViewerW;
     RSSViewerH = s.RSSViewerH;
     ProxyServer = s.ProxyServer;
+    // A term the file leaves out keeps what the list holds.
+    for (size_t k = 0; k < m_recentSearches.size(); ++k)
+        if (s.mnuRSSSearchItem[k]) m_recentSearches[k] = s.mnuRSSSearchItem[k]->trimmed();
+    showRecentSearches();
 }
 
 } // namespace feeds

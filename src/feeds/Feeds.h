@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 #include <optional>
 
@@ -113,7 +114,7 @@ public:
     void mnuAddRSS_Click();
     void mnuRSSSettingsAddNew_Click();
 
-    // --- the search and the recent search terms (the captions of mnuRSSSearchItem)
+    // --- the search and the recent search terms (kept here; mnuRSSSearchItem shows them)
     void mnuRSSSearch_Click();
     void mnuRSSSearchItem_Click(int Index);
     void mnuClearRecentSearchTerms_Click();
@@ -263,6 +264,9 @@ private:
     int m_focusedRSSGroup = -1;
     int m_hoveredHeadline = -1;
     int m_rssJumpIndex = 0;
+    // The recent search terms as the settings file keeps them: an empty one is no menu item;
+    // the first is the placeholder while none was searched.
+    std::array<std::optional<QString>, 10> m_recentSearches{QStringLiteral("[No recent search]")};
     int m_downloads = 0;
     // The context of queued steps.
     QObject m_context;
@@ -303,6 +307,8 @@ private: // used only inside the subsystem
     bool siteIconDownloading() const;
     // --- the search and the recent search terms
     QStringList recentSearches() const;
+    // The menu's items show the terms: one item a term, in order.
+    void showRecentSearches();
     // --- the viewer
     // The viewer while it is open; nullptr otherwise.
     frmRSSView *viewer();

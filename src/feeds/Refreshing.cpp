@@ -214,14 +214,11 @@ void Feeds::addErrorLines(UserControl1 &list)
 // blank entry are no terms.
 bool Feeds::NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const
 {
-    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
-    for (int k = 0; k <= terms.UBound(); ++k) {
-        if (!terms.exists(k)) continue;
-        const forms::MenuItem &item = terms[k];
-        if (!item.Visible || item.Caption == NoRecentSearch || item.Caption.isEmpty()) continue;
-        if (NewsFeed.HeadLine().contains(item.Caption, Qt::CaseInsensitive) ||
-            NewsFeed.Description().contains(item.Caption, Qt::CaseInsensitive)) {
-            str = QLatin1Char('[') + item.Caption + QLatin1Char(']');
+    for (const std::optional<QString> &term : m_recentSearches) {
+        if (!term || *term == NoRecentSearch || term->isEmpty()) continue;
+        if (NewsFeed.HeadLine().contains(*term, Qt::CaseInsensitive) ||
+            NewsFeed.Description().contains(*term, Qt::CaseInsensitive)) {
+            str = QLatin1Char('[') + *term + QLatin1Char(']');
             return true;
         }
     }

@@ -16,9 +16,10 @@ void Feeds::mnuRSSSearch_Click()
 
 void Feeds::mnuRSSSearchItem_Click(int Index)
 {
-    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
-    if (!terms.exists(Index) || terms[Index].Caption == NoRecentSearch) return;
-    openSearch(terms[Index].Caption);
+    if (Index < 0 || Index >= int(m_recentSearches.size())) return;
+    const std::optional<QString> &term = m_recentSearches[size_t(Index)];
+    if (!term || *term == NoRecentSearch) return;
+    openSearch(*term);
 }
 
 void Feeds::openSearch(const QString &term)
@@ -39,23 +40,34 @@ void Feeds::openSearch(const QString &term)
 
 QStringList Feeds::recentSearches() const
 {
-    QStringList captions;
-    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
-    for (int k = 0; k <= terms.UBound(); ++k)
-        if (terms.exists(k)) captions << terms[k].Caption;
-    return captions;
+    QStringList terms;
+    for (const std::optional<QString> &term : m_recentSearches)
+        if (term) terms << *term;
+    return terms;
 }
 
-// Kept in the menu only; the next save writes it.
-void Feeds::rememberSearch(const QString &term)
+void Feeds::showRecentSearches()
 {
-    const QStringList captions = withRecentSearch(recentSearches(), term);
-    forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
-    for (int k = 0; k < captions.size(); ++k) {
-        forms::MenuItem &item = terms.exists(k) ? terms[k] : terms.Load(k);
-        item.Caption = captions.at(k);
+    forms::MenuArray &items = m_window.windowMenus().mnuRSSSearchItem;
+    // The first item stays, as the menu's own.
+    for (int k = int(m_recentSearches.size()) - 1; k > 0; --k)
+        if (!m_recentSearches[size_t(k)] && items.exists(k)) items.Unload(k);
+    for (int k = 0; k < int(m_recentSearches.size()); ++k) {
+        const std::optional<QString> &term = m_recentSearches[size_t(k)];
+        if (!term) continue;
+        forms::MenuItem &item = items.exists(k) ? items[k] : items.Load(k);
+        item.Caption = *term;
         item.Visible = true;
     }
+}
+
+// Kept here only; the next save writes it.
+void Feeds::rememberSearch(const QString &term)
+{
+    const QStringList terms = withRecentSearch(recentSearches(), term);
+    for (qsizetype k = 0; k < terms.size() && k < qsizetype(m_recentSearches.size()); ++k)
+        m_recentSearches[size_t(k)] = terms.at(k);
+    showRecentSearches();
 }
 
 void Feeds::mnuClearRecentSearchTerms_Click()
@@ -63,10 +75,8 @@ void Feeds::mnuClearRecentSearchTerms_Click()
     m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Clear the Recent Search Terms list?"),
                     sys::vbYesNo | sys::vbExclamation, QStringLiteral("Quillfern")) == sys::vbYes) {
-        forms::MenuArray &terms = m_window.windowMenus().mnuRSSSearchItem;
-        terms[0].Caption = NoRecentSearch;
-        for (int k = terms.UBound(); k >= 1; --k)
-            terms.Unload(k);
+        m_recentSearches = {NoRecentSearch};
+        showRecentSearches();
     }
     m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);

@@ -273,7 +273,8 @@ TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)
 
 TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
 {
-    main->mnuRSSSearchItem[0].Caption = "apple";
+    f().rememberSearch("apple");
+    ASSERT_EQ(main->mnuRSSSearchItem[0].Caption, "apple");
     serve("/news", document({{"Pineapple prices", "fruit", "http://a.example/1"},
                              {"Markets", "apple harvest", "http://a.example/2"},
                              {"<i>Quiet</i> harbour &amp; bay", "calm", "http://a.example/3"},

@@ -26,6 +26,10 @@ struct AppState {
     bool ToolbarShown = false;
     QString Wallpaper;
     bool WallpaperStretch = false;
+    // The workspace surface's colours, the display properties' Background and Foreground: the
+    // surface and the frame show them, and the Foreground is the text colour of what lies on it.
+    std::int32_t SurfaceBackColor = 0;
+    std::int32_t SurfaceForeColor = 0xFFFFFF;
     // Colours of the template items (picture frame, note box, container body) that new items
     // copy; the subsystems that own those controls apply them.
     std::int32_t PictureBorderColor = 0x800000;

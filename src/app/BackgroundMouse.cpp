@@ -61,7 +61,7 @@ void frmMain::picBack_MouseMove(int Button, int Shift, double X, double Y)
     if (links.tagFilterShown()) return; // no band while the tag filter is shown
     if (Shift != kShiftAlone && Shift != kCtrlAlone) links.UnselectAllLinks(true);
     if (!SelectRect.Visible()) {
-        SelectRect.setBorderColor(picBack.ForeColor());
+        SelectRect.setBorderColor(m_state.SurfaceForeColor);
         SelectRect.ZOrder(0);
         SelectRect.setVisible(true);
         links.PaintLinksAsText(picBack);

@@ -43,7 +43,7 @@ bool frmMain::wideBorder()
 
 void frmMain::setDockedColor(bool docked)
 {
-    setBackColor(docked ? m_state.DockingColor : picBack.BackColor());
+    setBackColor(docked ? m_state.DockingColor : m_state.SurfaceBackColor);
 }
 
 bool frmMain::DockMe(bool CanAnimate)

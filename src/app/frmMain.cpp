@@ -206,13 +206,14 @@ void frmMain::Form_Load()
     m_state.LastClickY = 200;
     m_state.LastClickContainer = -1;
 
-    picBack.setBackColor(0);
-    picBack.setForeColor(0xFFFFFF); // the selection colour: the shortcut text colour
-    for (PictureBox *b : {&picMoveMe, &PicDock})
-        b->setBackColor(picBack.BackColor());
-    for (PictureBox *b : {&PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar, &PicRSSRefreshALL,
-                          &PicUnLockToolbar, &PicLockToolbar})
-        b->setBackColor(picBack.BackColor());
+    m_state.SurfaceBackColor = 0;
+    m_state.SurfaceForeColor = 0xFFFFFF; // the selection colour: the shortcut text colour
+    picBack.setBackColor(m_state.SurfaceBackColor);
+    picBack.setForeColor(m_state.SurfaceForeColor);
+    for (PictureBox *b :
+         {&picMoveMe, &PicDock, &PicShrinkExpandAllToolbar, &PicFoldUnfoldAllToolbar,
+          &PicRSSRefreshALL, &PicUnLockToolbar, &PicLockToolbar})
+        b->setBackColor(m_state.SurfaceBackColor);
     lblCaption.setForeColor(ForeColor());
     // New containers take the template container's colours until the settings file says
     // otherwise.

@@ -59,8 +59,8 @@ void Appearance::collectSettings(storage::SettingsData &s) const
     s.LinkFontSize = static_cast<qint16>(m_state.LinkFontSize);
     s.LinkFontName = m_state.LinkFontName;
     s.LargeIconSize = static_cast<qint16>(m_state.LargeIconSize);
-    s.picBackBackColor = m_window.surfaceBox().BackColor();
-    s.picBackForeColor = m_window.surfaceBox().ForeColor();
+    s.picBackBackColor = m_state.SurfaceBackColor;
+    s.picBackForeColor = m_state.SurfaceForeColor;
     s.picPlaceholderBackColor = m_state.PictureBorderColor;
     s.ContainerFor = m_state.ContainerFor;
     s.ContainerLabel = m_state.ContainerLabel;

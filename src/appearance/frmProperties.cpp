@@ -146,9 +146,9 @@ void frmProperties::Form_Load()
     app::attempt(
         [&] { chkStretch.setValue(g.WallpaperStretch ? forms::vbChecked : forms::vbUnchecked); });
     app::attempt([&] {
-        picBackColor.setBackColor(main.surfaceBox().BackColor());
-        picWallpaper.setBackColor(main.surfaceBox().BackColor());
-        lblWallpaper.setForeColor(main.surfaceBox().ForeColor());
+        picBackColor.setBackColor(g.SurfaceBackColor);
+        picWallpaper.setBackColor(g.SurfaceBackColor);
+        lblWallpaper.setForeColor(g.SurfaceForeColor);
     });
     app::attempt([&] {
         if (g.Wallpaper.isEmpty()) {
@@ -162,7 +162,7 @@ void frmProperties::Form_Load()
         if (!shown.isNull()) showPreview(shown);
     });
     app::attempt([&] {
-        PicLinkColor.setBackColor(main.surfaceBox().ForeColor());
+        PicLinkColor.setBackColor(g.SurfaceForeColor);
         picConFor.setBackColor(g.ContainerFor);
         picContainerLabelColor.setBackColor(g.ContainerLabel);
         picContainerTextBack.setBackColor(g.NoteBackColor);

@@ -10,7 +10,7 @@ void Containers::SelectGroup(int i)
 {
     if (!exists(i)) return;
     GroupsSelected = true;
-    if (onWorkspace(i)) Group[i].setBackColor(m_window.surfaceBox().ForeColor());
+    if (onWorkspace(i)) Group[i].setBackColor(m_state.SurfaceForeColor);
     lblName[i].setFontBold(true);
 }
 

@@ -35,7 +35,7 @@ bool DragDrop::sameContainer(int a, int b) const
 qint32 DragDrop::foreColorOf(const forms::Holder *holder) const
 {
     const forms::Control *c = holder ? holder->asControl() : nullptr;
-    return c ? c->ForeColor() : m_window.surfaceBox().ForeColor();
+    return c ? c->ForeColor() : m_state.SurfaceForeColor;
 }
 
 void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double Y)

@@ -29,8 +29,11 @@ void Pictures::mnuPicOriginalSize_Click()
     // Without Stretch the image takes its picture's own size.
     forms::Image &image = m_imgPicture[c];
     image.setStretch(false);
-    m_picPlaceholder[c].setWidth(image.Width() + 240);
-    m_picPlaceholder[c].setHeight(image.Height() + 240);
+    {
+        auto r = m_pictureList.edit(c);
+        r->Width = image.Width() + 240;
+        r->Height = image.Height() + 240;
+    }
     image.setStretch(true);
     showImage(c);
     m_ws.changes().changed();
@@ -62,12 +65,15 @@ void Pictures::mnuPicReplace_Click()
         if (!path.isEmpty() && exists(c) && AddPicture(path, false)) {
             // An unlocked picture on the workspace at the old frame's numbers and sizes.
             const int n = m_ws.records().PictureCount - 1;
-            const forms::PictureBox &old = m_picPlaceholder[c];
-            PlaceNewPicture(old.Left(), old.Top());
+            const PictureInfo old = m_pictureList[c];
+            PlaceNewPicture(old.Left, old.Top);
             m_imgPicture[n].setWidth(m_imgPicture[c].Width());
             m_imgPicture[n].setHeight(m_imgPicture[c].Height());
-            m_picPlaceholder[n].setWidth(old.Width());
-            m_picPlaceholder[n].setHeight(old.Height());
+            {
+                auto r = m_pictureList.edit(n);
+                r->Width = old.Width;
+                r->Height = old.Height;
+            }
             showImage(n);
             RemovePicture(c, false);
         }

@@ -37,15 +37,15 @@ void Pictures::imgPicture_MouseDown(int Index, int Button, int Shift, double X, 
     app::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = rounded(X);
     gesture.DragAnchorY = rounded(Y);
-    m_dragStartLeft = rounded(frame.Left());
-    m_dragStartTop = rounded(frame.Top());
+    m_dragStartLeft = rounded(m_pictureList[Index].Left);
+    m_dragStartTop = rounded(m_pictureList[Index].Top);
 }
 
 bool Pictures::leavesHolder(int Index) const
 {
-    const forms::PictureBox &frame = m_picPlaceholder[Index];
-    const double left = frame.Left(), top = frame.Top();
-    if (!app::itemOf(m_ws, frame.Container()).is(app::ItemKind::Container)) {
+    const PictureInfo &r = m_pictureList[Index];
+    const double left = r.Left, top = r.Top;
+    if (r.Container < 0) {
         // Each container is compared with its own Left and Top, as the surface's are.
         const containers::Containers &c = m_ws.containers();
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
@@ -57,16 +57,16 @@ bool Pictures::leavesHolder(int Index) const
         }
         return false;
     }
-    const forms::Control *around = frame.Container()->asControl();
+    const forms::Control *around = m_ws.containers().innerAreas()[r.Container].asControl();
     return left < 0 || left > around->Width() || top < 0 || top > around->Height();
 }
 
 void Pictures::imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index) || Button != forms::vbLeftButton) return;
-    forms::PictureBox &frame = m_picPlaceholder[Index];
     const app::PointerGesture &gesture = m_ws.gesture();
-    frame.Move(frame.Left() + (X - gesture.DragAnchorX), frame.Top() + (Y - gesture.DragAnchorY));
+    const PictureInfo &r = m_pictureList[Index];
+    placeFrame(Index, r.Left + (X - gesture.DragAnchorX), r.Top + (Y - gesture.DragAnchorY));
     if ((Shift & 7) == Ctrl) {
         MoveSelectedPictures(Index, X, Y, false, false);
         return;
@@ -74,9 +74,10 @@ void Pictures::imgPicture_MouseMove(int Index, int Button, int Shift, double X, 
     if (!leavesHolder(Index)) return;
     // The run-time's control drag carries the frame on; the drop handlers of the workspace
     // and the containers put it into its new holder.
+    forms::PictureBox &frame = m_picPlaceholder[Index];
     frame.setMousePointer(forms::vbDefault);
     frame.Drag(1);
-    frame.Move(m_dragStartLeft, m_dragStartTop);
+    placeFrame(Index, m_dragStartLeft, m_dragStartTop);
 }
 
 void Pictures::imgPicture_MouseUp(int Index, int Button, int Shift, double X, double Y)
@@ -97,8 +98,8 @@ void Pictures::picTemp_MouseDown(int Index, int Button, int Shift, double X, dou
     // A locked picture stays where it is.
     if (!m_pictureList[Index].IsReminder) return;
     forms::PictureBox &face = m_picTemp[Index];
-    m_state.LastClickX = float(face.Left());
-    m_state.LastClickY = float(face.Top());
+    m_state.LastClickX = float(m_pictureList[Index].Left);
+    m_state.LastClickY = float(m_pictureList[Index].Top);
     face.ZOrder(0);
     app::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = rounded(X);
@@ -112,11 +113,9 @@ void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, dou
         forms::PictureBox &face = m_picTemp[Index];
         if (Button == forms::vbLeftButton) {
             const app::PointerGesture &gesture = m_ws.gesture();
-            face.Move(face.Left() + (X - gesture.DragAnchorX),
-                      face.Top() + (Y - gesture.DragAnchorY));
-            forms::PictureBox &frame = m_picPlaceholder[Index];
-            frame.setLeft(face.Left());
-            frame.setTop(face.Top());
+            const PictureInfo &r = m_pictureList[Index];
+            // The hidden frame lies under the face.
+            placeFace(Index, r.Left + (X - gesture.DragAnchorX), r.Top + (Y - gesture.DragAnchorY));
             face.ZOrder(0);
             if ((Shift & 7) == Ctrl) MoveSelectedPictures(Index, X, Y, true, false);
         } else {
@@ -130,11 +129,10 @@ void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, dou
 void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index) || Button != forms::vbLeftButton || !m_pictureList[Index].IsReminder) return;
-    forms::PictureBox &face = m_picTemp[Index];
-    if (face.Left() == m_state.LastClickX && face.Top() == m_state.LastClickY) return;
-    m_ws.dragDrop().KeepInsideContainer(face);
+    const PictureInfo &r = m_pictureList[Index];
+    if (r.Left == m_state.LastClickX && r.Top == m_state.LastClickY) return;
+    m_ws.dragDrop().KeepInsideContainer(m_picTemp[Index]);
     MoveSelectedPictures(Index, X, Y, true, true);
-    m_picPlaceholder[Index].Move(face.Left(), face.Top());
 }
 
 void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final)
@@ -147,17 +145,14 @@ void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminder
         if (i == Index || dead(i)) continue;
         if (m_pictureList[i].IsReminder != Reminders) continue;
         if (!Reminders && !frameShown(i)) continue;
-        forms::PictureBox &frame = m_picPlaceholder[i];
-        forms::PictureBox &face = m_picTemp[i];
         if (Final) {
-            dd.KeepInsideContainer(Reminders ? face : frame);
+            dd.KeepInsideContainer(Reminders ? m_picTemp[i] : m_picPlaceholder[i]);
             continue;
         }
-        const forms::PictureBox &moved = Reminders ? face : frame;
-        const int left = rounded(moved.Left() + (X - gesture.DragAnchorX));
-        const int top = rounded(moved.Top() + (Y - gesture.DragAnchorY));
-        face.Move(left, top);
-        frame.Move(left, top);
+        // The frame's place, which is also a reminder's face's.
+        const PictureInfo &r = m_pictureList[i];
+        placeFrame(i, rounded(r.Left + (X - gesture.DragAnchorX)),
+                   rounded(r.Top + (Y - gesture.DragAnchorY)));
     }
 }
 
@@ -174,28 +169,37 @@ void Pictures::picPlaceholder_MouseDown(int Index, int Button, int Shift, double
 void Pictures::picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index)) return;
+    const forms::PictureBox &frame = m_picPlaceholder[Index];
+    // The containers' sizing works on the frame itself: what it made of it becomes the record.
     m_ws.containers().EndResize(m_picPlaceholder[Index]);
+    {
+        auto r = m_pictureList.edit(Index);
+        r->Left = frame.Left();
+        r->Top = frame.Top();
+        r->Width = frame.Width();
+        r->Height = frame.Height();
+    }
     fitImageToFrame(Index);
     m_ws.changes().changed();
 }
 
-void Pictures::FollowFrame(int Index)
-{
-    if (!exists(Index)) return;
-    if (forms::Holder *holder = m_picPlaceholder[Index].Container())
-        m_picTemp[Index].setContainer(*holder);
-}
-
+// The painted copy goes with its frame.
 void Pictures::moveFrameInto(int Index, forms::Holder &holder)
 {
-    if (!exists(Index)) return;
-    m_picPlaceholder[Index].setContainer(holder);
-    FollowFrame(Index);
+    if (exists(Index)) m_pictureList.edit(Index)->Container = containerIndexOf(holder);
 }
 
 void Pictures::placeFrame(int Index, double X, double Y)
 {
-    if (exists(Index)) m_picPlaceholder[Index].Move(X, Y);
+    if (!exists(Index)) return;
+    auto r = m_pictureList.edit(Index);
+    r->Left = X;
+    r->Top = Y;
+}
+
+void Pictures::placeFace(int Index, double X, double Y)
+{
+    if (exists(Index)) placeFrame(Index, X - faceOffset(Index), Y - faceOffset(Index));
 }
 
 } // namespace items

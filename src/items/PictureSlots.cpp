@@ -21,6 +21,9 @@ constexpr double ImageBorder = 120;
 // A reminder whose alarm image cannot be read keeps the face size of the program's own.
 constexpr QSize AlarmFaceSize(80, 72);
 
+// Slot 0's frame as designed; later slots start as a copy of it.
+constexpr double TemplateSide = 2775;
+
 } // namespace
 
 Pictures::Pictures(app::Workspace &ws)
@@ -31,6 +34,8 @@ Pictures::Pictures(app::Workspace &ws)
 {
     buildTemplate();
     wireEvents();
+    m_recordsShown = QObject::connect(&m_pictureList, &app::RecordListSignals::changed,
+                                      [this](int Index) { showRecord(Index); });
 }
 
 // Slot 0 as designed; it holds the first picture made, and every later slot copies its look.
@@ -38,7 +43,7 @@ void Pictures::buildTemplate()
 {
     forms::PictureBox &frame = m_picPlaceholder[0];
     frame.setBorderStyle(forms::vbBSNone);
-    frame.Move(0, 0, 2775, 2775);
+    frame.Move(0, 0, TemplateSide, TemplateSide);
     frame.setBackColor(m_state.PictureBorderColor);
     frame.setVisible(false);
 
@@ -57,7 +62,51 @@ void Pictures::buildTemplate()
     face.setVisible(false);
 }
 
-Pictures::~Pictures() = default;
+Pictures::~Pictures()
+{
+    QObject::disconnect(m_recordsShown);
+}
+
+forms::Holder &Pictures::holderAt(int Container)
+{
+    return Container < 0 ? m_window.surface() : m_ws.containers().innerArea(Container);
+}
+
+int Pictures::containerIndexOf(const forms::Holder &holder) const
+{
+    const app::ItemAt around = app::itemOf(m_ws, &holder);
+    return around.is(app::ItemKind::Container) ? around.index : -1;
+}
+
+double Pictures::faceOffset(int Index) const
+{
+    return m_pictureList[Index].IsReminder ? 0 : 100;
+}
+
+// Only what differs is applied: a drag moves the frame alone, a lock shows the face.
+void Pictures::showRecord(int Index)
+{
+    // A slot whose controls are not made yet shows its record when they are.
+    if (!m_pictureList.has(Index) || !m_picPlaceholder.exists(Index) || !m_picTemp.exists(Index))
+        return;
+    const PictureInfo &r = m_pictureList[Index];
+    forms::PictureBox &frame = m_picPlaceholder[Index];
+    forms::PictureBox &face = m_picTemp[Index];
+    forms::Holder &holder = holderAt(r.Container);
+    if (frame.Container() != &holder) frame.setContainer(holder);
+    if (face.Container() != &holder) face.setContainer(holder);
+    if (frame.Left() != r.Left || frame.Top() != r.Top || frame.Width() != r.Width ||
+        frame.Height() != r.Height)
+        frame.Move(r.Left, r.Top, r.Width, r.Height);
+    const bool faceShown = r.Locked && !r.Hidden;
+    const bool frameShown = !r.Locked && !r.Hidden;
+    // A hidden face waits on the frame's corner; it takes its own place when it shows.
+    const double offset = faceShown ? faceOffset(Index) : 0;
+    if (face.Left() != r.Left + offset || face.Top() != r.Top + offset)
+        face.Move(r.Left + offset, r.Top + offset);
+    if (face.Visible() != faceShown) face.setVisible(faceShown);
+    if (frame.Visible() != frameShown) frame.setVisible(frameShown);
+}
 
 bool Pictures::exists(int Index) const
 {
@@ -67,20 +116,20 @@ bool Pictures::exists(int Index) const
 
 bool Pictures::frameShown(int Index) const
 {
-    return exists(Index) && m_picPlaceholder[Index].Visible();
+    return exists(Index) && !m_pictureList[Index].Hidden && !m_pictureList[Index].Locked;
 }
 
 bool Pictures::dead(int Index) const
 {
-    return !exists(Index) || (!m_picPlaceholder[Index].Visible() && !m_picTemp[Index].Visible());
+    return !exists(Index) || m_pictureList[Index].Hidden;
 }
 
 void Pictures::fitImageToFrame(int Index)
 {
-    const forms::PictureBox &frame = m_picPlaceholder[Index];
+    const PictureInfo &r = m_pictureList[Index];
     forms::Image &image = m_imgPicture[Index];
-    image.setWidth(std::max(0.0, frame.Width() - 2 * ImageBorder));
-    image.setHeight(std::max(0.0, frame.Height() - 2 * ImageBorder));
+    image.setWidth(std::max(0.0, r.Width - 2 * ImageBorder));
+    image.setHeight(std::max(0.0, r.Height - 2 * ImageBorder));
     showImage(Index);
 }
 
@@ -197,6 +246,18 @@ void Pictures::makeSlot(QString sPath, bool Reminder, bool decode)
     PictureInfo record;
     record.IsReminder = Reminder;
     record.PicPath = sPath;
+    // A reminder shows nothing until its face is set.
+    record.Hidden = Reminder;
+    // A new element copies the look of slot 0, its place and size too.
+    if (p == 0) {
+        record.Width = record.Height = TemplateSide;
+    } else {
+        const PictureInfo &model = m_pictureList[0];
+        record.Left = model.Left;
+        record.Top = model.Top;
+        record.Width = model.Width;
+        record.Height = model.Height;
+    }
     if (p == m_pictureList.count()) {
         m_pictureList.append(record);
     } else {
@@ -233,6 +294,8 @@ void Pictures::makeSlot(QString sPath, bool Reminder, bool decode)
     face.setPicture(QPixmap());
     face.ZOrder(0);
     face.setVisible(false);
+    // The copied look put the hidden face where slot 0's lies.
+    showRecord(p);
 
     m_ws.records().PictureCount.set(p + 1);
 }
@@ -241,12 +304,12 @@ void Pictures::PlaceNewPicture(double X, double Y)
 {
     const int n = m_ws.records().PictureCount - 1;
     if (!exists(n)) return;
-    forms::PictureBox &frame = m_picPlaceholder[n];
-    frame.Move(X, Y);
-    // Slot 0 keeps the size the layout gives it.
-    if (m_ws.records().PictureCount > 1) {
-        frame.setWidth(3000);
-        frame.setHeight(3000);
+    {
+        auto r = m_pictureList.edit(n);
+        r->Left = X;
+        r->Top = Y;
+        // Slot 0 keeps the size the layout gives it.
+        if (m_ws.records().PictureCount > 1) r->Width = r->Height = 3000;
     }
     fitImageToFrame(n);
 }
@@ -266,8 +329,7 @@ void Pictures::RemovePicture(int Index, bool Reminder)
     m_picPlaceholder[Index].setPicture(QPixmap());
     m_picTemp[Index].setPicture(QPixmap());
     m_imgPicture[Index].setPicture(QPixmap());
-    m_picPlaceholder[Index].setVisible(false);
-    m_picTemp[Index].setVisible(false);
+    m_pictureList.edit(Index)->Hidden = true;
     if (Reminder) m_ws.reminders().UpdateReminderFlag();
     // A removed reminder never comes due again.
     m_pictureList.edit(Index)->ReminderTime.clear();

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QPair>
 #include <QPixmap>
 #include <QSet>
@@ -35,8 +36,11 @@ namespace items {
 // the frame's holder (the workspace surface or a container's inner area). Creating, placing,
 // moving, resizing, locking, the picture menu and opening the image, and the [Picture] records
 // of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
+// Each slot's record holds where it lies, its size and whether it is locked; every change is
+// made to the record, and the controls follow it (showRecord), so that nothing reads them back.
 // Its peers call AddPicture, PlaceNewPicture, loadPicture, collectPictures, placeFrame,
-// moveFrameInto, holdsPicture, ClearReminderTimes, takeNotices and forgetLoadDecodes.
+// placeFace, moveFrameInto, holdsPicture, ClearReminderTimes, takeNotices and
+// forgetLoadDecodes.
 class Pictures {
 public:
     explicit Pictures(app::Workspace &ws);
@@ -73,6 +77,8 @@ public:
     // A dropped frame: put into holder (its painted copy with it), or moved in its holder.
     void moveFrameInto(int Index, forms::Holder &holder);
     void placeFrame(int Index, double X, double Y);
+    // The painted copy (a reminder's face) with its top-left corner at (X, Y); the frame with it.
+    void placeFace(int Index, double X, double Y);
 
     // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set.
     // With facePrintedNext, locking leaves the face's drawing open for PrintReminderFace, which
@@ -107,6 +113,13 @@ public:
 private:
     void buildTemplate();
     void wireEvents();
+    // The controls of slot Index take what its record holds that they do not show yet.
+    void showRecord(int Index);
+    // The holder of container index Container (-1: the workspace surface), and back.
+    forms::Holder &holderAt(int Container);
+    int containerIndexOf(const forms::Holder &holder) const;
+    // How far the painted copy lies inside the frame's corner.
+    double faceOffset(int Index) const;
     void makeSlot(QString sPath, bool Reminder, bool decode);
     // The picture decoded at the size it is shown at; a reminder's image, never shown, is
     // decoded only when its face is painted from it.
@@ -149,6 +162,7 @@ private:
     app::RecordList<PictureInfo> &m_pictureList;
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
+    QMetaObject::Connection m_recordsShown;
 
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
@@ -161,8 +175,6 @@ private: // used only inside the subsystem
     void picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picTemp_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final);
-    // A frame dropped into another holder takes its painted copy along.
-    void FollowFrame(int Index);
     void imgPicture_DblClick(int Index);
     void picTemp_DblClick(int Index);
     // --- moving and resizing

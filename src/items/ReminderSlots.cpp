@@ -9,7 +9,9 @@ namespace items {
 
 bool Pictures::isShownReminder(int Index) const
 {
-    return exists(Index) && m_pictureList[Index].IsReminder && m_picTemp[Index].Visible();
+    if (!exists(Index)) return false;
+    const PictureInfo &r = m_pictureList[Index];
+    return r.IsReminder && r.Locked && !r.Hidden;
 }
 
 void Pictures::setReminderFields(int Index, const QString &Text, const QString &Date,

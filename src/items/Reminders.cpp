@@ -242,9 +242,8 @@ void Reminders::mnuReminderEdit_Click()
     Pictures &pictures = m_ws.pictures();
     if (i < 0 || i >= m_ws.records().pictures.count() || !pictures.picTemp.exists(i)) return;
     m_window.EnableDisableTimerHide(false);
-    const forms::PictureBox &face = pictures.picTemp[i];
-    m_state.LastClickX = float(face.Left());
-    m_state.LastClickY = float(face.Top());
+    m_state.LastClickX = float(m_ws.records().pictures[i].Left);
+    m_state.LastClickY = float(m_ws.records().pictures[i].Top);
     {
         frmReminder editor(m_ws);
         editor.Load();
@@ -279,13 +278,12 @@ QList<storage::ReminderRecord> Reminders::collectReminders() const
     const Pictures &pictures = m_ws.pictures();
     for (int i = 0; i <= pictures.picTemp.UBound() && i < m_ws.records().pictures.count(); ++i) {
         const PictureInfo &r = m_ws.records().pictures[i];
-        const forms::PictureBox &face = pictures.picTemp[i];
         // Only those lying on the workspace: a reminder in a container is written nowhere.
-        if (!r.IsReminder || r.ReminderTime.isEmpty() || face.Container() != &m_window.surface())
-            continue;
+        if (!r.IsReminder || r.ReminderTime.isEmpty() || r.Container >= 0) continue;
         storage::ReminderRecord rec;
-        rec.left = face.Left();
-        rec.top = face.Top();
+        // The face lies on the frame's corner.
+        rec.left = r.Left;
+        rec.top = r.Top;
         rec.date = r.ReminderDate;
         rec.time = r.ReminderTime;
         rec.text = r.ReminderText;

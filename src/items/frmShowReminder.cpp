@@ -63,10 +63,10 @@ void frmShowReminder::cmdSnooze_Click()
     if (i >= 0 && i < m_ws.records().pictures.count() && pictures.picTemp.exists(i)) {
         // Only the minute is kept: the alarm comes four to five minutes from now.
         const QDateTime t = sys::services().clock->now().addSecs(5 * 60);
-        const forms::PictureBox &face = pictures.picTemp[i];
-        m_ws.reminders().AddReminder(face.Left(), face.Top(), txtReminder.Text().trimmed(),
-                                     timeText(t), snoozeDateText(t),
-                                     m_ws.records().pictures[i].PicPath);
+        // The snoozed reminder lands where the face was; a copy, as adding one grows the list.
+        const PictureInfo r = m_ws.records().pictures[i];
+        m_ws.reminders().AddReminder(r.Left, r.Top, txtReminder.Text().trimmed(), timeText(t),
+                                     snoozeDateText(t), r.PicPath);
     }
     Unload();
 }
@@ -76,10 +76,10 @@ void frmShowReminder::cmdEdit_Click()
     Hide();
     const int i = slot();
     const Pictures &pictures = m_ws.pictures();
-    if (pictures.picTemp.exists(i)) {
+    if (pictures.picTemp.exists(i) && i < m_ws.records().pictures.count()) {
         // The new reminder lands where the old face was.
-        m_ws.state().LastClickX = float(pictures.picTemp[i].Left());
-        m_ws.state().LastClickY = float(pictures.picTemp[i].Top());
+        m_ws.state().LastClickX = float(m_ws.records().pictures[i].Left);
+        m_ws.state().LastClickY = float(m_ws.records().pictures[i].Top);
     }
     {
         frmReminder editor(m_ws);

@@ -5,6 +5,8 @@
 #include "containers/frmContainer.h"
 #include "items/Pictures.h"
 #include "shortcuts/Shortcuts.h"
+#include "storage/ContainerFile.h"
+#include "storage/SettingsFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -104,6 +106,66 @@ TEST_F(RoundTrip, EveryRecordOfACompleteDataFolderComesBackAfterLoadAndSave)
         QStringList expectedContainers = files.filter(QRegularExpression("^Containers/"));
         EXPECT_EQ(containerFiles(), expectedContainers);
     }
+}
+
+// The loaded workspace's picture and reminder records hold what its files say, slot by slot in
+// load order: the workspace's pictures, its reminders, then the pictures of the containers.
+TEST_F(RoundTrip, TheLoadedPictureAndReminderRecordsHoldTheValuesOfTheFiles)
+{
+    const QString fixture = testing_support::testDataPath("workspace/complete");
+    copyFixture(fixture);
+    QDir(dataPath()).mkpath("linked");
+    storage::SettingsData file;
+    storage::readSettingsFile(expanded(QDir(fixture).filePath("Quillfern.ini")), file);
+    const auto container =
+        storage::readContainerFile(expanded(QDir(fixture).filePath("Containers/2.con")));
+    ASSERT_TRUE(container);
+
+    app::Workspace ws;
+    ws.state().DataPath = dataPath();
+    app::frmMain &main = ws.main();
+    main.Load();
+    main.LoadSettings();
+    main.NoSave = true;
+    const auto &records = ws.records().pictures;
+    const auto pictureSlots = [&](const QList<storage::PictureRecord> &pictures, int holder,
+                                  int &p) {
+        for (const storage::PictureRecord &r : pictures) {
+            SCOPED_TRACE(p);
+            ASSERT_LT(p, records.count());
+            const items::PictureInfo &info = records[p++];
+            EXPECT_FALSE(info.IsReminder);
+            EXPECT_EQ(info.Container, holder);
+            EXPECT_EQ(info.Locked, r.locked);
+            EXPECT_EQ(info.Left, r.left);
+            EXPECT_EQ(info.Top, r.top);
+            EXPECT_EQ(info.Width, r.width);
+            EXPECT_EQ(info.Height, r.height);
+            EXPECT_EQ(info.PicPath, r.path.trimmed());
+        }
+    };
+    int p = 0;
+    ASSERT_FALSE(file.pictures.isEmpty());
+    ASSERT_FALSE(file.reminders.isEmpty());
+    ASSERT_FALSE(container->pictures.isEmpty());
+    pictureSlots(file.pictures, -1, p);
+    for (const storage::ReminderRecord &r : file.reminders) {
+        SCOPED_TRACE(p);
+        ASSERT_LT(p, records.count());
+        const items::PictureInfo &info = records[p++];
+        EXPECT_TRUE(info.IsReminder);
+        EXPECT_EQ(info.Container, -1);
+        EXPECT_TRUE(info.Locked) << "its face shows";
+        EXPECT_EQ(info.Left, r.left);
+        EXPECT_EQ(info.Top, r.top);
+        EXPECT_EQ(info.ReminderDate, r.date);
+        EXPECT_EQ(info.ReminderTime, r.time);
+        EXPECT_EQ(info.ReminderText, r.text);
+        EXPECT_EQ(info.PicPath, r.imagePath);
+    }
+    pictureSlots(container->pictures, 2, p);
+    EXPECT_EQ(ws.records().PictureCount, p);
+    main.Unload();
 }
 
 // The tag filter hides shortcuts and the containers it empties; a save meanwhile writes the

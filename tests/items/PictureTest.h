@@ -16,6 +16,31 @@
 class PictureTest : public ContainerTest {
 protected:
     ~PictureTest() override { forms::ControlDrag::instance().cancel(); }
+    void TearDown() override { expectControlsShowRecords(); }
+
+    // Each slot's controls show its record: the holder, the frame's place and size, which of
+    // frame and face shows, and where the face lies. A path that moves a control without
+    // its record fails here, after every test of these fixtures.
+    void expectControlsShowRecords()
+    {
+        const auto &list = records.pictures;
+        for (int p = 0; p < records.PictureCount; ++p) {
+            SCOPED_TRACE(testing::Message() << "picture slot " << p);
+            ASSERT_LT(p, list.count());
+            ASSERT_TRUE(pics().picPlaceholder.exists(p) && pics().picTemp.exists(p));
+            const items::PictureInfo &r = list[p];
+            const forms::Holder *holder = r.Container < 0
+                                              ? static_cast<const forms::Holder *>(&main->picBack)
+                                              : &c().innerArea(r.Container);
+            EXPECT_EQ(frame(p).Container(), holder);
+            EXPECT_EQ(face(p).Container(), holder);
+            EXPECT_EQ(rect(frame(p)), QRectF(r.Left, r.Top, r.Width, r.Height));
+            EXPECT_EQ(frame(p).Visible(), !r.Hidden && !r.Locked);
+            EXPECT_EQ(face(p).Visible(), !r.Hidden && r.Locked);
+            const double offset = face(p).Visible() && !r.IsReminder ? 100 : 0;
+            EXPECT_EQ(at(face(p)), QPointF(r.Left + offset, r.Top + offset));
+        }
+    }
 
     items::Pictures &pics() { return ws.pictures(); }
     const forms::PictureBox &frame(int p) { return pics().picPlaceholder[p]; }

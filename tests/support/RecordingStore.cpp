@@ -11,6 +11,7 @@ storage::SaveResult RecordingStore::saveDesktop(storage::SaveMode mode,
     const bool temp = mode == storage::SaveMode::Temporary;
     (temp ? tempSaves : finalSaves)++;
     log << (temp ? QStringLiteral("temp") : QStringLiteral("final"));
+    lastSettings = settings;
     lastContainers = containers;
     if (throwOnSave) throw std::runtime_error("save failed");
     if (m_forward) return m_forward->saveDesktop(mode, settings, containers);

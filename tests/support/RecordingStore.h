@@ -17,7 +17,8 @@ public:
     int tempSaves = 0, finalSaves = 0;
     // "temp" or "final", in order.
     QStringList log;
-    // The containers the last save wrote.
+    // The settings and the containers the last save wrote.
+    storage::SettingsData lastSettings;
     QList<storage::ContainerFileData> lastContainers;
     // What the next saves report as failed (empty: success).
     QStringList failWith;

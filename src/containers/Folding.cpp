@@ -17,10 +17,9 @@ void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, d
     chkFold[Index].setVisible(false);
     chkUnfold[Index].setVisible(true);
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
-    PictureBox &g = Group[Index];
-    g.setTop(m_records[Index].OldTop);
-    g.setHeight(FoldedHeight);
-    grpBorder[Index].setHeight(g.Height() - 30);
+    const ContainerInfo &r = m_records[Index];
+    setBodyGeometry(Index, r.Left, r.OldTop, r.Width, FoldedHeight);
+    grpBorder[Index].setHeight(FoldedHeight - 30);
     AutoUnfolded = -1;
     if (m_state.ExpandedContainer == Index) m_state.ExpandedContainer = -1;
 }
@@ -33,16 +32,16 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     if (Button != 1) return;
     const ContainerInfo &r = m_records[Index];
     PictureBox &g = Group[Index];
-    const UnfoldPlan plan = unfoldPlan(g.Top(), r.OldHeight, parentHeight(Index));
+    const UnfoldPlan plan = unfoldPlan(r.Top, r.OldHeight, parentHeight(Index));
     m_records.edit(Index)->Flipped = plan.Flipped;
     chkUnfold[Index].setVisible(false);
     chkFold[Index].setVisible(true);
-    g.setHeight(r.OldHeight);
+    setBodyGeometry(Index, r.Left, r.Top, r.Width, r.OldHeight);
     SetObjectRelativeSize(Index);
     if (r.Flipped) PositionContainerTitle(true, Index);
     if (r.IsRSS) m_ws.feeds().feedContainerUnfolded(Index);
     if (plan.OldTop) m_records.edit(Index)->OldTop = *plan.OldTop;
-    g.setTop(plan.top);
+    placeContainer(Index, r.Left, plan.top);
     g.ZOrder(0);
     FocusContainerNote(Index);
     if (r.RefreshOnExpand) RefreshFolderLink(Index);

@@ -81,7 +81,7 @@ void Containers::mnuCaptureContainers_Click()
         for (int i = 0; i <= Group.UBound(); ++i) {
             if (!exists(i) || !Group[i].Visible() || onWorkspace(i)) continue;
             const QPointF at = surfacePosition(Group[i]);
-            Group[i].Move(at.x(), at.y());
+            placeContainer(i, at.x(), at.y());
             Group[i].setContainer(m_window.surface());
         }
     } else {

@@ -64,14 +64,14 @@ void Containers::mnuHideNote_Click()
 void Containers::keepNewNoteInView(int Index)
 {
     if (!exists(Index) || Group[Index].Container() != &m_window.surface()) return;
-    const forms::PictureBox &g = Group[Index];
+    const ContainerInfo &g = m_records[Index];
     const forms::PictureBox &surface = m_window.surfaceBox();
-    double left = g.Left(), top = g.Top();
-    if (left + g.Width() > surface.Width()) left = surface.Width() - g.Width() - 100;
-    if (top + g.Height() > surface.Height()) top = surface.Height() - g.Height() - 100;
+    double left = g.Left, top = g.Top;
+    if (left + g.Width > surface.Width()) left = surface.Width() - g.Width - 100;
+    if (top + g.Height > surface.Height()) top = surface.Height() - g.Height - 100;
     if (left < 0) left = 100;
     if (top < 0) top = 0;
-    if (left == g.Left() && top == g.Top()) return;
+    if (left == g.Left && top == g.Top) return;
     placeContainer(Index, left, top);
     StoreGroupGeometry(Index);
 }
@@ -83,7 +83,7 @@ void Containers::mnuNewNote_Click()
     EndRename(n);
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
-    if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
+    if (exists(n)) setName(n, QStringLiteral("Note"));
     m_ws.changes().changed();
 }
 
@@ -95,8 +95,8 @@ void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (!exists(n)) return;
-    txtNote[n].setText(str);
-    lblName[n].setCaption(sbj);
+    setNoteText(n, str);
+    setName(n, sbj);
 }
 
 void Containers::NewNoteFromFile(const QString &Path)
@@ -114,8 +114,8 @@ void Containers::NewNoteFromFile(const QString &Path)
     if (!exists(n)) return;
     keepNewNoteInView(n);
     forms::TextBox &note = txtNote[n];
-    note.setText(file->text);
-    lblName[n].setCaption(GetFileName(Path));
+    setNoteText(n, file->text);
+    setName(n, GetFileName(Path));
     note.setVisible(true);
     note.ZOrder(0);
     picPin[n].setVisible(true);

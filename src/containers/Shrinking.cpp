@@ -50,7 +50,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             m_state.ExpandedContainer = -1;
         }
         const ExpandPlan plan =
-            expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight, parentWidth(Index),
+            expandPlan(r.Left, r.Top, r.OldWidth, r.OldHeight, parentWidth(Index),
                        parentHeight(Index), lowestTopInParent(Index));
         {
             auto e = m_records.edit(Index);
@@ -61,7 +61,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         }
         g.setVisible(false);
         g.ZOrder(0);
-        g.Move(plan.left, plan.top, r.OldWidth, r.OldHeight);
+        setBodyGeometry(Index, plan.left, plan.top, r.OldWidth, r.OldHeight);
         SetObjectRelativeSize(Index);
         lblName[Index].setVisible(true);
         chkFold[Index].setVisible(true);
@@ -84,7 +84,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     // A folded container keeps the full size stored when it was folded.
     if (chkFold[Index].Visible()) StoreGroupGeometry(Index);
     if (!m_state.Loading) playSound(QStringLiteral("shrink.wav"));
-    g.Move(g.Left(), r.OldTop, ShrunkWidth, ShrunkHeight);
+    setBodyGeometry(Index, r.Left, r.OldTop, ShrunkWidth, ShrunkHeight);
     grpBorder[Index].setWidth(ShrunkWidth - 30);
     grpBorder[Index].setHeight(ShrunkHeight - 30);
     ShrinkIcon[Index].setVisible(true);
@@ -96,9 +96,8 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     keepTileInside(Index);
     // A folded parent's inner area is no higher than its title row: kept inside that, the tile
     // would lie over the title.
-    const double top = pushedTop(g.Top(), r.OldTop, lowestTopInParent(Index));
-    if (top != g.Top()) g.setTop(top);
-    g.setLeft(shrunkLeft(r.OldLeft));
+    const double top = pushedTop(r.Top, r.OldTop, lowestTopInParent(Index));
+    placeContainer(Index, shrunkLeft(r.OldLeft), top);
     roundCorners(Index);
 }
 
@@ -106,16 +105,16 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 // the whole of it: kept inside the small part, it would stay moved once the parent opens.
 void Containers::keepTileInside(int Index)
 {
-    PictureBox &g = Group[Index];
     const int parent = parentContainer(Index);
     if (!isFolded(parent) && !isShrunk(parent)) {
-        m_ws.dragDrop().KeepInsideContainer(g);
+        m_ws.dragDrop().KeepInsideContainer(Group[Index]);
         return;
     }
     const ContainerInfo &open = m_records[parent];
-    const dragdrop::Place p = dragdrop::keepInside({g.Left(), g.Top(), g.Width(), g.Height()},
+    const ContainerInfo &g = m_records[Index];
+    const dragdrop::Place p = dragdrop::keepInside({g.Left, g.Top, g.Width, g.Height},
                                                    open.OldWidth - 30, open.OldHeight - 30, 0);
-    if (p.left != g.Left() || p.top != g.Top()) g.Move(p.left, p.top);
+    if (p.left != g.Left || p.top != g.Top) placeContainer(Index, p.left, p.top);
 }
 
 double Containers::lowestTopInParent(int Index) const

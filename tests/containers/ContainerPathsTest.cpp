@@ -31,7 +31,7 @@ public:
         main->Move(0, 0, 20000, 15000);
         main->picBack.Move(0, 0, 20000, 15000);
         n = add(1000, 1000);
-        c().Group[n].Move(1000, 1000, 4000, 2500);
+        c().setBodyGeometry(n, 1000, 1000, 4000, 2500);
         TestAccess::SetObjectRelativeSize(c(), n);
         TestAccess::StoreGroupGeometry(c(), n);
         QString target = "/etc/hosts";

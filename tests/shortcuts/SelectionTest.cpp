@@ -31,8 +31,7 @@ protected:
     int coloredContainer()
     {
         const int k = add(6000, 3000);
-        c().grpBorder[k].setBackColor(0x0000AA);
-        c().grpBorder[k].setForeColor(0x00BB00);
+        c().setColors(k, 0x0000AA, 0x00BB00);
         return k;
     }
 };

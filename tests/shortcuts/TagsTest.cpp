@@ -48,8 +48,7 @@ protected:
 TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
 {
     const int k = add(3000, 2000);
-    c().grpBorder[k].setBackColor(0x112233);
-    c().grpBorder[k].setForeColor(0x445566);
+    c().setColors(k, 0x112233, 0x445566);
     const struct {
         const char *what;
         const char *tags;
@@ -185,8 +184,7 @@ protected:
                    tagged("", main->picBack, 4000, 8000)};
         cleared = tagged("work", main->picBack, 6000, 8000);
         s().ClearLink(cleared);
-        c().grpBorder[work].setBackColor(0x010203);
-        c().grpBorder[work].setForeColor(0x040506);
+        c().setColors(work, 0x010203, 0x040506);
     }
     int work = 0, play = 0, note = 0, gone = 0, cleared = 0;
     QList<int> kept, dropped;

@@ -6,7 +6,17 @@
 namespace containers {
 
 // One record per container, indexed like the container's controls. Lengths are twips.
+// The controls show what the record holds: the title, the colours, the note and the body's
+// place are set here and follow from here.
 struct ContainerInfo {
+    QString Name;    // the title
+    QString Note;    // the note's text, as the note box holds it
+    double Left = 0; // the body in its holder, as it is now (folded or shrunk included)
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    qint32 BackColor = 0; // the inner area's colour
+    qint32 ForeColor = 0; // the title's and the shortcuts' colour
     qint32 OldLeft = 0;   // Left while folded or shrunk (the rest position)
     qint32 OldTop = 0;    // Top while folded or shrunk
     qint32 OldHeight = 0; // full height, restored by unfolding and expanding

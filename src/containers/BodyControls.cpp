@@ -59,6 +59,10 @@ void Containers::showRecord(int Index)
     if (inner.ForeColor() != r.ForeColor) inner.setForeColor(r.ForeColor);
     if (title.ForeColor() != r.ForeColor) title.setForeColor(r.ForeColor);
     if (m_noteTaken != Index && txtNote[Index].Text() != r.Note) txtNote[Index].setText(r.Note);
+    if (txtNote[Index].Visible() != r.NoteShown) txtNote[Index].setVisible(r.NoteShown);
+    if (title.Visible() == r.Shrunk) title.setVisible(!r.Shrunk);
+    if (chkUnfold.exists(Index) && chkUnfold[Index].Visible() != r.Folded)
+        chkUnfold[Index].setVisible(r.Folded);
 }
 
 void Containers::txtNote_Change(int Index)

@@ -75,14 +75,14 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
         c.Icon = r.Icon;
         c.CopyPath = r.CopyPath;
         c.RefreshOnExpand = r.RefreshOnExpand;
-        c.noteOn = r.NoteOn || txtNote[i].Visible();
+        c.noteOn = r.NoteOn || r.NoteShown;
         c.note = r.Note;
-        c.folded = chkUnfold[i].Visible();
+        c.folded = r.Folded;
         c.Flipped = r.Flipped;
         c.Detached = r.Detached;
         c.DetachedX = r.DetachedX;
         c.DetachedY = r.DetachedY;
-        c.shrunk = !lblName[i].Visible();
+        c.shrunk = r.Shrunk;
         c.left = at.x();
         c.top = at.y();
         const bool restSize = c.folded || c.shrunk;
@@ -201,12 +201,12 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
 
     // The states kept for the end of the file.
     if (c.noteOn) {
-        txtNote[n].setVisible(true);
+        m_records.edit(n)->NoteShown = true;
         txtNote[n].ZOrder(0);
         picPin[n].setVisible(true);
         picPinNote[n].setVisible(false);
     } else {
-        txtNote[n].setVisible(false);
+        m_records.edit(n)->NoteShown = false;
     }
     if (!(c.IsRSS && c.shrunk)) SetObjectRelativeSize(n);
     if (c.shrunk)

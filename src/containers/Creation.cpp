@@ -201,7 +201,7 @@ bool Containers::exists(int Index) const
 
 bool Containers::isFolded(int Index) const
 {
-    return exists(Index) && chkUnfold[Index].Visible();
+    return exists(Index) && m_records[Index].Folded;
 }
 
 bool Containers::isShrunk(int Index) const
@@ -281,9 +281,13 @@ void Containers::NewGroup(int groupContainer)
     picCopy1[n].setVisible(!m_ws.options().value(Option::HideFolderLink));
     picPinNote[n].setVisible(!m_ws.options().value(Option::HideNote));
 
-    // A fresh record before StoreGroupGeometry reads its two flags.
+    // A fresh record before StoreGroupGeometry reads its two flags; the fresh controls were
+    // shown above as it says.
     {
         auto r = m_records.edit(n);
+        r->Folded = false;
+        r->Shrunk = false;
+        r->NoteShown = false;
         r->MovedLeft = false;
         r->Flipped = false;
     }
@@ -396,8 +400,11 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
     if (!exists(Index)) return;
     if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
     keepNewNoteInView(Index);
-    setNoteText(Index, Text);
-    txtNote[Index].setVisible(true);
+    {
+        auto r = m_records.edit(Index);
+        r->Note = Text;
+        r->NoteShown = true;
+    }
     txtNote[Index].ZOrder(0);
     txtNote[Index].SetFocus();
     picPin[Index].setVisible(true);

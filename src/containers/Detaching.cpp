@@ -104,10 +104,10 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     w.lblClose.setForeColor(r.ForeColor);
 
     // The window shows the container open; attaching folds it again.
-    m_records.edit(Index)->FoldedOnDetach = chkUnfold[Index].Visible();
+    m_records.edit(Index)->FoldedOnDetach = r.Folded;
     if (r.FoldedOnDetach) chkUnfold_MouseDown(Index, 1, 0, 0, 0);
 
-    if (txtNote[Index].Visible()) {
+    if (r.NoteShown) {
         w.txtNote.Move(w.txtNote.Left(), w.txtNote.Top(), r.Width - 190, r.Height - 480);
         w.txtNote.setText(r.Note);
         w.txtNote.setVisible(true);

@@ -15,7 +15,7 @@ void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, d
     if (m_records[Index].IsRSS) m_ws.feeds().feedContainerFolded(Index);
     StoreGroupGeometry(Index);
     chkFold[Index].setVisible(false);
-    chkUnfold[Index].setVisible(true);
+    m_records.edit(Index)->Folded = true;
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     const ContainerInfo &r = m_records[Index];
     setBodyGeometry(Index, r.Left, r.OldTop, r.Width, FoldedHeight);
@@ -34,7 +34,7 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     PictureBox &g = Group[Index];
     const UnfoldPlan plan = unfoldPlan(r.Top, r.OldHeight, parentHeight(Index));
     m_records.edit(Index)->Flipped = plan.Flipped;
-    chkUnfold[Index].setVisible(false);
+    m_records.edit(Index)->Folded = false;
     chkFold[Index].setVisible(true);
     setBodyGeometry(Index, r.Left, r.Top, r.Width, r.OldHeight);
     SetObjectRelativeSize(Index);
@@ -73,7 +73,7 @@ void Containers::AutoFoldContainer(int Index)
 void Containers::AutoUnfoldOnDragOver(int Index)
 {
     if (!exists(Index)) return;
-    if (m_records[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible()) return;
+    if (m_records[Index].IsRSS || m_records[Index].NoteShown || !m_records[Index].Folded) return;
     // A folded container inside the one opened by this drag stays folded.
     if (AutoUnfolded != Index && parentContainer(Index) != -1 &&
         parentContainer(Index) == AutoUnfolded)
@@ -112,7 +112,7 @@ void Containers::mnuFoldAll_Click()
     const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i) {
-        if (!exists(i) || !Group[i].Visible() || !lblName[i].Visible()) continue;
+        if (!exists(i) || !Group[i].Visible() || m_records[i].Shrunk) continue;
         if (chkFold[i].Visible())
             chkFold_MouseDown(i, 1, 0, 1, 1);
         else

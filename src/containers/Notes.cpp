@@ -15,12 +15,12 @@ void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X
     m_ws.gesture().LastClickOnBackground = false;
     if (!chkFold[Index].Visible()) {
         // A folded container opens first; a shrunk one cannot, and its note stays closed.
-        if (!chkUnfold[Index].Visible()) return;
+        if (!m_records[Index].Folded) return;
         chkUnfold_MouseDown(Index, 1, 0, 1, 1);
         if (!chkFold[Index].Visible()) return;
     }
     forms::TextBox &note = txtNote[Index];
-    note.setVisible(true);
+    m_records.edit(Index)->NoteShown = true;
     note.ZOrder(0);
     note.SetFocus();
     picPin[Index].setVisible(true);
@@ -39,7 +39,7 @@ void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, do
         m_window.EnableDisableTimerHide(true);
         if (answer != sys::vbYes) return;
     }
-    txtNote[Index].setVisible(false);
+    m_records.edit(Index)->NoteShown = false;
     picPin[Index].setVisible(false);
     picPinNote[Index].setVisible(!m_ws.options().value(Option::HideNote));
 }
@@ -48,7 +48,7 @@ void Containers::ShowNoteButtons(bool Visible)
 {
     // Open notes keep their close button.
     for (int i = 0; i <= Group.UBound(); ++i)
-        if (exists(i) && !m_records[i].IsRSS && !txtNote[i].Visible())
+        if (exists(i) && !m_records[i].IsRSS && !m_records[i].NoteShown)
             picPinNote[i].setVisible(Visible);
 }
 
@@ -116,7 +116,7 @@ void Containers::NewNoteFromFile(const QString &Path)
     forms::TextBox &note = txtNote[n];
     setNoteText(n, file->text);
     setName(n, GetFileName(Path));
-    note.setVisible(true);
+    m_records.edit(n)->NoteShown = true;
     note.ZOrder(0);
     picPin[n].setVisible(true);
     picPinNote[n].setVisible(false);

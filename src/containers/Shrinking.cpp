@@ -63,9 +63,12 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         g.ZOrder(0);
         setBodyGeometry(Index, plan.left, plan.top, r.OldWidth, r.OldHeight);
         SetObjectRelativeSize(Index);
-        lblName[Index].setVisible(true);
+        {
+            auto e = m_records.edit(Index);
+            e->Shrunk = false;
+            e->Folded = false;
+        }
         chkFold[Index].setVisible(true);
-        chkUnfold[Index].setVisible(false);
         ShrinkIcon[Index].setVisible(false);
         chkFold[Index].ZOrder(0);
         g.setVisible(true);
@@ -88,9 +91,12 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     grpBorder[Index].setWidth(ShrunkWidth - 30);
     grpBorder[Index].setHeight(ShrunkHeight - 30);
     ShrinkIcon[Index].setVisible(true);
-    lblName[Index].setVisible(false);
+    {
+        auto e = m_records.edit(Index);
+        e->Shrunk = true;
+        e->Folded = false;
+    }
     chkFold[Index].setVisible(false);
-    chkUnfold[Index].setVisible(false);
     AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
     keepTileInside(Index);
@@ -164,7 +170,7 @@ bool Containers::IsOutsideExpandedContainer(int Index)
 
 void Containers::ExpandShrunkOnDragOver(int Index)
 {
-    if (!exists(Index) || txtNote[Index].Visible()) return;
+    if (!exists(Index) || m_records[Index].NoteShown) return;
     ShrinkBackContainer();
     ShrinkDisabled = true;
     picShrink_MouseDown(Index, 1, 0, 1, 1);
@@ -228,7 +234,7 @@ void Containers::mnuShrinkAll_Click()
     const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i)
-        if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
+        if (exists(i) && Group[i].Visible() && !m_records[i].Folded)
             picShrink_MouseDown(i, 1, 0, 1, 1);
     m_ws.changes().changed();
 }
@@ -296,7 +302,7 @@ void Containers::TimerDblClickLabelDelay_Timer()
 
 void Containers::FocusContainerNote(int Index)
 {
-    if (exists(Index) && !m_records[Index].IsRSS && txtNote[Index].Visible())
+    if (exists(Index) && !m_records[Index].IsRSS && m_records[Index].NoteShown)
         txtNote[Index].SetFocus();
 }
 

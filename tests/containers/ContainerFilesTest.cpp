@@ -95,7 +95,7 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
         c.mnuNew_Click();
         c.setName(2, "Noted");
         c.txtNote[2].setText("first line\r\nsecond line");
-        c.txtNote[2].setVisible(true);
+        first.ws.records().containers.edit(2)->NoteShown = true;
         c.setColors(2, 0x123456, c.records()[2].ForeColor);
         c.SetColors(2, 0x123456);
         c.chkFold_MouseDown(0, 1, 0, 1, 1);

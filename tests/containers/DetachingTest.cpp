@@ -199,7 +199,7 @@ TEST_F(Detaching, ANoteShownComesOutAloneSizedFromTheContainer)
     const int n = add(600, 200);
     addShortcut(n, "/tmp/under the note.txt", 300, 600);
     c().txtNote[n].setText("first\r\nsecond");
-    c().txtNote[n].setVisible(true);
+    ws.records().containers.edit(n)->NoteShown = true;
     const double width = c().Group[n].Width(), height = c().Group[n].Height();
     c().DetachSelectedContainer(n);
     frmContainer &w = *window(n);

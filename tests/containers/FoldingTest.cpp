@@ -172,7 +172,7 @@ TEST_F(Folding, ADragOverLeavesNotesAndOpenContainersAlone)
 {
     const int withNote = add();
     c().chkFold_MouseDown(withNote, 1, 0, 1, 1);
-    c().txtNote[withNote].setVisible(true);
+    ws.records().containers.edit(withNote)->NoteShown = true;
     TestAccess::lblName_DragOver(c(), withNote);
     EXPECT_TRUE(folded(withNote));
     const int open = add();

@@ -372,10 +372,10 @@ TEST_F(Selection, SelectAllOfAContainerWithItsNoteShownDoesNothing)
     addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     ws.gesture().LastClickOnBackground = false;
     state.CurrentContainer = k;
-    c().txtNote[k].setVisible(true);
+    ws.records().containers.edit(k)->NoteShown = true;
     main->mnuConSelectAll.Click();
     EXPECT_TRUE(listed().isEmpty());
-    c().txtNote[k].setVisible(false);
+    ws.records().containers.edit(k)->NoteShown = false;
     main->mnuConSelectAll.Click();
     EXPECT_EQ(listed().size(), 1);
 }

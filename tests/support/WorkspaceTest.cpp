@@ -36,6 +36,9 @@ void expectContainersShowTheirRecords(app::Workspace &ws)
         EXPECT_EQ(r.ForeColor, c.grpBorder[i].ForeColor());
         EXPECT_EQ(r.ForeColor, c.lblName[i].ForeColor());
         EXPECT_EQ(r.Note.toStdString(), c.txtNote[i].Text().toStdString());
+        EXPECT_EQ(r.NoteShown, c.txtNote[i].Visible());
+        EXPECT_EQ(r.Folded, c.unfoldButtons()[i].Visible());
+        EXPECT_EQ(r.Shrunk, !c.lblName[i].Visible());
         const forms::PictureBox &g = c.Group[i];
         EXPECT_EQ(r.Left, g.Left());
         EXPECT_EQ(r.Top, g.Top());

@@ -9,9 +9,12 @@ namespace containers {
 // The controls show what the record holds: the title, the colours, the note and the body's
 // place are set here and follow from here.
 struct ContainerInfo {
-    QString Name;    // the title
-    QString Note;    // the note's text, as the note box holds it
-    double Left = 0; // the body in its holder, as it is now (folded or shrunk included)
+    // Largest first, so that no room goes to padding.
+    QString Name;     // the title
+    QString Note;     // the note's text, as the note box holds it
+    QString Icon;     // the file whose icon is the shrunk container's face
+    QString CopyPath; // linked folder; an RSS container's feed address
+    double Left = 0;  // the body in its holder, as it is now (folded or shrunk included)
     double Top = 0;
     double Width = 0;
     double Height = 0;
@@ -21,19 +24,20 @@ struct ContainerInfo {
     qint32 OldTop = 0;    // Top while folded or shrunk
     qint32 OldHeight = 0; // full height, restored by unfolding and expanding
     qint32 OldWidth = 0;  // full width, restored by expanding
-    QString Icon;         // the file whose icon is the shrunk container's face
+    qint32 DetachedX = 0, DetachedY = 0;
     qint16 ParentIndex = -1;
-    QString CopyPath; // linked folder; an RSS container's feed address
+    qint16 FeedIndex = 0;
     bool RefreshOnExpand = false;
     bool MovedLeft = false; // the last expand pushed it left; OldLeft keeps the rest Left
     bool Flipped = false;   // it opened upward; OldTop keeps the rest Top
     bool HiddenByTag = false;
     bool IsRSS = false;
-    qint16 FeedIndex = 0;
     bool Detached = false;
-    qint32 DetachedX = 0, DetachedY = 0;
     bool NoteOn = false;
     bool FoldedOnDetach = false;
+    bool Folded = false;    // the unfold button shows
+    bool Shrunk = false;    // the face shows in place of the title
+    bool NoteShown = false; // the note box is open
 
     bool operator==(const ContainerInfo &) const = default;
 };

@@ -57,6 +57,7 @@ void Containers::ClearWorkspace()
         r->Folded = false;
         r->Shrunk = true;
         r->NoteShown = false;
+        r->Deleted = true;
     }
     m_ws.shortcuts().HideLinkToolbar(true);
     // No reminder fires any more.

@@ -44,9 +44,7 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
     QHash<int, int> fileNumber;
     // A container the tag filter hides is written as it is; the save leaves the screen alone.
     for (int i = 0; i <= Group.UBound() && i < m_records.count(); ++i) {
-        if (!exists(i)) continue;
-        const ContainerInfo &r = m_records[i];
-        if (!r.Detached && !r.HiddenByTag && !Group[i].Visible()) continue;
+        if (!exists(i) || m_records[i].Deleted) continue;
         fileNumber.insert(i, written.size());
         written.append(i);
     }

@@ -288,6 +288,7 @@ void Containers::NewGroup(int groupContainer)
         r->Folded = false;
         r->Shrunk = false;
         r->NoteShown = false;
+        r->Deleted = false;
         r->MovedLeft = false;
         r->Flipped = false;
     }

@@ -13,6 +13,7 @@ void Containers::DeleteContainer(int Index)
     {
         auto r = m_records.edit(Index);
         r->Note.clear();
+        r->Deleted = true;
         r->Icon.clear();
         // Both would have the files write it again.
         r->Detached = false;

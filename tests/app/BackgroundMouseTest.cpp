@@ -67,6 +67,7 @@ TEST_F(BackgroundMouse, TheBandSelectsWholeContainersOnTheWorkspace)
     c().Group[nested].setContainer(c().grpBorder[inside]);
     c().setBodyGeometry(nested, 100, 400, 1000, 1000);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     TestAccess::groupName_LostFocus(c(), nested);
 
     band({500, 500}, {8000, 9000});

@@ -136,6 +136,7 @@ TEST_F(AlignCommands, TheChosenContainerNeverFollowsItself)
     // A hidden container keeps a bold title; it does not follow.
     c().SelectGroup(open);
     c().Group[open].setVisible(false);
+    ws.records().containers.edit(open)->Deleted = true;
     run(&containers::Containers::mnuSetContainerLeft_Click);
     EXPECT_EQ(frame(open).left(), 6000);
 }

@@ -138,6 +138,7 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     for (int i = 0; i < 5; ++i)
         c.mnuNew_Click();
     c.Group[0].setVisible(false); // deleted
+    w.ws.records().containers.edit(0)->Deleted = true;
     c.Group[1].setVisible(false);
     w.ws.records().containers.edit(1)->Detached = true;
     w.ws.records().containers.edit(1)->DetachedX = 1200;

@@ -18,6 +18,7 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
         EXPECT_EQ(add(), i);
     // A deleted container is hidden and keeps its slot.
     c().Group[2].setVisible(false);
+    ws.records().containers.edit(2)->Deleted = true;
     EXPECT_EQ(add(), 5);
     EXPECT_EQ(c().Group.Count(), 6);
     EXPECT_FALSE(c().Group[2].Visible());

@@ -298,6 +298,7 @@ TEST_F(Moving, SelectionColoursOnlyContainersOnTheWorkspace)
     const int hidden = add(9000, 200);
     c().SelectGroup(hidden);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     EXPECT_TRUE(c().UnselectAllGroups());
     EXPECT_FALSE(selected(inner));
     EXPECT_FALSE(selected(outer));

@@ -119,6 +119,7 @@ TEST_F(Nesting, TheHitTestComparesPositionsOnTheWorkspace)
     EXPECT_TRUE(cornerTo(11100, 8500)) << "k is cut off by its parent's inner area";
     // A hidden parent hides what it holds.
     c().Group[p].setVisible(false);
+    ws.records().containers.edit(p)->Deleted = true;
     EXPECT_TRUE(cornerTo(10700, 8500));
     (void)t;
     (void)t2;
@@ -166,6 +167,7 @@ TEST_F(Nesting, TurningCaptureOffLeavesEveryNestedContainerWhereItShows)
     nest(f, e, 200, 500);
     nest(hidden, d, 50, 50);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
 
     main->mnuCaptureContainers.Click();
     EXPECT_FALSE(main->mnuCaptureContainers.Checked);

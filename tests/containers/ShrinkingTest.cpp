@@ -187,6 +187,7 @@ TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
     const int open = add(), folded = add(), hidden = add();
     c().chkFold_MouseDown(folded, 1, 0, 1, 1);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     main->mnuShrinkAll.Click();
     EXPECT_TRUE(shrunk(open));
     EXPECT_FALSE(shrunk(folded));

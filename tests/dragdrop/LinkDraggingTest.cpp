@@ -228,6 +228,7 @@ TEST_F(LinkDragging, AHiddenContainerTakesNoHandOver)
 {
     const int k = container(600, 200);
     c().Group[k].setVisible(false);
+    ws.records().containers.edit(k)->Deleted = true;
     const int a = addFile("/etc/hosts", nullptr, 300, 5000);
     drag(a, 1000, -4000);
     EXPECT_FALSE(dragging(link(a)));

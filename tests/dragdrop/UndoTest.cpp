@@ -47,6 +47,7 @@ TEST_F(Undo, AHiddenContainerUsesUpItsStepWithoutMoving)
     TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
     c().placeContainer(b, 7000, 900);
     c().Group[b].setVisible(false);
+    ws.records().containers.edit(b)->Deleted = true;
     c().placeContainer(a, 3000, 3000);
     undo();
     EXPECT_EQ(at(b), QPointF(7000, 900));

@@ -415,6 +415,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     EXPECT_FALSE(TestAccess::toolbarStrip(s()).Visible());
 
     c().Group[gone].setVisible(false);
+    ws.records().containers.edit(gone)->Deleted = true;
     c().SelectGroup(j);
     ws.gesture().MenuForContainer = true;
     main->mnuLinkSelect.Click();

@@ -177,6 +177,7 @@ protected:
         note = add(9000, 1000);
         gone = add(13000, 1000);
         c().Group[gone].setVisible(false); // deleted before the filter
+        ws.records().containers.edit(gone)->Deleted = true;
         kept = {tagged("work", c().grpBorder[work], 300, 900),
                 tagged("Homework", c().grpBorder[work], 300, 500),
                 tagged("WORKS,x", main->picBack, 2000, 8000)};

@@ -39,6 +39,7 @@ void expectContainersShowTheirRecords(app::Workspace &ws)
         EXPECT_EQ(r.NoteShown, c.txtNote[i].Visible());
         EXPECT_EQ(r.Folded, c.unfoldButtons()[i].Visible());
         EXPECT_EQ(r.Shrunk, !c.lblName[i].Visible());
+        EXPECT_EQ(r.Deleted, !c.Group[i].Visible() && !r.Detached && !r.HiddenByTag);
         const forms::PictureBox &g = c.Group[i];
         EXPECT_EQ(r.Left, g.Left());
         EXPECT_EQ(r.Top, g.Top());

@@ -38,6 +38,7 @@ struct ContainerInfo {
     bool Folded = false;    // the unfold button shows
     bool Shrunk = false;    // the face shows in place of the title
     bool NoteShown = false; // the note box is open
+    bool Deleted = false;   // deleted or cleared: hidden, and never written again
 
     bool operator==(const ContainerInfo &) const = default;
 };

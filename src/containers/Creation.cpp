@@ -309,12 +309,11 @@ void Containers::NewGroup(int groupContainer)
 void Containers::StoreGroupGeometry(int Index)
 {
     if (!Group.exists(Index) || Index >= m_records.count()) return;
-    const PictureBox &g = Group[Index];
     auto r = m_records.edit(Index);
-    if (!r->MovedLeft) r->OldLeft = roundLong(g.Left());
-    if (!r->Flipped) r->OldTop = roundLong(g.Top());
-    r->OldHeight = roundLong(g.Height());
-    r->OldWidth = roundLong(g.Width());
+    if (!r->MovedLeft) r->OldLeft = roundLong(r->Left);
+    if (!r->Flipped) r->OldTop = roundLong(r->Top);
+    r->OldHeight = roundLong(r->Height);
+    r->OldWidth = roundLong(r->Width);
 }
 
 const MainModule::ShellIconStock &Containers::missingFaceStock()

@@ -29,13 +29,12 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
         return;
     }
     SuspendAutoShrink();
-    PictureBox &g = Group[Index];
-    m_state.LastClickX = static_cast<float>(g.Left());
-    m_state.LastClickY = static_cast<float>(g.Top());
+    m_state.LastClickX = static_cast<float>(m_records[Index].Left);
+    m_state.LastClickY = static_cast<float>(m_records[Index].Top);
     m_state.LastClickContainer = parentContainer(Index);
     // Every press pushes a step, whether or not the container then moves.
     m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
-    g.ZOrder(0);
+    Group[Index].ZOrder(0);
     gesture.DragAnchorX = roundLong(X);
     gesture.DragAnchorY = roundLong(Y);
     playSound(QStringLiteral("container_mousedown.wav"));

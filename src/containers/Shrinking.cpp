@@ -154,8 +154,8 @@ void Containers::ShrinkBackContainer()
     JustShrunkContainer = -1;
     const int open = m_state.ExpandedContainer;
     if (open == -1 || !exists(open)) return;
-    const PictureBox &g = Group[open];
-    if (g.Height() != ShrunkHeight && g.Width() != ShrunkWidth) {
+    const ContainerInfo &g = m_records[open];
+    if (g.Height != ShrunkHeight && g.Width != ShrunkWidth) {
         picShrink_MouseDown(open, 1, 0, 1, 1);
         m_state.ExpandedContainer = -1;
     }
@@ -198,8 +198,8 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
     g.ZOrder(0);
     gesture.DragAnchorX = roundLong(X);
     gesture.DragAnchorY = roundLong(Y);
-    m_state.LastClickX = static_cast<float>(g.Left());
-    m_state.LastClickY = static_cast<float>(g.Top());
+    m_state.LastClickX = static_cast<float>(m_records[Index].Left);
+    m_state.LastClickY = static_cast<float>(m_records[Index].Top);
     m_state.LastClickContainer = parentContainer(Index);
     // The face acts as the title: the right button opens the container menu there.
     if (Button == 2)

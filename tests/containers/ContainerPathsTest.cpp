@@ -261,7 +261,7 @@ TEST_F(ContainerPaths, TheContainerOptionsChosenFromTheSettingsMenu)
 // new container from the background's menu adds a record.
 TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
 {
-    frame(n).Move(2000, 1500); // where a drag by the title leaves it
+    c().placeContainer(n, 2000, 1500); // where a drag by the title leaves it
     QSignalSpy changed(&ws.records().containers, &app::RecordListSignals::changed);
     QSignalSpy resized(&ws.records().containers, &app::RecordListSignals::resized);
     QSignalSpy slotsInUse(&ws.records().ContainerCount, &app::SlotCount::changed);

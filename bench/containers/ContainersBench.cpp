@@ -35,12 +35,10 @@ void createContainers(Workspace &w)
         w.state.LastClickY = float((i / 20) * 500);
         c.NewGroup(-1);
         const int n = w.records.ContainerCount - 1;
-        c.grpBorder[n].setBackColor(0x290700);
-        c.grpBorder[n].setForeColor(0xFFFFFF);
-        c.lblName[n].setForeColor(0xFFFFFF);
+        c.setColors(n, 0x290700, 0xFFFFFF);
         c.SetColors(n, 0x290700);
         TestAccess::SetObjectRelativeSize(c, n);
-        c.lblName[n].setCaption(QStringLiteral("Container %1").arg(i));
+        c.setName(n, QStringLiteral("Container %1").arg(i));
     }
 }
 

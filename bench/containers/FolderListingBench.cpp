@@ -180,7 +180,7 @@ Run listOurs(int entries, Start start, During during = {})
     containers::Containers &c = ws.containers();
     c.NewGroup(-1);
     const int k = ws.records().ContainerCount - 1;
-    c.Group[k].Move(200, 200, 12000, 9000);
+    c.setBodyGeometry(k, 200, 200, 12000, 9000);
     TestAccess::SetObjectRelativeSize(c, k);
     ws.records().containers.edit(k)->CopyPath = folderOf(entries).path();
     TestAccess::picCopy1_MouseDown(c, k, 1, 0, 1, 1);

@@ -49,7 +49,7 @@ struct Lists {
         w.state.Loading = false;
         const int n = w.records.ContainerCount - 1;
         containers::Containers &c = w.c();
-        c.Group[n].Move(300, 300, 6000, 9000);
+        c.setBodyGeometry(n, 300, 300, 6000, 9000);
         TestAccess::SetObjectRelativeSize(c, n);
         list = &w.ws.feeds().LstRSS(w.ws.records().containers[n].FeedIndex);
         QCoreApplication::processEvents();

@@ -51,12 +51,10 @@ struct Workspace {
             // On the workspace surface, as the containers a workspace loads.
             c.Group[n].setContainer(main.picBack);
             c.Group[n].ZOrder(0);
-            c.grpBorder[n].setBackColor(0x290700);
-            c.grpBorder[n].setForeColor(0xFFFFFF);
-            c.lblName[n].setForeColor(0xFFFFFF);
+            c.setColors(n, 0x290700, 0xFFFFFF);
             c.SetColors(n, 0x290700);
             TestAccess::SetObjectRelativeSize(c, n);
-            c.lblName[n].setCaption(QStringLiteral("Container %1").arg(i));
+            c.setName(n, QStringLiteral("Container %1").arg(i));
         }
         main.mnuAlign.Checked = true;
         QCoreApplication::processEvents();

@@ -51,7 +51,7 @@ struct Workspace {
         c.NewGroup(-1);
         // On the workspace surface, as the containers a workspace loads.
         c.Group[0].setContainer(main.picBack);
-        c.Group[0].Move(200, 200, 19000, 14000);
+        c.setBodyGeometry(0, 200, 200, 19000, 14000);
         TestAccess::SetObjectRelativeSize(c, 0);
         static const char *const kinds[] = {".txt", ".pdf", ".png", ".html", ".odt"};
         shortcuts::Shortcuts &s = ws.shortcuts();

@@ -38,15 +38,17 @@ void Containers::alignSelected(bool Left, const QString &Caption)
         exists(chosen)) {
         // The chosen one would otherwise align with itself.
         UnselectGroup(chosen);
-        const double value = Left ? Group[chosen].Left() : Group[chosen].Top();
+        const double value = Left ? m_records[chosen].Left : m_records[chosen].Top;
         for (int i = 0; i <= Group.UBound(); ++i) {
             if (!isSelected(i)) continue;
             if (Left) {
-                Group[i].setLeft(value);
-                m_records.edit(i)->OldLeft = roundLong(value);
+                auto r = m_records.edit(i);
+                r->Left = value;
+                r->OldLeft = roundLong(value);
             } else {
-                Group[i].setTop(value);
-                m_records.edit(i)->OldTop = roundLong(value);
+                auto r = m_records.edit(i);
+                r->Top = value;
+                r->OldTop = roundLong(value);
             }
         }
     }
@@ -65,22 +67,22 @@ void Containers::mnuSetContainerSize_Click()
         // A folded chosen container is measured open.
         const bool refold = isFolded(chosen);
         if (refold) chkUnfold_MouseDown(chosen, 1, 0, 1, 1);
-        const double width = Group[chosen].Width(), height = Group[chosen].Height();
+        const double width = m_records[chosen].Width, height = m_records[chosen].Height;
         const qint32 oldWidth = m_records[chosen].OldWidth;
         const qint32 oldHeight = m_records[chosen].OldHeight;
         for (int i = 0; i <= Group.UBound(); ++i) {
             if (!isSelected(i)) continue;
-            forms::PictureBox &g = Group[i];
+            const ContainerInfo &g = m_records[i];
             if (isShrunk(i)) {
                 // The face stays; the next expand opens at the new size.
             } else if (isFolded(i)) {
-                g.Move(g.Left(), g.Top(), width);
+                setBodyGeometry(i, g.Left, g.Top, width, g.Height);
                 SetObjectRelativeSize(i);
                 // Opened and folded again, so that it rests folded at the new width.
                 chkUnfold_MouseDown(i, 1, 0, 1, 1);
                 chkFold_MouseDown(i, 1, 0, 1, 1);
             } else {
-                g.Move(g.Left(), g.Top(), width, height);
+                setBodyGeometry(i, g.Left, g.Top, width, height);
                 SetObjectRelativeSize(i);
             }
             auto e = m_records.edit(i);

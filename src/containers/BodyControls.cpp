@@ -5,9 +5,73 @@
 
 namespace containers {
 
+void Containers::setName(int g, const QString &name)
+{
+    if (Group.exists(g) && g < m_records.count()) m_records.edit(g)->Name = name;
+}
+
+void Containers::setColors(int g, qint32 back, qint32 fore)
+{
+    if (!Group.exists(g) || g >= m_records.count()) return;
+    auto r = m_records.edit(g);
+    r->BackColor = back;
+    r->ForeColor = fore;
+}
+
+void Containers::setNoteText(int g, const QString &text)
+{
+    if (Group.exists(g) && g < m_records.count()) m_records.edit(g)->Note = text;
+}
+
+void Containers::setBodyGeometry(int g, double left, double top, double width, double height)
+{
+    if (!Group.exists(g) || g >= m_records.count()) return;
+    auto r = m_records.edit(g);
+    r->Left = left;
+    r->Top = top;
+    r->Width = width;
+    r->Height = height;
+}
+
 void Containers::placeContainer(int g, double x, double y)
 {
-    if (Group.exists(g)) Group[g].Move(x, y);
+    if (!Group.exists(g) || g >= m_records.count()) return;
+    auto r = m_records.edit(g);
+    r->Left = x;
+    r->Top = y;
+}
+
+// Only what differs is set: a move or a colour costs a repaint, and a command over the whole
+// workspace changes hundreds of records at once.
+void Containers::showRecord(int Index)
+{
+    if (Index >= m_records.count() || !Group.exists(Index) || !grpBorder.exists(Index) ||
+        !lblName.exists(Index) || !txtNote.exists(Index))
+        return;
+    const ContainerInfo &r = m_records[Index];
+    forms::PictureBox &g = Group[Index];
+    if (g.Left() != r.Left || g.Top() != r.Top || g.Width() != r.Width || g.Height() != r.Height)
+        g.Move(r.Left, r.Top, r.Width, r.Height);
+    forms::Label &title = lblName[Index];
+    if (title.Caption() != r.Name) title.setCaption(r.Name);
+    forms::PictureBox &inner = grpBorder[Index];
+    if (inner.BackColor() != r.BackColor) inner.setBackColor(r.BackColor);
+    if (inner.ForeColor() != r.ForeColor) inner.setForeColor(r.ForeColor);
+    if (title.ForeColor() != r.ForeColor) title.setForeColor(r.ForeColor);
+    if (m_noteTaken != Index && txtNote[Index].Text() != r.Note) txtNote[Index].setText(r.Note);
+    if (txtNote[Index].Visible() != r.NoteShown) txtNote[Index].setVisible(r.NoteShown);
+    if (title.Visible() == r.Shrunk) title.setVisible(!r.Shrunk);
+    if (chkUnfold.exists(Index) && chkUnfold[Index].Visible() != r.Folded)
+        chkUnfold[Index].setVisible(r.Folded);
+}
+
+void Containers::txtNote_Change(int Index)
+{
+    if (!txtNote.exists(Index) || Index >= m_records.count()) return;
+    const int before = m_noteTaken;
+    m_noteTaken = Index;
+    m_records.edit(Index)->Note = txtNote[Index].Text();
+    m_noteTaken = before;
 }
 
 void Containers::moveContainerInto(int g, forms::Holder &holder)
@@ -37,7 +101,7 @@ void Containers::flashBody(int g, qint32 colour)
 
 void Containers::restoreBodyColor(int g)
 {
-    if (exists(g)) Group[g].setBackColor(Lighten(grpBorder[g].BackColor()));
+    if (exists(g)) Group[g].setBackColor(Lighten(m_records[g].BackColor));
 }
 
 void Containers::resetBodyPointer(int g)
@@ -47,16 +111,16 @@ void Containers::resetBodyPointer(int g)
 
 void Containers::appendToNote(int g, const QString &text)
 {
-    forms::TextBox &note = txtNote[g];
-    QString joined = storage::TrimLineBreaks(note.Text());
+    if (!exists(g)) return;
+    QString joined = storage::TrimLineBreaks(m_records[g].Note);
     if (!joined.isEmpty()) joined += QStringLiteral("\r\n\r\n");
-    note.setText(joined + text);
+    setNoteText(g, joined + text);
     picPinNote_MouseDown(g, 1, 0, 1, 1);
 }
 
 void Containers::matchFaceToInnerArea(int g)
 {
-    ShrinkIcon[g].setBackColor(grpBorder[g].BackColor());
+    ShrinkIcon[g].setBackColor(m_records[g].BackColor);
 }
 
 void Containers::clearTitleMarks()

@@ -49,10 +49,15 @@ void Containers::ClearWorkspace()
 
     // No shortcut, no container hidden by the tag filter and no detached one is written again.
     m_ws.shortcuts().forgetAllTargets();
+    // The records say what the controls show now: nothing.
     for (int i = 0; i < m_records.count(); ++i) {
         auto r = m_records.edit(i);
         r->HiddenByTag = false;
         r->Detached = false;
+        r->Folded = false;
+        r->Shrunk = true;
+        r->NoteShown = false;
+        r->Deleted = true;
     }
     m_ws.shortcuts().HideLinkToolbar(true);
     // No reminder fires any more.

@@ -44,9 +44,7 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
     QHash<int, int> fileNumber;
     // A container the tag filter hides is written as it is; the save leaves the screen alone.
     for (int i = 0; i <= Group.UBound() && i < m_records.count(); ++i) {
-        if (!exists(i)) continue;
-        const ContainerInfo &r = m_records[i];
-        if (!r.Detached && !r.HiddenByTag && !Group[i].Visible()) continue;
+        if (!exists(i) || m_records[i].Deleted) continue;
         fileNumber.insert(i, written.size());
         written.append(i);
     }
@@ -56,39 +54,38 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
     holders.clear();
     for (int i : written) {
         const ContainerInfo &r = m_records[i];
-        const PictureBox &g = Group[i];
         storage::ContainerFileData c;
         c.IsRSS = r.IsRSS;
         // A container kept from a deleted one goes into the nearest holder that is written, at
         // the place where it lay, so that the next start shows it there.
         int holder = parentContainer(i);
-        QPointF at(g.Left(), g.Top());
+        QPointF at(r.Left, r.Top);
         for (int steps = 0; holder != -1 && !fileNumber.contains(holder) && steps <= Group.UBound();
              ++steps) {
-            at += QPointF(grpBorder[holder].Left() + Group[holder].Left(),
-                          grpBorder[holder].Top() + Group[holder].Top());
+            at += QPointF(InnerAreaLeft + m_records[holder].Left,
+                          InnerAreaTop + m_records[holder].Top);
             holder = parentContainer(holder);
         }
         c.parent = static_cast<qint16>(fileNumber.value(holder, -1));
-        c.name = lblName[i].Caption();
-        c.backColor = grpBorder[i].BackColor();
-        c.foreColor = grpBorder[i].ForeColor();
+        c.name = r.Name;
+        c.backColor = r.BackColor;
+        c.foreColor = r.ForeColor;
         c.Icon = r.Icon;
         c.CopyPath = r.CopyPath;
         c.RefreshOnExpand = r.RefreshOnExpand;
-        c.noteOn = r.NoteOn || txtNote[i].Visible();
-        c.note = txtNote[i].Text();
-        c.folded = chkUnfold[i].Visible();
+        c.noteOn = r.NoteOn || r.NoteShown;
+        c.note = r.Note;
+        c.folded = r.Folded;
         c.Flipped = r.Flipped;
         c.Detached = r.Detached;
         c.DetachedX = r.DetachedX;
         c.DetachedY = r.DetachedY;
-        c.shrunk = !lblName[i].Visible();
+        c.shrunk = r.Shrunk;
         c.left = at.x();
         c.top = at.y();
         const bool restSize = c.folded || c.shrunk;
-        c.width = restSize ? double(r.OldWidth) : g.Width();
-        c.height = restSize ? double(r.OldHeight) : g.Height();
+        c.width = restSize ? double(r.OldWidth) : r.Width;
+        c.height = restSize ? double(r.OldHeight) : r.Height;
         c.pictures = m_ws.pictures().collectPictures(grpBorder[i]);
         holders.append(&grpBorder[i]);
         files.append(c);
@@ -143,17 +140,14 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     if (!onWorkspace(n)) Group[n].setContainer(m_window.surface());
     Group[n].ZOrder(0);
 
-    lblName[n].setCaption(c.name);
+    setName(n, c.name);
     if (!c.IsRSS)
         m_window.SetSplashStatus(QStringLiteral("Loading ") + c.name + QStringLiteral("..."));
     if (c.backColor) {
-        grpBorder[n].setBackColor(*c.backColor);
+        setColors(n, *c.backColor, m_records[n].ForeColor);
         SetColors(n, *c.backColor);
     }
-    if (c.foreColor) {
-        lblName[n].setForeColor(*c.foreColor);
-        grpBorder[n].setForeColor(*c.foreColor);
-    }
+    if (c.foreColor) setColors(n, m_records[n].BackColor, *c.foreColor);
     if (c.IsRSS) m_ws.feeds().setFeedContainerColors(n, c.backColor, c.foreColor);
     if (!c.Icon.trimmed().isEmpty()) {
         QString icon = c.Icon.trimmed();
@@ -177,11 +171,13 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         m_records.edit(n)->CopyPath = c.CopyPath;
         picCopy1_MouseDown(n, 1, 0, 1, 1);
     }
-    PictureBox &g = Group[n];
-    if (c.left) g.setLeft(*c.left);
-    if (c.top) g.setTop(*c.top);
-    if (c.width) g.setWidth(*c.width);
-    if (c.height) g.setHeight(*c.height);
+    {
+        auto r = m_records.edit(n);
+        if (c.left) r->Left = *c.left;
+        if (c.top) r->Top = *c.top;
+        if (c.width) r->Width = *c.width;
+        if (c.height) r->Height = *c.height;
+    }
     {
         auto r = m_records.edit(n);
         r->RefreshOnExpand = c.RefreshOnExpand;
@@ -195,7 +191,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         if (c.width) r->OldWidth = roundLong(*c.width);
         if (c.height) r->OldHeight = roundLong(*c.height);
     }
-    txtNote[n].setText(c.note);
+    setNoteText(n, c.note);
     for (const storage::PictureRecord &picture : c.pictures)
         app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
@@ -203,12 +199,12 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
 
     // The states kept for the end of the file.
     if (c.noteOn) {
-        txtNote[n].setVisible(true);
+        m_records.edit(n)->NoteShown = true;
         txtNote[n].ZOrder(0);
         picPin[n].setVisible(true);
         picPinNote[n].setVisible(false);
     } else {
-        txtNote[n].setVisible(false);
+        m_records.edit(n)->NoteShown = false;
     }
     if (!(c.IsRSS && c.shrunk)) SetObjectRelativeSize(n);
     if (c.shrunk)
@@ -219,7 +215,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
         PositionContainerTitle(true, n);
         {
             auto r = m_records.edit(n);
-            r->OldTop = roundLong(g.Top() + g.Height() - FoldedHeight);
+            r->OldTop = roundLong(r->Top + r->Height - FoldedHeight);
             r->Flipped = true;
         }
         if (c.IsRSS) m_ws.feeds().placeLastUpdate(n, false);

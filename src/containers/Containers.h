@@ -16,6 +16,7 @@
 #include "ui/core/ScreenRules.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -98,6 +99,14 @@ public:
     void forgetAutoUnfolded() { AutoUnfolded = -1; }
     // Container g hidden, or shown again, by the tag filter: its record and its frame.
     void setHiddenByTag(int g, bool hidden);
+
+    // --- what container g's record holds and its controls show
+    void setName(int g, const QString &name);
+    // The inner area's colour and the title's.
+    void setColors(int g, qint32 back, qint32 fore);
+    void setNoteText(int g, const QString &text);
+    // The body's place and size in its holder.
+    void setBodyGeometry(int g, double left, double top, double width, double height);
 
     // --- what other subsystems do to container g's controls
     // The body's top-left corner to (x, y) in its holder.
@@ -328,6 +337,12 @@ private:
     friend struct ::ContainersTestAccess;
 
     void buildTemplate();
+    // The controls of container Index take what its record holds where they differ.
+    void showRecord(int Index);
+    // The record takes what the user typed; the view need not read it back.
+    void txtNote_Change(int Index);
+    int m_noteTaken = -1;
+    QMetaObject::Connection m_recordsShown;
     void placeNewContainer(int n);
     // A new note has the keys: the user must see where the typing goes.
     void keepNewNoteInView(int Index);

@@ -77,6 +77,8 @@ Containers::Containers(app::Workspace &ws)
       m_records(ws.records().containers), m_window(ws.window()), m_state(ws.state())
 {
     m_records.assign(QList<ContainerInfo>(1));
+    m_recordsShown = QObject::connect(&m_records, &app::RecordListSignals::changed,
+                                      [this](int i) { showRecord(i); });
     buildTemplate();
     buildGridTemplate();
     wireEvents();
@@ -86,6 +88,7 @@ Containers::Containers(app::Workspace &ws)
 
 Containers::~Containers()
 {
+    QObject::disconnect(m_recordsShown);
     delete m_renameWatch;
 }
 
@@ -100,7 +103,7 @@ void Containers::buildTemplate()
     g.setVisible(false); // no container yet
     PictureBox &b = grpBorder[0];
     b.setBorderStyle(forms::vbBSNone);
-    b.Move(30, 30, 2970, 2970);
+    b.Move(InnerAreaLeft, InnerAreaTop, 2970, 2970);
     b.setBackColor(0x290700);
     b.setForeColor(0xFFFFFF);
 
@@ -117,6 +120,17 @@ void Containers::buildTemplate()
     name.setOLEDropMode(true);
     // Files and text from other programs land in the inner area.
     b.setOLEDropMode(true);
+
+    {
+        auto r = m_records.edit(0);
+        r->Name = name.Caption();
+        r->Left = g.Left();
+        r->Top = g.Top();
+        r->Width = g.Width();
+        r->Height = g.Height();
+        r->BackColor = b.BackColor();
+        r->ForeColor = b.ForeColor();
+    }
 
     forms::TextBox &rename = groupName[0];
     rename.Move(600, 120, 1335, 250);
@@ -187,7 +201,7 @@ bool Containers::exists(int Index) const
 
 bool Containers::isFolded(int Index) const
 {
-    return exists(Index) && chkUnfold[Index].Visible();
+    return exists(Index) && m_records[Index].Folded;
 }
 
 bool Containers::isShrunk(int Index) const
@@ -237,7 +251,6 @@ void Containers::NewGroup(int groupContainer)
         PictureBox &b = grpBorder.Load(n, g);
         b.ZOrder(0);
         forms::TextBox &note = txtNote.Load(n, b);
-        note.setText(QString());
         note.ZOrder(0);
         ShrinkIcon.Load(n, b);
         for (auto *array : {&chkFold, &chkUnfold, &picShrink, &picPin, &picPinNote})
@@ -247,13 +260,18 @@ void Containers::NewGroup(int groupContainer)
         forms::Label &name = lblName.Load(n, b);
         name.setFontBold(false);
         name.ZOrder(0);
-        name.setCaption(QStringLiteral("Container"));
         forms::TextBox &rename = groupName.Load(n, b);
         rename.ZOrder(0);
         rename.setText(QStringLiteral("Container"));
+        // The new controls copied slot 0's look, its colours included.
+        auto r = m_records.edit(n);
+        r->Name = QStringLiteral("Container");
+        r->Note.clear();
+        r->BackColor = m_records[0].BackColor;
+        r->ForeColor = m_records[0].ForeColor;
     }
 
-    Group[n].Move(m_state.LastClickX, m_state.LastClickY, 3000, 3000);
+    setBodyGeometry(n, m_state.LastClickX, m_state.LastClickY, 3000, 3000);
     for (forms::Control *shown : std::initializer_list<forms::Control *>{
              &Group[n], &grpBorder[n], &chkFold[n], &picShrink[n], &lblName[n]})
         shown->setVisible(true);
@@ -263,9 +281,14 @@ void Containers::NewGroup(int groupContainer)
     picCopy1[n].setVisible(!m_ws.options().value(Option::HideFolderLink));
     picPinNote[n].setVisible(!m_ws.options().value(Option::HideNote));
 
-    // A fresh record before StoreGroupGeometry reads its two flags.
+    // A fresh record before StoreGroupGeometry reads its two flags; the fresh controls were
+    // shown above as it says.
     {
         auto r = m_records.edit(n);
+        r->Folded = false;
+        r->Shrunk = false;
+        r->NoteShown = false;
+        r->Deleted = false;
         r->MovedLeft = false;
         r->Flipped = false;
     }
@@ -286,12 +309,11 @@ void Containers::NewGroup(int groupContainer)
 void Containers::StoreGroupGeometry(int Index)
 {
     if (!Group.exists(Index) || Index >= m_records.count()) return;
-    const PictureBox &g = Group[Index];
     auto r = m_records.edit(Index);
-    if (!r->MovedLeft) r->OldLeft = roundLong(g.Left());
-    if (!r->Flipped) r->OldTop = roundLong(g.Top());
-    r->OldHeight = roundLong(g.Height());
-    r->OldWidth = roundLong(g.Width());
+    if (!r->MovedLeft) r->OldLeft = roundLong(r->Left);
+    if (!r->Flipped) r->OldTop = roundLong(r->Top);
+    r->OldHeight = roundLong(r->Height);
+    r->OldWidth = roundLong(r->Width);
 }
 
 const MainModule::ShellIconStock &Containers::missingFaceStock()
@@ -329,9 +351,7 @@ void Containers::AddShrinkIcon(QString &sPath, int Index)
 // A container made by a command: the default colours, on the workspace surface, in front.
 void Containers::placeNewContainer(int n)
 {
-    grpBorder[n].setBackColor(m_state.ContainerFor);
-    grpBorder[n].setForeColor(m_state.ContainerLabel);
-    lblName[n].setForeColor(m_state.ContainerLabel);
+    setColors(n, m_state.ContainerFor, m_state.ContainerLabel);
     SetColors(n, m_state.ContainerFor);
     Group[n].ZOrder(0);
     Group[n].setContainer(m_window.surface());
@@ -353,7 +373,7 @@ void Containers::makeFeedContainer(int Index, const QString &URL, int FeedIndex)
 void Containers::setTitle(int Index, const QString &Title)
 {
     if (!exists(Index)) return;
-    lblName[Index].setCaption(Title);
+    setName(Index, Title);
     groupName[Index].setText(Title);
 }
 
@@ -380,14 +400,17 @@ void Containers::setNoteFromText(int Index, const QString &Text, const QString &
     if (!exists(Index)) return;
     if (!chkFold[Index].Visible()) chkUnfold_MouseDown(Index, 1, 0, 1, 1);
     keepNewNoteInView(Index);
-    txtNote[Index].setText(Text);
-    txtNote[Index].setVisible(true);
+    {
+        auto r = m_records.edit(Index);
+        r->Note = Text;
+        r->NoteShown = true;
+    }
     txtNote[Index].ZOrder(0);
     txtNote[Index].SetFocus();
     picPin[Index].setVisible(true);
     picPinNote[Index].setVisible(false);
     groupName[Index].setText(Title);
-    lblName[Index].setCaption(Title);
+    setName(Index, Title);
 }
 
 void Containers::AddDefaultShrinkIcon()
@@ -520,6 +543,7 @@ void Containers::wireEvents()
     picPin.MouseDown = [this](int i, int b, int s, double x, double y) {
         picPin_MouseDown(i, b, s, x, y);
     };
+    txtNote.Change = [this](int i) { txtNote_Change(i); };
     txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
     txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
     txtNote.MouseDown = [this](int i, int b, int s, double x, double y) {

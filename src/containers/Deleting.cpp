@@ -10,9 +10,10 @@ void Containers::DeleteContainer(int Index)
     if (!exists(Index)) return;
     stopFolderListing(Index);
     Group[Index].setVisible(false);
-    txtNote[Index].setText(QString());
     {
         auto r = m_records.edit(Index);
+        r->Note.clear();
+        r->Deleted = true;
         r->Icon.clear();
         // Both would have the files write it again.
         r->Detached = false;

@@ -86,11 +86,11 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     const ContainerInfo &r = m_records[Index];
 
     w.setBackColor(Group[Index].BackColor());
-    w.GroupBorder.setBackColor(grpBorder[Index].BackColor());
-    w.setForeColor(grpBorder[Index].ForeColor());
-    w.GroupBorder.setForeColor(grpBorder[Index].ForeColor());
-    w.lblName.setCaption(lblName[Index].Caption());
-    w.lblName.setForeColor(lblName[Index].ForeColor());
+    w.GroupBorder.setBackColor(r.BackColor);
+    w.setForeColor(r.ForeColor);
+    w.GroupBorder.setForeColor(r.ForeColor);
+    w.lblName.setCaption(r.Name);
+    w.lblName.setForeColor(r.ForeColor);
     w.txtNote.setBackColor(txtNote[Index].BackColor());
     w.txtNote.setForeColor(txtNote[Index].ForeColor());
 
@@ -101,16 +101,15 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     MakeControlRound(w.GroupBorder, 12, 2, 3, 3);
     w.lblName.setWidth(w.GroupBorder.Width());
     w.lblClose.setLeft(w.GroupBorder.Width() - 350);
-    w.lblClose.setForeColor(lblName[Index].ForeColor());
+    w.lblClose.setForeColor(r.ForeColor);
 
     // The window shows the container open; attaching folds it again.
-    m_records.edit(Index)->FoldedOnDetach = chkUnfold[Index].Visible();
+    m_records.edit(Index)->FoldedOnDetach = r.Folded;
     if (r.FoldedOnDetach) chkUnfold_MouseDown(Index, 1, 0, 0, 0);
 
-    if (txtNote[Index].Visible()) {
-        w.txtNote.Move(w.txtNote.Left(), w.txtNote.Top(), Group[Index].Width() - 190,
-                       Group[Index].Height() - 480);
-        w.txtNote.setText(txtNote[Index].Text());
+    if (r.NoteShown) {
+        w.txtNote.Move(w.txtNote.Left(), w.txtNote.Top(), r.Width - 190, r.Height - 480);
+        w.txtNote.setText(r.Note);
         w.txtNote.setVisible(true);
         m_records.edit(Index)->NoteOn = true;
     } else if (!r.IsRSS) {
@@ -131,7 +130,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             label.setFontName(from.FontName());
             label.setFontSize(from.FontSize());
             const qint32 own = s.links()[j].Color;
-            label.setForeColor(own == -1 ? grpBorder[Index].ForeColor() : own);
+            label.setForeColor(own == -1 ? r.ForeColor : own);
             label.Move(from.Left(), from.Top(), from.Width(), from.Height());
             const int k = s.links()[j].IconIndex;
             if (s.linkIcons().exists(k)) {

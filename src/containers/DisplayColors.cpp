@@ -14,12 +14,10 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
         if (!Group.exists(i)) continue;
         if (recolourContainers) {
             app::attempt([&] {
-                grpBorder[i].setBackColor(back);
-                grpBorder[i].setForeColor(text);
+                setColors(i, back, text);
                 for (auto *array : {&picPinNote, &picPin, &picShrink, &chkFold, &chkUnfold})
                     if (array->exists(i)) (*array)[i].setBackColor(back);
                 if (groupName.exists(i)) groupName[i].setBackColor(back);
-                if (lblName.exists(i)) lblName[i].setForeColor(text);
                 for (auto *array : {&ShrinkIcon, &picCopy1, &picCopy2})
                     if (array->exists(i)) (*array)[i].setBackColor(back);
             });
@@ -31,7 +29,7 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
                 QString icon = m_records[i].Icon;
                 AddShrinkIcon(icon, i);
             });
-            app::attempt([&] { Group[i].setBackColor(Lighten(grpBorder[i].BackColor())); });
+            app::attempt([&] { Group[i].setBackColor(Lighten(back)); });
         }
         app::attempt([&] {
             if (!txtNote.exists(i)) return;

@@ -398,7 +398,7 @@ void Containers::SetContainerFolderLink(int Index)
     if (!exists(Index)) return;
     const QString folder = BrowseForFolder(QStringLiteral("Set Container's Folder Link:"));
     if (folder.trimmed().isEmpty()) return;
-    lblName[Index].setCaption(GetFileName(folder));
+    setName(Index, GetFileName(folder));
     m_records.edit(Index)->CopyPath = folder;
     picCopy2[Index].setToolTipText(linkTooltip(folder));
     picCopy2[Index].setVisible(true);

@@ -15,12 +15,11 @@ void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, d
     if (m_records[Index].IsRSS) m_ws.feeds().feedContainerFolded(Index);
     StoreGroupGeometry(Index);
     chkFold[Index].setVisible(false);
-    chkUnfold[Index].setVisible(true);
+    m_records.edit(Index)->Folded = true;
     if (picShrink[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
-    PictureBox &g = Group[Index];
-    g.setTop(m_records[Index].OldTop);
-    g.setHeight(FoldedHeight);
-    grpBorder[Index].setHeight(g.Height() - 30);
+    const ContainerInfo &r = m_records[Index];
+    setBodyGeometry(Index, r.Left, r.OldTop, r.Width, FoldedHeight);
+    grpBorder[Index].setHeight(FoldedHeight - 30);
     AutoUnfolded = -1;
     if (m_state.ExpandedContainer == Index) m_state.ExpandedContainer = -1;
 }
@@ -33,16 +32,16 @@ void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X,
     if (Button != 1) return;
     const ContainerInfo &r = m_records[Index];
     PictureBox &g = Group[Index];
-    const UnfoldPlan plan = unfoldPlan(g.Top(), r.OldHeight, parentHeight(Index));
+    const UnfoldPlan plan = unfoldPlan(r.Top, r.OldHeight, parentHeight(Index));
     m_records.edit(Index)->Flipped = plan.Flipped;
-    chkUnfold[Index].setVisible(false);
+    m_records.edit(Index)->Folded = false;
     chkFold[Index].setVisible(true);
-    g.setHeight(r.OldHeight);
+    setBodyGeometry(Index, r.Left, r.Top, r.Width, r.OldHeight);
     SetObjectRelativeSize(Index);
     if (r.Flipped) PositionContainerTitle(true, Index);
     if (r.IsRSS) m_ws.feeds().feedContainerUnfolded(Index);
     if (plan.OldTop) m_records.edit(Index)->OldTop = *plan.OldTop;
-    g.setTop(plan.top);
+    placeContainer(Index, r.Left, plan.top);
     g.ZOrder(0);
     FocusContainerNote(Index);
     if (r.RefreshOnExpand) RefreshFolderLink(Index);
@@ -74,7 +73,7 @@ void Containers::AutoFoldContainer(int Index)
 void Containers::AutoUnfoldOnDragOver(int Index)
 {
     if (!exists(Index)) return;
-    if (m_records[Index].IsRSS || txtNote[Index].Visible() || !chkUnfold[Index].Visible()) return;
+    if (m_records[Index].IsRSS || m_records[Index].NoteShown || !m_records[Index].Folded) return;
     // A folded container inside the one opened by this drag stays folded.
     if (AutoUnfolded != Index && parentContainer(Index) != -1 &&
         parentContainer(Index) == AutoUnfolded)
@@ -113,7 +112,7 @@ void Containers::mnuFoldAll_Click()
     const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i) {
-        if (!exists(i) || !Group[i].Visible() || !lblName[i].Visible()) continue;
+        if (!exists(i) || !Group[i].Visible() || m_records[i].Shrunk) continue;
         if (chkFold[i].Visible())
             chkFold_MouseDown(i, 1, 0, 1, 1);
         else

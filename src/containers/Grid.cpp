@@ -103,12 +103,12 @@ std::vector<double> Containers::gridLineTops() const
 // such pair of lines they stay where they were.
 void Containers::moveGridIndicators(int Index)
 {
-    const forms::PictureBox &g = Group[Index];
+    const ContainerInfo &g = m_records[Index];
     std::optional<forms::LightLayer::Hold> held;
     if (forms::Holder *holder = VerSIndic.Container()) held.emplace(*holder);
-    const int k = gridLineBefore(g.Left(), gridLineLefts());
+    const int k = gridLineBefore(g.Left, gridLineLefts());
     if (k >= 0) VerSIndic.Move(VerS[k].Left(), VerS[k].Top(), VerS[k].Width(), VerS[k].Height());
-    const int m = gridLineBefore(g.Top(), gridLineTops());
+    const int m = gridLineBefore(g.Top, gridLineTops());
     if (m >= 0) HorSIndic.Move(HorS[m].Left(), HorS[m].Top(), HorS[m].Width(), HorS[m].Height());
 }
 

@@ -15,7 +15,7 @@ void Containers::setHiddenByTag(int g, bool hidden)
 void Containers::SetObjectRelativeSize(int Index)
 {
     if (!exists(Index)) return;
-    const double W = Group[Index].Width(), H = Group[Index].Height();
+    const double W = m_records[Index].Width, H = m_records[Index].Height;
     const InnerLayout l = innerLayout(W, H);
     groupName[Index].setWidth(l.titleWidth);
     lblName[Index].setWidth(l.titleWidth);
@@ -41,7 +41,7 @@ void Containers::PositionContainerTitle(bool Flip, int Index)
 {
     if (!exists(Index)) return;
     if (!Flip && m_records[Index].IsRSS) m_ws.feeds().placeLastUpdate(Index, true);
-    const TitleRow row = titleRow(Flip, Group[Index].Height());
+    const TitleRow row = titleRow(Flip, m_records[Index].Height);
     txtNote[Index].setTop(row.noteTop);
     chkFold[Index].setTop(row.buttonsTop);
     groupName[Index].setTop(row.buttonsTop);
@@ -53,7 +53,7 @@ void Containers::PositionContainerTitle(bool Flip, int Index)
 void Containers::SetColors(int Index, qint32 containerForeColor)
 {
     if (!exists(Index)) return;
-    Group[Index].setBackColor(Lighten(grpBorder[Index].BackColor()));
+    Group[Index].setBackColor(Lighten(m_records[Index].BackColor));
     for (auto *array : {&picPinNote, &picPin, &picShrink, &chkFold, &chkUnfold, &ShrinkIcon,
                         &picCopy1, &picCopy2})
         (*array)[Index].setBackColor(containerForeColor);

@@ -29,13 +29,12 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
         return;
     }
     SuspendAutoShrink();
-    PictureBox &g = Group[Index];
-    m_state.LastClickX = static_cast<float>(g.Left());
-    m_state.LastClickY = static_cast<float>(g.Top());
+    m_state.LastClickX = static_cast<float>(m_records[Index].Left);
+    m_state.LastClickY = static_cast<float>(m_records[Index].Top);
     m_state.LastClickContainer = parentContainer(Index);
     // Every press pushes a step, whether or not the container then moves.
     m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
-    g.ZOrder(0);
+    Group[Index].ZOrder(0);
     gesture.DragAnchorX = roundLong(X);
     gesture.DragAnchorY = roundLong(Y);
     playSound(QStringLiteral("container_mousedown.wav"));
@@ -72,7 +71,8 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
         if (forms::Holder *holder = g.Container()) ShowGrid(250, 250, *holder);
     // A plain drag moves this container alone.
     if (!ctrl) m_ws.shortcuts().HideLinkToolbar(true);
-    g.Move(g.Left() + (X - gesture.DragAnchorX), g.Top() + (Y - gesture.DragAnchorY));
+    placeContainer(Index, m_records[Index].Left + (X - gesture.DragAnchorX),
+                   m_records[Index].Top + (Y - gesture.DragAnchorY));
     if (chkFold[Index].Top() != TitleRowTop) PositionContainerTitle(false, Index);
     moveGridIndicators(Index);
     if (ctrl) {
@@ -94,11 +94,11 @@ void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, dou
     playSound(QStringLiteral("container_mouseup.wav"));
     PictureBox &g = Group[Index];
     const bool ctrl = ctrlAlone(Shift);
-    const bool moved =
-        g.Left() != double(m_state.LastClickX) || g.Top() != double(m_state.LastClickY);
+    const bool moved = m_records[Index].Left != double(m_state.LastClickX) ||
+                       m_records[Index].Top != double(m_state.LastClickY);
     dragdrop::DragDrop &dd = m_ws.dragDrop();
     if (moved) {
-        if (!ctrl) dd.SnapAlignControl(g, g.Left(), g.Top());
+        if (!ctrl) dd.SnapAlignControl(g, m_records[Index].Left, m_records[Index].Top);
         if (lblName[Index].FontBold()) MoveSelectedGroups(Index, X, Y, true);
         HideGrid();
         dd.KeepInsideContainer(g);
@@ -120,8 +120,8 @@ void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
         if (Final) {
             m_ws.dragDrop().KeepInsideContainer(Group[i]);
         } else if (i != Index) {
-            PictureBox &g = Group[i];
-            g.Move(g.Left() + (X - gesture.DragAnchorX), g.Top() + (Y - gesture.DragAnchorY));
+            placeContainer(i, m_records[i].Left + (X - gesture.DragAnchorX),
+                           m_records[i].Top + (Y - gesture.DragAnchorY));
         }
     }
 }
@@ -141,7 +141,7 @@ void Containers::updateTitleTooltips(int Index)
                              ? headlineListTip(m_ws.feeds().headlineTitles(Index))
                              : shortcutListTip(captions);
     lblName[Index].setToolTipText(titleTooltip(list));
-    ShrinkIcon[Index].setToolTipText(faceTooltip(lblName[Index].Caption(), list));
+    ShrinkIcon[Index].setToolTipText(faceTooltip(m_records[Index].Name, list));
 }
 
 } // namespace containers

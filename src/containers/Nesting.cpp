@@ -81,7 +81,7 @@ void Containers::mnuCaptureContainers_Click()
         for (int i = 0; i <= Group.UBound(); ++i) {
             if (!exists(i) || !Group[i].Visible() || onWorkspace(i)) continue;
             const QPointF at = surfacePosition(Group[i]);
-            Group[i].Move(at.x(), at.y());
+            placeContainer(i, at.x(), at.y());
             Group[i].setContainer(m_window.surface());
         }
     } else {
@@ -116,9 +116,9 @@ void Containers::RevealContainer(int Index)
     if (!exists(Index)) return;
     if (AutoUnfolded != -1) chkFold_MouseDown(AutoUnfolded, 1, 0, 1, 1);
     ShrinkBackContainer();
-    const PictureBox &g = Group[Index];
-    if (g.Height() != FoldedHeight) {
-        if (g.Height() == ShrunkHeight && g.Width() == ShrunkWidth) {
+    const ContainerInfo &g = m_records[Index];
+    if (g.Height != FoldedHeight) {
+        if (g.Height == ShrunkHeight && g.Width == ShrunkWidth) {
             picShrink_MouseDown(Index, 1, 0, 10, 10);
             m_state.ExpandedContainer = Index;
         }

@@ -15,12 +15,12 @@ void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X
     m_ws.gesture().LastClickOnBackground = false;
     if (!chkFold[Index].Visible()) {
         // A folded container opens first; a shrunk one cannot, and its note stays closed.
-        if (!chkUnfold[Index].Visible()) return;
+        if (!m_records[Index].Folded) return;
         chkUnfold_MouseDown(Index, 1, 0, 1, 1);
         if (!chkFold[Index].Visible()) return;
     }
     forms::TextBox &note = txtNote[Index];
-    note.setVisible(true);
+    m_records.edit(Index)->NoteShown = true;
     note.ZOrder(0);
     note.SetFocus();
     picPin[Index].setVisible(true);
@@ -39,7 +39,7 @@ void Containers::picPin_MouseDown(int Index, int Button, int Shift, double X, do
         m_window.EnableDisableTimerHide(true);
         if (answer != sys::vbYes) return;
     }
-    txtNote[Index].setVisible(false);
+    m_records.edit(Index)->NoteShown = false;
     picPin[Index].setVisible(false);
     picPinNote[Index].setVisible(!m_ws.options().value(Option::HideNote));
 }
@@ -48,7 +48,7 @@ void Containers::ShowNoteButtons(bool Visible)
 {
     // Open notes keep their close button.
     for (int i = 0; i <= Group.UBound(); ++i)
-        if (exists(i) && !m_records[i].IsRSS && !txtNote[i].Visible())
+        if (exists(i) && !m_records[i].IsRSS && !m_records[i].NoteShown)
             picPinNote[i].setVisible(Visible);
 }
 
@@ -64,14 +64,14 @@ void Containers::mnuHideNote_Click()
 void Containers::keepNewNoteInView(int Index)
 {
     if (!exists(Index) || Group[Index].Container() != &m_window.surface()) return;
-    const forms::PictureBox &g = Group[Index];
+    const ContainerInfo &g = m_records[Index];
     const forms::PictureBox &surface = m_window.surfaceBox();
-    double left = g.Left(), top = g.Top();
-    if (left + g.Width() > surface.Width()) left = surface.Width() - g.Width() - 100;
-    if (top + g.Height() > surface.Height()) top = surface.Height() - g.Height() - 100;
+    double left = g.Left, top = g.Top;
+    if (left + g.Width > surface.Width()) left = surface.Width() - g.Width - 100;
+    if (top + g.Height > surface.Height()) top = surface.Height() - g.Height - 100;
     if (left < 0) left = 100;
     if (top < 0) top = 0;
-    if (left == g.Left() && top == g.Top()) return;
+    if (left == g.Left && top == g.Top) return;
     placeContainer(Index, left, top);
     StoreGroupGeometry(Index);
 }
@@ -83,7 +83,7 @@ void Containers::mnuNewNote_Click()
     EndRename(n);
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
-    if (exists(n)) lblName[n].setCaption(QStringLiteral("Note"));
+    if (exists(n)) setName(n, QStringLiteral("Note"));
     m_ws.changes().changed();
 }
 
@@ -95,8 +95,8 @@ void Containers::PasteTextFromClipboard(const QString &str, const QString &sbj)
     keepNewNoteInView(n);
     picPinNote_MouseDown(n, 1, 0, 1, 1);
     if (!exists(n)) return;
-    txtNote[n].setText(str);
-    lblName[n].setCaption(sbj);
+    setNoteText(n, str);
+    setName(n, sbj);
 }
 
 void Containers::NewNoteFromFile(const QString &Path)
@@ -114,9 +114,9 @@ void Containers::NewNoteFromFile(const QString &Path)
     if (!exists(n)) return;
     keepNewNoteInView(n);
     forms::TextBox &note = txtNote[n];
-    note.setText(file->text);
-    lblName[n].setCaption(GetFileName(Path));
-    note.setVisible(true);
+    setNoteText(n, file->text);
+    setName(n, GetFileName(Path));
+    m_records.edit(n)->NoteShown = true;
     note.ZOrder(0);
     picPin[n].setVisible(true);
     picPinNote[n].setVisible(false);

@@ -38,10 +38,10 @@ void Containers::StartRename()
     if (isShrunk(i)) picShrink_MouseDown(i, 1, 0, 1, 1);
     Group[i].ZOrder(0);
     forms::TextBox &box = groupName[i];
-    box.setForeColor(lblName[i].ForeColor());
-    box.setText(lblName[i].Caption());
+    box.setForeColor(m_records[i].ForeColor);
+    box.setText(m_records[i].Name);
     // Over the title row, wherever it lies.
-    box.setTop(picShrink[i].Top() == TitleRowTop ? 50 : Group[i].Height() - 300);
+    box.setTop(picShrink[i].Top() == TitleRowTop ? 50 : m_records[i].Height - 300);
     box.setVisible(true);
     box.SetFocus();
     // After the focus moved: a box that lost it has ended its own rename by now.
@@ -51,7 +51,7 @@ void Containers::StartRename()
 // The title follows every keystroke; there is no cancel.
 void Containers::groupName_Change(int Index)
 {
-    if (exists(Index)) lblName[Index].setCaption(groupName[Index].Text());
+    if (exists(Index)) setName(Index, groupName[Index].Text());
 }
 
 // While the box has the focus, the workspace leaves the keys to it.

@@ -28,10 +28,6 @@ FrameRect frameOf(const forms::Control &Obj)
     return {Obj.Left(), Obj.Top(), Obj.Width(), Obj.Height()};
 }
 
-void moveTo(forms::Control &Obj, const FrameRect &f)
-{
-    Obj.Move(f.left, f.top, f.width, f.height);
-}
 } // namespace
 
 void Containers::Group_MouseDown(int Index, int Button, int Shift, double X, double Y)
@@ -125,6 +121,13 @@ void Containers::EndResize(forms::Control &Obj)
             kept = keptInHolder(moved, around->Width(), around->Height());
     const bool body = isBody(Obj);
     const int Index = Obj.Index();
+    // A container's body takes its frame through its record.
+    const auto moveTo = [&](forms::Control &Obj, const FrameRect &f) {
+        if (body)
+            setBodyGeometry(Index, f.left, f.top, f.width, f.height);
+        else
+            Obj.Move(f.left, f.top, f.width, f.height);
+    };
     // A pointer dragged past the opposite edge, or a holder too small for the clamps, would
     // leave a negative size: the frame stays as it was, in place and in size.
     auto negative = [](const FrameRect &f) { return f.width < 0 || f.height < 0; };
@@ -144,8 +147,8 @@ void Containers::EndResize(forms::Control &Obj)
     PositionContainerTitle(false, Index);
     {
         auto r = m_records.edit(Index);
-        r->OldWidth = roundLong(Group[Index].Width());
-        r->OldHeight = roundLong(Group[Index].Height());
+        r->OldWidth = roundLong(r->Width);
+        r->OldHeight = roundLong(r->Height);
     }
     m_ws.changes().changed();
 }

@@ -17,7 +17,7 @@ void Containers::SelectGroup(int i)
 void Containers::UnselectGroup(int i)
 {
     if (!exists(i)) return;
-    if (onWorkspace(i)) Group[i].setBackColor(Lighten(grpBorder[i].BackColor()));
+    if (onWorkspace(i)) Group[i].setBackColor(Lighten(m_records[i].BackColor));
     lblName[i].setFontBold(false);
 }
 

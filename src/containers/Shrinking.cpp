@@ -50,7 +50,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             m_state.ExpandedContainer = -1;
         }
         const ExpandPlan plan =
-            expandPlan(g.Left(), g.Top(), r.OldWidth, r.OldHeight, parentWidth(Index),
+            expandPlan(r.Left, r.Top, r.OldWidth, r.OldHeight, parentWidth(Index),
                        parentHeight(Index), lowestTopInParent(Index));
         {
             auto e = m_records.edit(Index);
@@ -61,11 +61,14 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         }
         g.setVisible(false);
         g.ZOrder(0);
-        g.Move(plan.left, plan.top, r.OldWidth, r.OldHeight);
+        setBodyGeometry(Index, plan.left, plan.top, r.OldWidth, r.OldHeight);
         SetObjectRelativeSize(Index);
-        lblName[Index].setVisible(true);
+        {
+            auto e = m_records.edit(Index);
+            e->Shrunk = false;
+            e->Folded = false;
+        }
         chkFold[Index].setVisible(true);
-        chkUnfold[Index].setVisible(false);
         ShrinkIcon[Index].setVisible(false);
         chkFold[Index].ZOrder(0);
         g.setVisible(true);
@@ -84,21 +87,23 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
     // A folded container keeps the full size stored when it was folded.
     if (chkFold[Index].Visible()) StoreGroupGeometry(Index);
     if (!m_state.Loading) playSound(QStringLiteral("shrink.wav"));
-    g.Move(g.Left(), r.OldTop, ShrunkWidth, ShrunkHeight);
+    setBodyGeometry(Index, r.Left, r.OldTop, ShrunkWidth, ShrunkHeight);
     grpBorder[Index].setWidth(ShrunkWidth - 30);
     grpBorder[Index].setHeight(ShrunkHeight - 30);
     ShrinkIcon[Index].setVisible(true);
-    lblName[Index].setVisible(false);
+    {
+        auto e = m_records.edit(Index);
+        e->Shrunk = true;
+        e->Folded = false;
+    }
     chkFold[Index].setVisible(false);
-    chkUnfold[Index].setVisible(false);
     AutoUnfolded = -1;
     ShrinkIcon[Index].ZOrder(0);
     keepTileInside(Index);
     // A folded parent's inner area is no higher than its title row: kept inside that, the tile
     // would lie over the title.
-    const double top = pushedTop(g.Top(), r.OldTop, lowestTopInParent(Index));
-    if (top != g.Top()) g.setTop(top);
-    g.setLeft(shrunkLeft(r.OldLeft));
+    const double top = pushedTop(r.Top, r.OldTop, lowestTopInParent(Index));
+    placeContainer(Index, shrunkLeft(r.OldLeft), top);
     roundCorners(Index);
 }
 
@@ -106,16 +111,16 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 // the whole of it: kept inside the small part, it would stay moved once the parent opens.
 void Containers::keepTileInside(int Index)
 {
-    PictureBox &g = Group[Index];
     const int parent = parentContainer(Index);
     if (!isFolded(parent) && !isShrunk(parent)) {
-        m_ws.dragDrop().KeepInsideContainer(g);
+        m_ws.dragDrop().KeepInsideContainer(Group[Index]);
         return;
     }
     const ContainerInfo &open = m_records[parent];
-    const dragdrop::Place p = dragdrop::keepInside({g.Left(), g.Top(), g.Width(), g.Height()},
+    const ContainerInfo &g = m_records[Index];
+    const dragdrop::Place p = dragdrop::keepInside({g.Left, g.Top, g.Width, g.Height},
                                                    open.OldWidth - 30, open.OldHeight - 30, 0);
-    if (p.left != g.Left() || p.top != g.Top()) g.Move(p.left, p.top);
+    if (p.left != g.Left || p.top != g.Top) placeContainer(Index, p.left, p.top);
 }
 
 double Containers::lowestTopInParent(int Index) const
@@ -149,8 +154,8 @@ void Containers::ShrinkBackContainer()
     JustShrunkContainer = -1;
     const int open = m_state.ExpandedContainer;
     if (open == -1 || !exists(open)) return;
-    const PictureBox &g = Group[open];
-    if (g.Height() != ShrunkHeight && g.Width() != ShrunkWidth) {
+    const ContainerInfo &g = m_records[open];
+    if (g.Height != ShrunkHeight && g.Width != ShrunkWidth) {
         picShrink_MouseDown(open, 1, 0, 1, 1);
         m_state.ExpandedContainer = -1;
     }
@@ -165,7 +170,7 @@ bool Containers::IsOutsideExpandedContainer(int Index)
 
 void Containers::ExpandShrunkOnDragOver(int Index)
 {
-    if (!exists(Index) || txtNote[Index].Visible()) return;
+    if (!exists(Index) || m_records[Index].NoteShown) return;
     ShrinkBackContainer();
     ShrinkDisabled = true;
     picShrink_MouseDown(Index, 1, 0, 1, 1);
@@ -193,8 +198,8 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
     g.ZOrder(0);
     gesture.DragAnchorX = roundLong(X);
     gesture.DragAnchorY = roundLong(Y);
-    m_state.LastClickX = static_cast<float>(g.Left());
-    m_state.LastClickY = static_cast<float>(g.Top());
+    m_state.LastClickX = static_cast<float>(m_records[Index].Left);
+    m_state.LastClickY = static_cast<float>(m_records[Index].Top);
     m_state.LastClickContainer = parentContainer(Index);
     // The face acts as the title: the right button opens the container menu there.
     if (Button == 2)
@@ -229,7 +234,7 @@ void Containers::mnuShrinkAll_Click()
     const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i)
-        if (exists(i) && Group[i].Visible() && !chkUnfold[i].Visible())
+        if (exists(i) && Group[i].Visible() && !m_records[i].Folded)
             picShrink_MouseDown(i, 1, 0, 1, 1);
     m_ws.changes().changed();
 }
@@ -297,7 +302,7 @@ void Containers::TimerDblClickLabelDelay_Timer()
 
 void Containers::FocusContainerNote(int Index)
 {
-    if (exists(Index) && !m_records[Index].IsRSS && txtNote[Index].Visible())
+    if (exists(Index) && !m_records[Index].IsRSS && m_records[Index].NoteShown)
         txtNote[Index].SetFocus();
 }
 

@@ -71,8 +71,8 @@ void frmConColors::Form_Load()
     const Containers &c = m_ws.containers();
     const int k = m_ws.state().CurrentContainer;
     if (!c.exists(k)) return;
-    picBack.setBackColor(c.grpBorder[k].BackColor());
-    picFore.setBackColor(c.grpBorder[k].ForeColor());
+    picBack.setBackColor(c.records()[k].BackColor);
+    picFore.setBackColor(c.records()[k].ForeColor);
 }
 
 void frmConColors::Form_KeyDown(int &KeyCode, int)
@@ -149,9 +149,7 @@ void frmConColors::ApplyContainerColors(int Index)
     if (!c.exists(Index)) return;
     const qint32 back = picBack.BackColor();
     const qint32 text = picFore.BackColor();
-    c.grpBorder[Index].setBackColor(back);
-    c.grpBorder[Index].setForeColor(text);
-    c.lblName[Index].setForeColor(text);
+    c.setColors(Index, back, text);
     c.SetColors(Index, back);
     const ContainerInfo &r = c.records()[Index];
     if (r.IsRSS) m_ws.feeds().setFeedContainerColors(Index, back, std::nullopt);

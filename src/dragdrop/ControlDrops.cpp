@@ -103,6 +103,8 @@ void DragDrop::moveDragged(forms::Control &Source, double x, double y)
         c.placeContainer(Source.Index(), x, y);
     else if (isElementOf(p.picPlaceholder, Source))
         p.placeFrame(Source.Index(), x, y);
+    else if (isElementOf(p.picTemp, Source))
+        p.placeFace(Source.Index(), x, y);
     else
         Source.Move(x, y);
 }

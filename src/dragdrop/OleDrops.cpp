@@ -66,8 +66,8 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
     Effect = move ? forms::vbDropEffectMove : forms::vbDropEffectCopy;
     lblPath.setContainer(c.innerArea(Index));
     lblPath.setCaption((move ? QStringLiteral("Move to ") : QStringLiteral("Copy to ")) +
-                       c.titles()[Index].Caption());
-    lblPath.setForeColor(c.titles()[Index].ForeColor());
+                       c.records()[Index].Name);
+    lblPath.setForeColor(c.records()[Index].ForeColor);
     lblPath.Move(X + 330, Y + 60);
     lblPath.ZOrder(0);
     lblPath.setVisible(true);

@@ -83,17 +83,7 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     if (!around) return;
     const QPointF p = placeInside(ctl);
     const Place dropped{ctl.Left(), ctl.Top()};
-    if (p.x() != ctl.Left() || p.y() != ctl.Top()) {
-        // A picture's frame and face show its record: the pictures move them.
-        items::Pictures &pictures = m_ws.pictures();
-        const int i = ctl.Index();
-        if (pictures.picPlaceholder.exists(i) && &pictures.picPlaceholder[i] == &ctl)
-            pictures.placeFrame(i, p.x(), p.y());
-        else if (pictures.picTemp.exists(i) && &pictures.picTemp[i] == &ctl)
-            pictures.placeFace(i, p.x(), p.y());
-        else
-            ctl.Move(p.x(), p.y());
-    }
+    if (p.x() != ctl.Left() || p.y() != ctl.Top()) moveDragged(ctl, p.x(), p.y());
     // A container dropped well beyond the workspace opens in a window of its own, placed on
     // the screen from where its holder lies there.
     if (!app::isContainerBody(m_ws, &ctl) || m_state.Loading ||

@@ -303,7 +303,7 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
     if (const rss::clsReader *workspaceReader = reader(r.FeedIndex))
         d.DetachedFeed.setFeedURL(workspaceReader->FeedURL());
 
-    const qint32 titleColor = c.lblName[Index].ForeColor();
+    const qint32 titleColor = c.records()[Index].ForeColor;
     for (forms::Label *label : {&d.lblSetUpdateTime, &d.lblRSSRefresh, &d.lblRSSLastUpdate})
         label->setForeColor(titleColor);
     d.lblSetUpdateTime.setVisible(true);

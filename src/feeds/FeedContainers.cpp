@@ -78,7 +78,7 @@ void Feeds::ShowRSSRefresh()
         if (!lblRSSRefresh.Visible()) lblRSSRefresh.setVisible(true);
     } else {
         lblRSSRefresh.setCaption(glyph::Refresh);
-        lblRSSRefresh.setForeColor(c.titles()[F].ForeColor());
+        lblRSSRefresh.setForeColor(c.records()[F].ForeColor);
         lblRSSRefresh.setContainer(*inner);
     }
     lblRSSRefresh.Move(300, c.shrinkButtons()[F].Top());

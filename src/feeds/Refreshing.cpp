@@ -152,8 +152,7 @@ void Feeds::FillRSSHeadlines(int groupIndex)
     const QString now = lastUpdateText(sys::services().clock->now());
     reader.setLastUpdate(now);
     m_ages[r].setCaption(now);
-    if (c.lblName[groupIndex].Caption() == UntitledName)
-        c.setTitle(groupIndex, reader.ChannelTitle());
+    if (c.records()[groupIndex].Name == UntitledName) c.setTitle(groupIndex, reader.ChannelTitle());
     QString address = reader.FeedURL();
     AddRSSShrinkIcon(address, groupIndex);
     list.setFeedReaderIndex(r);

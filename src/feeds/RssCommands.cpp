@@ -134,7 +134,7 @@ void Feeds::refreshChainStep()
         m_focusedRSSGroup = i;
         if (m_chain.all) ShowRSSRefresh();
         ++m_chain.done;
-        const QString progress = c.lblName[i].Caption() + QStringLiteral(" [") +
+        const QString progress = c.records()[i].Name + QStringLiteral(" [") +
                                  QString::number(m_chain.done) + QLatin1Char('/') +
                                  QString::number(m_chain.total) + QLatin1Char(']');
         if (m_chain.all && m_ws.splash().Loaded() && m_ws.splash().Visible())

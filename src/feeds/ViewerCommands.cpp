@@ -48,7 +48,7 @@ void Feeds::ShowRSSViewer()
         const containers::Containers &c = m_ws.containers();
         for (int i = 0; i < listCount(); ++i) {
             const int holder = containerOfList(i);
-            m_viewer->cboFeeds.AddItem(c.exists(holder) ? c.lblName[holder].Caption() : QString());
+            m_viewer->cboFeeds.AddItem(c.exists(holder) ? c.records()[holder].Name : QString());
         }
         m_window.DockMe(false);
     }

@@ -61,12 +61,13 @@ TEST_F(BackgroundMouse, TheBandSelectsWholeContainersOnTheWorkspace)
 {
     const int inside = add(1000, 1000), partly = add(6000, 1000), hidden = add(1000, 5000),
               outside = add(12000, 1000);
-    c().Group[inside].Move(1000, 1000, 4000, 3500);
+    c().setBodyGeometry(inside, 1000, 1000, 4000, 3500);
     TestAccess::SetObjectRelativeSize(c(), inside);
     const int nested = add(16000, 1000);
     c().Group[nested].setContainer(c().grpBorder[inside]);
-    c().Group[nested].Move(100, 400, 1000, 1000);
+    c().setBodyGeometry(nested, 100, 400, 1000, 1000);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     TestAccess::groupName_LostFocus(c(), nested);
 
     band({500, 500}, {8000, 9000});
@@ -96,7 +97,7 @@ TEST_F(BackgroundMouse, AContainerOnTheBandsEdgeIsNotTaken)
     EXPECT_FALSE(selected(n));
     band({1000, 1000}, {5000, 5000}, Shift);
     EXPECT_FALSE(selected(n));
-    c().Group[n].Move(1002, 1002);
+    c().placeContainer(n, 1002, 1002);
     band({1000, 1000}, {5000, 5000});
     EXPECT_TRUE(selected(n));
 }

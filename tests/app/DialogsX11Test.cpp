@@ -134,7 +134,7 @@ TEST(DialogsX11, DialogsOpenAboveTheWorkspaceOnTop)
     c.mnuNew_Click();
     const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
-    c.grpBorder[n].setBackColor(0x336699);
+    c.setColors(n, 0x336699, c.records()[n].ForeColor);
     ws.state().CurrentContainer = n;
 
     bool colorsChecked = false, colorChecked = false;

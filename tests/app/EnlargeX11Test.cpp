@@ -84,7 +84,7 @@ TEST_F(EnlargeX11, AContainerCutOffByTheEdgeShowsWholeOnceTheWindowIsLarger)
     const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
-    c.grpBorder[n].setBackColor(forms::fromQColor(inside));
+    c.setColors(n, forms::fromQColor(inside), c.records()[n].ForeColor);
     const QWidget *inner = c.grpBorder[n].widget();
     ASSERT_GT(onScreen(inner).right(), onScreen(main.picBack.widget()).right()) << "cut off";
     const QPoint shownPart = onScreen(inner).topLeft() + QPoint(10, 30);

@@ -82,7 +82,7 @@ TEST_F(KeyCommands, CtrlZUndoesTheLastContainerMoveUnlessANoteHasTheFocus)
     state.LastClickY = 200;
     c.NewGroup(-1);
     TestAccess::lblName_MouseDown(c, 0, 1, 0, 100, 100);
-    c.Group[0].Move(5000, 4000);
+    c.placeContainer(0, 5000, 4000);
     EXPECT_EQ(press('Z', C | S), QStringList());
     w.note = true;
     EXPECT_EQ(press('Z', C), QStringList());

@@ -46,6 +46,7 @@ TEST_F(ButtonSets, PicturesLoadOneByOneIntoEverySlot)
     const int a1 = add(), a2 = add(5000, 200);
     c().chkFold_MouseDown(a2, 1, 0, 1, 1);
     c().Group[a1].setVisible(false);
+    ws.records().containers.edit(a1)->Deleted = true;
     writeSet("Mine", "Fold.GIF", Qt::red);
     const qint64 unfoldBefore = c().unfoldButtons()[a2].Picture().cacheKey();
     const qint64 lockBefore = main->PicLockToolbar.Picture().cacheKey();

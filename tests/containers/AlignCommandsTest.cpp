@@ -13,7 +13,7 @@ protected:
     AlignCommands()
     {
         chosen = add(1000, 1000);
-        c().Group[chosen].Move(1000, 1000, 4000, 2500);
+        c().setBodyGeometry(chosen, 1000, 1000, 4000, 2500);
         TestAccess::SetObjectRelativeSize(c(), chosen);
         TestAccess::StoreGroupGeometry(c(), chosen);
         open = add(6000, 3000);
@@ -82,7 +82,8 @@ TEST_F(AlignCommands, AlignLeftAndTopMoveEveryKindAndTheirRestPositions)
     for (int i : {open, folded, shrunk})
         EXPECT_EQ(c().records()[i].OldLeft, 1000) << i;
 
-    c().Group[chosen].setTop(777.5);
+    c().setBodyGeometry(chosen, c().records()[chosen].Left, 777.5, c().records()[chosen].Width,
+                        c().records()[chosen].Height);
     run(&containers::Containers::mnuSetContainerTop_Click);
     for (int i : {open, folded, shrunk}) {
         EXPECT_EQ(c().Group[i].Top(), 777.5) << i;
@@ -135,6 +136,7 @@ TEST_F(AlignCommands, TheChosenContainerNeverFollowsItself)
     // A hidden container keeps a bold title; it does not follow.
     c().SelectGroup(open);
     c().Group[open].setVisible(false);
+    ws.records().containers.edit(open)->Deleted = true;
     run(&containers::Containers::mnuSetContainerLeft_Click);
     EXPECT_EQ(frame(open).left(), 6000);
 }

@@ -23,9 +23,7 @@ protected:
     {
         for (int i = 0; i < 3; ++i) {
             const int k = add(600 + 4000 * i, 200);
-            c().grpBorder[k].setBackColor(Navy);
-            c().grpBorder[k].setForeColor(White);
-            c().lblName[k].setForeColor(White);
+            c().setColors(k, Navy, White);
             c().SetColors(k, Navy);
         }
         state.ContainerFor = Green;
@@ -51,7 +49,7 @@ protected:
 // The dialog opens on the container's colours; Switch then OK exchanges them.
 TEST_F(ContainerColors, TheDialogShowsTheColoursAndSwitchExchangesThem)
 {
-    c().grpBorder[1].setBackColor(Yellow);
+    c().setColors(1, Yellow, c().records()[1].ForeColor);
     c().SetColors(1, Yellow);
     const int saves = tempSaves;
     open(1, [](frmConColors &f) {
@@ -77,9 +75,7 @@ TEST_F(ContainerColors, SeveralSelectedContainersAreRecolouredOnYes)
     for (const auto &k : cases) {
         SCOPED_TRACE(k.answer);
         for (int i = 0; i < 3; ++i) {
-            c().grpBorder[i].setBackColor(Navy);
-            c().grpBorder[i].setForeColor(White);
-            c().lblName[i].setForeColor(White);
+            c().setColors(i, Navy, White);
             c().SetColors(i, Navy);
         }
         c().UnselectAllGroups();
@@ -171,7 +167,7 @@ TEST_F(ContainerColors, CancellingChangesNothing)
 // A click on a swatch opens the colour dialog at that swatch's colour.
 TEST_F(ContainerColors, TheColourDialogStartsAtTheSwatchClicked)
 {
-    c().grpBorder[0].setForeColor(Yellow);
+    c().setColors(0, c().records()[0].BackColor, Yellow);
     fakes.dialogs.color.reset();
     open(0, [](frmConColors &f) {
         controlinput::click(f.picBack, 100, 100);

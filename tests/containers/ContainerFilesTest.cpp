@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPaintEvent>
@@ -83,18 +84,19 @@ TEST_F(ContainerFiles, ContainersComeBackAfterARestartExactlyAsSaved)
         first.state.LastClickX = 500;
         first.state.LastClickY = 400;
         c.mnuNew_Click();
-        c.lblName[0].setCaption("Folded");
+        c.setName(0, "Folded");
         first.state.LastClickX = 4000;
         c.mnuNew_Click();
-        c.lblName[1].setCaption("Shrunk");
-        c.Group[1].setWidth(3600.5);
+        c.setName(1, "Shrunk");
+        c.setBodyGeometry(1, c.records()[1].Left, c.records()[1].Top, 3600.5,
+                          c.records()[1].Height);
         TestAccess::SetObjectRelativeSize(c, 1);
         first.state.LastClickX = 8000;
         c.mnuNew_Click();
-        c.lblName[2].setCaption("Noted");
+        c.setName(2, "Noted");
         c.txtNote[2].setText("first line\r\nsecond line");
-        c.txtNote[2].setVisible(true);
-        c.grpBorder[2].setBackColor(0x123456);
+        first.ws.records().containers.edit(2)->NoteShown = true;
+        c.setColors(2, 0x123456, c.records()[2].ForeColor);
         c.SetColors(2, 0x123456);
         c.chkFold_MouseDown(0, 1, 0, 1, 1);
         c.picShrink_MouseDown(1, 1, 0, 1, 1);
@@ -136,13 +138,14 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     for (int i = 0; i < 5; ++i)
         c.mnuNew_Click();
     c.Group[0].setVisible(false); // deleted
+    w.ws.records().containers.edit(0)->Deleted = true;
     c.Group[1].setVisible(false);
     w.ws.records().containers.edit(1)->Detached = true;
     w.ws.records().containers.edit(1)->DetachedX = 1200;
     c.Group[2].setVisible(false);
     w.ws.records().containers.edit(2)->HiddenByTag = true;
     c.Group[4].setContainer(c.grpBorder[3]);
-    c.Group[4].Move(100, 700);
+    c.placeContainer(4, 100, 700);
 
     const QList<storage::ContainerFileData> files = c.collectContainers();
     ASSERT_EQ(files.size(), 4);
@@ -215,3 +218,53 @@ TEST_F(ContainerFiles, AFeedContainerKeepsItsAddressAndTakesTheDownloadedSiteIco
 }
 
 } // namespace
+
+// A loaded data folder: each container's record holds its file's title, colours and note, and
+// an open container's place and size; its controls show the same.
+TEST_F(ContainerFiles, ALoadedContainerRecordHoldsItsFilesValues)
+{
+    const QDir fixture(testing_support::testDataPath("workspace/complete"));
+    // The fixture's files with this run's folders filled in.
+    const auto fixtureFile = [&](const QString &relative) {
+        QFile f(fixture.filePath(relative));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        return f.readAll()
+            .replace("%DATA%", dataPath().toUtf8())
+            .replace("%PROGRAM%", programPath().toUtf8());
+    };
+    for (const QString &file : fixture.entryList(QDir::Files))
+        writeDataFile(file, fixtureFile(file));
+    const int count = int(QDir(fixture.filePath("Containers")).entryList(QDir::Files).size());
+    ASSERT_GT(count, 0);
+    QList<storage::ContainerFileData> files;
+    for (int k = 0; k < count; ++k) {
+        const QString name = QStringLiteral("Containers/%1.con").arg(k);
+        const QByteArray bytes = fixtureFile(name);
+        writeDataFile(name, bytes);
+        const std::optional<storage::ContainerFileData> read = storage::readContainerFile(bytes);
+        ASSERT_TRUE(read) << k;
+        files.append(*read);
+    }
+    QDir(dataPath()).mkpath("linked");
+
+    Restarted w(dataPath());
+    auto &c = w.c();
+    ASSERT_EQ(w.records.ContainerCount, files.size());
+    for (int k = 0; k < files.size(); ++k) {
+        SCOPED_TRACE(k);
+        const storage::ContainerFileData &file = files[k];
+        const containers::ContainerInfo &r = c.records()[k];
+        if (!file.IsRSS) {
+            EXPECT_EQ(r.Name, file.name);
+        }
+        EXPECT_EQ(r.BackColor, file.backColor.value_or(r.BackColor));
+        EXPECT_EQ(r.ForeColor, file.foreColor.value_or(r.ForeColor));
+        EXPECT_EQ(r.Note, file.note);
+        if (file.folded || file.shrunk || file.Flipped || file.Detached) continue;
+        EXPECT_EQ(r.Left, file.left.value_or(r.Left));
+        EXPECT_EQ(r.Top, file.top.value_or(r.Top));
+        EXPECT_EQ(r.Width, file.width.value_or(r.Width));
+        EXPECT_EQ(r.Height, file.height.value_or(r.Height));
+    }
+    expectContainersShowTheirRecords(w.ws);
+}

@@ -31,7 +31,7 @@ public:
         main->Move(0, 0, 20000, 15000);
         main->picBack.Move(0, 0, 20000, 15000);
         n = add(1000, 1000);
-        c().Group[n].Move(1000, 1000, 4000, 2500);
+        c().setBodyGeometry(n, 1000, 1000, 4000, 2500);
         TestAccess::SetObjectRelativeSize(c(), n);
         TestAccess::StoreGroupGeometry(c(), n);
         QString target = "/etc/hosts";
@@ -261,7 +261,7 @@ TEST_F(ContainerPaths, TheContainerOptionsChosenFromTheSettingsMenu)
 // new container from the background's menu adds a record.
 TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
 {
-    frame(n).Move(2000, 1500); // where a drag by the title leaves it
+    c().placeContainer(n, 2000, 1500); // where a drag by the title leaves it
     QSignalSpy changed(&ws.records().containers, &app::RecordListSignals::changed);
     QSignalSpy resized(&ws.records().containers, &app::RecordListSignals::resized);
     QSignalSpy slotsInUse(&ws.records().ContainerCount, &app::SlotCount::changed);

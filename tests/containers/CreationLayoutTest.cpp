@@ -18,6 +18,7 @@ TEST_F(ContainerTest, SlotsAreTakenInOrderAndNeverReused)
         EXPECT_EQ(add(), i);
     // A deleted container is hidden and keeps its slot.
     c().Group[2].setVisible(false);
+    ws.records().containers.edit(2)->Deleted = true;
     EXPECT_EQ(add(), 5);
     EXPECT_EQ(c().Group.Count(), 6);
     EXPECT_FALSE(c().Group[2].Visible());
@@ -103,7 +104,7 @@ TEST_F(ContainerTest, ANewContainerCopiesTheTemplateButNotItsSelection)
 {
     add();
     c().lblName[0].setFontBold(true); // container 0 selected
-    c().lblName[0].setCaption("Renamed");
+    c().setName(0, "Renamed");
     const int n = add();
     EXPECT_FALSE(c().lblName[n].FontBold());
     EXPECT_EQ(c().lblName[n].Caption(), "Container");
@@ -115,14 +116,14 @@ TEST_F(ContainerTest, ANewContainerCopiesTheTemplateButNotItsSelection)
 TEST_F(ContainerTest, StoreGroupGeometryKeepsTheRestPositionOfAPushedContainer)
 {
     const int n = add(1000, 2000);
-    c().Group[n].Move(1500, 2500, 4000, 5000);
+    c().setBodyGeometry(n, 1500, 2500, 4000, 5000);
     ws.records().containers.edit(n)->Flipped = true;
     TestAccess::StoreGroupGeometry(c(), n);
     EXPECT_EQ(c().records()[n].OldLeft, 1500);
     EXPECT_EQ(c().records()[n].OldTop, 2000);
     ws.records().containers.edit(n)->Flipped = false;
     ws.records().containers.edit(n)->MovedLeft = true;
-    c().Group[n].Move(100.5, 2600.5);
+    c().placeContainer(n, 100.5, 2600.5);
     TestAccess::StoreGroupGeometry(c(), n);
     EXPECT_EQ(c().records()[n].OldLeft, 1500);
     EXPECT_EQ(c().records()[n].OldTop, 2600);
@@ -169,8 +170,7 @@ TEST_F(ContainerTest, AContainerNarrowerThanItsTitleRowGetsNoNegativeSizes)
 {
     const int n = add();
     for (double w : {1000.0, 300.0, 0.0}) {
-        c().Group[n].setWidth(w);
-        c().Group[n].setHeight(w);
+        c().setBodyGeometry(n, c().records()[n].Left, c().records()[n].Top, w, w);
         TestAccess::SetObjectRelativeSize(c(), n);
         for (const forms::Control *ctl : std::initializer_list<const forms::Control *>{
                  &c().lblName[n], &c().renameBoxes()[n], &c().grpBorder[n], &c().txtNote[n]}) {

@@ -71,7 +71,7 @@ TEST_F(Detaching, RefusedContainersStayAsTheyAre)
         if (k.nestChild) {
             const int child = add(8000, 200);
             c().Group[child].setContainer(c().grpBorder[n]);
-            c().Group[child].Move(100, 400);
+            c().placeContainer(child, 100, 400);
             if (k.deleteChild) c().DeleteContainer(child);
         }
         c().DetachSelectedContainer(n);
@@ -156,9 +156,9 @@ TEST_F(Detaching, AttachAllDeletesTheClosedWindowsAfterwards)
 TEST_F(Detaching, TheWindowCopiesTitleColoursAndSizeAndLiesWhereTheContainerLay)
 {
     const int n = add(600, 200);
-    c().lblName[n].setCaption("Tools");
-    c().lblName[n].setForeColor(0x00FFFF);
-    c().grpBorder[n].setBackColor(0x112233);
+    c().setName(n, "Tools");
+    c().setColors(n, c().records()[n].BackColor, 0x00FFFF);
+    c().setColors(n, 0x112233, c().records()[n].ForeColor);
     c().Group[n].setBackColor(0x445566);
     c().DetachSelectedContainer(n);
     frmContainer &w = *window(n);
@@ -199,7 +199,7 @@ TEST_F(Detaching, ANoteShownComesOutAloneSizedFromTheContainer)
     const int n = add(600, 200);
     addShortcut(n, "/tmp/under the note.txt", 300, 600);
     c().txtNote[n].setText("first\r\nsecond");
-    c().txtNote[n].setVisible(true);
+    ws.records().containers.edit(n)->NoteShown = true;
     const double width = c().Group[n].Width(), height = c().Group[n].Height();
     c().DetachSelectedContainer(n);
     frmContainer &w = *window(n);
@@ -364,12 +364,12 @@ TEST_F(Detaching, AContainerDraggedFarOutOfTheWorkspaceIsDetached)
     const int n = add(600, 200);
     const double width = c().Group[n].Width();
     ws.options().set(app::Option::DragToDetach, false);
-    c().Group[n].Move(-width - 600, 300);
+    c().placeContainer(n, -width - 600, 300);
     ws.dragDrop().KeepInsideContainer(c().Group[n]);
     EXPECT_EQ(window(n), nullptr);
 
     ws.options().set(app::Option::DragToDetach, true);
-    c().Group[n].Move(-width - 600, 300);
+    c().placeContainer(n, -width - 600, 300);
     ws.dragDrop().KeepInsideContainer(c().Group[n]);
     ASSERT_NE(window(n), nullptr);
     EXPECT_EQ(window(n)->Left(), 1500 + 120 - width);

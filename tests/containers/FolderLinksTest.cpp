@@ -413,7 +413,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
         SCOPED_TRACE(testing::Message() << k.hidden << " " << k.answer);
         ws.options().set(app::Option::HideFolderLink, k.hidden);
         const int n = linked(folder.path());
-        c().lblName[n].setCaption("Mine");
+        c().setName(n, "Mine");
         refresh(n);
         fakes.msgBox.clear();
         if (k.answer) fakes.msgBox.answer(k.answer);

@@ -24,7 +24,8 @@ protected:
 TEST_F(Folding, FoldKeepsTheTitleBarAndUnfoldRestoresTheHeight)
 {
     const int n = add(600, 200);
-    c().Group[n].setHeight(4000);
+    c().setBodyGeometry(n, c().records()[n].Left, c().records()[n].Top, c().records()[n].Width,
+                        4000);
     TestAccess::SetObjectRelativeSize(c(), n);
     c().chkFold_MouseDown(n, 1, 0, 1, 1);
     EXPECT_TRUE(folded(n));
@@ -171,7 +172,7 @@ TEST_F(Folding, ADragOverLeavesNotesAndOpenContainersAlone)
 {
     const int withNote = add();
     c().chkFold_MouseDown(withNote, 1, 0, 1, 1);
-    c().txtNote[withNote].setVisible(true);
+    ws.records().containers.edit(withNote)->NoteShown = true;
     TestAccess::lblName_DragOver(c(), withNote);
     EXPECT_TRUE(folded(withNote));
     const int open = add();

@@ -205,7 +205,7 @@ TEST_F(Moving, TheShrunkFaceIsDraggedAndPressedLikeATitle)
 TEST_F(Moving, HoveringATitleBuildsBothTooltips)
 {
     const int n = add();
-    c().lblName[n].setCaption("Work");
+    c().setName(n, "Work");
     TestAccess::lblName_MouseMove(c(), n, 0, 0, 10, 10);
     const QString help = "Right Click: Show Menu\r\nDouble Click: Select Icon | Fold/Unfold\r\n"
                          "Drag: Change Location (Ctrl+Z: Undo)";
@@ -298,6 +298,7 @@ TEST_F(Moving, SelectionColoursOnlyContainersOnTheWorkspace)
     const int hidden = add(9000, 200);
     c().SelectGroup(hidden);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     EXPECT_TRUE(c().UnselectAllGroups());
     EXPECT_FALSE(selected(inner));
     EXPECT_FALSE(selected(outer));
@@ -318,9 +319,9 @@ TEST_F(Moving, LockingUnselectsTheContainers)
 TEST_F(Moving, TheGridFillsItsHolderAndTakesItsTextColour)
 {
     const int n = add(600, 200);
-    c().Group[n].Move(600, 200, 3030, 3000);
+    c().setBodyGeometry(n, 600, 200, 3030, 3000);
     TestAccess::SetObjectRelativeSize(c(), n); // inner area 3000 wide, 2970 high
-    c().grpBorder[n].setForeColor(0x00FF00);
+    c().setColors(n, c().records()[n].BackColor, 0x00FF00);
     TestAccess::ShowGrid(c(), 250, 250, c().grpBorder[n]);
     EXPECT_EQ(c().VerSCount, 13);
     EXPECT_EQ(TestAccess::gridColumns(c())[0].Left(), 250);

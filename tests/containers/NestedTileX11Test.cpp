@@ -51,10 +51,10 @@ protected:
         };
         parent = make(600, 600);
         tile = make(4000, 4000);
-        c.Group[parent].Move(600, 600, 7000, 5000);
+        c.setBodyGeometry(parent, 600, 600, 7000, 5000);
         TestAccess::SetObjectRelativeSize(c, parent);
         c.Group[tile].setContainer(c.grpBorder[parent]);
-        c.Group[tile].Move(1500, 1500, 3000, 2500);
+        c.setBodyGeometry(tile, 1500, 1500, 3000, 2500);
         TestAccess::SetObjectRelativeSize(c, tile);
         c.picShrink_MouseDown(tile, 1, 0, 1, 1);
         ASSERT_TRUE(TestAccess::isShrunk(c, tile));

@@ -35,7 +35,7 @@ protected:
     void nest(int i, int parent, double left, double top)
     {
         c().Group[i].setContainer(c().grpBorder[parent]);
-        c().Group[i].Move(left, top);
+        c().placeContainer(i, left, top);
     }
     int holder(int i) { return c().parentContainer(i); }
     QPointF at(int i) { return {c().Group[i].Left(), c().Group[i].Top()}; }
@@ -119,6 +119,7 @@ TEST_F(Nesting, TheHitTestComparesPositionsOnTheWorkspace)
     EXPECT_TRUE(cornerTo(11100, 8500)) << "k is cut off by its parent's inner area";
     // A hidden parent hides what it holds.
     c().Group[p].setVisible(false);
+    ws.records().containers.edit(p)->Deleted = true;
     EXPECT_TRUE(cornerTo(10700, 8500));
     (void)t;
     (void)t2;
@@ -128,12 +129,10 @@ TEST_F(Nesting, AContainerIsNeverDroppedIntoItselfOrWhatItHolds)
 {
     main->picBack.Move(0, 0, 20000, 15000);
     const int d = add(600, 200), e = add(0, 0), f = add(0, 0);
-    c().Group[d].setWidth(9000);
-    c().Group[d].setHeight(8000);
+    c().setBodyGeometry(d, c().records()[d].Left, c().records()[d].Top, 9000, 8000);
     TestAccess::SetObjectRelativeSize(c(), d);
     nest(e, d, 300, 400);
-    c().Group[e].setWidth(6000);
-    c().Group[e].setHeight(5000);
+    c().setBodyGeometry(e, c().records()[e].Left, c().records()[e].Top, 6000, 5000);
     TestAccess::SetObjectRelativeSize(c(), e);
     nest(f, e, 200, 500);
     TestAccess::lblName_MouseDown(c(), d, 1, 0, 100, 100);
@@ -145,7 +144,7 @@ TEST_F(Nesting, AContainerIsNeverDroppedIntoItselfOrWhatItHolds)
     EXPECT_TRUE(c().onWorkspace(d));
     EXPECT_EQ(at(d), QPointF(600 + 500 - 700 - 100, 200 + 600 - 100 - 100));
     // Onto a container it holds, two levels down: the same, measured from its own inner area.
-    c().Group[d].Move(600, 200);
+    c().placeContainer(d, 600, 200);
     dropOnContainer(f, d, 500, 600);
     EXPECT_TRUE(c().onWorkspace(d));
     const double dx = 300 + 30 + 200 + 30, dy = 400 + 30 + 500 + 30;
@@ -160,14 +159,15 @@ TEST_F(Nesting, AContainerIsNeverDroppedIntoItselfOrWhatItHolds)
 TEST_F(Nesting, TurningCaptureOffLeavesEveryNestedContainerWhereItShows)
 {
     const int d = add(600, 200), e = add(0, 0), f = add(0, 0), hidden = add(0, 0);
-    c().Group[d].Move(600, 200, 9000, 8000);
+    c().setBodyGeometry(d, 600, 200, 9000, 8000);
     TestAccess::SetObjectRelativeSize(c(), d);
     nest(e, d, 300, 400);
-    c().Group[e].Move(300, 400, 6000, 5000);
+    c().setBodyGeometry(e, 300, 400, 6000, 5000);
     TestAccess::SetObjectRelativeSize(c(), e);
     nest(f, e, 200, 500);
     nest(hidden, d, 50, 50);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
 
     main->mnuCaptureContainers.Click();
     EXPECT_FALSE(main->mnuCaptureContainers.Checked);
@@ -209,9 +209,9 @@ TEST_F(Nesting, TwoLevelsOfNestingSurviveASaveAndARestart)
 {
     ws.setStore(store);
     const int a = add(600, 200), b = add(12000, 200), m = add(16000, 200);
-    c().Group[a].Move(600, 200, 9000, 8000);
+    c().setBodyGeometry(a, 600, 200, 9000, 8000);
     TestAccess::SetObjectRelativeSize(c(), a);
-    c().Group[b].Move(12000, 200, 6000, 5000);
+    c().setBodyGeometry(b, 12000, 200, 6000, 5000);
     TestAccess::SetObjectRelativeSize(c(), b);
     dragTitle(b, 1000 - 12000, 500);
     ASSERT_TRUE(dragging(b));

@@ -300,7 +300,7 @@ TEST_F(Notes, APressIntoANoteBringsItsContainerToTheFront)
 TEST_F(Notes, ThePointerOverAnotherNoteShrinksBackAHoverOpenedContainer)
 {
     const int host = add(0, 0);
-    c().Group[host].Move(0, 0, 8000, 8000);
+    c().setBodyGeometry(host, 0, 0, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
     c().Group[inner].setContainer(c().grpBorder[host]);

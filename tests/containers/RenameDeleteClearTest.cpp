@@ -44,8 +44,8 @@ TEST_F(RenameDeleteClear, RenameExpandsAShrunkContainerAndOpensOverATitleRowAtTh
 {
     const int n = add(600, 200);
     TestAccess::groupName_LostFocus(c(), n);
-    c().lblName[n].setForeColor(0x00FF00);
-    c().lblName[n].setCaption("Tools");
+    c().setColors(n, c().records()[n].BackColor, 0x00FF00);
+    c().setName(n, "Tools");
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
     TestAccess::lblName_MouseDown(c(), n, 2, 0, 1, 1); // the face's menu is the title's
     main->mnuLinkEdit.Click();
@@ -170,7 +170,7 @@ TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
     c().Group[tagged].setVisible(false);
     ws.records().containers.edit(tagged)->HiddenByTag = true;
     c().Group[inFolded].setContainer(c().grpBorder[p]);
-    c().Group[inFolded].Move(100, 1000);
+    c().placeContainer(inFolded, 100, 1000);
     c().SelectGroup(inFolded);
     c().chkFold_MouseDown(p, 1, 0, 1, 1); // folds the nested one out of sight
     state.ConfirmDelete = false;
@@ -188,16 +188,16 @@ TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfter
     ws.setStore(store);
     const int keep = add(600, 200), parent = add(4000, 200), child = add(12000, 200),
               grandchild = add(16000, 200);
-    c().Group[parent].Move(4000, 200, 8000, 8000);
+    c().setBodyGeometry(parent, 4000, 200, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), parent);
     c().Group[child].setContainer(c().grpBorder[parent]);
-    c().Group[child].Move(200, 500, 5000, 5000);
+    c().setBodyGeometry(child, 200, 500, 5000, 5000);
     TestAccess::SetObjectRelativeSize(c(), child);
     c().Group[grandchild].setContainer(c().grpBorder[child]);
-    c().Group[grandchild].Move(300, 600);
-    c().lblName[keep].setCaption("Kept");
-    c().lblName[child].setCaption("Child");
-    c().lblName[grandchild].setCaption("Grandchild");
+    c().placeContainer(grandchild, 300, 600);
+    c().setName(keep, "Kept");
+    c().setName(child, "Child");
+    c().setName(grandchild, "Grandchild");
     QString target = QStringLiteral("/tmp/report.txt");
     ws.shortcuts().AddLink(target, c().grpBorder[child]);
     const QPointF childOnSurface = c().surfacePosition(c().Group[child]);

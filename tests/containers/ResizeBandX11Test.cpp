@@ -53,7 +53,7 @@ TEST(ResizeBandX11, TheBandIsAnOutlineOverTheContainer)
     const int n = ws.records().ContainerCount - 1;
     TestAccess::groupName_LostFocus(c, n);
     const QColor inside(0, 200, 0);
-    c.grpBorder[n].setBackColor(forms::fromQColor(inside));
+    c.setColors(n, forms::fromQColor(inside), c.records()[n].ForeColor);
     ASSERT_TRUE(waitFor(
         [&] {
             return screenAt(c.grpBorder[n].widget()->mapToGlobal(

@@ -28,7 +28,7 @@ TEST_F(Shrinking, TheFaceSurvivesARepaint)
 TEST_F(Shrinking, AContainerShrinksToATileAtItsRestPositionAndExpandsBack)
 {
     const int n = add(1000, 2000);
-    c().Group[n].Move(1000, 2000, 4000, 3500);
+    c().setBodyGeometry(n, 1000, 2000, 4000, 3500);
     TestAccess::SetObjectRelativeSize(c(), n);
     press(n);
     EXPECT_TRUE(shrunk(n));
@@ -150,7 +150,7 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
 TEST_F(Shrinking, ATileInsideTheOpenContainerOpensWithoutClosingItsHost)
 {
     const int host = add(0, 0);
-    c().Group[host].Move(0, 0, 8000, 8000);
+    c().setBodyGeometry(host, 0, 0, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
     c().Group[inner].setContainer(c().grpBorder[host]);
@@ -187,6 +187,7 @@ TEST_F(Shrinking, ShrinkAllSkipsFoldedContainers)
     const int open = add(), folded = add(), hidden = add();
     c().chkFold_MouseDown(folded, 1, 0, 1, 1);
     c().Group[hidden].setVisible(false);
+    ws.records().containers.edit(hidden)->Deleted = true;
     main->mnuShrinkAll.Click();
     EXPECT_TRUE(shrunk(open));
     EXPECT_FALSE(shrunk(folded));

@@ -10,8 +10,8 @@ protected:
     ContainerDrops()
     {
         k = container(600, 200);
-        c().lblName[k].setCaption("Docs");
-        c().lblName[k].setForeColor(0x00A0B0);
+        c().setName(k, "Docs");
+        c().setColors(k, c().records()[k].BackColor, 0x00A0B0);
     }
     // Container k links to a folder.
     QString linkFolder(const QString &name = "linked")

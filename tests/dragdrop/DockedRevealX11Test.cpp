@@ -68,7 +68,7 @@ TEST_F(DockedRevealX11, APointerRestingOnAHeadlineListOfTheStripRevealsTheWorksp
     ASSERT_TRUE(ws.feeds().AddRSS(url, -1));
     state.Loading = false;
     const int k = records.ContainerCount - 1;
-    c().Group[k].Move(12000, 1500, 5000, 6000);
+    c().setBodyGeometry(k, 12000, 1500, 5000, 6000);
     TestAccess::SetObjectRelativeSize(c(), k);
     const QWidget *list = ws.feeds().LstRSS(records.containers[k].FeedIndex).widget();
     ASSERT_NE(list, nullptr);
@@ -83,7 +83,7 @@ TEST_F(DockedRevealX11, APointerRestingOnAHeadlineListOfTheStripRevealsTheWorksp
 TEST_F(DockedRevealX11, ADragFromAnotherProgramRestingOnAContainerOfTheStripRevealsTheWorkspace)
 {
     const int k = newContainer(12000, 1500);
-    c().Group[k].Move(12000, 1500, 5000, 6000);
+    c().setBodyGeometry(k, 12000, 1500, 5000, 6000);
     ASSERT_TRUE(dock()) << main->Left();
     const QPoint over = shownPartOf(inner(k).widget());
     fakes.cursor.position = over;

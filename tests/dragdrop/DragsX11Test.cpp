@@ -81,8 +81,8 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         EXPECT_GE(c().Group[dragged].Top(), 0);
 
         // Saved: the file of the dragged container names the target's file as its parent.
-        c().lblName[target].setCaption(QStringLiteral("Target"));
-        c().lblName[dragged].setCaption(QStringLiteral("Dragged"));
+        c().setName(target, QStringLiteral("Target"));
+        c().setName(dragged, QStringLiteral("Dragged"));
         ASSERT_TRUE(main->SaveDesktop(true, false));
         int targetFile = -1, draggedFile = -1;
         for (int n = 0; n < store.lastContainers.size(); ++n) {

@@ -30,7 +30,7 @@ protected:
     int container(double x, double y)
     {
         const int k = add(x, y);
-        c().Group[k].Move(x, y, 3030, 3030);
+        c().setBodyGeometry(k, x, y, 3030, 3030);
         TestAccess::SetObjectRelativeSize(c(), k);
         return k;
     }

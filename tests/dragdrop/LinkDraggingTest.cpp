@@ -82,7 +82,7 @@ TEST_F(LinkDragging, OfTwoCoveredIconsTheHigherIndexIsMarkedAndBothHideUntilLeft
 TEST_F(LinkDragging, ReleasingOnAMarkedShortcutTradesPlacesWithIt)
 {
     const int k = container(600, 200);
-    inner(k).setForeColor(0x00AA00);
+    c().setColors(k, c().records()[k].BackColor, 0x00AA00);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     const int b = addFile("/etc/passwd", &inner(k), 1000, 1500);
     const QRectF startIcon = geometry(icon(a));
@@ -213,7 +213,7 @@ TEST_F(LinkDragging, ALabelOnTheWorkspaceHandsOverWhereAContainerShows)
     const int k = container(6000, 200);
     const int nested = container(0, 0);
     c().Group[nested].setContainer(inner(k));
-    c().Group[nested].Move(100, 100);
+    c().placeContainer(nested, 100, 100);
     const int a = addFile("/etc/hosts", nullptr, 1000, 5000);
     press(a);
     moveBy(a, 0, -4000); // at 1000, 1000: inside the nested one's numbers, over nothing
@@ -228,6 +228,7 @@ TEST_F(LinkDragging, AHiddenContainerTakesNoHandOver)
 {
     const int k = container(600, 200);
     c().Group[k].setVisible(false);
+    ws.records().containers.edit(k)->Deleted = true;
     const int a = addFile("/etc/hosts", nullptr, 300, 5000);
     drag(a, 1000, -4000);
     EXPECT_FALSE(dragging(link(a)));

@@ -11,8 +11,7 @@ protected:
     {
         a = container(600, 200);
         b = container(4000, 200);
-        inner(b).setBackColor(0x102030);
-        inner(b).setForeColor(0x00C0FF);
+        c().setColors(b, 0x102030, 0x00C0FF);
     }
     // Drags shortcut i out of its container by its label until the control drag carries it.
     void carry(int i)

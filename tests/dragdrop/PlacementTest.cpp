@@ -17,11 +17,11 @@ protected:
 TEST_F(Placement, EveryKindOfControlIsKeptInsideItsOwnHolder)
 {
     const int outer = add(600, 200);
-    c().Group[outer].Move(600, 200, 6030, 5030);
+    c().setBodyGeometry(outer, 600, 200, 6030, 5030);
     TestAccess::SetObjectRelativeSize(c(), outer); // inner area 6000 x 5000
     const int inner = add(0, 0);
     c().Group[inner].setContainer(c().grpBorder[outer]);
-    c().Group[inner].Move(5500, -40);
+    c().placeContainer(inner, 5500, -40);
     dd().KeepInsideContainer(c().Group[inner]);
     EXPECT_EQ(at(c().Group[inner]), QPointF(6000 - 3000 - 100, 0));
 
@@ -49,7 +49,7 @@ TEST_F(Placement, AContainerShrunkWhileLoadingIsKeptInsideToo)
 TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
 {
     const int n = add(600, 200);
-    c().Group[n].Move(1834, 767);
+    c().placeContainer(n, 1834, 767);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767)) << "no grid shown";
     TestAccess::ShowGrid(c(), 250, 250, main->picBack);

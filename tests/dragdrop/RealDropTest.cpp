@@ -45,7 +45,7 @@ TEST_F(RealDrop, CtrlOverAFolderLinkContainerShowsTheMoveHint)
 {
     const int k = container(600, 600);
     ws.records().containers.edit(k)->CopyPath = folder("linked");
-    c().lblName[k].setCaption("Docs");
+    c().setName(k, "Docs");
     show();
     QWindow *window = main->widget()->window()->windowHandle();
     const auto mime = files({file("a.txt")});

@@ -27,7 +27,7 @@ protected:
     int newContainer(double x, double y, const QString &name)
     {
         const int k = LinkDragX11::newContainer(x, y);
-        c().lblName[k].setCaption(name);
+        c().setName(k, name);
         return k;
     }
     bool workspaceActive()

@@ -45,9 +45,10 @@ TEST_F(Undo, AHiddenContainerUsesUpItsStepWithoutMoving)
     TestAccess::lblName_MouseDown(c(), a, 1, 0, 100,
                                   100); // a press without moving pushes a step too
     TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
-    c().Group[b].Move(7000, 900);
+    c().placeContainer(b, 7000, 900);
     c().Group[b].setVisible(false);
-    c().Group[a].Move(3000, 3000);
+    ws.records().containers.edit(b)->Deleted = true;
+    c().placeContainer(a, 3000, 3000);
     undo();
     EXPECT_EQ(at(b), QPointF(7000, 900));
     EXPECT_EQ(ws.dragDrop().UndoMoves.count(), 1);
@@ -60,7 +61,7 @@ TEST_F(Undo, AnUndoPlacesTheContainerInWhateverHoldsItNow)
     const int a = add(600, 200), b = add(5000, 200);
     TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
     c().Group[b].setContainer(c().grpBorder[a]);
-    c().Group[b].Move(100, 500);
+    c().placeContainer(b, 100, 500);
     undo();
     EXPECT_EQ(c().parentContainer(b), a);
     EXPECT_EQ(at(b), QPointF(5000, 200));

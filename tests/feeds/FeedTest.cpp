@@ -30,7 +30,7 @@ int FeedTest::addFeed(const QString &address, double x, double y, bool download)
     const int n = records.ContainerCount - 1;
     EXPECT_EQ(n, before);
     // Large enough for a dozen lines in view.
-    c().Group[n].Move(x, y, 5000, 6000);
+    c().setBodyGeometry(n, x, y, 5000, 6000);
     TestAccess::SetObjectRelativeSize(c(), n);
     return n;
 }

@@ -96,7 +96,7 @@ TEST_F(HeadlineInteraction, ThePreviewStaysOnTheSurfaceAndShowsFeedTextAsPlainTe
     EXPECT_EQ(f().txtDescription.Text(), longText.left(200));
 
     // Near the right and the bottom edge of the surface the box turns inward.
-    c().Group[feed].Move(17500, 13500);
+    c().placeContainer(feed, 17500, 13500);
     pointBelowTheLines();
     pointAt(0);
     const double y = l().line(0).top + 13500 + 870;

@@ -57,7 +57,7 @@ TEST_F(Refresh, ANewFeedContainerDownloadsItsFeedWithoutHoldingTheWindow)
     EXPECT_EQ(list(n).FeedReaderIndex(), slotOf(n));
 
     // A title the user gave stays.
-    c().lblName[n].setCaption("My harbour");
+    c().setName(n, "My harbour");
     pressRefresh(n);
     ASSERT_TRUE(settle());
     EXPECT_EQ(c().lblName[n].Caption(), "My harbour");

@@ -116,9 +116,8 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     serve("/second", numbered(3));
     const int second = addServed("/second", 8000, 200);
     ASSERT_TRUE(settle());
-    c().lblName[feed].setCaption("Harbour news");
-    c().grpBorder[second].setBackColor(0x336699);
-    c().grpBorder[second].setForeColor(0x00FFFF);
+    c().setName(feed, "Harbour news");
+    c().setColors(second, 0x336699, 0x00FFFF);
     ws.options().set(app::Option::RSSLoadOnStartup, true);
     ws.setStore(store); // written to the data folder
     ASSERT_TRUE(main->SaveDesktop(false, false));

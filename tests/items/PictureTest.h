@@ -82,7 +82,7 @@ protected:
     int container(double x, double y)
     {
         const int k = add(x, y);
-        c().Group[k].Move(x, y, 4000, 4000);
+        c().setBodyGeometry(k, x, y, 4000, 4000);
         TestAccess::SetObjectRelativeSize(c(), k);
         return k;
     }

@@ -127,7 +127,7 @@ TEST_F(Arranging, StackingByTopKeepsTheTopToBottomOrder)
 TEST_F(Arranging, ATooLongSelectionContinuesInANewColumn)
 {
     const int k = add(3000, 2000);
-    c().Group[k].Move(3000, 2000, 8000, 1500);
+    c().setBodyGeometry(k, 3000, 2000, 8000, 1500);
     TestAccess::SetObjectRelativeSize(c(), k);
     const double height = c().grpBorder[k].Height();
     const int anchor = named("anchor", &c().grpBorder[k], 400, 300);
@@ -213,7 +213,7 @@ TEST_F(Arranging, StackingKeepsEveryIconDrawn)
     EXPECT_EQ(centre(boxA), drawnA);
     EXPECT_EQ(centre(boxB), drawnA) << "drawn again";
 
-    inner.setBackColor(0x00FF00);
+    c().setColors(k, 0x00FF00, c().records()[k].ForeColor);
     s().StackSelectedLinks(link(anchor), false);
     EXPECT_EQ(boxA.BackColor(), 0x00FF00) << "in its container's new colour";
     EXPECT_EQ(boxA.Point(0, 0), 0x00FF00);

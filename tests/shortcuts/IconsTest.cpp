@@ -56,7 +56,7 @@ TEST_F(ShortcutTest, TheBoxIsSizedByTheCaptionAndCentredLeftOfTheLabel)
 TEST_F(ShortcutTest, TheBoxFollowsItsLabelIntoAContainerAndTakesItsInnerColour)
 {
     const int c0 = add(4000, 300);
-    c().grpBorder[c0].setBackColor(0x336699);
+    c().setColors(c0, 0x336699, c().records()[c0].ForeColor);
     const int n = addFile("/etc/hosts", &c().grpBorder[c0], 900, 900);
     EXPECT_EQ(s().PicIcon[n].Container(), &c().grpBorder[c0]);
     EXPECT_EQ(s().PicIcon[n].BackColor(), 0x336699);
@@ -119,7 +119,7 @@ TEST_F(ShortcutTest, ALargeBoxHoldsTheLargeIconAtItsOwnSize)
 {
     state.LargeIconSize = 48;
     const int c0 = add(4000, 300);
-    c().grpBorder[c0].setBackColor(0x00FF00);
+    c().setColors(c0, 0x00FF00, c().records()[c0].ForeColor);
     const int n = addFile(dataPath(), &c().grpBorder[c0]);
     s().Link[n].setFontSize(12);
     s().MoveLinkIcon(c().grpBorder[c0], n);

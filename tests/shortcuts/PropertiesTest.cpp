@@ -29,7 +29,7 @@ protected:
     Properties()
     {
         k = add(2000, 1000);
-        c().grpBorder[k].setForeColor(0xFFFFFF);
+        c().setColors(k, c().records()[k].BackColor, 0xFFFFFF);
         addFile("/etc/hosts", &c().grpBorder[k], 300, 300);
         addFile("/bin", &c().grpBorder[k], 300, 700);
         ws.records().links.edit(1)->Command = 1;

@@ -118,7 +118,7 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
 {
     const int feed = add(6000, 3000);
     ws.records().containers.edit(feed)->IsRSS = true;
-    c().lblName[feed].setCaption("News");
+    c().setName(feed, "News");
     c().chkFold_MouseDown(feed, 1, 0, 1, 1);
     ASSERT_TRUE(TestAccess::isFolded(c(), feed));
     s().Link[1].setCaption("Daily news");
@@ -129,7 +129,7 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
     EXPECT_EQ(state.CurrentLink, 1);
     EXPECT_TRUE(selected(1));
 
-    c().lblName[feed].setCaption("International News Today");
+    c().setName(feed, "International News Today");
     type("international news today");
     EXPECT_EQ(TestAccess::jumpFoundCaption(s()).Caption(), "RSS: International ");
     EXPECT_FALSE(TestAccess::jumpHelp(s()).Visible());

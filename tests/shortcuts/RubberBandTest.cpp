@@ -14,8 +14,7 @@ protected:
     RubberBand()
     {
         k = add(3000, 2000);
-        inner().setBackColor(0x400000);
-        inner().setForeColor(0x00FFFF);
+        c().setColors(k, 0x400000, 0x00FFFF);
         first = addFile("/etc/hosts", &inner(), 600, 300);
         second = addFile("/etc/passwd", &inner(), 600, 900);
         far = addFile("/etc/group", &inner(), 600, 2000);

@@ -31,8 +31,7 @@ protected:
     int coloredContainer()
     {
         const int k = add(6000, 3000);
-        c().grpBorder[k].setBackColor(0x0000AA);
-        c().grpBorder[k].setForeColor(0x00BB00);
+        c().setColors(k, 0x0000AA, 0x00BB00);
         return k;
     }
 };
@@ -373,10 +372,10 @@ TEST_F(Selection, SelectAllOfAContainerWithItsNoteShownDoesNothing)
     addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     ws.gesture().LastClickOnBackground = false;
     state.CurrentContainer = k;
-    c().txtNote[k].setVisible(true);
+    ws.records().containers.edit(k)->NoteShown = true;
     main->mnuConSelectAll.Click();
     EXPECT_TRUE(listed().isEmpty());
-    c().txtNote[k].setVisible(false);
+    ws.records().containers.edit(k)->NoteShown = false;
     main->mnuConSelectAll.Click();
     EXPECT_EQ(listed().size(), 1);
 }
@@ -416,6 +415,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     EXPECT_FALSE(TestAccess::toolbarStrip(s()).Visible());
 
     c().Group[gone].setVisible(false);
+    ws.records().containers.edit(gone)->Deleted = true;
     c().SelectGroup(j);
     ws.gesture().MenuForContainer = true;
     main->mnuLinkSelect.Click();

@@ -31,7 +31,7 @@ protected:
     ShortcutPaths()
     {
         k = add(2000, 1000);
-        c().Group[k].Move(2000, 1000, 4000, 3000);
+        c().setBodyGeometry(k, 2000, 1000, 4000, 3000);
         TestAccess::SetObjectRelativeSize(c(), k);
         b = addFile("/etc/hosts", &c().grpBorder[k], 300, 300);
         cc = addFile("/etc/group", &c().grpBorder[k], 300, 700);

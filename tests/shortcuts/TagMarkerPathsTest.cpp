@@ -19,7 +19,7 @@ protected:
     TagMarkerPaths()
     {
         const int k = add(2000, 1000);
-        c().Group[k].Move(2000, 1000, 4000, 3000);
+        c().setBodyGeometry(k, 2000, 1000, 4000, 3000);
         TestAccess::SetObjectRelativeSize(c(), k);
         work = addFile("/etc/passwd", &c().grpBorder[k], 800, 300);
         both = addFile("/etc/hosts", &c().grpBorder[k], 800, 700);

@@ -48,8 +48,7 @@ protected:
 TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
 {
     const int k = add(3000, 2000);
-    c().grpBorder[k].setBackColor(0x112233);
-    c().grpBorder[k].setForeColor(0x445566);
+    c().setColors(k, 0x112233, 0x445566);
     const struct {
         const char *what;
         const char *tags;
@@ -178,6 +177,7 @@ protected:
         note = add(9000, 1000);
         gone = add(13000, 1000);
         c().Group[gone].setVisible(false); // deleted before the filter
+        ws.records().containers.edit(gone)->Deleted = true;
         kept = {tagged("work", c().grpBorder[work], 300, 900),
                 tagged("Homework", c().grpBorder[work], 300, 500),
                 tagged("WORKS,x", main->picBack, 2000, 8000)};
@@ -185,8 +185,7 @@ protected:
                    tagged("", main->picBack, 4000, 8000)};
         cleared = tagged("work", main->picBack, 6000, 8000);
         s().ClearLink(cleared);
-        c().grpBorder[work].setBackColor(0x010203);
-        c().grpBorder[work].setForeColor(0x040506);
+        c().setColors(work, 0x010203, 0x040506);
     }
     int work = 0, play = 0, note = 0, gone = 0, cleared = 0;
     QList<int> kept, dropped;

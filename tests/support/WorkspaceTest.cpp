@@ -19,6 +19,35 @@ WorkspaceTest::~WorkspaceTest()
     }
 }
 
+void WorkspaceTest::TearDown()
+{
+    if (main->Loaded()) expectContainersShowTheirRecords(ws);
+}
+
+void expectContainersShowTheirRecords(app::Workspace &ws)
+{
+    const containers::Containers &c = ws.containers();
+    for (int i = 0; i < ws.records().ContainerCount; ++i) {
+        if (!c.exists(i)) continue;
+        const containers::ContainerInfo &r = c.records()[i];
+        SCOPED_TRACE(testing::Message() << "container " << i);
+        EXPECT_EQ(r.Name.toStdString(), c.lblName[i].Caption().toStdString());
+        EXPECT_EQ(r.BackColor, c.grpBorder[i].BackColor());
+        EXPECT_EQ(r.ForeColor, c.grpBorder[i].ForeColor());
+        EXPECT_EQ(r.ForeColor, c.lblName[i].ForeColor());
+        EXPECT_EQ(r.Note.toStdString(), c.txtNote[i].Text().toStdString());
+        EXPECT_EQ(r.NoteShown, c.txtNote[i].Visible());
+        EXPECT_EQ(r.Folded, c.unfoldButtons()[i].Visible());
+        EXPECT_EQ(r.Shrunk, !c.lblName[i].Visible());
+        EXPECT_EQ(r.Deleted, !c.Group[i].Visible() && !r.Detached && !r.HiddenByTag);
+        const forms::PictureBox &g = c.Group[i];
+        EXPECT_EQ(r.Left, g.Left());
+        EXPECT_EQ(r.Top, g.Top());
+        EXPECT_EQ(r.Width, g.Width());
+        EXPECT_EQ(r.Height, g.Height());
+    }
+}
+
 ContainerTest::ContainerTest()
 {
     main->picBack.Move(0, 0, 20000, 15000);

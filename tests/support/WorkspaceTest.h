@@ -11,6 +11,9 @@ class WorkspaceTest : public testing_support::WorkspaceFixture {
 protected:
     WorkspaceTest();
     ~WorkspaceTest() override;
+    // Every container's controls show what its record holds: a path that changed a control
+    // and not the record fails the test that took it.
+    void TearDown() override;
     double SW() const { return 1280 * 15.0; }
 
     app::Workspace ws;
@@ -24,6 +27,9 @@ protected:
 namespace containers {
 class Containers;
 }
+
+// Every live container's title, colours, note and body show what its record holds.
+void expectContainersShowTheirRecords(app::Workspace &ws);
 
 // A workspace with a surface of a known size for container tests; saves are counted, not
 // written.

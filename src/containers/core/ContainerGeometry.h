@@ -10,6 +10,9 @@
 namespace containers {
 
 inline constexpr double FoldedHeight = 350;
+// The inner area's place in the body.
+inline constexpr double InnerAreaLeft = 30;
+inline constexpr double InnerAreaTop = 30;
 inline constexpr double ShrunkWidth = 700;
 inline constexpr double ShrunkHeight = 950;
 inline constexpr double TitleRowTop = 30; // picShrink's Top while the title row is at the top

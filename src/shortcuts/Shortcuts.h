@@ -94,8 +94,6 @@ public:
     void stackListedLink(int j, double x, double y);
     // The label moves into holder (a container's inner area or the workspace surface).
     void moveLinkInto(int j, forms::Holder &holder);
-    // Into holder and to (x, y) there, in one change.
-    void placeLinkIn(int j, forms::Holder &holder, double x, double y);
     // The label in front of everything else in its holder.
     void raiseLink(int j);
     void setLinkCaption(int j, const QString &caption);
@@ -328,6 +326,8 @@ private:
     // Label j shows its record: holder, place, font size and caption, each set only where it
     // differs.
     void showRecord(int j);
+    // Link j into holder and to (x, y) there, in one change.
+    void placeLinkIn(int j, forms::Holder &holder, double x, double y);
     // Shortcut j's caption, from its record; empty past the records.
     QString captionOf(int j) const;
     // The holder a record's Holder names, and back: -1 is the workspace surface.

@@ -62,7 +62,7 @@ struct Workspace {
                         QStringLiteral("file %1%2").arg((i * 7919) % Count).arg(kinds[i % 5]));
             QFile(path).open(QIODevice::WriteOnly);
             s.AddLink(path, c.grpBorder[0]);
-            s.Link[i].Move(600 + (i % 10) * 1500, 100 + (i / 10) * 250);
+            s.placeLink(i, 600 + (i % 10) * 1500, 100 + (i / 10) * 250);
             s.MoveLinkIcon(c.grpBorder[0], i);
         }
         for (int i = 0; i < Count; ++i)
@@ -79,7 +79,7 @@ struct Workspace {
         shortcuts::Shortcuts &s = ws.shortcuts();
         QRandomGenerator random(17);
         for (int i = 1; i < Count; ++i)
-            s.Link[i].Move(600 + random.bounded(15000), 400 + random.bounded(12000));
+            s.placeLink(i, 600 + random.bounded(15000), 400 + random.bounded(12000));
     }
     QTemporaryDir files;
     app::Workspace ws;

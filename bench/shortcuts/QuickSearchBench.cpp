@@ -68,12 +68,12 @@ struct SearchWorkspace {
                     QDir(files.path()).filePath(QStringLiteral("target") + Kinds[n % 5]);
                 s.AddLink(target, c.grpBorder[g]);
                 const int i = ws.records().LinkCount - 1;
-                s.Link[i].setCaption(QStringLiteral("%1 %2 %3%4")
-                                         .arg(QString::fromLatin1(Words[n % 12]))
-                                         .arg(n, 4, 10, QLatin1Char('0'))
-                                         .arg(QString::fromLatin1(Words[(n / 12) % 12]))
-                                         .arg(QString::fromLatin1(Kinds[n % 5])));
-                s.Link[i].Move(400, 60 + 110 * k);
+                s.setLinkCaption(i, QStringLiteral("%1 %2 %3%4")
+                                        .arg(QString::fromLatin1(Words[n % 12]))
+                                        .arg(n, 4, 10, QLatin1Char('0'))
+                                        .arg(QString::fromLatin1(Words[(n / 12) % 12]))
+                                        .arg(QString::fromLatin1(Kinds[n % 5])));
+                s.placeLink(i, 400, 60 + 110 * k);
             }
         }
         ws.main().Show();

@@ -59,11 +59,11 @@ void Containers::FillContainerItemsMenu(int Index)
     int n = 0;
     for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j)) continue;
-        const forms::Label &label = links.linkLabels()[j];
-        if (!label.Visible() || label.Caption().isEmpty() || label.Container() != &grpBorder[Index])
+        const QString &caption = links.links()[j].Caption;
+        if (!links.linkLabels()[j].Visible() || caption.isEmpty() || links.containerOf(j) != Index)
             continue;
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
-        item.Caption = label.Caption();
+        item.Caption = caption;
         item.Visible = true;
         ++n;
     }

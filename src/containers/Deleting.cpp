@@ -22,8 +22,7 @@ void Containers::DeleteContainer(int Index)
     if (m_records[Index].IsRSS) m_ws.feeds().feedContainerDeleted(Index);
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     for (int j = 0; j <= links.linkLabels().UBound(); ++j)
-        if (links.exists(j) && links.linkLabels()[j].Container() == &grpBorder[Index])
-            links.ClearLink(j);
+        if (links.exists(j) && links.containerOf(j) == Index) links.ClearLink(j);
     // Containers nested in it are kept: hidden with the body, they are still written, and come
     // back at the next start where they showed (see collectContainers).
 }

@@ -119,19 +119,18 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
         for (int j = 0; j <= labels.UBound(); ++j) {
             if (!labels.exists(j) || j >= s.links().size()) continue;
             const forms::Label &from = labels[j];
-            if (!from.Visible() || from.Caption().isEmpty() ||
-                from.Container() != &grpBorder[Index])
-                continue;
+            const shortcuts::LinkInfo &rec = s.links()[j];
+            if (!from.Visible() || rec.Caption.isEmpty() || s.containerOf(j) != Index) continue;
             w.CopyLinkArray(j);
             forms::Label &label = w.Link.Load(n);
             forms::PictureBox &icon = w.PicIcon.Load(n);
-            label.setCaption(from.Caption());
+            label.setCaption(rec.Caption);
             label.setFontBold(from.FontBold());
             label.setFontName(from.FontName());
-            label.setFontSize(from.FontSize());
-            const qint32 own = s.links()[j].Color;
+            label.setFontSize(rec.Size);
+            const qint32 own = rec.Color;
             label.setForeColor(own == -1 ? r.ForeColor : own);
-            label.Move(from.Left(), from.Top(), from.Width(), from.Height());
+            label.Move(rec.Left, rec.Top, from.Width(), from.Height());
             const int k = s.links()[j].IconIndex;
             if (s.linkIcons().exists(k)) {
                 const forms::PictureBox &box = s.linkIcons()[k];

@@ -314,8 +314,7 @@ void Containers::addFolderEntries(FolderListingJob &job)
         if (m_ws.records().LinkCount > before) {
             const int j = m_ws.records().LinkCount - 1;
             if (isFile)
-                links.setLinkCaption(
-                    j, captionWithoutLaunchExtension(links.linkLabels()[j].Caption()));
+                links.setLinkCaption(j, captionWithoutLaunchExtension(links.links()[j].Caption));
             links.placeLink(j, isFile ? 600 : 400, 400);
             links.MoveLinkIcon(inner, j);
             job.added.append(j);

@@ -131,11 +131,11 @@ void Containers::updateTitleTooltips(int Index)
 {
     QStringList captions;
     if (!m_records[Index].IsRSS) {
-        const forms::ControlArray<forms::Label> &labels = m_ws.shortcuts().linkLabels();
+        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        const forms::ControlArray<forms::Label> &labels = links.linkLabels();
         for (int j = 0; j <= labels.UBound(); ++j)
-            if (m_ws.shortcuts().exists(j) && labels[j].Visible() &&
-                labels[j].Container() == &grpBorder[Index])
-                captions << labels[j].Caption();
+            if (links.exists(j) && labels[j].Visible() && links.containerOf(j) == Index)
+                captions << links.links()[j].Caption;
     }
     const QString list = m_records[Index].IsRSS
                              ? headlineListTip(m_ws.feeds().headlineTitles(Index))

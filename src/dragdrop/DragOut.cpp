@@ -25,10 +25,10 @@ QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
     if (!s.exists(j)) return paths;
     paths << resolvedTarget(j);
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
-    const forms::Holder *holder = labels[j].Container();
+    const int holder = s.links()[j].Holder; // -1: the workspace surface
     for (int i = 0; i <= labels.UBound(); ++i) {
-        if (!s.exists(i) || i == j || labels[i].Container() != holder) continue;
-        if (holder == &m_window.surface() || !s.GetSelection(labels[i])) continue;
+        if (!s.exists(i) || i == j || s.links()[i].Holder != holder) continue;
+        if (holder == -1 || !s.GetSelection(labels[i])) continue;
         if (byLabel && s.links()[i].LinkPath == s.links()[j].LinkPath) continue;
         paths << resolvedTarget(i);
     }

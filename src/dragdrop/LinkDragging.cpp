@@ -28,8 +28,7 @@ Box boxOf(const forms::Control &c)
 bool DragDrop::sameContainer(int a, int b) const
 {
     const shortcuts::Shortcuts &s = m_ws.shortcuts();
-    const forms::ControlArray<forms::Label> &labels = s.linkLabels();
-    return labels.exists(a) && labels.exists(b) && labels[a].Container() == labels[b].Container();
+    return s.exists(a) && s.exists(b) && s.links()[a].Holder == s.links()[b].Holder;
 }
 
 qint32 DragDrop::foreColorOf(const forms::Holder *holder) const
@@ -91,8 +90,8 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
         }
     }
 
-    s.placeLink(Index, label.Left() + (X - gesture.DragAnchorX),
-                label.Top() + (Y - gesture.DragAnchorY));
+    s.placeLink(Index, s.links()[Index].Left + (X - gesture.DragAnchorX),
+                s.links()[Index].Top + (Y - gesture.DragAnchorY));
     const forms::Holder *holder = label.Container();
     if (ctrl) {
         MoveSelectedLinks(Index, X, Y, false);
@@ -236,8 +235,7 @@ void DragDrop::DropLinksAtMarker()
         if (!icons.exists(icon) || icons[icon].Left() != ShapeIconFiller.Left() ||
             icons[icon].Top() != ShapeIconFiller.Top())
             continue;
-        const forms::Label &theirs = labels[i];
-        s.placeLinkWithIcon(dragged, theirs.Left(), theirs.Top());
+        s.placeLinkWithIcon(dragged, s.links()[i].Left, s.links()[i].Top);
         s.placeLinkWithIcon(i, s.DragStartLeft, s.DragStartTop);
         if (sys::Sound *sound = sys::services().sound)
             sound->play(QStringLiteral("container_mouseup.wav"));

@@ -21,7 +21,7 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
             keepLabelInside(i);
             s.MoveLinkIcon(i);
         } else {
-            s.placeLink(i, label.Left() + dx, label.Top() + dy);
+            s.placeLink(i, s.links()[i].Left + dx, s.links()[i].Top + dy);
             s.AlignLinkIcon(i);
         }
     }
@@ -36,7 +36,7 @@ int DragDrop::GetContainerLinkFontSize(int Container, int ExcludedLink) const
         const forms::ControlArray<forms::Label> &labels = s.linkLabels();
         for (int i = labels.UBound(); i >= 0; --i) {
             if (i == ExcludedLink || !labels.exists(i) || s.containerOf(i) != Container) continue;
-            return containers::roundLong(labels[i].FontSize());
+            return containers::roundLong(s.links()[i].Size);
         }
     }
     return m_state.LinkFontSize;

@@ -44,7 +44,7 @@ int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, doub
     s.AddLink(target, Container);
     if (m_ws.records().LinkCount != before + 1) return -1; // no shortcut was made
     const int n = m_ws.records().LinkCount - 1;
-    s.setLinkCaption(n, droppedCaption(s.linkLabels()[n].Caption()));
+    s.setLinkCaption(n, droppedCaption(s.links()[n].Caption));
     s.placeLink(n, X, Y);
     s.MoveLinkIcon(Container, n);
     s.selectLink(n, true);

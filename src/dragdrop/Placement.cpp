@@ -31,14 +31,14 @@ void DragDrop::snapLinkToNeighbour(double X)
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const int current = m_state.CurrentLink;
-    if (!labels.exists(current)) return;
-    const forms::Label &moved = labels[current];
+    if (!s.exists(current)) return;
+    const shortcuts::LinkInfo &moved = s.links()[current];
     std::vector<double> lefts;
     for (int i = 0; i <= labels.UBound(); ++i)
-        if (i != current && labels.exists(i) && labels[i].Visible() &&
-            labels[i].Container() == moved.Container())
-            lefts.push_back(labels[i].Left());
-    if (const auto left = snapToNeighbour(X, lefts)) s.placeLink(current, *left, moved.Top());
+        if (i != current && s.exists(i) && labels[i].Visible() &&
+            s.links()[i].Holder == moved.Holder)
+            lefts.push_back(s.links()[i].Left);
+    if (const auto left = snapToNeighbour(X, lefts)) s.placeLink(current, *left, moved.Top);
 }
 
 // How far a shortcut's icon box reaches left of its label: the box and the gap.
@@ -78,6 +78,8 @@ void DragDrop::keepLabelInside(int j)
 
 void DragDrop::KeepInsideContainer(forms::Control &ctl)
 {
+    // A shortcut's place is its record's.
+    if (app::isShortcutLabel(m_ws, &ctl)) return keepLabelInside(ctl.Index());
     const forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (!around) return;

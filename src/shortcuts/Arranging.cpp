@@ -55,7 +55,7 @@ void Shortcuts::SortSelectedShortcuts(bool Ascending)
     const int a = SelectedLinks.Item(SelectedLinks.Count());
     if (!exists(a) || !Link.exists(t)) return;
     forms::Label &anchor = Link[a];
-    anchor.Move(GetSelectionMinLeft(), Link[t].Top() - 1);
+    placeLink(a, GetSelectionMinLeft(), m_links[t].Top - 1);
     m_state.CurrentLink = a;
     app::attempt([&] {
         if (forms::Holder *holder = anchor.Container()) MoveLinkIcon(*holder, a);
@@ -70,7 +70,7 @@ void Shortcuts::QuickSortShortcutNames(int, int r, bool Ascending)
     QStringList captions;
     captions.reserve(items.size());
     for (int i : items)
-        captions.append(Link.exists(i) ? Link[i].Caption() : QString());
+        captions.append(captionOf(i));
     rebuild(SelectedLinks, orderByCaption(items, captions, Ascending));
 }
 
@@ -81,7 +81,7 @@ void Shortcuts::QuickSortTop(int, int r)
     QList<double> tops;
     tops.reserve(items.size());
     for (int i : items)
-        tops.append(Link.exists(i) ? Link[i].Top() : 0);
+        tops.append(exists(i) ? m_links[i].Top : 0);
     rebuild(SelectedLinks, orderByTop(items, tops));
 }
 
@@ -139,13 +139,14 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
         const int i = stacked[n];
         forms::Label &label = Link[i];
         app::attempt([&] {
-            if (holder && label.Container() != holder) {
-                label.setContainer(*holder);
-                // Still selected, now in this container's colours.
-                drawLabel(label, forms::vbOpaque, surfaceFore, surfaceBack);
-            }
+            const bool moving = holder && label.Container() != holder;
             label.ZOrder(0);
-            label.Move(places[n].x(), places[n].y());
+            if (holder)
+                placeLinkIn(i, *holder, places[n].x(), places[n].y());
+            else
+                placeLink(i, places[n].x(), places[n].y());
+            // Still selected, now in this container's colours.
+            if (moving) drawLabel(label, forms::vbOpaque, surfaceFore, surfaceBack);
             MoveLinkIcon(*label.Container(), i, IconRedraw::WhenChanged);
         });
     }
@@ -157,18 +158,14 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
 
 int Shortcuts::GetTopLinkInContainer(int Index) const
 {
-    if (!Link.exists(Index)) return Index;
-    const auto sameSurface = [this, Index](int i) {
-        const forms::Holder *a = Link[i].Container();
-        const forms::Holder *b = Link[Index].Container();
-        return a == b;
-    };
+    if (!exists(Index)) return Index;
+    const int holder = m_links[Index].Holder;
     int result = Index;
-    qint32 minimum = roundLong(Link[Index].Top());
+    qint32 minimum = roundLong(m_links[Index].Top);
     for (int i = 0; i <= Link.UBound(); ++i) {
-        if (!Link.exists(i) || !Link[i].Visible() || !sameSurface(i)) continue;
-        if (Link[i].Top() < minimum) {
-            minimum = roundLong(Link[i].Top());
+        if (!exists(i) || !Link[i].Visible() || m_links[i].Holder != holder) continue;
+        if (m_links[i].Top < minimum) {
+            minimum = roundLong(m_links[i].Top);
             result = i;
         }
     }

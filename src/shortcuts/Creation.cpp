@@ -43,6 +43,8 @@ Shortcuts::Shortcuts(app::Workspace &ws)
       m_links(ws.records().links), m_window(ws.window()), m_state(ws.state())
 {
     m_links.resize(1);
+    m_showRecords = QObject::connect(&m_links, &app::RecordListSignals::changed, &m_links,
+                                     [this](int j) { showRecord(j); });
     buildTemplate();
     buildToolbar();
     buildTagControls();
@@ -50,7 +52,10 @@ Shortcuts::Shortcuts(app::Workspace &ws)
     wireEvents();
 }
 
-Shortcuts::~Shortcuts() = default;
+Shortcuts::~Shortcuts()
+{
+    QObject::disconnect(m_showRecords);
+}
 
 // Slot 0 as designed, hidden until the first shortcut takes it; later slots copy its look.
 void Shortcuts::buildTemplate()
@@ -89,9 +94,7 @@ bool Shortcuts::exists(int Index) const
 
 int Shortcuts::containerOf(int Index) const
 {
-    if (!Link.exists(Index)) return -1;
-    const app::ItemAt around = app::itemOf(m_ws, Link[Index].Container());
-    return around.is(app::ItemKind::Container) ? around.index : -1;
+    return exists(Index) ? m_links[Index].Holder : -1;
 }
 
 qint32 Shortcuts::holderForeColor(const forms::Holder &holder) const
@@ -180,7 +183,6 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
     r.Command = 0;
     r.LinkPath = target.isEmpty() ? Path : target;
     r.FontSize = static_cast<qint16>(m_state.LinkFontSize);
-    newRecord(n, r);
 
     forms::Label &label = Link[n];
     {
@@ -193,6 +195,8 @@ void Shortcuts::addLink(QString &Path, forms::Holder &Container, bool resolveSho
         label.setForeColor(holderForeColor(Container));
         label.setFontBold(saved && saved->bold);
     }
+    takeNewLabel(r, n);
+    newRecord(n, r);
     label.setVisible(shown);
     PicIcon[ic].setVisible(shown);
     label.ZOrder(0);
@@ -223,7 +227,6 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     r.Color = -1;
     r.Bold = false;
     r.LinkPath = sPath;
-    newRecord(n, r);
     {
         const forms::MeasureOnce measure(label);
         label.setFontBold(saved && saved->bold);
@@ -234,6 +237,8 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
         label.setCaption(strCaption.isEmpty() ? sPath : strCaption);
     }
     label.Move(m_state.LastClickX, m_state.LastClickY);
+    takeNewLabel(r, n);
+    newRecord(n, r);
     label.ZOrder(0);
     label.setForeColor(holderForeColor(container));
     label.setVisible(shown);
@@ -255,9 +260,9 @@ void Shortcuts::ClearLink(int Index)
         e->LinkPath.clear();
         e->LinkParam.clear();
         e->Tags.clear();
+        e->Caption.clear();
     }
     const LinkInfo &r = m_links[Index];
-    Link[Index].setCaption(QString());
     Link[Index].setVisible(false);
     if (PicIcon.exists(r.IconIndex)) {
         PicIcon[r.IconIndex].setPicture(QPixmap());
@@ -359,7 +364,7 @@ void Shortcuts::addLinkAtLastClick(QString &Path)
     AddLink(Path, holder);
     const int n = m_ws.records().LinkCount - 1;
     if (exists(n)) {
-        Link[n].Move(m_state.LastClickX, m_state.LastClickY);
+        placeLink(n, m_state.LastClickX, m_state.LastClickY);
         MoveLinkIcon(holder, n);
         keepNewLinkInside(n);
     }

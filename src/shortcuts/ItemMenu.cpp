@@ -113,8 +113,8 @@ void Shortcuts::mnuConItem_Click(int Index)
     if (current < 0) return;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
-        if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
-        if (containerOf(i) != current || Link[i].Caption() != caption) continue;
+        if (!exists(i) || !Link[i].Visible() || captionOf(i).isEmpty()) continue;
+        if (containerOf(i) != current || captionOf(i) != caption) continue;
         m_ws.gesture().PressedLink = i;
         LinkClick(i, m_window.form());
         return;
@@ -141,7 +141,7 @@ void Shortcuts::VerifyShortcuts(bool Silent)
                 ClearLink(i);
                 return;
             }
-            switch (sys::MsgBox(QStringLiteral("Remove Shortcut: ") + Link[i].Caption(),
+            switch (sys::MsgBox(QStringLiteral("Remove Shortcut: ") + captionOf(i),
                                 sys::vbYesNoCancel | sys::vbQuestion | sys::vbSystemModal,
                                 QStringLiteral("Verify Shortcuts"))) {
             case sys::vbYes:

@@ -63,7 +63,7 @@ void Shortcuts::LinkClick(int Index, const forms::Form &TheForm)
     playSound(QStringLiteral("click.wav"));
     if (R.Confirm) {
         m_window.EnableDisableTimerHide(false);
-        const QString name = onWorkspace      ? Link[Index].Caption()
+        const QString name = onWorkspace      ? captionOf(Index)
                              : R.Command == 1 ? R.LinkParam
                                               : R.LinkPath;
         const bool yes = confirmStart(name);
@@ -179,7 +179,7 @@ void Shortcuts::mnuStartAll_Click()
                 if (!exists(i) || !Link[i].Visible() || containerOf(i) != current) return;
                 // Each shortcut's own confirmation holds here too: a shortcut that asks before
                 // it starts is not started unasked.
-                if (m_links[i].Confirm && !confirmStart(Link[i].Caption())) return;
+                if (m_links[i].Confirm && !confirmStart(captionOf(i))) return;
                 launch(m_links[i]);
             });
         }
@@ -211,8 +211,8 @@ void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double X, doubl
     const int from = Source->Index();
     if (!exists(Index) || !exists(from)) return;
     const int answer =
-        sys::MsgBox(QStringLiteral("Open: ") + Link[from].Caption() + QStringLiteral(" with: ") +
-                        Link[Index].Caption() + QStringLiteral("?"),
+        sys::MsgBox(QStringLiteral("Open: ") + captionOf(from) + QStringLiteral(" with: ") +
+                        captionOf(Index) + QStringLiteral("?"),
                     sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal);
     if (answer != sys::vbYes) return;
     auto resolved = [this](const QString &p) {

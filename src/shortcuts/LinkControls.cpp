@@ -1,32 +1,45 @@
 #include "shortcuts/Shortcuts.h"
 
+#include "app/Workspace.h"
 #include "platform/forms/OleDrag.h"
 
 namespace shortcuts {
 
 void Shortcuts::placeLink(int j, double x, double y)
 {
-    if (Link.exists(j)) Link[j].Move(x, y);
+    if (!exists(j)) return;
+    auto r = m_links.edit(j);
+    r->Left = float(x);
+    r->Top = float(y);
 }
 
 void Shortcuts::placeLinkWithIcon(int j, double x, double y)
 {
-    if (!Link.exists(j)) return;
-    Link[j].Move(x, y);
+    if (!exists(j)) return;
+    placeLink(j, x, y);
     if (forms::Holder *holder = Link[j].Container()) MoveLinkIcon(*holder, j);
 }
 
 void Shortcuts::stackListedLink(int j, double x, double y)
 {
-    if (!Link.exists(j)) return;
+    if (!exists(j)) return;
     Link[j].ZOrder(0);
-    Link[j].Move(x, y);
+    placeLink(j, x, y);
     SetSelection(Link[j], true);
 }
 
 void Shortcuts::moveLinkInto(int j, forms::Holder &holder)
 {
-    if (Link.exists(j)) Link[j].setContainer(holder);
+    if (exists(j)) m_links.edit(j)->Holder = qint16(holderIndexOf(&holder));
+}
+
+void Shortcuts::placeLinkIn(int j, forms::Holder &holder, double x, double y)
+{
+    if (!exists(j)) return;
+    auto r = m_links.edit(j);
+    r->Holder = qint16(holderIndexOf(&holder));
+    r->Left = float(x);
+    r->Top = float(y);
 }
 
 void Shortcuts::raiseLink(int j)
@@ -36,7 +49,52 @@ void Shortcuts::raiseLink(int j)
 
 void Shortcuts::setLinkCaption(int j, const QString &caption)
 {
-    if (Link.exists(j)) Link[j].setCaption(caption);
+    if (exists(j)) m_links.edit(j)->Caption = caption;
+}
+
+QString Shortcuts::captionOf(int j) const
+{
+    return j >= 0 && j < m_links.count() ? m_links[j].Caption : QString();
+}
+
+forms::Holder &Shortcuts::holderAt(int index) const
+{
+    containers::Containers &c = m_ws.containers();
+    if (index >= 0 && c.innerAreas().exists(index)) return c.innerArea(index);
+    return m_window.surface();
+}
+
+int Shortcuts::holderIndexOf(const forms::Holder *holder) const
+{
+    const app::ItemAt around = app::itemOf(m_ws, holder);
+    return around.is(app::ItemKind::Container) ? around.index : -1;
+}
+
+void Shortcuts::showRecord(int j)
+{
+    if (!Link.exists(j) || j >= m_links.count()) return;
+    const LinkInfo &r = m_links[j];
+    // A slot no shortcut took yet is the template's: its label keeps its own look.
+    if (r.LinkType == 0) return;
+    forms::Label &label = Link[j];
+    // Called where a record's change is told, which must not throw.
+    app::attempt([&] {
+        forms::Holder &holder = holderAt(r.Holder);
+        if (label.Container() != &holder) label.setContainer(holder);
+        if (float(label.Left()) != r.Left || float(label.Top()) != r.Top) label.Move(r.Left, r.Top);
+        if (r.Size > 0 && float(label.FontSize()) != r.Size) label.setFontSize(r.Size);
+        if (label.Caption() != r.Caption) label.setCaption(r.Caption);
+    });
+}
+
+void Shortcuts::takeNewLabel(LinkInfo &r, int n) const
+{
+    const forms::Label &label = Link[n];
+    r.Holder = qint16(holderIndexOf(label.Container()));
+    r.Left = float(label.Left());
+    r.Top = float(label.Top());
+    r.Size = float(label.FontSize());
+    r.Caption = label.Caption();
 }
 
 void Shortcuts::selectLink(int j, bool sel)
@@ -84,7 +142,7 @@ void Shortcuts::carryLinkFromPressPlace(int j)
 {
     if (!Link.exists(j)) return;
     Link[j].Drag(1);
-    Link[j].Move(DragStartLeft, DragStartTop);
+    placeLink(j, DragStartLeft, DragStartTop);
 }
 
 void Shortcuts::setIconShown(int i, bool shown)

@@ -16,9 +16,10 @@ const QList<LinkInfo> &Shortcuts::links() const
 
 void Shortcuts::setFontSizeOf(int j, double size)
 {
-    if (!exists(j) || j >= m_links.count()) return;
-    Link[j].setFontSize(size);
-    m_links.edit(j)->FontSize = qint16(std::nearbyint(Link[j].FontSize()));
+    if (!exists(j)) return;
+    auto r = m_links.edit(j);
+    if (size > 0) r->Size = float(size);
+    r->FontSize = qint16(std::nearbyint(r->Size));
 }
 
 void Shortcuts::setLinkPath(int j, const QString &Path)
@@ -45,15 +46,13 @@ LinkSnapshot Shortcuts::snapshotLinks(const QSet<int> &waiting) const
     // Emptied slots (no target) are not written and vanish at the next start.
     const QList<LinkInfo> &links = m_links.all();
     const int loaded = std::min(Link.UBound() + 1, int(links.size()));
-    std::vector<LinkSnapshot::Label> labels;
-    labels.reserve(size_t(std::max(loaded, 0)));
+    std::vector<LinkSnapshot::Entry> entries;
+    entries.reserve(size_t(std::max(loaded, 0)));
     for (int j = 0; j < loaded; ++j) {
         if (links[j].LinkPath.isEmpty() || !Link.exists(j)) continue;
-        const forms::Label &label = Link[j];
-        labels.push_back({j, label.Container(), label.FontSize(), label.Left(), label.Top(),
-                          label.Caption(), waiting.contains(j)});
+        entries.push_back({j, &holderAt(links[j].Holder), waiting.contains(j)});
     }
-    return LinkSnapshot(links, std::move(labels));
+    return LinkSnapshot(links, std::move(entries));
 }
 
 QList<storage::LinkRecord> Shortcuts::collectLinks(forms::Holder &container) const
@@ -123,8 +122,10 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
     }
     if (m_ws.records().LinkCount == before) return;
     const int k = m_ws.records().LinkCount - 1;
+    forms::Label &label = Link[k];
+    const forms::MeasureOnce measure(label);
     {
-        // The saved fields in one change, before the label is drawn from them.
+        // The saved fields in one change; the label shows them when it ends.
         auto rec = m_links.edit(k);
         if (*r.linkType == 1) rec->LinkPath = r.path;
         rec->LinkParam = r.param;
@@ -135,16 +136,11 @@ void Shortcuts::loadLink(const storage::LinkRecord &r, forms::Holder &container)
         rec->Color = r.color;
         rec->Bold = r.bold;
         rec->Confirm = r.confirm;
+        if (saved.fontSize && *saved.fontSize > 0) rec->Size = float(*saved.fontSize);
+        rec->Caption = r.label;
+        if (r.left) rec->Left = float(*r.left);
+        if (r.top) rec->Top = float(*r.top);
     }
-    forms::Label &label = Link[k];
-    const forms::MeasureOnce measure(label);
-
-    app::attempt([&] {
-        if (r.size && fitsInteger(*r.size)) label.setFontSize(*r.size);
-    });
-    label.setCaption(r.label);
-    if (r.left) label.setLeft(*r.left);
-    if (r.top) label.setTop(*r.top);
     label.setForeColor(r.color == -1 ? holderForeColor(container) : r.color);
     label.setFontBold(r.bold);
 }

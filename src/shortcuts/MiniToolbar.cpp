@@ -104,7 +104,7 @@ void Shortcuts::ShowLinkToolbar(forms::Holder &Ctl)
         return;
     }
     const int top = GetSelectionTopmost();
-    if (!Link.exists(top)) return;
+    if (!exists(top)) return;
     if (m_ws.options().value(Option::Lock)) {
         m_window.ShowLockedWarning(Link[top], true);
         return;
@@ -113,7 +113,7 @@ void Shortcuts::ShowLinkToolbar(forms::Holder &Ctl)
     PicLinkColor.setBackColor(m_state.ContainerLabel);
     const forms::Control *surface = Ctl.asControl();
     const double surfaceWidth = surface ? surface->Width() : 0;
-    const QPointF at = linkToolbarPosition(Link[top].Left(), Link[top].Top(), surfaceWidth,
+    const QPointF at = linkToolbarPosition(m_links[top].Left, m_links[top].Top, surfaceWidth,
                                            PicLinkToolbar.Width());
     PicLinkToolbar.Move(at.x(), at.y());
     PicLinkToolbar.setVisible(true);

@@ -25,7 +25,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
         const LinkInfo &r = m_links[current];
         const forms::Label &label = Link[current];
         if (SelectedLinks.Count() < 2 && !TagsOnly) {
-            dialog.txtLabel.setText(label.Caption());
+            dialog.txtLabel.setText(r.Caption);
             dialog.txtIcon.setText(r.Icon);
             dialog.txtPath.setText(r.LinkPath);
             dialog.txtParam.setText(r.LinkParam);
@@ -37,7 +37,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
             // layout of a file shortcut is asked for here. A command keeps its own caption.
             dialog.ChkCommand.setValue(r.Command == 1 ? forms::vbChecked : forms::vbUnchecked);
             if (r.Command != 1) dialog.ChkCommand_Click();
-            if (r.Command == 1) dialog.txtLabel.setText(label.Caption());
+            if (r.Command == 1) dialog.txtLabel.setText(r.Caption);
         } else {
             const QString placeholder =
                 TagsOnly ? QStringLiteral("[Tags]") : QStringLiteral("[Multiple Shortcuts]");
@@ -83,7 +83,7 @@ void Shortcuts::ResetSelectedShortcutStyles()
             // A selected label keeps the selection's colours until it is unselected.
             if (!GetSelection(label) && label.Container())
                 label.setForeColor(holderForeColor(*label.Container()));
-            label.setFontSize(m_state.LinkFontSize);
+            if (m_state.LinkFontSize > 0) m_links.edit(i)->Size = float(m_state.LinkFontSize);
             label.setFontBold(false);
             m_links.edit(i)->Bold = false;
             if (forms::Holder *holder = label.Container()) MoveLinkIcon(*holder, i);

@@ -151,7 +151,7 @@ void Shortcuts::JumpToItem(QString Term)
         // a lower-cased copy of every caption at every key.)
         int found = -1;
         for (int i = 0; i < loaded && found < 0; ++i)
-            if (shown(i) && Link[i].Caption().startsWith(Term, Qt::CaseInsensitive)) found = i;
+            if (shown(i) && captionOf(i).startsWith(Term, Qt::CaseInsensitive)) found = i;
 
         if (found < 0) {
             // ...else a feed container of exactly that title is revealed...
@@ -175,7 +175,7 @@ void Shortcuts::JumpToItem(QString Term)
             }
             // ...and the lowest index whose caption holds the text is selected all the same.
             for (int i = 0; i < loaded && found < 0; ++i)
-                if (shown(i) && Link[i].Caption().contains(Term, Qt::CaseInsensitive)) found = i;
+                if (shown(i) && captionOf(i).contains(Term, Qt::CaseInsensitive)) found = i;
             if (found < 0) return;
         }
 
@@ -183,7 +183,7 @@ void Shortcuts::JumpToItem(QString Term)
         m_state.CurrentLink = found;
         m_ws.gesture().PressedLink = found;
         SetSelection(Link[found], true);
-        lblJumpToLink.setCaption(Link[found].Caption().left(19));
+        lblJumpToLink.setCaption(captionOf(found).left(19));
         m_jumpMatch = found;
         MainModule::ShellIconStock stock;
         stock.NoIconBig = NoIconBig;
@@ -197,7 +197,7 @@ void Shortcuts::JumpToItem(QString Term)
 bool Shortcuts::IsLinkNotInSearchList(int LinkIndex) const
 {
     if (!Link.exists(LinkIndex)) return true;
-    const QString caption = Link[LinkIndex].Caption();
+    const QString caption = captionOf(LinkIndex);
     for (int n = 0; n < cboSearch.ListCount(); ++n)
         if (cboSearch.List(n) == caption) return false;
     return true;
@@ -222,19 +222,18 @@ void Shortcuts::FillSearchList()
         listed.insert(view(entry));
     QStringList adding;
     const auto add = [&](int i) {
-        const QString &caption = Link[i].Caption();
+        const QString &caption = captionOf(i);
         if (listed.insert(view(caption)).second) adding << caption;
     };
     if (!term.isEmpty()) {
         const QString first = term.left(1);
         for (int i = 0; i < loaded; ++i)
             if (Link.exists(i) && Link[i].Visible() &&
-                Link[i].Caption().startsWith(first, Qt::CaseInsensitive))
+                captionOf(i).startsWith(first, Qt::CaseInsensitive))
                 add(i);
     }
     for (int i = 0; i < loaded; ++i)
-        if (Link.exists(i) && Link[i].Visible() &&
-            Link[i].Caption().contains(term, Qt::CaseInsensitive))
+        if (Link.exists(i) && Link[i].Visible() && captionOf(i).contains(term, Qt::CaseInsensitive))
             add(i);
     cboSearch.AddItems(adding);
 }

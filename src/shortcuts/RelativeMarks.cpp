@@ -71,7 +71,7 @@ void Shortcuts::mnuLinkMakeExclusive_Click()
                 // One visible shortcut per mark tag: whoever had it gives it up.
                 const int loaded = Link.UBound() + 1;
                 for (int i = 0; i < loaded; ++i) {
-                    if (!exists(i) || !Link[i].Visible() || Link[i].Caption().isEmpty()) continue;
+                    if (!exists(i) || !Link[i].Visible() || m_links[i].Caption.isEmpty()) continue;
                     if (m_links[i].Exclusive.compare(tag, Qt::CaseInsensitive) != 0) continue;
                     m_links.edit(i)->Exclusive.clear();
                     Link[i].setBorderStyle(0);
@@ -93,7 +93,7 @@ void Shortcuts::ClearLaunchMarksOf(const QString &launchedTags)
 {
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i) {
-        if (!exists(i) || Link[i].Caption().isEmpty()) continue;
+        if (!exists(i) || m_links[i].Caption.isEmpty()) continue;
         if (endsLaunchMark(m_links[i].Exclusive, launchedTags)) Link[i].setBorderStyle(0);
     }
 }

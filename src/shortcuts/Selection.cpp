@@ -87,7 +87,7 @@ qint32 Shortcuts::GetSelectionMinLeft() const
     qint32 least = 100000;
     for (int p = SelectedLinks.Count(); p >= 1; --p) {
         const int i = SelectedLinks.Item(p);
-        if (Link.exists(i) && Link[i].Left() < least) least = containers::roundLong(Link[i].Left());
+        if (exists(i) && m_links[i].Left < least) least = containers::roundLong(m_links[i].Left);
     }
     return least;
 }
@@ -110,8 +110,8 @@ int Shortcuts::GetSelectionTopmost() const
     // From the oldest: of equal Tops the oldest selected one stays.
     for (int p = SelectedLinks.Count(); p >= 1; --p) {
         const int i = SelectedLinks.Item(p);
-        if (Link.exists(i) && Link[i].Top() < highest) {
-            highest = Link[i].Top();
+        if (exists(i) && m_links[i].Top < highest) {
+            highest = m_links[i].Top;
             result = i;
         }
     }
@@ -178,8 +178,8 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     dd.placeDragMarkers(holder, PicIcon.exists(icon) ? &PicIcon[icon] : nullptr,
                         holder ? holderForeColor(*holder) : 0);
     m_window.setSurfaceAutoRedraw(false);
-    DragStartLeft = containers::roundLong(label.Left());
-    DragStartTop = containers::roundLong(label.Top());
+    DragStartLeft = containers::roundLong(m_links[Index].Left);
+    DragStartTop = containers::roundLong(m_links[Index].Top);
     const bool ctrlAlone = Shift == forms::vbCtrlMask;
     if (!doubleClickMode && Shift == 0) {
         if (!SelectedLinks.isEmpty() && !GetSelection(label)) UnselectAllLinks(false);

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QPointF>
 #include <QRectF>
@@ -322,6 +323,19 @@ private:
     // The container whose inner area the band is drawn on, or -1.
     int bandContainer() const;
     void wireEvents();
+    // Label j shows its record: holder, place, font size and caption, each set only where it
+    // differs.
+    void showRecord(int j);
+    // Link j into holder and to (x, y) there, in one change.
+    void placeLinkIn(int j, forms::Holder &holder, double x, double y);
+    // Shortcut j's caption, from its record; empty past the records.
+    QString captionOf(int j) const;
+    // The holder a record's Holder names, and back: -1 is the workspace surface.
+    forms::Holder &holderAt(int index) const;
+    int holderIndexOf(const forms::Holder *holder) const;
+    // The new label n took its look from the lowest one (Load) and its caption and font from
+    // its maker: its record r takes the holder, place, font size and caption it was made with.
+    void takeNewLabel(LinkInfo &r, int n) const;
     // The saved look of a shortcut being loaded, given when its label is made so that the
     // label's text is measured once, in the font it keeps.
     struct SavedLook {
@@ -373,6 +387,7 @@ private:
     app::Workspace &m_ws;
     // The records live in the workspace's model; every change goes through its operations.
     app::RecordList<LinkInfo> &m_links;
+    QMetaObject::Connection m_showRecords; // m_links' changes shown on the labels
     app::WorkspaceWindow &m_window;
     app::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;

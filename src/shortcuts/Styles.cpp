@@ -15,8 +15,8 @@ using containers::roundLong;
 
 bool Shortcuts::setLinkSize(int i, double points)
 {
-    if (!Link.exists(i) || !labelAcceptsFontSize(points)) return false;
-    Link[i].setFontSize(points);
+    if (!exists(i) || !labelAcceptsFontSize(points)) return false;
+    m_links.edit(i)->Size = float(points);
     return true;
 }
 
@@ -43,13 +43,13 @@ void Shortcuts::zoomLinks(int step)
     if (SelectedLinks.isEmpty()) return;
     const int top = GetSelectionTopmost();
     m_state.CurrentLink = top;
-    if (Link.exists(top) && setLinkSize(top, Link[top].FontSize() + step))
+    if (exists(top) && setLinkSize(top, m_links[top].Size + step))
         app::attempt([&] {
             if (forms::Holder *holder = Link[top].Container()) MoveLinkIcon(*holder, top);
         });
     for (int p = SelectedLinks.Count(); p >= 1; --p) {
         const int i = SelectedLinks.Item(p);
-        if (i != top && Link.exists(i)) setLinkSize(i, Link[i].FontSize() + step);
+        if (i != top && exists(i)) setLinkSize(i, m_links[i].Size + step);
     }
     if (Link.exists(top)) StackSelectedLinks(Link[top], false);
 }

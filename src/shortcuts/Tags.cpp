@@ -175,7 +175,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
     const forms::LightLayer::Batch oneRepaint;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded && i < m_links.count(); ++i) {
-        if (!Link.exists(i) || Link[i].Caption().isEmpty()) continue;
+        if (!Link.exists(i) || m_links[i].Caption.isEmpty()) continue;
         if (keptByTagFilter(m_links[i].Tags, Tag)) continue;
         Link[i].setVisible(false);
         if (PicIcon.exists(m_links[i].IconIndex)) PicIcon[m_links[i].IconIndex].setVisible(false);
@@ -190,10 +190,10 @@ void Shortcuts::FilterByTag(const QString &Tag)
         if (!bodies.exists(g)) continue;
         bool holdsOne = false;
         for (int i = 0; i < loaded; ++i) {
-            if (!Link.exists(i) || !Link[i].Visible()) continue;
+            if (!exists(i) || !Link[i].Visible()) continue;
             if (i == m_state.CurrentLink) currentSeen = true;
             lastVisible = i;
-            if (Link[i].Container() == &c.innerAreas()[g]) {
+            if (m_links[i].Holder == g) {
                 holdsOne = true;
                 break;
             }
@@ -227,7 +227,7 @@ void Shortcuts::UnhideAllTags()
     const forms::LightLayer::Batch oneRepaint;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded && i < m_links.count(); ++i) {
-        if (!Link.exists(i) || Link[i].Caption().isEmpty() || Link[i].Visible()) continue;
+        if (!Link.exists(i) || m_links[i].Caption.isEmpty() || Link[i].Visible()) continue;
         Link[i].setVisible(true);
         if (PicIcon.exists(m_links[i].IconIndex)) PicIcon[m_links[i].IconIndex].setVisible(true);
     }

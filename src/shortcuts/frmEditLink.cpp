@@ -222,8 +222,8 @@ bool frmEditLink::applySingleFields(int Index)
         txtParam.SetFocus();
         return false;
     }
-    if (!storage::trimBlanks(txtLabel.Text()).isEmpty()) s.Link[Index].setCaption(txtLabel.Text());
     auto r = m_ws.records().links.edit(Index);
+    if (!storage::trimBlanks(txtLabel.Text()).isEmpty()) r->Caption = txtLabel.Text();
     // A command shortcut, whose target box is empty, keeps its old target.
     if (!storage::trimBlanks(txtPath.Text()).isEmpty()) r->LinkPath = txtPath.Text();
     r->Icon = storage::trimBlanks(txtIcon.Text());
@@ -249,7 +249,8 @@ void frmEditLink::applyStyle(int Index, bool single)
         const QString size = txtSize.Text();
         if (storage::trimBlanks(size).isEmpty()) return;
         const std::optional<double> points = storage::parseNumber(size);
-        if (points && *points > 0 && *points <= MaxFontSize) label.setFontSize(*points);
+        if (points && *points > 0 && *points <= MaxFontSize)
+            links.edit(Index)->Size = float(*points);
     });
     {
         auto r = links.edit(Index);

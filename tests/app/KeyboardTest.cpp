@@ -113,7 +113,7 @@ TEST_F(KeyCommands, ShiftF5LaysEveryShortcutOutAgain)
     auto &s = ws.shortcuts();
     QString path = "/etc/hosts";
     s.AddLink(path, main->picBack);
-    s.Link[0].Move(4000, 1000);
+    s.placeLink(0, 4000, 1000);
     EXPECT_EQ(press(F5, S), QStringList());
     EXPECT_EQ(s.PicIcon[0].Left(), 4000 - 240 - 50);
     EXPECT_EQ(s.PicIcon[0].Width(), 240);
@@ -269,7 +269,7 @@ TEST_F(KeyCommands, F2OnAShortcutFoundByTheSearchEditsItOnce)
     auto &s = ws.shortcuts();
     QString path = "/etc/hosts";
     s.AddLink(path, main->picBack);
-    s.Link[0].setCaption("Calc");
+    s.setLinkCaption(0, "Calc");
     main->Show();
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));

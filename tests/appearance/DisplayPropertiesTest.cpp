@@ -31,7 +31,7 @@ protected:
         QString path = QDir(dataPath()).filePath(QStringLiteral("target %1.txt").arg(x));
         s().AddLink(path, holder);
         const int n = records.LinkCount - 1;
-        s().Link[n].Move(x, y);
+        s().placeLink(n, x, y);
         s().MoveLinkIcon(holder, n);
         return n;
     }
@@ -320,7 +320,7 @@ TEST_F(DisplayProperties, AnIconAcrossTheSurfacesEdgeShowsWhereTheSurfaceGrewUnd
     const int side = forms::twipsToPixelsX(box.ScaleWidth());
     // Half of the box past the surface's right edge.
     const double past = box.Left() + box.Width() / 2 - main->picBack.ScaleWidth();
-    s().Link[link].Move(s().Link[link].Left() - past, s().Link[link].Top());
+    s().placeLink(link, s().Link[link].Left() - past, s().Link[link].Top());
     s().MoveLinkIcon(main->picBack, link);
     const QPoint outerColumn(side - 1, side / 2);
     const auto shown = [&] { return box.Image().toImage().pixelColor(outerColumn); };
@@ -498,7 +498,7 @@ TEST_F(DisplayProperties, F4TwiceOpensOneDialog)
 TEST_F(DisplayProperties, TheIconSizeChangesOnlyForAUsableNumber)
 {
     const int big = addLink(main->picBack, 1000, 1000);
-    s().Link[big].setFontSize(12);
+    ws.records().links.edit(big)->Size = 12;
     const int small = addLink(main->picBack, 1000, 3000);
     const struct {
         const char *text;
@@ -524,7 +524,7 @@ TEST_F(DisplayProperties, TheIconSizeChangesOnlyForAUsableNumber)
 TEST_F(DisplayProperties, TheFontIsChosenAtOnceAndItsNameAppliedToEveryShortcut)
 {
     const int link = addLink(main->picBack, 1000, 1000);
-    s().Link[link].setFontSize(14);
+    ws.records().links.edit(link)->Size = 14;
     fakes.dialogs.font = QFont("Tahoma", 12);
     open([&](frmProperties &f) {
         controlinput::click(f.CmdFont, 100, 100);

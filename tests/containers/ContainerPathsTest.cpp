@@ -37,7 +37,7 @@ public:
         QString target = "/etc/hosts";
         ws.shortcuts().AddLink(target, c().grpBorder[n]);
         link = records.LinkCount - 1;
-        ws.shortcuts().Link[link].Move(300, 300);
+        ws.shortcuts().placeLink(link, 300, 300);
         ws.shortcuts().MoveLinkIcon(c().grpBorder[n], link);
         m = add(8000, 5000);
         c().SelectGroup(m);

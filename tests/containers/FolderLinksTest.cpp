@@ -271,14 +271,14 @@ TEST_F(FolderLinks, ASaveWrittenLaterWritesTheShortcutsAsTheyWereWhenItWasAsked)
     QString onSurface = file("b.txt");
     s().AddLink(onSurface, main->picBack);
     const int outside = records.LinkCount - 1;
-    s().Link[outside].Move(3000, 3000);
+    s().placeLink(outside, 3000, 3000);
 
     main->SaveDesktopInBackground();
     ASSERT_EQ(held.held.size(), 1u);
-    s().Link[inside].Move(900, 700);
+    s().placeLink(inside, 900, 700);
     s().setLinkCaption(inside, "renamed");
     s().setLinkPath(inside, file("c.txt"));
-    s().Link[outside].Move(4000, 4000);
+    s().placeLink(outside, 4000, 4000);
     ContainerTest::addShortcut(k, file("d.txt"), 200, 200);
 
     held.writeHeld();

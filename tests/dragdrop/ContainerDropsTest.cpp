@@ -58,7 +58,7 @@ TEST_F(ContainerDrops, FilesBecomeSelectedShortcutsSortedByCaptionAndDuplicatesA
 TEST_F(ContainerDrops, ANewShortcutTakesItsNeighboursFontSizeAndLosesAProgramExtension)
 {
     const int old = addFile(file("n.txt"), &inner(k));
-    link(old).setFontSize(14);
+    ws.records().links.edit(old)->Size = 14;
     ws.records().links.edit(old)->FontSize = 14;
     const int before = records.LinkCount;
     dropOn(k, *files({file("Setup.EXE")}));

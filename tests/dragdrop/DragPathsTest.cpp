@@ -3,6 +3,7 @@
 
 #include "containers/Containers.h"
 #include "items/frmReminder.h"
+#include "storage/Records.h"
 #include "support/ControlInput.h"
 #include "support/MenuInput.h"
 #include "support/WhenShown.h"
@@ -179,6 +180,29 @@ TEST_F(ShortcutGroupPaths, ACtrlDragOfALabelCarriesTheSelectedShortcutsOfItsCont
     EXPECT_EQ(at(link(plain)), QPointF(600, 1500));
     EXPECT_EQ(at(link(elsewhere)), QPointF(1000, 300));
     EXPECT_TRUE(selected(dragged));
+}
+
+// A label dragged by the mouse within its container: its record holds the new place, and the
+// save writes it from there.
+TEST_F(ShortcutGroupPaths, ALabelDraggedByTheMouseLeavesItsPlaceInItsRecord)
+{
+    const int k = container(600, 200);
+    const int dragged = addFile("/etc/hosts", &inner(k), 1000, 300);
+    main->Show();
+
+    forms::Label &label = link(dragged);
+    controlinput::press(label, 90, 60);
+    controlinput::move(label, 90 + 300, 60 + 150, Qt::LeftButton);
+    controlinput::move(label, 90 + 300, 60 + 150, Qt::LeftButton);
+    controlinput::release(label, 90 + 300, 60 + 150);
+    ASSERT_EQ(at(label), QPointF(1600, 600));
+    EXPECT_EQ(rec(dragged).Left, 1600);
+    EXPECT_EQ(rec(dragged).Top, 600);
+    EXPECT_EQ(rec(dragged).Holder, k);
+    const QList<storage::LinkRecord> saved = s().collectLinks(inner(k));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].left, 1600);
+    EXPECT_EQ(saved[0].top, 600);
 }
 
 // The pointer moved over shortcuts without a button: the one under it is underlined and tells

@@ -43,7 +43,7 @@ TEST_F(LinkDragging, TheMarkedShortcutIsTheOneWhoseIconTheDragCovers)
     for (const auto &t : table) {
         SCOPED_TRACE(t.what);
         TestAccess::ShowLinkIcons(dd());
-        link(dragged).Move(t.left, t.top);
+        s().placeLink(dragged, t.left, t.top);
         s().MoveLinkIcon(inner(k), dragged);
         press(dragged);
         moveBy(dragged, 1, 0);

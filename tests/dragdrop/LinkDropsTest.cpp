@@ -126,7 +126,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
         QString p = path;
         s.AddLink(p, c.grpBorder[a]);
         const int n = records.LinkCount - 1;
-        s.Link[n].Move(x, y);
+        s.placeLink(n, x, y);
         s.MoveLinkIcon(c.grpBorder[a], n);
         return n;
     };

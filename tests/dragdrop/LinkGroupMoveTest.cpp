@@ -72,14 +72,14 @@ TEST_F(LinkGroupMove, ACtrlDragNeverLeavesTheContainerAndEndsInside)
 
 TEST_F(LinkGroupMove, ACtrlClickWithoutMovingStillBringsTheOthersInside)
 {
-    link(second).Move(-500, 900);
+    s().placeLink(second, -500, 900);
     s().AlignLinkIcon(second);
     press(dragged, Ctrl);
     release(dragged, Ctrl);
     EXPECT_EQ(at(link(second)), QPointF(100 + 290, 900));
     EXPECT_EQ(icon(second).Left(), 100);
     // Ctrl with Shift is no Ctrl: no final pass.
-    link(second).Move(-500, 900);
+    s().placeLink(second, -500, 900);
     press(dragged, Ctrl | Shift);
     release(dragged, Ctrl | Shift);
     EXPECT_EQ(link(second).Left(), -500);
@@ -88,11 +88,11 @@ TEST_F(LinkGroupMove, ACtrlClickWithoutMovingStillBringsTheOthersInside)
 TEST_F(LinkGroupMove, NewShortcutsTakeTheFontSizeOfTheNewestInTheContainer)
 {
     state.LinkFontSize = 10;
-    link(hidden).setFontSize(12);
-    link(plain).setFontSize(14.5);
+    ws.records().links.edit(hidden)->Size = 12;
+    ws.records().links.edit(plain)->Size = 14.5f;
     const int empty = container(8000, 200);
     const int onWorkspace = addFile("/etc/hosts", nullptr);
-    link(onWorkspace).setFontSize(20);
+    ws.records().links.edit(onWorkspace)->Size = 20;
     const struct {
         const char *what;
         int container, excluded, size;

@@ -76,7 +76,7 @@ TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
         QString path = "/etc/hosts";
         s.AddLink(path, in);
         const int n = records.LinkCount - 1;
-        s.Link[n].Move(left, top);
+        s.placeLink(n, left, top);
         return n;
     };
     const int dropped = shortcut(c().grpBorder[k], 0, 2000);
@@ -92,12 +92,12 @@ TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
         double snapped;
     } table[] = {{1250, 1000}, {751, 1000}, {1300, 1200}, {1499, 1200}, {1500, 1500}, {700, 700}};
     for (const auto &t : table) {
-        s.Link[dropped].setLeft(t.left);
+        s.placeLink(dropped, t.left, s.links()[dropped].Top);
         dd().SnapAlignControl(s.Link[dropped], t.left, 2000);
         EXPECT_EQ(at(s.Link[dropped]), QPointF(t.snapped, 2000)) << t.left;
     }
     ws.options().set(app::Option::Align, false);
-    s.Link[dropped].setLeft(1100);
+    s.placeLink(dropped, 1100, s.links()[dropped].Top);
     dd().SnapAlignControl(s.Link[dropped], 1100, 2000);
     EXPECT_EQ(s.Link[dropped].Left(), 1100);
 }

@@ -16,7 +16,7 @@ protected:
     int named(const QString &caption, forms::Holder *holder, double x, double y)
     {
         const int i = addFile("/etc/" + caption, holder, x, y);
-        link(i).setCaption(caption);
+        s().setLinkCaption(i, caption);
         return i;
     }
     // The taller of the label and its icon box.
@@ -102,7 +102,7 @@ TEST_F(Arranging, ALargeIconMakesTheGapBelowItAsTallAsTheIcon)
     const int anchor = named("anchor", nullptr, 1000, 500);
     const int big = named("big", nullptr, 5000, 5000);
     const int after = named("after", nullptr, 6000, 6000);
-    link(big).setFontSize(12);
+    ws.records().links.edit(big)->Size = 12;
     s().MoveLinkIcon(main->picBack, big);
     ASSERT_GT(s().PicIcon[rec(big).IconIndex].Height(), link(big).Height());
     select({after, big});

@@ -128,7 +128,7 @@ TEST_F(ShortcutTest, RefreshLinksLaysEveryShortcutOutAndCountsOnTheSplash)
     addFile("/etc/hosts", &c().grpBorder[c1]);
     addFile("/etc/hostname", &c().grpBorder[c0]);
     addFile("/etc/passwd");
-    s().Link[0].Move(300, 800);
+    s().placeLink(0, 300, 800);
     state.CurrentContainer = c1;
     ws.splash().showSplash();
     state.Loading = true;

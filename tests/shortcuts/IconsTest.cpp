@@ -33,21 +33,21 @@ TEST_F(ShortcutTest, TheBoxIsSizedByTheCaptionAndCentredLeftOfTheLabel)
     EXPECT_EQ(box.Left(), 710);
     EXPECT_EQ(box.Top(), 500 + label.Height() / 2 - 120);
 
-    s().Link[n].setFontSize(12);
-    s().Link[n].Move(3000, 2000);
+    ws.records().links.edit(n)->Size = 12;
+    s().placeLink(n, 3000, 2000);
     s().MoveLinkIcon(main->picBack, n);
     EXPECT_EQ(box.Width(), 720) << "LargeIconSize pixels";
     EXPECT_EQ(box.Left(), 3000 - 720 - 50);
     EXPECT_EQ(box.Top(), 2000 + label.Height() / 2 - 360);
     EXPECT_EQ(rec(n).FontSize, 12);
 
-    s().Link[n].setFontSize(10.5);
+    ws.records().links.edit(n)->Size = 10.5f;
     s().MoveLinkIcon(main->picBack, n);
     EXPECT_EQ(box.Width(), 720) << "above 10 is large";
     EXPECT_EQ(rec(n).FontSize, 10) << "halves round to even";
 
     // Dragging re-places the box only.
-    s().Link[n].Move(5000, 3000);
+    s().placeLink(n, 5000, 3000);
     s().AlignLinkIcon(n);
     EXPECT_EQ(box.Left(), 5000 - 720 - 50);
     EXPECT_EQ(box.Width(), 720);
@@ -61,8 +61,8 @@ TEST_F(ShortcutTest, TheBoxFollowsItsLabelIntoAContainerAndTakesItsInnerColour)
     EXPECT_EQ(s().PicIcon[n].Container(), &c().grpBorder[c0]);
     EXPECT_EQ(s().PicIcon[n].BackColor(), 0x336699);
 
-    s().Link[n].setContainer(main->picBack);
-    s().Link[n].Move(2000, 2000);
+    s().moveLinkInto(n, main->picBack);
+    s().placeLink(n, 2000, 2000);
     EXPECT_EQ(s().PicIcon[n].Container(), &c().grpBorder[c0]) << "until it is laid out";
     s().MoveLinkIcon(main->picBack, n);
     EXPECT_EQ(s().PicIcon[n].Container(), &main->picBack);
@@ -121,7 +121,7 @@ TEST_F(ShortcutTest, ALargeBoxHoldsTheLargeIconAtItsOwnSize)
     const int c0 = add(4000, 300);
     c().setColors(c0, 0x00FF00, c().records()[c0].ForeColor);
     const int n = addFile(dataPath(), &c().grpBorder[c0]);
-    s().Link[n].setFontSize(12);
+    ws.records().links.edit(n)->Size = 12;
     s().MoveLinkIcon(c().grpBorder[c0], n);
     const QImage icon = shown(s().PicIcon[n]);
     ASSERT_EQ(icon.size(), QSize(48, 48));

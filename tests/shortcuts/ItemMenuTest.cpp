@@ -156,9 +156,9 @@ TEST_F(DiskShortcuts, VerifyWithEveryTargetPresentSaysSo)
 TEST_F(DiskShortcuts, VerifyAsksPerMissingTargetAndStopsAtCancel)
 {
     const int gone = addFile(at("gone.txt"));
-    s().Link[gone].setCaption("Gone");
+    s().setLinkCaption(gone, "Gone");
     const int kept = addFile(at("also gone"));
-    s().Link[kept].setCaption("Also");
+    s().setLinkCaption(kept, "Also");
     const int third = addFile(at("third gone"));
     const int present = addFile(file("here.txt"));
     const int hidden = addFile(at("hidden gone"));
@@ -336,7 +336,7 @@ TEST_F(DiskShortcuts, TheContainerSubmenuLaunchesByCaption)
     const int first = addFile(file("2.txt"), &c().grpBorder[k]);
     const int second = addFile(file("3.txt"), &c().grpBorder[k]);
     for (int i : {elsewhere, hidden, first, second})
-        s().Link[i].setCaption("Same");
+        s().setLinkCaption(i, "Same");
     s().Link[hidden].setVisible(false);
     main->mnuConItem[0].Caption = "Same";
     main->mnuConItem.Load(1).Caption = "Nothing of that name";

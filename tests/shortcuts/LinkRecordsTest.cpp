@@ -54,7 +54,7 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
         QString p = path;
         s.AddLink(p, in);
         const int n = records.LinkCount - 1;
-        s.Link[n].Move(x, y);
+        s.placeLink(n, x, y);
         s.MoveLinkIcon(in, n);
         return n;
     };
@@ -73,9 +73,9 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
     const int command = add("/etc/group", inner, 400, 500);
     ws.records().links.edit(command)->Command = 1;
     ws.records().links.edit(command)->LinkParam = "ls -l | wc";
-    s.Link[command].setCaption("Count");
+    s.setLinkCaption(command, "Count");
     const int relative = add("@/Tools/x.sh", inner, 400, 900);
-    s.Link[relative].setFontSize(12);
+    ws.records().links.edit(relative)->Size = 12;
     s.MoveLinkIcon(inner, relative);
     state.LastClickX = 400;
     state.LastClickY = 1300;
@@ -96,6 +96,28 @@ TEST_F(WorkspaceTest, ShortcutsComeBackAfterARestart)
     EXPECT_TRUE(r.Link[0].FontBold());
     EXPECT_EQ(again.ws.records().links[0], ws.records().links[file]);
     EXPECT_EQ(r.PicIcon[0].Left(), 1200 - 240 - 50) << "laid out once loaded";
+
+    // The records hold what the files keep, as the labels show it.
+    const struct {
+        int slot;
+        const char *caption;
+        float left, top, size;
+        int holder;
+    } loaded[] = {
+        {0, "hosts", 1200, 600, 10, -1},
+        {1, "Count", 400, 500, 10, 0},
+        {2, "x.sh", 400, 900, 12, 0},
+        {3, "https://example.org/news", 400, 1300, 10, 0},
+    };
+    for (const auto &l : loaded) {
+        const shortcuts::LinkInfo &kept = again.ws.records().links[l.slot];
+        EXPECT_EQ(kept.Caption, l.caption) << l.slot;
+        EXPECT_EQ(kept.Left, l.left) << l.slot;
+        EXPECT_EQ(kept.Top, l.top) << l.slot;
+        EXPECT_EQ(kept.Size, l.size) << l.slot;
+        EXPECT_EQ(kept.Holder, l.holder) << l.slot;
+    }
+    EXPECT_EQ(testing_support::labelsNotFollowingRecords(again.ws), QStringList());
 
     forms::Holder *restoredInner = &again.ws.containers().grpBorder[0];
     for (int i = 1; i < 4; ++i)

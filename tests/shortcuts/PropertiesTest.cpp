@@ -35,7 +35,7 @@ protected:
         ws.records().links.edit(1)->Command = 1;
         ws.records().links.edit(1)->LinkParam = "echo hi";
         ws.records().links.edit(1)->Color = Red;
-        s().Link[1].setCaption("Greeting");
+        s().setLinkCaption(1, "Greeting");
         addFile("/etc/passwd", &c().grpBorder[k], 300, 1100);
         ws.records().links.edit(2)->Tags = "old";
         for (int i = 0; i < 3; ++i)
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Properties, OneSelectedShortcutShowsEveryField)
 {
-    s().Link[0].setFontSize(10.5);
+    ws.records().links.edit(0)->Size = 10.5f;
     s().Link[0].setFontBold(true);
     ws.records().links.edit(0)->Confirm = true;
     ws.records().links.edit(0)->Tags = "Work, Mail";
@@ -232,8 +232,8 @@ TEST_F(Properties, OkAppliesByMode)
         SCOPED_TRACE(t.mode);
         for (int i = 0; i < 3; ++i) {
             ws.records().links.set(i, before[i]);
-            s().Link[i].setCaption(captions[i]);
-            s().Link[i].setFontSize(10);
+            s().setLinkCaption(i, captions[i]);
+            ws.records().links.edit(i)->Size = 10;
             s().Link[i].setFontBold(false);
         }
         select(t.selected);
@@ -278,7 +278,7 @@ TEST_F(Properties, SizesThatAreNoNumberOrCannotBeDrawnChangeNothing)
     };
     state.CurrentLink = 2;
     for (const auto &[typed, size] : sizes) {
-        s().Link[2].setFontSize(10);
+        ws.records().links.edit(2)->Size = 10;
         edit(false, [&](frmEditLink &f) {
             f.txtSize.setText(typed);
             f.cmdEditOK_Click();
@@ -353,7 +353,7 @@ TEST_F(Properties, ResetGivesTheSelectedTheDefaultStyleAndCloses)
 {
     state.LinkFontSize = 9;
     for (int i : {0, 1}) {
-        s().Link[i].setFontSize(16);
+        ws.records().links.edit(i)->Size = 16;
         s().Link[i].setFontBold(true);
         ws.records().links.edit(i)->Bold = true;
         ws.records().links.edit(i)->Color = Green;

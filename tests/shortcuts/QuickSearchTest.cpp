@@ -20,7 +20,7 @@ protected:
     {
         for (int i = 0; i < Captions.size(); ++i) {
             addFile("/etc/hosts", nullptr, 1000, 300 + 300 * i);
-            s().Link[i].setCaption(Captions[i]);
+            s().setLinkCaption(i, Captions[i]);
         }
     }
     // Types text into the open panel as the box reports it: the text changes, then the key is
@@ -107,7 +107,7 @@ TEST_F(QuickSearch, TheSearchFindsPrefixesFirstThenAnyPart)
 
 TEST_F(QuickSearch, ALongCaptionShowsItsFirst19Characters)
 {
-    s().Link[5].setCaption("Files of the big shared project");
+    s().setLinkCaption(5, "Files of the big shared project");
     type("files");
     EXPECT_EQ(TestAccess::jumpFoundCaption(s()).Caption(), "Files of the big sh");
 }
@@ -121,7 +121,7 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
     c().setName(feed, "News");
     c().chkFold_MouseDown(feed, 1, 0, 1, 1);
     ASSERT_TRUE(TestAccess::isFolded(c(), feed));
-    s().Link[1].setCaption("Daily news");
+    s().setLinkCaption(1, "Daily news");
     type("news");
     EXPECT_FALSE(TestAccess::isFolded(c(), feed));
     EXPECT_EQ(TestAccess::FocusedRSSGroup(ws.feeds()), feed);
@@ -139,8 +139,8 @@ TEST_F(QuickSearch, AFeedTitleIsRevealed)
 // whole text; each once, hidden ones never.
 TEST_F(QuickSearch, TheListOffersMatchingCaptionsOnce)
 {
-    s().Link[2].setCaption("notes"); // the same caption as 7
-    s().Link[6].setVisible(false);   // Terminal
+    s().setLinkCaption(2, "notes"); // the same caption as 7
+    s().Link[6].setVisible(false);  // Terminal
     type("te");
     TestAccess::cboSearch_DropDown(s());
     EXPECT_EQ(listed(), QStringList({"notes", "Notepad"}))

@@ -165,7 +165,7 @@ const ItemMenuRow itemMenuRows[] = {
      }},
     {"Reset",
      [](auto &t) {
-         t.link(t.b).setFontSize(14);
+         t.ws.records().links.edit(t.b)->Size = 14;
          t.link(t.b).setFontBold(true);
          t.fakes.msgBox.answer(Yes);
      },
@@ -276,6 +276,26 @@ TEST_F(ShortcutPaths, TagsEditedInTheDialogTellTheModelOfTheShortcut)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toInt(), b);
     EXPECT_EQ(ws.records().links[b].Tags, "net");
+}
+
+// A caption typed into the properties dialog is the shortcut's from then on: the save writes it.
+TEST_F(ShortcutPaths, ACaptionTypedIntoThePropertiesIsSaved)
+{
+    const testing_support::WhenShown<frmEditLink> shown([&](frmEditLink &dialog) {
+        typeInto(dialog.txtLabel, "Host table");
+        controlinput::click(dialog.cmdEditOK, 100, 100);
+    });
+    menuinput::Chooser menus({"Properties"});
+    rightClick(b);
+    ASSERT_TRUE(shown.ran());
+    EXPECT_EQ(rec(b).Caption, "Host table");
+    EXPECT_EQ(link(b).Caption(), "Host table");
+
+    ws.setStore(store); // written to the data folder
+    ASSERT_TRUE(main->SaveDesktop(false, false));
+    const QByteArray saved = readDataFile("Containers/0.con");
+    EXPECT_TRUE(saved.contains("Host table")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("[LinkLabel]\r\nhosts")) << saved.toStdString();
 }
 
 namespace {

@@ -9,7 +9,7 @@ int ShortcutTest::addFile(const QString &path, forms::Holder *holder, double x, 
     QString p = path;
     s().AddLink(p, in);
     const int n = records.LinkCount - 1;
-    s().Link[n].Move(x, y);
+    s().placeLink(n, x, y);
     s().MoveLinkIcon(in, n);
     return n;
 }

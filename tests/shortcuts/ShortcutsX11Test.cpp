@@ -188,11 +188,11 @@ TEST_F(ShortcutsX11, TheDialogsTakeEnterAndEsc)
                 break;
             case Properties:
                 EXPECT_EQ(link(j).Caption(), ok ? QStringLiteral("Renamed") : caption);
-                link(j).setCaption(caption);
+                s().setLinkCaption(j, caption);
                 break;
             case SetSize:
                 EXPECT_EQ(static_cast<int>(link(j).FontSize()), ok ? 14 : size);
-                link(j).setFontSize(size);
+                ws.records().links.edit(j)->Size = float(size);
                 break;
             }
         }

@@ -21,7 +21,7 @@ protected:
     int sized(double points, double top)
     {
         const int i = addFile("/etc/hosts", nullptr, 1000, top);
-        link(i).setFontSize(points);
+        ws.records().links.edit(i)->Size = float(points);
         s().MoveLinkIcon(main->picBack, i);
         return i;
     }
@@ -99,7 +99,7 @@ TEST_F(Styles, ASizeAcrossTenPointsStacksByTheNewIcons)
         int rows[3];
         for (int k = 0; k < 3; ++k) {
             rows[k] = addFile("/etc/hosts", nullptr, left, 400 + 300 * k);
-            link(rows[k]).setFontSize(c.from);
+            ws.records().links.edit(rows[k])->Size = float(c.from);
             s().MoveLinkIcon(main->picBack, rows[k]);
         }
         left += 3000;

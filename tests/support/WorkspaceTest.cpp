@@ -3,6 +3,8 @@
 #include "containers/Containers.h"
 #include "shortcuts/Shortcuts.h"
 
+#include <QStringList>
+
 WorkspaceTest::WorkspaceTest()
 {
     state.DataPath = dataPath();
@@ -11,8 +13,43 @@ WorkspaceTest::WorkspaceTest()
     state.Loading = false;
 }
 
+namespace testing_support {
+
+QStringList labelsNotFollowingRecords(app::Workspace &ws)
+{
+    QStringList wrong;
+    const shortcuts::Shortcuts &s = ws.shortcuts();
+    const containers::Containers &c = ws.containers();
+    const forms::Holder &surface = ws.window().surface();
+    for (int j = 0; j <= s.linkLabels().UBound(); ++j) {
+        // Slots no shortcut took keep the template's look.
+        if (!s.exists(j) || s.links()[j].LinkType == 0) continue;
+        const shortcuts::LinkInfo &r = s.links()[j];
+        const forms::Label &label = s.linkLabels()[j];
+        const auto differs = [&](const char *what, const QString &shown, const QString &kept) {
+            wrong << QStringLiteral("shortcut %1: %2 shown %3, recorded %4")
+                         .arg(j)
+                         .arg(QLatin1String(what), shown, kept);
+        };
+        if (label.Caption() != r.Caption) differs("caption", label.Caption(), r.Caption);
+        if (float(label.Left()) != r.Left || float(label.Top()) != r.Top)
+            differs("place", QStringLiteral("%1,%2").arg(label.Left()).arg(label.Top()),
+                    QStringLiteral("%1,%2").arg(r.Left).arg(r.Top));
+        if (float(label.FontSize()) != r.Size)
+            differs("font size", QString::number(label.FontSize()), QString::number(r.Size));
+        const forms::Holder *holder =
+            r.Holder >= 0 && c.innerAreas().exists(r.Holder) ? &c.innerArea(r.Holder) : &surface;
+        if (label.Container() != holder) differs("holder", QString(), QString::number(r.Holder));
+    }
+    return wrong;
+}
+
+} // namespace testing_support
+
 WorkspaceTest::~WorkspaceTest()
 {
+    const QStringList wrong = testing_support::labelsNotFollowingRecords(ws);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     if (main->Loaded()) {
         main->NoSave = true;
         main->Unload();
@@ -73,7 +110,7 @@ int ContainerTest::addShortcut(int i, const QString &path, double x, double y)
     QString p = path;
     s.AddLink(p, c().grpBorder[i]);
     const int n = records.LinkCount - 1;
-    s.Link[n].Move(x, y);
+    s.placeLink(n, x, y);
     s.MoveLinkIcon(c().grpBorder[i], n);
     return n;
 }

@@ -5,8 +5,17 @@
 #include "support/RecordingStore.h"
 #include "support/WorkspaceFixture.h"
 
+#include <QStringList>
+
+namespace testing_support {
+// Each shortcut whose label does not show its record (caption, place, holder, font size), one
+// line per difference; empty when every label follows its record.
+QStringList labelsNotFollowingRecords(app::Workspace &ws);
+} // namespace testing_support
+
 // A workspace on the fixture's folders, its window loaded but nothing read from files. Saves
-// are written to the temp data folder and counted by `store`.
+// are written to the temp data folder and counted by `store`. Each test ends with every
+// shortcut's label showing its record.
 class WorkspaceTest : public testing_support::WorkspaceFixture {
 protected:
     WorkspaceTest();

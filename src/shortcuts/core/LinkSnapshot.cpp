@@ -3,13 +3,13 @@
 namespace shortcuts {
 
 namespace {
-storage::LinkRecord recordOf(const LinkInfo &r, const LinkSnapshot::Label &label)
+storage::LinkRecord recordOf(const LinkInfo &r)
 {
     storage::LinkRecord out;
-    out.size = label.size;
-    out.left = label.left;
-    out.top = label.top;
-    out.label = label.caption;
+    out.size = r.Size;
+    out.left = r.Left;
+    out.top = r.Top;
+    out.label = r.Caption;
     out.linkType = r.LinkType;
     out.path = r.LinkPath;
     out.param = r.LinkParam;
@@ -27,18 +27,16 @@ storage::LinkRecord recordOf(const LinkInfo &r, const LinkSnapshot::Label &label
 QHash<const forms::Holder *, QList<storage::LinkRecord>>
 LinkSnapshot::byHolder(const forms::Holder *keepWaitingIn) const
 {
-    const auto written = [&](const Label &label) {
-        return !label.waiting || label.holder == keepWaitingIn;
-    };
+    const auto written = [&](const Entry &e) { return !e.waiting || e.holder == keepWaitingIn; };
     // Counted first: each list is allocated once, at its size.
     QHash<const forms::Holder *, qsizetype> counts;
-    for (const Label &label : m_labels)
-        if (written(label)) ++counts[label.holder];
+    for (const Entry &e : m_entries)
+        if (written(e)) ++counts[e.holder];
     QHash<const forms::Holder *, QList<storage::LinkRecord>> byHolder;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         byHolder[it.key()].reserve(it.value());
-    for (const Label &label : m_labels)
-        if (written(label)) byHolder[label.holder].append(recordOf(m_records[label.slot], label));
+    for (const Entry &e : m_entries)
+        if (written(e)) byHolder[e.holder].append(recordOf(m_records[e.slot]));
     return byHolder;
 }
 

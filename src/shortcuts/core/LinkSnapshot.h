@@ -16,22 +16,21 @@ class Holder;
 namespace shortcuts {
 
 // The shortcuts a save writes, taken at one moment and made into the save's records later, on
-// any thread: taking it costs the window one short pass over the labels, and nothing the
+// any thread: taking it costs the window one short pass over the records, and nothing the
 // workspace does afterwards changes it (the records list is shared until it changes).
 class LinkSnapshot {
 public:
-    // What a save reads of a shortcut's label. The holder is only a key: never reached through.
-    struct Label {
+    // A shortcut written, by slot, with the holder whose file it goes into. The holder is only
+    // a key: never reached through.
+    struct Entry {
         int slot = 0;
         const forms::Holder *holder = nullptr;
-        double size = 0, left = 0, top = 0;
-        QString caption;
         bool waiting = false; // made by a listing but not placed yet
     };
 
     LinkSnapshot() = default;
-    LinkSnapshot(QList<LinkInfo> records, std::vector<Label> labels)
-        : m_records(std::move(records)), m_labels(std::move(labels))
+    LinkSnapshot(QList<LinkInfo> records, std::vector<Entry> entries)
+        : m_records(std::move(records)), m_entries(std::move(entries))
     {
     }
 
@@ -43,7 +42,7 @@ public:
 
 private:
     QList<LinkInfo> m_records;
-    std::vector<Label> m_labels;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace shortcuts

@@ -90,7 +90,7 @@ void Shortcuts::ShowLinkTagButton(int Index)
 void Shortcuts::ImgLinkGroup_MouseMove(int, int, double, double)
 {
     const int i = FindLinkByIcon();
-    const QString tags = i >= 0 && i < m_links.count() ? m_links[i].Tags : QString();
+    const QString tags = i >= 0 && i < m_links.count() ? m_links[i].Tags.str() : QString();
     ImgLinkGroup.setToolTipText(QStringLiteral("Tags: ") + tags + CrLf + CrLf +
                                 QStringLiteral("Left Click: Select") + CrLf +
                                 QStringLiteral("Right Click: Edit Tags"));

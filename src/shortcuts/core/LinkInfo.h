@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shortcuts/core/RareText.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,10 +13,10 @@ namespace shortcuts {
 struct LinkInfo {
     QString LinkPath;   // the target; "@" form relative to the program's drive; "" emptied
     QString LinkParam;  // arguments; for a command shortcut the whole command line
-    QString Icon;       // a file whose icon is shown instead of the target's
-    QString Tags;       // comma-separated
-    QString Exclusive;  // the mark-on-launch tag
     QString Caption;    // the label's text, shared with it
+    RareText Icon;      // a file whose icon is shown instead of the target's
+    RareText Tags;      // comma-separated
+    RareText Exclusive; // the mark-on-launch tag
     float LinkType = 0; // 1 web address; 2 file, folder or command
     qint32 Color = 0;   // caption colour; -1 follows the container's text colour
     // The label's place in its holder, in twips, and its font size in points: Single, as the

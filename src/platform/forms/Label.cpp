@@ -14,7 +14,11 @@ Label::Label(Holder &holder, const QString &name) : Control(holder, name) {}
 void Label::setCaption(const QString &caption)
 {
     // The same caption again: nothing to show or size (a wrapped label may have a new width).
-    if (caption == m_caption && !m_wordWrap) return;
+    // The text given is kept all the same, so that one copy serves both this and its giver.
+    if (caption == m_caption && !m_wordWrap) {
+        m_caption = caption;
+        return;
+    }
     m_caption = caption;
     if (m_autoSize) sizePending();
     updateLook();

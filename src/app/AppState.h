@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+
 #include <cstdint>
 
 namespace app {
 
 // The program-wide values every window reads: start values of a fresh workspace, later
 // overwritten by the settings file. One object, owned by the application.
-struct AppState {
+// Everyone reads the fields; the ones the settings file keeps change only through their setters,
+// which announce the change so that the views follow and the saver knows.
+struct AppState : public QObject {
+    Q_OBJECT
+public:
     bool PortableMode = false;
     bool Loading = true;
     QString DataPath;
@@ -38,6 +44,34 @@ struct AppState {
     std::int32_t GroupBackColor = 0x954815;
     int IconCount = 0; // icon boxes used; grows with the shortcuts' slots in use
     int CurrentContainer = 0, CurrentLink = 0, CurrentPicture = 0;
+
+    void setConfirmDelete(bool v) { assign(ConfirmDelete, v); }
+    void setDockingColor(std::int32_t v) { assign(DockingColor, v); }
+    void setContainerFor(std::int32_t v) { assign(ContainerFor, v); }
+    void setContainerLabel(std::int32_t v) { assign(ContainerLabel, v); }
+    void setLinkFontSize(int v) { assign(LinkFontSize, v); }
+    void setLargeIconSize(int v) { assign(LargeIconSize, v); }
+    void setLinkFontName(const QString &v) { assign(LinkFontName, v); }
+    void setButtonSet(const QString &v) { assign(ButtonSet, v); }
+    void setWallpaper(const QString &v) { assign(Wallpaper, v); }
+    void setWallpaperStretch(bool v) { assign(WallpaperStretch, v); }
+    void setSurfaceBackColor(std::int32_t v) { assign(SurfaceBackColor, v); }
+    void setSurfaceForeColor(std::int32_t v) { assign(SurfaceForeColor, v); }
+    void setPictureBorderColor(std::int32_t v) { assign(PictureBorderColor, v); }
+    void setNoteBackColor(std::int32_t v) { assign(NoteBackColor, v); }
+    void setNoteForeColor(std::int32_t v) { assign(NoteForeColor, v); }
+
+signals:
+    // One of the values the settings file keeps changed; only for a real change.
+    void settingsChanged();
+
+private:
+    template <typename T> void assign(T &field, const T &v)
+    {
+        if (field == v) return;
+        field = v;
+        emit settingsChanged();
+    }
 };
 
 } // namespace app

@@ -46,8 +46,8 @@ void frmMain::ResizeForm(bool Startup)
 // bar in the Background colour, the title and the surface's text in the Foreground colour.
 void frmMain::ApplyDisplayProperties(qint32 Background, qint32 Foreground)
 {
-    m_state.SurfaceBackColor = Background;
-    m_state.SurfaceForeColor = Foreground;
+    m_state.setSurfaceBackColor(Background);
+    m_state.setSurfaceForeColor(Foreground);
     // The surface keeps its drawing when its colour stays: the icons on it show that drawing
     // through, and are drawn again only when it changes.
     if (picBack.BackColor() != Background) picBack.setBackColor(Background);

@@ -39,10 +39,10 @@ struct LoadingEnds {
 void frmMain::LoadSettings()
 {
     LoadingEnds loadingEnds{m_state};
-    m_state.LinkFontSize = 10;
-    m_state.LargeIconSize = 32;
-    m_state.LinkFontName = QStringLiteral("Verdana");
-    m_state.ButtonSet = QStringLiteral("Plain White on Blue");
+    m_state.setLinkFontSize(10);
+    m_state.setLargeIconSize(32);
+    m_state.setLinkFontName(QStringLiteral("Verdana"));
+    m_state.setButtonSet(QStringLiteral("Plain White on Blue"));
     if (m_state.DataPath.isEmpty()) m_state.DataPath = MainModule::GetDataFolder();
     storage::DataFolder &folder = m_ws.dataFolder();
 

@@ -27,7 +27,7 @@ void applySettings(Workspace &ws, const storage::SettingsData &s)
     for (const OptionInfo &o : optionTable())
         if (o.field && o.option != Option::Lock && o.option != Option::RSSSetProxy)
             ws.options().set(o.option, s.*o.field);
-    g.ConfirmDelete = s.ConfirmDelete;
+    g.setConfirmDelete(s.ConfirmDelete);
     ws.feeds().applySettings(s);
     ws.options().set(Option::RSSSetProxy, s.mnuRSSSetProxy);
 }

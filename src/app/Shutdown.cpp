@@ -113,7 +113,7 @@ void frmMain::mnuDeleteConfirmation_Click()
 {
     forms::MenuItem &item = mnuDeleteConfirmation;
     item.Checked = !item.Checked;
-    m_state.ConfirmDelete = item.Checked;
+    m_state.setConfirmDelete(item.Checked);
     SaveDesktop(true, false);
 }
 

@@ -201,13 +201,13 @@ void frmMain::Form_Load()
     SetCaptionVersion();
     // The hovered headline, the jump position and the viewer's and search's values.
     m_ws.feeds().resetToStartValues();
-    m_state.ConfirmDelete = true;
+    m_state.setConfirmDelete(true);
     m_state.LastClickX = 600;
     m_state.LastClickY = 200;
     m_state.LastClickContainer = -1;
 
-    m_state.SurfaceBackColor = 0;
-    m_state.SurfaceForeColor = 0xFFFFFF; // the selection colour: the shortcut text colour
+    m_state.setSurfaceBackColor(0);
+    m_state.setSurfaceForeColor(0xFFFFFF); // the selection colour: the shortcut text colour
     picBack.setBackColor(m_state.SurfaceBackColor);
     picBack.setForeColor(m_state.SurfaceForeColor);
     for (PictureBox *b :
@@ -220,11 +220,11 @@ void frmMain::Form_Load()
     containers::Containers &templateOwner = m_ws.containers();
     const forms::PictureBox &templateBorder = templateOwner.grpBorder[0];
     templateOwner.matchFaceToInnerArea(0);
-    m_state.ContainerFor = templateBorder.BackColor();
-    m_state.ContainerLabel = templateBorder.ForeColor();
+    m_state.setContainerFor(templateBorder.BackColor());
+    m_state.setContainerLabel(templateBorder.ForeColor());
 
     m_state.ExpandedContainer = -1;
-    m_state.DockingColor = 0xFF0000;
+    m_state.setDockingColor(0xFF0000);
     DockWhere = 3;
     m_ws.options().set(Option::Lock, false);
     m_ws.containers().forgetAutoUnfolded();

@@ -73,20 +73,20 @@ void Appearance::collectSettings(storage::SettingsData &s) const
 
 void Appearance::applySettings(const storage::SettingsData &s)
 {
-    m_state.ButtonSet = s.ButtonSet;
-    m_state.LinkFontSize = s.LinkFontSize;
-    m_state.LinkFontName = s.LinkFontName;
+    m_state.setButtonSet(s.ButtonSet);
+    m_state.setLinkFontSize(s.LinkFontSize);
+    m_state.setLinkFontName(s.LinkFontName);
     // A size no icon can have (a hand-edited file) keeps the default.
-    if (isIconSize(s.LargeIconSize)) m_state.LargeIconSize = s.LargeIconSize;
+    if (isIconSize(s.LargeIconSize)) m_state.setLargeIconSize(s.LargeIconSize);
     m_window.ApplyDisplayProperties(s.picBackBackColor, s.picBackForeColor);
-    m_state.PictureBorderColor = s.picPlaceholderBackColor;
-    m_state.ContainerFor = s.ContainerFor;
-    m_state.ContainerLabel = s.ContainerLabel;
-    m_state.DockingColor = s.DockingColor;
-    m_state.NoteBackColor = s.txtNoteBackColor;
-    m_state.NoteForeColor = s.txtNoteForeColor;
-    m_state.Wallpaper = s.Wallpaper;
-    m_state.WallpaperStretch = s.WallpaperStretch;
+    m_state.setPictureBorderColor(s.picPlaceholderBackColor);
+    m_state.setContainerFor(s.ContainerFor);
+    m_state.setContainerLabel(s.ContainerLabel);
+    m_state.setDockingColor(s.DockingColor);
+    m_state.setNoteBackColor(s.txtNoteBackColor);
+    m_state.setNoteForeColor(s.txtNoteForeColor);
+    m_state.setWallpaper(s.Wallpaper);
+    m_state.setWallpaperStretch(s.WallpaperStretch);
     // The wallpaper waits in imgBack to be stretched over the surface, or is the surface's
     // own picture at its natural size.
     app::attempt([&] {
@@ -103,19 +103,19 @@ void Appearance::applyFirstStart()
 {
     const QString wallpaper =
         m_state.DataPath + QStringLiteral("/Skin/Wallpaper/PlainWhiteOnBlue.jpg");
-    m_state.Wallpaper.clear();
+    m_state.setWallpaper(QString());
     if (QFileInfo(wallpaper).isFile()) {
-        m_state.Wallpaper = wallpaper;
+        m_state.setWallpaper(wallpaper);
         m_window.setWallpaper(readPicture(wallpaper));
     }
-    m_state.WallpaperStretch = true;
+    m_state.setWallpaperStretch(true);
     m_window.ApplyDisplayProperties(0x290700, 0xFFFFFF);
-    m_state.PictureBorderColor = 0x800000;
+    m_state.setPictureBorderColor(0x800000);
     m_state.GroupBackColor = 0x954815;
-    m_state.ContainerFor = 0x290700;
-    m_state.ContainerLabel = 0xFFFFFF;
-    m_state.NoteBackColor = 0xE1FDFF;
-    m_state.NoteForeColor = 0;
+    m_state.setContainerFor(0x290700);
+    m_state.setContainerLabel(0xFFFFFF);
+    m_state.setNoteBackColor(0xE1FDFF);
+    m_state.setNoteForeColor(0);
 }
 
 // --- button sets
@@ -177,20 +177,21 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         BusyPointer busy;
         // Every control that changes is repainted once, with the others, when the command ends.
         const forms::LightLayer::Batch oneRepaint;
-        m_state.ContainerFor = p.ContainerBackground;
-        m_state.ContainerLabel = p.ContainerForeground;
+        m_state.setContainerFor(p.ContainerBackground);
+        m_state.setContainerLabel(p.ContainerForeground);
         // The icons are drawn at the new size with the shortcuts below.
-        if (const std::optional<int> size = iconSizeFrom(p.IconSize)) m_state.LargeIconSize = *size;
-        m_state.Wallpaper = p.WallpaperPath;
+        if (const std::optional<int> size = iconSizeFrom(p.IconSize))
+            m_state.setLargeIconSize(*size);
+        m_state.setWallpaper(p.WallpaperPath);
         app::attempt([&] { m_window.ApplyDisplayProperties(p.Background, p.Foreground); });
-        m_state.DockingColor = p.DockBorder;
-        m_state.ButtonSet = p.ButtonSet;
+        m_state.setDockingColor(p.DockBorder);
+        m_state.setButtonSet(p.ButtonSet);
         app::attempt([&] { InitButtons(m_state.ButtonSet); });
-        m_state.NoteBackColor = p.NoteBackground;
-        m_state.NoteForeColor = p.NoteForeground;
+        m_state.setNoteBackColor(p.NoteBackground);
+        m_state.setNoteForeColor(p.NoteForeground);
         app::attempt([&] { m_ws.containers().ApplyDisplayProperties(recolourContainers); });
         app::attempt([&] { m_ws.feeds().ApplyDisplayProperties(recolourContainers); });
-        m_state.PictureBorderColor = p.PictureBorder;
+        m_state.setPictureBorderColor(p.PictureBorder);
         app::attempt([&] { m_ws.pictures().ApplyDisplayProperties(); });
         app::attempt([&] { applyWallpaper(p); });
         app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
@@ -201,7 +202,7 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
 void Appearance::applyWallpaper(const DisplayProperties &p)
 {
     if (!p.WallpaperOn) {
-        m_state.Wallpaper.clear();
+        m_state.setWallpaper(QString());
         m_window.setWallpaper(QPixmap());
         // Repainted with the rest of the command, not at once.
         m_window.setSurfacePicture(QPixmap());
@@ -210,7 +211,7 @@ void Appearance::applyWallpaper(const DisplayProperties &p)
     if (m_state.Wallpaper.isEmpty()) return;
     // A file that cannot be read as a picture leaves the surface plain.
     const QPixmap picture = readPicture(m_state.Wallpaper);
-    m_state.WallpaperStretch = p.Stretch;
+    m_state.setWallpaperStretch(p.Stretch);
     if (p.Stretch) {
         m_window.setWallpaper(picture);
     } else {

@@ -19,8 +19,8 @@ void frmProperties::CmdFont_Click()
     choice.Size = g.LinkFontSize;
     choice.Color = PicLinkColor.BackColor();
     if (ShowFontDialog(choice)) {
-        g.LinkFontName = choice.Name;
-        if (choice.Size != 0) g.LinkFontSize = choice.Size;
+        g.setLinkFontName(choice.Name);
+        if (choice.Size != 0) g.setLinkFontSize(choice.Size);
         lblWallpaper.setFontName(g.LinkFontName);
     }
     ShowFontLabel();

@@ -106,7 +106,7 @@ void DetachedRSS::RefreshFeed()
     lblRSSLastUpdate.setCaption(Loading);
     DetachedFeed.Clear();
     // The proxy is read at each download.
-    DetachedFeed.setProxyServer(m_feeds.ProxyServer);
+    DetachedFeed.setProxyServer(m_feeds.settings().ProxyServer);
     if (DetachedFeed.fetchFeed()) {
         m_fetching = true;
         return;

@@ -46,7 +46,7 @@ void Feeds::AddRSSShrinkIcon(QString &sPath, int Index)
                      });
     rss::FeedRequestOptions options;
     options.deadline = m_deadline;
-    const std::optional<QNetworkProxy> proxy = rss::proxyForSetting(ProxyServer);
+    const std::optional<QNetworkProxy> proxy = rss::proxyForSetting(settings().ProxyServer);
     if (proxy) options.proxy = *proxy;
     // The site's root, always over http, whatever the feed's own scheme.
     const QUrl url(QStringLiteral("http://") + host.value_or(QString()) + QLatin1Char('/') +

@@ -9,6 +9,8 @@
 #include "rss/clsReader.h"
 #include "storage/Records.h"
 
+#include <cmath>
+
 namespace feeds {
 
 void styleAgeLabel(forms::Label &label)
@@ -174,42 +176,75 @@ void Feeds::resetToStartValues()
 {
     m_hoveredHeadline = -1;
     m_rssJumpIndex = 0;
-    RSSViewerX = 1000;
-    RSSViewerY = 1000;
-    RSSViewerW = 8295;
-    RSSViewerH = 4665;
-    RSSViewerOnTop = 0;
-    RSSchkFullValue = 0;
-    RSSchkHeadlineValue = 1;
+    // The proxy and the recent terms stay as they are.
+    FeedSettings start;
+    start.ProxyServer = settings().ProxyServer;
+    start.RecentSearches = settings().RecentSearches;
+    m_settings.set(start);
 }
 
 void Feeds::collectSettings(storage::SettingsData &s) const
 {
-    s.RSSchkFullValue = static_cast<qint16>(RSSchkFullValue);
-    s.RSSchkHeadlineValue = static_cast<qint16>(RSSchkHeadlineValue);
-    s.RSSViewerOnTop = static_cast<qint16>(RSSViewerOnTop);
-    s.RSSViewerX = RSSViewerX;
-    s.RSSViewerY = RSSViewerY;
-    s.RSSViewerW = RSSViewerW;
-    s.RSSViewerH = RSSViewerH;
-    s.ProxyServer = ProxyServer;
-    s.mnuRSSSearchItem = m_recentSearches;
+    const FeedSettings &f = settings();
+    s.RSSchkFullValue = static_cast<qint16>(f.RSSchkFullValue);
+    s.RSSchkHeadlineValue = static_cast<qint16>(f.RSSchkHeadlineValue);
+    s.RSSViewerOnTop = static_cast<qint16>(f.RSSViewerOnTop);
+    s.RSSViewerX = f.RSSViewerX;
+    s.RSSViewerY = f.RSSViewerY;
+    s.RSSViewerW = f.RSSViewerW;
+    s.RSSViewerH = f.RSSViewerH;
+    s.ProxyServer = f.ProxyServer;
+    s.mnuRSSSearchItem = f.RecentSearches;
 }
 
 void Feeds::applySettings(const storage::SettingsData &s)
 {
-    RSSchkFullValue = s.RSSchkFullValue;
-    RSSchkHeadlineValue = s.RSSchkHeadlineValue;
-    RSSViewerOnTop = s.RSSViewerOnTop;
-    RSSViewerX = s.RSSViewerX;
-    RSSViewerY = s.RSSViewerY;
-    RSSViewerW = s.RSSViewerW;
-    RSSViewerH = s.RSSViewerH;
-    ProxyServer = s.ProxyServer;
+    FeedSettings f = settings();
+    f.RSSchkFullValue = s.RSSchkFullValue;
+    f.RSSchkHeadlineValue = s.RSSchkHeadlineValue;
+    f.RSSViewerOnTop = s.RSSViewerOnTop;
+    f.RSSViewerX = s.RSSViewerX;
+    f.RSSViewerY = s.RSSViewerY;
+    f.RSSViewerW = s.RSSViewerW;
+    f.RSSViewerH = s.RSSViewerH;
+    f.ProxyServer = s.ProxyServer;
     // A term the file leaves out keeps what the list holds.
-    for (size_t k = 0; k < m_recentSearches.size(); ++k)
-        if (s.mnuRSSSearchItem[k]) m_recentSearches[k] = s.mnuRSSSearchItem[k]->trimmed();
+    for (size_t k = 0; k < f.RecentSearches.size(); ++k)
+        if (s.mnuRSSSearchItem[k]) f.RecentSearches[k] = s.mnuRSSSearchItem[k]->trimmed();
+    m_settings.set(f);
     showRecentSearches();
+}
+
+void Feeds::setViewerPlace(const ui::WindowBounds &place)
+{
+    FeedSettings f = settings();
+    f.RSSViewerX = qint32(std::lround(place.left));
+    f.RSSViewerY = qint32(std::lround(place.top));
+    f.RSSViewerW = qint32(std::lround(place.width));
+    f.RSSViewerH = qint32(std::lround(place.height));
+    m_settings.set(f);
+}
+
+void Feeds::setViewerOnTop(bool onTop)
+{
+    FeedSettings f = settings();
+    f.RSSViewerOnTop = onTop ? 1 : 0;
+    m_settings.set(f);
+}
+
+void Feeds::setSearchBoxes(int full, int headline)
+{
+    FeedSettings f = settings();
+    f.RSSchkFullValue = full;
+    f.RSSchkHeadlineValue = headline;
+    m_settings.set(f);
+}
+
+void Feeds::setProxyServer(const QString &server)
+{
+    FeedSettings f = settings();
+    f.ProxyServer = server;
+    m_settings.set(f);
 }
 
 } // namespace feeds

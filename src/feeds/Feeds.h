@@ -2,6 +2,7 @@
 
 #include "feeds/LabelZel.h"
 #include "feeds/UserControl1.h"
+#include "feeds/core/FeedSettings.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
@@ -198,11 +199,16 @@ public:
     void applySettings(const storage::SettingsData &s);
     void resetToStartValues();
 
-    // Values the program keeps for the viewer and the search between runs.
-    qint32 RSSViewerX = 1000, RSSViewerY = 1000, RSSViewerW = 8295, RSSViewerH = 4665;
-    int RSSViewerOnTop = 0;
-    int RSSchkFullValue = 0, RSSchkHeadlineValue = 1;
-    QString ProxyServer;
+    // Values the program keeps for the viewer, the search and the proxy between runs; each
+    // change through the operations below is announced by settingsModel().
+    const FeedSettings &settings() const { return m_settings.values(); }
+    const FeedSettingsModel &settingsModel() const { return m_settings; }
+    // The viewer's place for its next opening, in twips, rounded to whole ones.
+    void setViewerPlace(const ui::WindowBounds &place);
+    void setViewerOnTop(bool onTop);
+    // The search window's boxes for its next opening.
+    void setSearchBoxes(int full, int headline);
+    void setProxyServer(const QString &server);
 
     // The reader a list shows: its feed slot's, or a detached window's own.
     const rss::clsReader *readerFor(const UserControl1 &list) const;
@@ -264,9 +270,7 @@ private:
     int m_focusedRSSGroup = -1;
     int m_hoveredHeadline = -1;
     int m_rssJumpIndex = 0;
-    // The recent search terms as the settings file keeps them: an empty one is no menu item;
-    // the first is the placeholder while none was searched.
-    std::array<std::optional<QString>, 10> m_recentSearches{QStringLiteral("[No recent search]")};
+    FeedSettingsModel m_settings;
     int m_downloads = 0;
     // The context of queued steps.
     QObject m_context;

@@ -53,7 +53,7 @@ void Feeds::startDownload(int k, int container, bool adding)
     d.adding = adding;
     rss::clsReader &reader = *m_readers[size_t(k)];
     // The proxy is read at each download.
-    reader.setProxyServer(ProxyServer);
+    reader.setProxyServer(settings().ProxyServer);
     reader.setDeadline(m_deadline);
     if (!reader.fetchFeed()) {
         finishDownload(k);
@@ -213,7 +213,7 @@ void Feeds::addErrorLines(UserControl1 &list)
 // blank entry are no terms.
 bool Feeds::NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const
 {
-    for (const std::optional<QString> &term : m_recentSearches) {
+    for (const std::optional<QString> &term : settings().RecentSearches) {
         if (!term || *term == NoRecentSearch || term->isEmpty()) continue;
         if (NewsFeed.HeadLine().contains(*term, Qt::CaseInsensitive) ||
             NewsFeed.Description().contains(*term, Qt::CaseInsensitive)) {

@@ -209,14 +209,14 @@ void Feeds::mnuRSSOpenWebsite_Click()
 void Feeds::mnuRSSSetProxy_Click()
 {
     m_window.EnableDisableTimerHide(false);
-    const std::optional<QString> answer =
-        sys::services().inputBox->askOrCancel(QStringLiteral("Proxy Server:"), ProxyServer);
+    const std::optional<QString> answer = sys::services().inputBox->askOrCancel(
+        QStringLiteral("Proxy Server:"), settings().ProxyServer);
     if (answer) {
         if (!answer->trimmed().isEmpty()) {
-            ProxyServer = *answer;
+            setProxyServer(*answer);
             m_ws.options().set(Option::RSSSetProxy, true);
         } else {
-            ProxyServer.clear();
+            setProxyServer(QString());
             m_ws.options().set(Option::RSSSetProxy, false);
         }
     }

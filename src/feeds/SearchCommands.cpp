@@ -16,8 +16,9 @@ void Feeds::mnuRSSSearch_Click()
 
 void Feeds::mnuRSSSearchItem_Click(int Index)
 {
-    if (Index < 0 || Index >= int(m_recentSearches.size())) return;
-    const std::optional<QString> &term = m_recentSearches[size_t(Index)];
+    const auto &terms = settings().RecentSearches;
+    if (Index < 0 || Index >= int(terms.size())) return;
+    const std::optional<QString> &term = terms[size_t(Index)];
     if (!term || *term == NoRecentSearch) return;
     openSearch(*term);
 }
@@ -28,8 +29,8 @@ void Feeds::openSearch(const QString &term)
     {
         frmRSSSearch search(*this);
         search.Load();
-        search.chkFull.setValue(RSSchkFullValue);
-        search.chkHeadline.setValue(RSSchkHeadlineValue);
+        search.chkFull.setValue(settings().RSSchkFullValue);
+        search.chkHeadline.setValue(settings().RSSchkHeadlineValue);
         ui::SetOnTop(&search, true, false, false);
         if (!term.isEmpty()) search.txtSearch.setText(term);
         search.Show(forms::vbModal, &m_window.form());
@@ -41,7 +42,7 @@ void Feeds::openSearch(const QString &term)
 QStringList Feeds::recentSearches() const
 {
     QStringList terms;
-    for (const std::optional<QString> &term : m_recentSearches)
+    for (const std::optional<QString> &term : settings().RecentSearches)
         if (term) terms << *term;
     return terms;
 }
@@ -49,11 +50,12 @@ QStringList Feeds::recentSearches() const
 void Feeds::showRecentSearches()
 {
     forms::MenuArray &items = m_window.windowMenus().mnuRSSSearchItem;
+    const auto &terms = settings().RecentSearches;
     // The first item stays, as the menu's own.
-    for (int k = int(m_recentSearches.size()) - 1; k > 0; --k)
-        if (!m_recentSearches[size_t(k)] && items.exists(k)) items.Unload(k);
-    for (int k = 0; k < int(m_recentSearches.size()); ++k) {
-        const std::optional<QString> &term = m_recentSearches[size_t(k)];
+    for (int k = int(terms.size()) - 1; k > 0; --k)
+        if (!terms[size_t(k)] && items.exists(k)) items.Unload(k);
+    for (int k = 0; k < int(terms.size()); ++k) {
+        const std::optional<QString> &term = terms[size_t(k)];
         if (!term) continue;
         forms::MenuItem &item = items.exists(k) ? items[k] : items.Load(k);
         item.Caption = *term;
@@ -65,8 +67,10 @@ void Feeds::showRecentSearches()
 void Feeds::rememberSearch(const QString &term)
 {
     const QStringList terms = withRecentSearch(recentSearches(), term);
-    for (qsizetype k = 0; k < terms.size() && k < qsizetype(m_recentSearches.size()); ++k)
-        m_recentSearches[size_t(k)] = terms.at(k);
+    FeedSettings f = settings();
+    for (qsizetype k = 0; k < terms.size() && k < qsizetype(f.RecentSearches.size()); ++k)
+        f.RecentSearches[size_t(k)] = terms.at(k);
+    m_settings.set(f);
     showRecentSearches();
 }
 
@@ -75,7 +79,9 @@ void Feeds::mnuClearRecentSearchTerms_Click()
     m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Clear the Recent Search Terms list?"),
                     sys::vbYesNo | sys::vbExclamation, QStringLiteral("Quillfern")) == sys::vbYes) {
-        m_recentSearches = {NoRecentSearch};
+        FeedSettings f = settings();
+        f.RecentSearches = {NoRecentSearch};
+        m_settings.set(f);
         showRecentSearches();
     }
     m_ws.changes().changed();

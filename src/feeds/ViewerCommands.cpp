@@ -7,8 +7,6 @@
 #include "rss/clsReader.h"
 #include "ui/Screens.h"
 
-#include <cmath>
-
 namespace feeds {
 
 frmRSSView *Feeds::viewer()
@@ -18,8 +16,9 @@ frmRSSView *Feeds::viewer()
 
 ui::WindowBounds Feeds::viewerPlace(const ui::ScreenList &now) const
 {
-    const ui::WindowBounds kept{double(RSSViewerX), double(RSSViewerY), double(RSSViewerW),
-                                double(RSSViewerH)};
+    const FeedSettings &f = settings();
+    const ui::WindowBounds kept{double(f.RSSViewerX), double(f.RSSViewerY), double(f.RSSViewerW),
+                                double(f.RSSViewerH)};
     return ui::keepReachable(kept, now, now, false, 0).bounds;
 }
 
@@ -29,11 +28,7 @@ void Feeds::KeepViewerOnScreen(const ui::ScreenList &now)
         ui::keepOnScreen(*v, now);
         return;
     }
-    const ui::WindowBounds place = viewerPlace(now);
-    RSSViewerX = qint32(std::lround(place.left));
-    RSSViewerY = qint32(std::lround(place.top));
-    RSSViewerW = qint32(std::lround(place.width));
-    RSSViewerH = qint32(std::lround(place.height));
+    setViewerPlace(viewerPlace(now));
 }
 
 // Opens on the feed of FocusedRSSGroup at its underlined headline (the first when none).

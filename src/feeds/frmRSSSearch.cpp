@@ -90,8 +90,7 @@ void frmRSSSearch::Form_KeyDown(int &KeyCode, int)
 // The boxes' values are kept for the next opening, the term for the recent list.
 void frmRSSSearch::Form_Unload(int &)
 {
-    m_feeds.RSSchkFullValue = chkFull.Value();
-    m_feeds.RSSchkHeadlineValue = chkHeadline.Value();
+    m_feeds.setSearchBoxes(chkFull.Value(), chkHeadline.Value());
     const QString term = txtSearch.Text().trimmed();
     txtSearch.setText(term);
     m_feeds.rememberSearch(term);

@@ -16,8 +16,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include <cmath>
-
 namespace feeds {
 
 namespace {
@@ -179,7 +177,7 @@ frmRSSView::frmRSSView(Feeds &feeds)
 
 void frmRSSView::Form_Load()
 {
-    if (m_feeds.RSSViewerOnTop == 1) cmdOnTop_Click();
+    if (m_feeds.settings().RSSViewerOnTop == 1) cmdOnTop_Click();
     // Kept on screens that are gone, it opens on the present ones.
     const ui::WindowBounds place = m_feeds.viewerPlace(ui::presentScreens());
     Move(place.left, place.top, place.width, place.height);
@@ -214,12 +212,9 @@ void frmRSSView::Form_KeyDown(int &KeyCode, int)
 // the place it had before.
 void frmRSSView::Form_Unload(int &)
 {
-    m_feeds.RSSViewerOnTop = pinned() ? 1 : 0;
+    m_feeds.setViewerOnTop(pinned());
     if (WindowState() != forms::vbNormal) return;
-    m_feeds.RSSViewerH = qint32(std::lround(Height()));
-    m_feeds.RSSViewerW = qint32(std::lround(Width()));
-    m_feeds.RSSViewerY = qint32(std::lround(Top()));
-    m_feeds.RSSViewerX = qint32(std::lround(Left()));
+    m_feeds.setViewerPlace({Left(), Top(), Width(), Height()});
 }
 
 int frmRSSView::headlineCount() const
@@ -232,7 +227,8 @@ int frmRSSView::headlineCount() const
 void frmRSSView::DisplayRSS()
 {
     std::optional<rss::FeedRequestOptions> images;
-    if (const std::optional<QNetworkProxy> proxy = rss::proxyForSetting(m_feeds.ProxyServer)) {
+    if (const std::optional<QNetworkProxy> proxy =
+            rss::proxyForSetting(m_feeds.settings().ProxyServer)) {
         images.emplace();
         images->proxy = *proxy;
         images->deadline = m_feeds.feedDeadline();

@@ -19,7 +19,7 @@ TEST_F(WorkspaceFrame, LoadSetsTheStartValues)
     EXPECT_EQ(state.DockingColor, 0xFF0000);
     EXPECT_EQ(state.ExpandedContainer, -1);
     EXPECT_EQ(state.LastClickX, 600);
-    EXPECT_EQ(ws.feeds().RSSViewerW, 8295);
+    EXPECT_EQ(ws.feeds().settings().RSSViewerW, 8295);
     EXPECT_EQ(main->picBack.BackColor(), 0);
     EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerHide.Enabled());

@@ -8,6 +8,7 @@
 #include "support/WhenShown.h"
 #include "support/WorkspaceTest.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -145,4 +146,24 @@ TEST_F(AppearancePaths, AThemeChosenInTheDialogAndOkRecolourTheWorkspace)
     EXPECT_EQ(themes, QStringList{"NIGHT"});
     EXPECT_EQ(main->picBack.BackColor(), 0x808000);
     EXPECT_EQ(saves(), 1);
+}
+
+// An icon size typed in the dialog and OK clicked: the workspace takes it and announces it once.
+TEST_F(AppearancePaths, AnIconSizeTypedInTheDialogIsAnnounced)
+{
+    // The dialog gives the button set's name back in capitals: from there only the size changes.
+    ws.state().setButtonSet(ws.state().ButtonSet.toUpper());
+    QSignalSpy announced(&ws.state(), &app::AppState::settingsChanged);
+    WhenShown<appearance::frmProperties> shown([&](appearance::frmProperties &f) {
+        QWidget *box = f.txtIconSize.widget();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "24");
+        QTest::mouseClick(f.OKButton.widget(), Qt::LeftButton);
+    });
+    ASSERT_NO_FATAL_FAILURE(
+        menuinput::workspaceCommand(*main, nullptr, QKeyCombination(Qt::Key_F4), 3000, 2000));
+    ASSERT_TRUE(shown.finish());
+    EXPECT_EQ(ws.state().LargeIconSize, 24);
+    EXPECT_EQ(announced.count(), 1);
 }

@@ -69,7 +69,8 @@ TEST_F(FeedCommandPaths, TheFeedSettingsChosenFromTheBackgroundMenu)
         {"Proxy Server", [&] { fakes.inputBox.answer("proxy.example:3128"); },
          [&] {
              return fakes.inputBox.prompts == QStringList{"Proxy Server:"} &&
-                    f().ProxyServer == "proxy.example:3128" && main->mnuRSSSetProxy.Checked;
+                    f().settings().ProxyServer == "proxy.example:3128" &&
+                    main->mnuRSSSetProxy.Checked;
          }},
     };
     for (const auto &t : table) {

@@ -60,5 +60,5 @@ TEST(FeedMenusX11, TheRssButtonsRowsAndTheProxyPromptTakeRealClicksAndKeys)
     ASSERT_TRUE(typed.finish());
     EXPECT_EQ(prompt, "Proxy Server:");
     EXPECT_TRUE(waitFor([&] { return main.mnuRSSSetProxy.Checked; }, kLoadedMachineMs));
-    EXPECT_EQ(s.ws().feeds().ProxyServer, "proxy.example:3128");
+    EXPECT_EQ(s.ws().feeds().settings().ProxyServer, "proxy.example:3128");
 }

@@ -402,9 +402,9 @@ TEST_F(Viewer, OpenClosesAnUnpinnedViewerAndLeavesAPinnedOne)
     click(v().cmdOpen);
     EXPECT_EQ(TestAccess::viewer(f()), nullptr);
     // Its place and pin are kept for the next opening.
-    EXPECT_EQ(f().RSSViewerOnTop, 0);
-    EXPECT_EQ(f().RSSViewerX, 1500);
-    EXPECT_EQ(f().RSSViewerW, 9000);
+    EXPECT_EQ(f().settings().RSSViewerOnTop, 0);
+    EXPECT_EQ(f().settings().RSSViewerX, 1500);
+    EXPECT_EQ(f().settings().RSSViewerW, 9000);
 }
 
 // The viewer's Open takes a relative link from the feed's address too.
@@ -422,10 +422,7 @@ TEST_F(Viewer, OpenTakesARelativeLinkFromTheFeedsAddress)
 // the present screen at its kept size.
 TEST_F(Viewer, APlaceKeptBeyondThePresentScreenOpensOnIt)
 {
-    f().RSSViewerX = 25000;
-    f().RSSViewerY = 1000;
-    f().RSSViewerW = 8295;
-    f().RSSViewerH = 6000;
+    f().setViewerPlace({25000, 1000, 8295, 6000});
     clickOn(0);
     ASSERT_NE(TestAccess::viewer(f()), nullptr);
     EXPECT_EQ(v().Left(), 19200 - 8295);

@@ -96,13 +96,13 @@ TEST_F(Refresh, EveryFailureLeavesTheFeedReadyForTheNextRefresh)
          [&] { TestAccess::setOnlineCheck(f(), [] { return false; }); }},
         {"not a web address", [] { return QStringLiteral("ftp://files.example/f"); }, {}},
         {"an unusable proxy", [&] { return server.url("/news"); },
-         [&] { f().ProxyServer = "socks5://proxy.example:1080"; }},
+         [&] { f().setProxyServer("socks5://proxy.example:1080"); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
         TestAccess::setOnlineCheck(f(), [] { return true; });
         TestAccess::setFeedDeadline(f(), std::chrono::milliseconds(3000));
-        f().ProxyServer.clear();
+        f().setProxyServer(QString());
         serve("/news", numbered(3));
         if (k.before) k.before();
         const int n = addFeed(k.address(), 600, 200, true);

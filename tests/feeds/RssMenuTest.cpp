@@ -41,7 +41,7 @@ TEST_F(RssMenu, ABlankProxyRemovesItCancelKeepsIt)
         else
             fakes.inputBox.cancel();
         main->mnuRSSSetProxy.Click();
-        EXPECT_EQ(f().ProxyServer, s.proxy);
+        EXPECT_EQ(f().settings().ProxyServer, s.proxy);
         EXPECT_EQ(main->mnuRSSSetProxy.Checked, s.checked);
         EXPECT_EQ(tempSaves, ++saves);
         EXPECT_TRUE(main->TimerHide.Enabled());
@@ -59,13 +59,13 @@ TEST_F(RssMenu, EachDownloadGoesThroughTheProxyOfTheMoment)
             if (all[i].requestLine.contains("/news")) return all[i].requestLine;
         return QByteArray();
     };
-    f().ProxyServer = server.hostAndPort();
+    f().setProxyServer(server.hostAndPort());
     qsizetype before = server.requests().size();
     f().RefreshRSS(slotOf(feed), feed);
     ASSERT_TRUE(settle());
     EXPECT_EQ(feedRequest(before), "GET " + server.url("/news").toUtf8() + " HTTP/1.1");
 
-    f().ProxyServer.clear();
+    f().setProxyServer(QString());
     before = server.requests().size();
     f().RefreshRSS(slotOf(feed), feed);
     ASSERT_TRUE(settle());

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -54,10 +55,34 @@ TEST_F(Search, TypingSearchesTheTitlesAndTheBoxesChooseWhatIsSearched)
                        "\r\n*** Harbour ***\r\n");
     EXPECT_EQ(checkedCaption, "Results: 2") << "the description of Ferry matches too";
     // Closing keeps the boxes and the term.
-    EXPECT_EQ(f().RSSchkFullValue, 1);
-    EXPECT_EQ(f().RSSchkHeadlineValue, 1);
+    EXPECT_EQ(f().settings().RSSchkFullValue, 1);
+    EXPECT_EQ(f().settings().RSSchkHeadlineValue, 1);
     EXPECT_EQ(recent(), QStringList{"APPLE"});
     EXPECT_TRUE(main->TimerHide.Enabled());
+}
+
+// Ticking "full text" and closing keeps the box for the next opening and announces it once;
+// closing with the boxes as they were announces nothing.
+TEST_F(Search, TickingFullTextAnnouncesTheKeptBoxes)
+{
+    QSignalSpy announced(&f().settingsModel(), &feeds::FeedSettingsModel::settingsChanged);
+    {
+        WhenShown<frmRSSSearch> ticked([&](frmRSSSearch &s) {
+            QTest::mouseClick(s.chkFull.widget(), Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape);
+        });
+        main->mnuRSSSearch.Click();
+        ASSERT_TRUE(ticked.finish());
+    }
+    EXPECT_EQ(f().settings().RSSchkFullValue, 1);
+    EXPECT_EQ(announced.count(), 1);
+
+    WhenShown<frmRSSSearch> untouched(
+        [&](frmRSSSearch &s) { QTest::keyClick(s.txtSearch.widget(), Qt::Key_Escape); });
+    main->mnuRSSSearch.Click();
+    ASSERT_TRUE(untouched.finish());
+    EXPECT_EQ(f().settings().RSSchkFullValue, 1);
+    EXPECT_EQ(announced.count(), 1);
 }
 
 TEST_F(Search, ARecentTermSearchesAgainAndTheListKeepsTermsAsTyped)

@@ -15,6 +15,7 @@
 #include "ui/ShellIcon.h"
 #include "ui/core/ScreenRules.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPoint>
@@ -111,7 +112,8 @@ public:
     // --- what other subsystems do to container g's controls
     // The body's top-left corner to (x, y) in its holder.
     void placeContainer(int g, double x, double y);
-    // The body moves into holder (another container's inner area or the workspace surface).
+    // The body moves into holder (another container's inner area or the workspace surface),
+    // its Left and Top now relative to it.
     void moveContainerInto(int g, forms::Holder &holder);
     // The inner area, as the holder that other subsystems place their controls and drops in.
     forms::Holder &innerArea(int g);
@@ -333,6 +335,13 @@ public:
     void unwirePeers();
 
 private:
+    // The body of g goes into container parent's inner area (-1: onto the workspace surface),
+    // keeping its Left and Top numbers. Refused where g would hold itself.
+    void setParentContainer(int g, int parent);
+    // Where a body with that ParentIndex lies.
+    forms::Holder &holderOf(int parent);
+    // The holders the last loaded container files name, by slot, until the nesting is restored.
+    QHash<int, int> m_parentsFromFiles;
     // Tests set a control's state up directly.
     friend struct ::ContainersTestAccess;
 

@@ -238,7 +238,11 @@ public:
     double ResizeStartX = 0, ResizeStartY = 0; // the cursor at the press, twips
     void BeginResize(forms::Control &Obj);
     void UpdateResizeCursor(forms::Control &Obj, double X, double Y);
+    // A container's body: its record takes the new frame.
     void EndResize(forms::Control &Obj);
+    // Any other frame (a picture's), which lay at before at the press: the frame the resize
+    // makes of it, for its owner to take; nothing when no resize was on.
+    std::optional<FrameRect> EndResize(forms::Control &Obj, const FrameRect &before);
 
     // --- align and match size: the selected containers follow CurrentContainer
     void mnuSetContainerLeft_Click();
@@ -379,6 +383,11 @@ private:
     bool resizeRefused(const forms::Control &Obj) const;
     void showResizeBand();
     void hideResizeBand();
+    // Ends the resize of Obj, which lay at before at the press: the frame the pointer makes of
+    // it, kept inside the holder; nothing when no resize was on. negative: a side of it, or of
+    // the frame before the holder's clamps, came out below zero.
+    std::optional<FrameRect> finishResize(forms::Control &Obj, const FrameRect &before,
+                                          bool &negative);
     // Selected for the align commands: a bold title on a visible body.
     bool isSelected(int Index) const;
     void alignSelected(bool Left, const QString &Caption);

@@ -49,7 +49,7 @@ struct Workspace {
             c.NewGroup(-1);
             const int n = records.ContainerCount - 1;
             // On the workspace surface, as the containers a workspace loads.
-            c.Group[n].setContainer(main.picBack);
+            c.moveContainerInto(n, main.picBack);
             c.Group[n].ZOrder(0);
             c.setColors(n, 0x290700, 0xFFFFFF);
             c.SetColors(n, 0x290700);

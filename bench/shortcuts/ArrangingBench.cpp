@@ -50,7 +50,7 @@ struct Workspace {
         containers::Containers &c = ws.containers();
         c.NewGroup(-1);
         // On the workspace surface, as the containers a workspace loads.
-        c.Group[0].setContainer(main.picBack);
+        c.moveContainerInto(0, main.picBack);
         c.setBodyGeometry(0, 200, 200, 19000, 14000);
         TestAccess::SetObjectRelativeSize(c, 0);
         static const char *const kinds[] = {".txt", ".pdf", ".png", ".html", ".odt"};

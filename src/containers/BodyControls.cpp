@@ -50,6 +50,9 @@ void Containers::showRecord(int Index)
         return;
     const ContainerInfo &r = m_records[Index];
     forms::PictureBox &g = Group[Index];
+    // Into the holder first: its Left and Top are the record's in the new holder.
+    forms::Holder &holder = holderOf(r.ParentIndex);
+    if (g.Container() != &holder) g.setContainer(holder);
     if (g.Left() != r.Left || g.Top() != r.Top || g.Width() != r.Width || g.Height() != r.Height)
         g.Move(r.Left, r.Top, r.Width, r.Height);
     forms::Label &title = lblName[Index];
@@ -76,7 +79,27 @@ void Containers::txtNote_Change(int Index)
 
 void Containers::moveContainerInto(int g, forms::Holder &holder)
 {
-    if (Group.exists(g)) Group[g].setContainer(holder);
+    if (&holder == &m_window.surface()) return setParentContainer(g, -1);
+    const app::ItemAt around = app::itemOf(m_ws, &holder);
+    if (around.is(app::ItemKind::Container)) setParentContainer(g, around.index);
+}
+
+void Containers::setParentContainer(int g, int parent)
+{
+    if (!Group.exists(g) || g >= m_records.count()) return;
+    if (parent != -1 && (!grpBorder.exists(parent) || parent >= m_records.count())) return;
+    // Never into itself or a container it holds.
+    for (int q = parent, steps = 0; q != -1 && steps < m_records.count(); ++steps) {
+        if (q == g) return;
+        q = m_records[q].ParentIndex;
+    }
+    m_records.edit(g)->ParentIndex = static_cast<qint16>(parent);
+}
+
+forms::Holder &Containers::holderOf(int parent)
+{
+    if (parent >= 0 && grpBorder.exists(parent)) return grpBorder[parent];
+    return m_window.surface();
 }
 
 forms::Holder &Containers::innerArea(int g)

@@ -58,13 +58,14 @@ Containers::collectContainers(QList<const forms::Holder *> &holders)
         c.IsRSS = r.IsRSS;
         // A container kept from a deleted one goes into the nearest holder that is written, at
         // the place where it lay, so that the next start shows it there.
-        int holder = parentContainer(i);
+        int holder = r.ParentIndex;
         QPointF at(r.Left, r.Top);
-        for (int steps = 0; holder != -1 && !fileNumber.contains(holder) && steps <= Group.UBound();
+        for (int steps = 0; holder >= 0 && holder < m_records.count() &&
+                            !fileNumber.contains(holder) && steps <= Group.UBound();
              ++steps) {
             at += QPointF(InnerAreaLeft + m_records[holder].Left,
                           InnerAreaTop + m_records[holder].Top);
-            holder = parentContainer(holder);
+            holder = m_records[holder].ParentIndex;
         }
         c.parent = static_cast<qint16>(fileNumber.value(holder, -1));
         c.name = r.Name;
@@ -137,7 +138,7 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     const int n = m_ws.records().ContainerCount - 1;
     if (n < before || !exists(n)) return;
     // Until the nesting is restored every container lies on the workspace.
-    if (!onWorkspace(n)) Group[n].setContainer(m_window.surface());
+    setParentContainer(n, -1);
     Group[n].ZOrder(0);
 
     setName(n, c.name);

@@ -15,6 +15,7 @@
 #include "ui/ShellIcon.h"
 #include "ui/core/ScreenRules.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QPoint>
@@ -111,7 +112,8 @@ public:
     // --- what other subsystems do to container g's controls
     // The body's top-left corner to (x, y) in its holder.
     void placeContainer(int g, double x, double y);
-    // The body moves into holder (another container's inner area or the workspace surface).
+    // The body moves into holder (another container's inner area or the workspace surface),
+    // its Left and Top now relative to it.
     void moveContainerInto(int g, forms::Holder &holder);
     // The inner area, as the holder that other subsystems place their controls and drops in.
     forms::Holder &innerArea(int g);
@@ -236,7 +238,11 @@ public:
     double ResizeStartX = 0, ResizeStartY = 0; // the cursor at the press, twips
     void BeginResize(forms::Control &Obj);
     void UpdateResizeCursor(forms::Control &Obj, double X, double Y);
+    // A container's body: its record takes the new frame.
     void EndResize(forms::Control &Obj);
+    // Any other frame (a picture's), which lay at before at the press: the frame the resize
+    // makes of it, for its owner to take; nothing when no resize was on.
+    std::optional<FrameRect> EndResize(forms::Control &Obj, const FrameRect &before);
 
     // --- align and match size: the selected containers follow CurrentContainer
     void mnuSetContainerLeft_Click();
@@ -333,6 +339,13 @@ public:
     void unwirePeers();
 
 private:
+    // The body of g goes into container parent's inner area (-1: onto the workspace surface),
+    // keeping its Left and Top numbers. Refused where g would hold itself.
+    void setParentContainer(int g, int parent);
+    // Where a body with that ParentIndex lies.
+    forms::Holder &holderOf(int parent);
+    // The holders the last loaded container files name, by slot, until the nesting is restored.
+    QHash<int, int> m_parentsFromFiles;
     // Tests set a control's state up directly.
     friend struct ::ContainersTestAccess;
 
@@ -370,6 +383,11 @@ private:
     bool resizeRefused(const forms::Control &Obj) const;
     void showResizeBand();
     void hideResizeBand();
+    // Ends the resize of Obj, which lay at before at the press: the frame the pointer makes of
+    // it, kept inside the holder; nothing when no resize was on. negative: a side of it, or of
+    // the frame before the holder's clamps, came out below zero.
+    std::optional<FrameRect> finishResize(forms::Control &Obj, const FrameRect &before,
+                                          bool &negative);
     // Selected for the align commands: a bold title on a visible body.
     bool isSelected(int Index) const;
     void alignSelected(bool Left, const QString &Caption);

@@ -211,14 +211,13 @@ bool Containers::isShrunk(int Index) const
 
 int Containers::parentContainer(int Index) const
 {
-    if (!Group.exists(Index)) return -1;
-    const app::ItemAt around = app::itemOf(m_ws, Group[Index].Container());
-    return around.is(app::ItemKind::Container) ? around.index : -1;
+    if (!Group.exists(Index) || Index >= m_records.count()) return -1;
+    return m_records[Index].ParentIndex;
 }
 
 bool Containers::onWorkspace(int Index) const
 {
-    return Group.exists(Index) && Group[Index].Container() == &m_window.surface();
+    return Group.exists(Index) && Index < m_records.count() && m_records[Index].ParentIndex == -1;
 }
 
 double Containers::parentWidth(int Index) const
@@ -265,6 +264,8 @@ void Containers::NewGroup(int groupContainer)
         rename.setText(QStringLiteral("Container"));
         // The new controls copied slot 0's look, its colours included.
         auto r = m_records.edit(n);
+        // The body was made where the first container's lies.
+        r->ParentIndex = m_records[0].ParentIndex;
         r->Name = QStringLiteral("Container");
         r->Note.clear();
         r->BackColor = m_records[0].BackColor;
@@ -297,12 +298,14 @@ void Containers::NewGroup(int groupContainer)
     {
         auto r = m_records.edit(n);
         r->HiddenByTag = false;
-        r->ParentIndex = static_cast<qint16>(groupContainer);
         r->CopyPath.clear();
         r->RefreshOnExpand = false;
         r->Detached = false;
         r->NoteOn = false;
     }
+    // The holder a container file names waits until every file is loaded.
+    m_parentsFromFiles.remove(n);
+    if (groupContainer != -1) m_parentsFromFiles.insert(n, groupContainer);
     m_ws.records().ContainerCount.set(n + 1);
 }
 
@@ -354,7 +357,7 @@ void Containers::placeNewContainer(int n)
     setColors(n, m_state.ContainerFor, m_state.ContainerLabel);
     SetColors(n, m_state.ContainerFor);
     Group[n].ZOrder(0);
-    Group[n].setContainer(m_window.surface());
+    setParentContainer(n, -1);
     m_state.CurrentContainer = n;
     SetObjectRelativeSize(n);
 }

@@ -65,8 +65,8 @@ bool Containers::mayDetach(int Index)
     if (!m_ws.options().value(Option::CaptureContainers)) return true;
     // A nested container stays in its parent's inner area after it was deleted (hidden), so
     // its parent stays refused.
-    for (int i = 0; i <= Group.UBound(); ++i) {
-        if (!Group.exists(i) || Group[i].Container() != &grpBorder[Index]) continue;
+    for (int i = 0; i <= Group.UBound() && i < m_records.count(); ++i) {
+        if (!Group.exists(i) || m_records[i].ParentIndex != Index) continue;
         return refuse("The option to detach containers that include other nested containers is "
                       "currently not available");
     }

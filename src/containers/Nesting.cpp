@@ -2,6 +2,8 @@
 
 #include "app/Workspace.h"
 
+#include <utility>
+
 using app::Option;
 
 namespace containers {
@@ -82,7 +84,7 @@ void Containers::mnuCaptureContainers_Click()
             if (!exists(i) || !Group[i].Visible() || onWorkspace(i)) continue;
             const QPointF at = surfacePosition(Group[i]);
             placeContainer(i, at.x(), at.y());
-            Group[i].setContainer(m_window.surface());
+            setParentContainer(i, -1);
         }
     } else {
         options.set(Option::CaptureContainers, true);
@@ -95,9 +97,10 @@ void Containers::mnuCaptureContainers_Click()
 // container itself or one of its own descendants leaves it on the workspace.
 void Containers::RestoreNestedContainers()
 {
+    const QHash<int, int> parents = std::exchange(m_parentsFromFiles, {});
     const int count = m_records.count();
     for (int i = 0; i < count; ++i) {
-        const int p = m_records[i].ParentIndex;
+        const int p = parents.value(i, -1);
         if (p == -1 || p == i || !exists(i) || !exists(p)) continue;
         bool loop = false;
         for (int q = p, steps = 0; q >= 0 && q < count && steps <= count; ++steps) {
@@ -105,9 +108,9 @@ void Containers::RestoreNestedContainers()
                 loop = true;
                 break;
             }
-            q = m_records[q].ParentIndex;
+            q = parents.value(q, -1);
         }
-        if (!loop) Group[i].setContainer(grpBorder[p]);
+        if (!loop) setParentContainer(i, p);
     }
 }
 

@@ -63,7 +63,7 @@ void Containers::mnuHideNote_Click()
 // on.
 void Containers::keepNewNoteInView(int Index)
 {
-    if (!exists(Index) || Group[Index].Container() != &m_window.surface()) return;
+    if (!exists(Index) || !onWorkspace(Index)) return;
     const ContainerInfo &g = m_records[Index];
     const forms::PictureBox &surface = m_window.surfaceBox();
     double left = g.Left, top = g.Top;

@@ -23,11 +23,6 @@ QPoint cursorPos()
     return sys::services().cursor->pos();
 }
 
-FrameRect frameOf(const forms::Control &Obj)
-{
-    return {Obj.Left(), Obj.Top(), Obj.Width(), Obj.Height()};
-}
-
 } // namespace
 
 void Containers::Group_MouseDown(int Index, int Button, int Shift, double X, double Y)
@@ -103,10 +98,14 @@ void Containers::BeginResize(forms::Control &Obj)
     ResizeStartY = ResizePoint.y() * forms::Screen::TwipsPerPixelY();
 }
 
-void Containers::EndResize(forms::Control &Obj)
+// The frame the released pointer makes of before, pulled back inside the holder; nothing when
+// no resize was on. negative: a pointer dragged past the opposite edge, or a holder too small
+// for the clamps, left a negative size.
+std::optional<FrameRect> Containers::finishResize(forms::Control &Obj, const FrameRect &before,
+                                                  bool &negative)
 {
-    if (!ResizeActive) return;
-    const FrameRect before = frameOf(Obj);
+    negative = false;
+    if (!ResizeActive) return std::nullopt;
     Obj.setMousePointer(forms::vbDefault);
     ResizeActive = false;
     hideResizeBand();
@@ -119,36 +118,51 @@ void Containers::EndResize(forms::Control &Obj)
     if (forms::Holder *holder = Obj.Container())
         if (const forms::Control *around = holder->asControl())
             kept = keptInHolder(moved, around->Width(), around->Height());
-    const bool body = isBody(Obj);
+    const auto below = [](const FrameRect &f) { return f.width < 0 || f.height < 0; };
+    negative = below(moved) || below(kept);
+    return kept;
+}
+
+// A negative size leaves the frame as it was, in place and in size.
+std::optional<FrameRect> Containers::EndResize(forms::Control &Obj, const FrameRect &before)
+{
+    bool negative = false;
+    const std::optional<FrameRect> frame = finishResize(Obj, before, negative);
+    if (frame && negative) return before;
+    return frame;
+}
+
+// A container's body takes its frame through its record.
+void Containers::EndResize(forms::Control &Obj)
+{
     const int Index = Obj.Index();
-    // A container's body takes its frame through its record.
-    const auto moveTo = [&](forms::Control &Obj, const FrameRect &f) {
-        if (body)
-            setBodyGeometry(Index, f.left, f.top, f.width, f.height);
-        else
-            Obj.Move(f.left, f.top, f.width, f.height);
+    if (!exists(Index)) return;
+    const ContainerInfo &r = m_records[Index];
+    const FrameRect before{r.Left, r.Top, r.Width, r.Height};
+    bool negative = false;
+    const std::optional<FrameRect> frame = finishResize(Obj, before, negative);
+    if (!frame) return;
+    const auto moveTo = [&](const FrameRect &f) {
+        setBodyGeometry(Index, f.left, f.top, f.width, f.height);
     };
-    // A pointer dragged past the opposite edge, or a holder too small for the clamps, would
-    // leave a negative size: the frame stays as it was, in place and in size.
-    auto negative = [](const FrameRect &f) { return f.width < 0 || f.height < 0; };
-    if (negative(moved) || negative(kept)) {
-        moveTo(Obj, before);
-        if (body) SetObjectRelativeSize(Index);
+    if (negative) {
+        moveTo(before);
+        SetObjectRelativeSize(Index);
         return;
     }
-    moveTo(Obj, kept);
-    if (!body || !exists(Index)) return;
+    moveTo(*frame);
+    if (!exists(Index)) return;
 
-    if (kept.width < MinimumContainerSize || kept.height < MinimumContainerSize) {
+    if (frame->width < MinimumContainerSize || frame->height < MinimumContainerSize) {
         m_window.flashGroup(Index);
-        moveTo(Obj, before);
+        moveTo(before);
     }
     SetObjectRelativeSize(Index);
     PositionContainerTitle(false, Index);
     {
-        auto r = m_records.edit(Index);
-        r->OldWidth = roundLong(r->Width);
-        r->OldHeight = roundLong(r->Height);
+        auto e = m_records.edit(Index);
+        e->OldWidth = roundLong(e->Width);
+        e->OldHeight = roundLong(e->Height);
     }
     m_ws.changes().changed();
 }

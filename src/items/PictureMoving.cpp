@@ -169,16 +169,11 @@ void Pictures::picPlaceholder_MouseDown(int Index, int Button, int Shift, double
 void Pictures::picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index)) return;
-    const forms::PictureBox &frame = m_picPlaceholder[Index];
-    // The containers' sizing works on the frame itself: what it made of it becomes the record.
-    m_ws.containers().EndResize(m_picPlaceholder[Index]);
-    {
-        auto r = m_pictureList.edit(Index);
-        r->Left = frame.Left();
-        r->Top = frame.Top();
-        r->Width = frame.Width();
-        r->Height = frame.Height();
-    }
+    // The containers' sizing works out the new frame from the record's; the record takes it.
+    const PictureInfo &r = m_pictureList[Index];
+    if (const auto frame = m_ws.containers().EndResize(m_picPlaceholder[Index],
+                                                       {r.Left, r.Top, r.Width, r.Height}))
+        setFrameGeometry(Index, frame->left, frame->top, frame->width, frame->height);
     fitImageToFrame(Index);
     m_ws.changes().changed();
 }
@@ -187,6 +182,16 @@ void Pictures::picPlaceholder_MouseUp(int Index, int Button, int Shift, double X
 void Pictures::moveFrameInto(int Index, forms::Holder &holder)
 {
     if (exists(Index)) m_pictureList.edit(Index)->Container = containerIndexOf(holder);
+}
+
+void Pictures::setFrameGeometry(int Index, double Left, double Top, double Width, double Height)
+{
+    if (!exists(Index)) return;
+    auto r = m_pictureList.edit(Index);
+    r->Left = Left;
+    r->Top = Top;
+    r->Width = Width;
+    r->Height = Height;
 }
 
 void Pictures::placeFrame(int Index, double X, double Y)

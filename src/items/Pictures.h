@@ -138,6 +138,8 @@ private:
     // of `natural` pixels is too large to decode.
     bool emptyFace(int Index, QSize natural);
     bool exists(int Index) const;
+    // The frame's place and size in its holder: the record, which the frame follows.
+    void setFrameGeometry(int Index, double Left, double Top, double Width, double Height);
     // The image always fills the frame but for its border; never a negative size.
     void fitImageToFrame(int Index);
     void showMenu(int Index, bool reminder, bool locked);

@@ -64,7 +64,7 @@ TEST_F(BackgroundMouse, TheBandSelectsWholeContainersOnTheWorkspace)
     c().setBodyGeometry(inside, 1000, 1000, 4000, 3500);
     TestAccess::SetObjectRelativeSize(c(), inside);
     const int nested = add(16000, 1000);
-    c().Group[nested].setContainer(c().grpBorder[inside]);
+    c().moveContainerInto(nested, c().innerArea(inside));
     c().setBodyGeometry(nested, 100, 400, 1000, 1000);
     c().Group[hidden].setVisible(false);
     ws.records().containers.edit(hidden)->Deleted = true;

@@ -144,7 +144,7 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     w.ws.records().containers.edit(1)->DetachedX = 1200;
     c.Group[2].setVisible(false);
     w.ws.records().containers.edit(2)->HiddenByTag = true;
-    c.Group[4].setContainer(c.grpBorder[3]);
+    c.moveContainerInto(4, c.innerArea(3));
     c.placeContainer(4, 100, 700);
 
     const QList<storage::ContainerFileData> files = c.collectContainers();
@@ -159,13 +159,14 @@ TEST_F(ContainerFiles, ShownDetachedAndTagHiddenContainersAreWrittenAndParentsAr
     EXPECT_EQ(files[3].left, 100);
     EXPECT_EQ(files[3].width, 3000);
 
-    // At the next start the parent numbers wait in ParentIndex for the nesting.
+    // At the next start the parent numbers nest the containers again, in the records too.
     ASSERT_TRUE(w.main->SaveDesktop(false, false));
     Restarted again(dataPath());
     ASSERT_EQ(again.records.ContainerCount, 4);
     EXPECT_EQ(again.c().records()[3].ParentIndex, 2);
     EXPECT_EQ(again.c().records()[0].ParentIndex, -1);
     EXPECT_TRUE(again.c().records()[0].Detached);
+    expectContainersShowTheirRecords(again.ws);
 }
 
 TEST_F(ContainerFiles, AFlippedContainerOpensUpwardAgain)

@@ -70,7 +70,7 @@ TEST_F(Detaching, RefusedContainersStayAsTheyAre)
         const int n = add(600, 200);
         if (k.nestChild) {
             const int child = add(8000, 200);
-            c().Group[child].setContainer(c().grpBorder[n]);
+            c().moveContainerInto(child, c().innerArea(n));
             c().placeContainer(child, 100, 400);
             if (k.deleteChild) c().DeleteContainer(child);
         }

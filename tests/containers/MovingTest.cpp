@@ -286,7 +286,7 @@ TEST_F(Moving, TheGridComesAndGoesOnTheScreenAroundTheContainersUnderIt)
 TEST_F(Moving, SelectionColoursOnlyContainersOnTheWorkspace)
 {
     const int outer = add(600, 200), inner = add(6000, 200);
-    c().Group[inner].setContainer(c().grpBorder[outer]);
+    c().moveContainerInto(inner, c().innerArea(outer));
     const int innerColor = c().Group[inner].BackColor();
     EXPECT_FALSE(c().UnselectAllGroups());
     c().SelectGroup(inner);

@@ -53,7 +53,7 @@ protected:
         tile = make(4000, 4000);
         c.setBodyGeometry(parent, 600, 600, 7000, 5000);
         TestAccess::SetObjectRelativeSize(c, parent);
-        c.Group[tile].setContainer(c.grpBorder[parent]);
+        c.moveContainerInto(tile, c.innerArea(parent));
         c.setBodyGeometry(tile, 1500, 1500, 3000, 2500);
         TestAccess::SetObjectRelativeSize(c, tile);
         c.picShrink_MouseDown(tile, 1, 0, 1, 1);

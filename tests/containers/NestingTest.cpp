@@ -34,7 +34,7 @@ protected:
     }
     void nest(int i, int parent, double left, double top)
     {
-        c().Group[i].setContainer(c().grpBorder[parent]);
+        c().moveContainerInto(i, c().innerArea(parent));
         c().placeContainer(i, left, top);
     }
     int holder(int i) { return c().parentContainer(i); }
@@ -193,7 +193,7 @@ TEST_F(Nesting, RestoringTheParentsReadFromFilesRefusesLoops)
     // 1 in 0 and 2 in 1; 3 names itself; 4 no container; 5 and 6 name each other; 7 is in 5.
     const int parents[n] = {-1, 0, 1, 3, 99, 6, 5, 5};
     for (int i = 0; i < n; ++i)
-        ws.records().containers.edit(i)->ParentIndex = qint16(parents[i]);
+        if (parents[i] != -1) TestAccess::parentsFromFiles(c()).insert(i, parents[i]);
     QElapsedTimer timer;
     timer.start();
     c().RestoreNestedContainers();

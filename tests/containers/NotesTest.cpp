@@ -303,7 +303,7 @@ TEST_F(Notes, ThePointerOverAnotherNoteShrinksBackAHoverOpenedContainer)
     c().setBodyGeometry(host, 0, 0, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
-    c().Group[inner].setContainer(c().grpBorder[host]);
+    c().moveContainerInto(inner, c().innerArea(host));
     const int other = add(9000, 0);
     TestAccess::picPinNote_MouseDown(c(), inner, 1, 0, 1, 1);
     TestAccess::picPinNote_MouseDown(c(), other, 1, 0, 1, 1);

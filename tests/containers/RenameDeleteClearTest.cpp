@@ -169,7 +169,7 @@ TEST_F(RenameDeleteClear, OnlySelectedContainersTheUserSeesAreDeleted)
     c().SelectGroup(tagged);
     c().Group[tagged].setVisible(false);
     ws.records().containers.edit(tagged)->HiddenByTag = true;
-    c().Group[inFolded].setContainer(c().grpBorder[p]);
+    c().moveContainerInto(inFolded, c().innerArea(p));
     c().placeContainer(inFolded, 100, 1000);
     c().SelectGroup(inFolded);
     c().chkFold_MouseDown(p, 1, 0, 1, 1); // folds the nested one out of sight
@@ -190,10 +190,10 @@ TEST_F(RenameDeleteClear, NestedContainersAreKeptAndComeBackWhereTheyShowedAfter
               grandchild = add(16000, 200);
     c().setBodyGeometry(parent, 4000, 200, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), parent);
-    c().Group[child].setContainer(c().grpBorder[parent]);
+    c().moveContainerInto(child, c().innerArea(parent));
     c().setBodyGeometry(child, 200, 500, 5000, 5000);
     TestAccess::SetObjectRelativeSize(c(), child);
-    c().Group[grandchild].setContainer(c().grpBorder[child]);
+    c().moveContainerInto(grandchild, c().innerArea(child));
     c().placeContainer(grandchild, 300, 600);
     c().setName(keep, "Kept");
     c().setName(child, "Child");

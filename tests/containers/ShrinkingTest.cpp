@@ -153,7 +153,7 @@ TEST_F(Shrinking, ATileInsideTheOpenContainerOpensWithoutClosingItsHost)
     c().setBodyGeometry(host, 0, 0, 8000, 8000);
     TestAccess::SetObjectRelativeSize(c(), host);
     const int inner = add(500, 500);
-    c().Group[inner].setContainer(c().grpBorder[host]);
+    c().moveContainerInto(inner, c().innerArea(host));
     press(inner);
     press(host);
     c().ShrinkBackContainer();

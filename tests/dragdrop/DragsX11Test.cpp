@@ -102,6 +102,69 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
     }
 }
 
+// With [Capture] on, a container dragged by its title into a larger one and then out onto the
+// workspace is nested, then lies on the workspace again: each save writes its parent number as
+// it is then, and its record holds the holder its body lies in.
+TEST_F(DragsX11, ATitleDragIntoAnotherAndOutAgainIsSavedWithEachHolder)
+{
+    ws.options().set(app::Option::CaptureContainers, true);
+    ws.options().set(app::Option::Align, false);
+    ws.setStore(store); // written to the data folder
+    const int target = newContainer(600, 600), dragged = newContainer(10500, 600);
+    c().setBodyGeometry(target, 600, 600, 7000, 6000);
+    TestAccess::SetObjectRelativeSize(c(), target);
+    c().setName(target, QStringLiteral("Target"));
+    c().setName(dragged, QStringLiteral("Dragged"));
+    // The parent number in the file of the dragged container, as the last save wrote it.
+    const auto savedParent = [&]() -> QByteArray {
+        if (!main->SaveDesktop(true, false)) return "not saved";
+        for (int n = 0; n < store.lastContainers.size(); ++n) {
+            if (store.lastContainers[n].name != "Dragged") continue;
+            const QByteArray file = readDataFile(QStringLiteral("Containers/%1.con").arg(n));
+            const qsizetype at = file.indexOf("[Container]\r\n");
+            if (at < 0) return file.left(40);
+            const qsizetype from = at + 13;
+            return file.mid(from, file.indexOf("\r\n", from) - from);
+        }
+        return "no file";
+    };
+    // The title pressed 100 twips in and carried by (dx, dy) pixels, let go there.
+    const auto dragTitle = [&](QPoint shift) {
+        const QPoint press = screenAt(c().lblName[dragged], 100, 100);
+        if (!pointerTo(press)) return false;
+        QTest::qWait(40);
+        if (!xdotool({"mousedown", "1"})) return false;
+        glide(press, press + shift, 8);
+        const bool began = waitFor(controlDragging, kLoadedMachineMs);
+        if (!xdotool({"mouseup", "1"})) return false;
+        return began && waitFor([&] { return !controlDragging(); }, kLoadedMachineMs);
+    };
+    ASSERT_EQ(savedParent(), "-1");
+
+    // In: the corner goes to about 2000, 1500 inside the target.
+    ASSERT_TRUE(dragTitle(QPoint(forms::twipsToPixelsX(2600 - 10500), forms::twipsToPixelsY(1500))))
+        << "no nesting drag";
+    ASSERT_TRUE(waitFor([&] { return c().parentContainer(dragged) == target; }, kLoadedMachineMs))
+        << "holder " << c().parentContainer(dragged);
+    EXPECT_EQ(c().records()[dragged].ParentIndex, target);
+    EXPECT_EQ(c().Group[dragged].Container(), &c().innerArea(target));
+    int targetFile = -1;
+    const QByteArray nested = savedParent();
+    for (int n = 0; n < store.lastContainers.size(); ++n)
+        if (store.lastContainers[n].name == "Target") targetFile = n;
+    ASSERT_GE(targetFile, 0);
+    EXPECT_EQ(nested, " " + QByteArray::number(targetFile) + " ");
+
+    // Out: carried right past the target's edge onto the workspace.
+    ASSERT_TRUE(dragTitle(QPoint(forms::twipsToPixelsX(7500), forms::twipsToPixelsY(300))))
+        << "no drag out";
+    ASSERT_TRUE(waitFor([&] { return c().parentContainer(dragged) == -1; }, kLoadedMachineMs))
+        << "holder " << c().parentContainer(dragged);
+    EXPECT_EQ(c().Group[dragged].Container(), &ws.window().surface());
+    EXPECT_TRUE(c().Group[dragged].Visible());
+    EXPECT_EQ(savedParent(), "-1");
+}
+
 // A shortcut dragged from the workspace into a container lands inside it wherever the pointer
 // is let go over the container, also where the label's corner has not crossed the border yet,
 // and it lies wholly inside.

@@ -33,6 +33,7 @@ protected:
     {
         testing_support::xdotool({"mouseup", "1"});
         QTest::qWait(50);
+        LinkDragTest::TearDown();
     }
 
     // Screen pixels of a point of a control, in twips of its inner area.

@@ -212,7 +212,7 @@ TEST_F(LinkDragging, ALabelOnTheWorkspaceHandsOverWhereAContainerShows)
 {
     const int k = container(6000, 200);
     const int nested = container(0, 0);
-    c().Group[nested].setContainer(inner(k));
+    c().moveContainerInto(nested, inner(k));
     c().placeContainer(nested, 100, 100);
     const int a = addFile("/etc/hosts", nullptr, 1000, 5000);
     press(a);

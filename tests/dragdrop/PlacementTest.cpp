@@ -20,7 +20,7 @@ TEST_F(Placement, EveryKindOfControlIsKeptInsideItsOwnHolder)
     c().setBodyGeometry(outer, 600, 200, 6030, 5030);
     TestAccess::SetObjectRelativeSize(c(), outer); // inner area 6000 x 5000
     const int inner = add(0, 0);
-    c().Group[inner].setContainer(c().grpBorder[outer]);
+    c().moveContainerInto(inner, c().innerArea(outer));
     c().placeContainer(inner, 5500, -40);
     dd().KeepInsideContainer(c().Group[inner]);
     EXPECT_EQ(at(c().Group[inner]), QPointF(6000 - 3000 - 100, 0));

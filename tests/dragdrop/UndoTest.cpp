@@ -60,7 +60,7 @@ TEST_F(Undo, AnUndoPlacesTheContainerInWhateverHoldsItNow)
 {
     const int a = add(600, 200), b = add(5000, 200);
     TestAccess::lblName_MouseDown(c(), b, 1, 0, 100, 100);
-    c().Group[b].setContainer(c().grpBorder[a]);
+    c().moveContainerInto(b, c().innerArea(a));
     c().placeContainer(b, 100, 500);
     undo();
     EXPECT_EQ(c().parentContainer(b), a);

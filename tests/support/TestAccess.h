@@ -23,6 +23,11 @@
 
 struct TestAccess {
     // containers::Containers
+    // The holders the container files named, waiting for RestoreNestedContainers.
+    static QHash<int, int> &parentsFromFiles(containers::Containers &c)
+    {
+        return c.m_parentsFromFiles;
+    }
     TEST_ACCESS_FORWARD(AttachAllContainers)
     TEST_ACCESS_FORWARD(chkFold_MouseUp)
     TEST_ACCESS_FORWARD(ClearWorkspace)

@@ -78,6 +78,12 @@ void expectContainersShowTheirRecords(app::Workspace &ws)
         EXPECT_EQ(r.Shrunk, !c.lblName[i].Visible());
         EXPECT_EQ(r.Deleted, !c.Group[i].Visible() && !r.Detached && !r.HiddenByTag);
         const forms::PictureBox &g = c.Group[i];
+        // A detached container's body waits hidden in its holder too.
+        const forms::Holder *holder = r.ParentIndex == -1 ? &ws.window().surface()
+                                      : c.innerAreas().exists(r.ParentIndex)
+                                          ? &c.innerArea(r.ParentIndex)
+                                          : nullptr;
+        EXPECT_EQ(holder, g.Container()) << "ParentIndex " << r.ParentIndex;
         EXPECT_EQ(r.Left, g.Left());
         EXPECT_EQ(r.Top, g.Top());
         EXPECT_EQ(r.Width, g.Width());

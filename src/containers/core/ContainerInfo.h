@@ -25,6 +25,9 @@ struct ContainerInfo {
     qint32 OldHeight = 0; // full height, restored by unfolding and expanding
     qint32 OldWidth = 0;  // full width, restored by expanding
     qint32 DetachedX = 0, DetachedY = 0;
+    // The container whose inner area holds the body; -1: the workspace surface. A detached
+    // container keeps it: its body waits there, hidden, while its own window shows it, attaching
+    // shows it there again, and the files name that holder.
     qint16 ParentIndex = -1;
     qint16 FeedIndex = 0;
     bool RefreshOnExpand = false;

@@ -236,7 +236,7 @@ void frmMain::mnuDockTop_Click()
     centreOn(screen);
     setTop(screen.top - 100);
     DockWhere = DockTop;
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::mnuDockLeft_Click()
@@ -245,7 +245,7 @@ void frmMain::mnuDockLeft_Click()
     centreOn(screen);
     setLeft(screen.left - 100);
     DockWhere = DockLeft;
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::mnuDockRight_Click()
@@ -254,7 +254,7 @@ void frmMain::mnuDockRight_Click()
     centreOn(screen);
     setLeft(screen.right() - Width() + 100);
     DockWhere = DockRight;
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::mnuDockNow_Click()
@@ -265,13 +265,13 @@ void frmMain::mnuDockNow_Click()
 void frmMain::mnuAnimateDock_Click()
 {
     m_ws.options().toggle(Option::AnimateDock);
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::mnuWideDockingBorder_Click()
 {
     m_ws.options().toggle(Option::WideDockingBorder);
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::UpdateDockMenuChecks()

@@ -184,7 +184,7 @@ void frmMain::mnuTranslucent_Click()
 {
     m_ws.options().toggle(Option::Translucent);
     SetTranslucency(!m_ws.options().value(Option::Translucent));
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::SetTranslucency(bool Opaque)
@@ -210,7 +210,7 @@ void frmMain::mnuShowTime_Click()
         lblCaption.setCaption(clockCaption());
     else
         SetCaptionVersion();
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 // The window manager draws shadows on X11; the setting is kept so it travels with the files.

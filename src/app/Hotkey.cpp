@@ -14,14 +14,14 @@ void frmMain::mnuGlobalHotkey_Click()
     sys::MsgBox(
         QStringLiteral("You will need to restart the program for this setting to take effect"),
         sys::vbExclamation | sys::vbOKOnly | sys::vbSystemModal);
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
     EnableDisableTimerHide(true);
 }
 
 void frmMain::mnuGlobalHotkeyDetached_Click()
 {
     m_ws.options().toggle(Option::GlobalHotkeyDetached);
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::RegisterHotkeyIfEnabled()

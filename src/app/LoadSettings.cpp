@@ -184,6 +184,8 @@ void frmMain::LoadSettings()
         if (m_ws.options().value(Option::RSSLoadOnStartup)) m_ws.feeds().mnuRSSRefreshAll_Click();
     });
     m_state.Loading = false;
+    // The model now holds what the files hold: nothing to save until it changes.
+    m_ws.changes().markSaved();
     attempt([&] { RegisterHotkeyIfEnabled(); });
     attempt([&] { MdlHook::SubclassMainWindow(*this); });
 }

@@ -32,7 +32,7 @@ void frmMain::mnuLock_Click()
         UnlockWorkspace();
     else
         LockWorkspace();
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 void frmMain::PicLockToolbar_Click()
@@ -130,7 +130,7 @@ void frmMain::ImgLock_Click()
 void frmMain::mnuAlign_Click()
 {
     m_ws.options().toggle(Option::Align);
-    SaveDesktop(true, false);
+    m_ws.changes().changed();
 }
 
 } // namespace app

@@ -32,7 +32,7 @@ void frmMain::wireMenuCommands()
         if (item.onClick) continue;
         item.onClick = [this, o] {
             m_ws.options().toggle(o.option);
-            if (o.saves) SaveDesktop(true, false);
+            if (o.saves) m_ws.changes().changed();
         };
     }
     mnuSave.onClick = [this] { mnuSave_Click(); };

@@ -109,4 +109,27 @@ private:
     QList<Record> m_records;
 };
 
+// What a single record tells its listeners.
+class RecordValueSignals : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+
+// One record of the workspace that is not part of an array: read by all, set by its owner,
+// each real change told.
+template <class Record> class RecordValue : public RecordValueSignals {
+public:
+    const Record &get() const { return m_record; }
+    void set(const Record &record)
+    {
+        if (m_record == record) return;
+        m_record = record;
+        emit changed();
+    }
+
+private:
+    Record m_record{};
+};
+
 } // namespace app

@@ -24,10 +24,12 @@ storage::SettingsData frmMain::settingsToSave(bool Exiting)
         if (!m_displayGone) Show();
         s.hidden = true;
     }
-    s.windowState = static_cast<qint16>(WindowState());
+    s.windowState = static_cast<qint16>(m_ws.records().frame.get().state);
     if (Exiting && !m_displayGone) setWindowState(forms::vbNormal);
     // Never a frame the next start could not be used in.
-    const ui::WindowBounds frame = ui::usableFrameOn(bounds(), bounds(), ui::presentScreens());
+    const WindowFrame &f = m_ws.records().frame.get();
+    const ui::WindowBounds kept{f.left, f.top, f.width, f.height};
+    const ui::WindowBounds frame = ui::usableFrameOn(kept, kept, ui::presentScreens());
     s.x = frame.left;
     s.y = frame.top;
     s.w = frame.width;
@@ -41,6 +43,8 @@ storage::SettingsData frmMain::settingsToSave(bool Exiting)
 
 DesktopSave frmMain::gatherSave(bool Exiting)
 {
+    // What is gathered now is what the files will hold.
+    m_ws.changes().markSaved();
     DesktopSave save;
     save.settings = settingsToSave(Exiting);
     save.surface = &picBack;
@@ -85,6 +89,8 @@ void frmMain::SaveDesktopInBackground()
 
 void frmMain::reportSave(const storage::SaveResult &result, bool temp)
 {
+    // What could not be written is written again at the next save point.
+    if (!result.ok()) m_ws.changes().markDirty();
     if (m_displayGone) return; // nobody to tell
     // Files kept or set aside rather than replaced: said once for each.
     if (!result.notices.isEmpty())

@@ -111,10 +111,8 @@ void frmMain::mnuQuillfernDir_Click()
 
 void frmMain::mnuDeleteConfirmation_Click()
 {
-    forms::MenuItem &item = mnuDeleteConfirmation;
-    item.Checked = !item.Checked;
-    m_state.setConfirmDelete(item.Checked);
-    SaveDesktop(true, false);
+    m_state.setConfirmDelete(!m_state.ConfirmDelete);
+    m_ws.changes().changed();
 }
 
 } // namespace app

@@ -39,14 +39,43 @@ Workspace::Workspace()
                      [this] { rememberPlacesForScreens(true); });
     QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::settled, m_main.get(),
                      [this] { rememberPlacesForScreens(false); });
-    // A change is saved before the next step runs, as the recovery save that survives a crash.
-    QObject::connect(&m_changes, &WorkspaceChanges::recordsChanged, m_main.get(),
+    watchForChanges();
+    // The changes of a pass are saved once it ends, as the recovery save that survives a crash.
+    QObject::connect(&m_changes, &WorkspaceChanges::saveDue, m_main.get(),
                      [this](bool inBackground) {
                          if (inBackground)
                              m_main->SaveDesktopInBackground();
                          else
                              m_main->SaveDesktop(true, false);
                      });
+}
+
+namespace {
+template <class Record> void markDirtyOnChange(RecordList<Record> &list, WorkspaceChanges &changes)
+{
+    const auto mark = [&changes] { changes.markDirty(); };
+    QObject::connect(&list, &RecordListSignals::changed, &changes, mark);
+    QObject::connect(&list, &RecordListSignals::resized, &changes, mark);
+    QObject::connect(&list, &RecordListSignals::removed, &changes, mark);
+}
+} // namespace
+
+// Everything the data files hold tells its changes; a save point saves only after one.
+void Workspace::watchForChanges()
+{
+    const auto mark = [this] { m_changes.markDirty(); };
+    markDirtyOnChange(m_records.containers, m_changes);
+    markDirtyOnChange(m_records.links, m_changes);
+    markDirtyOnChange(m_records.pictures, m_changes);
+    markDirtyOnChange(m_records.feeds, m_changes);
+    for (SlotCount *count :
+         {&m_records.ContainerCount, &m_records.LinkCount, &m_records.PictureCount})
+        QObject::connect(count, &SlotCount::changed, &m_changes, mark);
+    QObject::connect(&m_records.frame, &RecordValueSignals::changed, &m_changes, mark);
+    QObject::connect(&m_options, &WorkspaceOptions::changed, &m_changes, mark);
+    QObject::connect(&m_state, &AppState::settingsChanged, &m_changes, mark);
+    QObject::connect(&m_feeds->settingsModel(), &feeds::FeedSettingsModel::settingsChanged,
+                     &m_changes, mark);
 }
 
 void Workspace::screensChanged(const ui::ScreenList &before, const ui::ScreenList &now)

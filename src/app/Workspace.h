@@ -93,6 +93,8 @@ public:
     ui::ScreenWatch &screenWatch() { return *m_screenWatch; }
 
 private:
+    void watchForChanges();
+
     AppState m_state;
     PointerGesture m_gesture;
     WorkspaceOptions m_options;

@@ -35,6 +35,11 @@ frmMain::frmMain(Workspace &ws)
       PicDrag(picBack, QStringLiteral("PicDrag")), imgBack(picBack, QStringLiteral("imgBack")),
       SelectRect(picBack, QStringLiteral("SelectRect")), m_ws(ws), m_state(ws.state())
 {
+    // The frame record follows the window, however it was moved.
+    const auto keepFrame = [this] {
+        m_ws.records().frame.set({Left(), Top(), Width(), Height(), WindowState()});
+    };
+    connect(this, &forms::Form::geometryChanged, this, keepFrame);
     // Design layout; ResizeForm recomputes what depends on the window's size.
     Move(0, 0, 11085, 7980);
     setKeyPreview(true);
@@ -50,6 +55,8 @@ frmMain::frmMain(Workspace &ws)
     connect(&options, &WorkspaceOptions::changed, this, [this](Option option, bool on) {
         menus.item(QLatin1String(optionInfo(option).menuItem)).Checked = on;
     });
+    connect(&m_state, &AppState::settingsChanged, this,
+            [this] { mnuDeleteConfirmation.Checked = m_state.ConfirmDelete; });
 
     struct Button {
         PictureBox *box;

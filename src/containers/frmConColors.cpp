@@ -184,7 +184,7 @@ void Containers::mnuContainerColors_Click()
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
     }
-    // Cancelled or not, the files are written again.
+    // What the dialog changed is written; after a Cancel nothing is.
     m_ws.changes().changed();
     m_window.EnableDisableTimerHide(true);
 }

@@ -129,7 +129,7 @@ void Shortcuts::mnuChooseColor_Click()
             m_links.edit(i)->Color = PicLinkColor.BackColor();
         }
     }
-    m_ws.changes().changed(); // after Cancel too
+    m_ws.changes().changed(); // a Cancel changed nothing: nothing is written
     m_window.EnableDisableTimerHide(true);
 }
 

@@ -102,6 +102,7 @@ protected:
 TEST_F(BackgroundSave, F8WhileASaveIsBeingWrittenGoesOnAndAnswersOnceBothAreWritten)
 {
     // The save a long listing asks for at its end, still being written.
+    ws.changes().markDirty();
     ws.changes().changedInBackground();
     ASSERT_TRUE(testing_support::waitFor([&] { return fs.waiting() > 0; },
                                          testing_support::kLoadedMachineMs));

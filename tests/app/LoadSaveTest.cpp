@@ -491,6 +491,7 @@ TEST_F(LoadSave, OptionCommandsFlipAndSave)
     main->LoadSettings();
     main->mnuDblClick.Click();
     EXPECT_FALSE(main->mnuDblClick.Checked);
+    ws.changes().flush(); // as the end of the click's pass
     EXPECT_TRUE(dataFileExists("Quillfern.REC"));
     main->mnuDropShadow.Click();
     EXPECT_EQ(fakes.msgBox.lastText(),

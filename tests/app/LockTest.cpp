@@ -20,7 +20,7 @@ protected:
             restColor.push_back(c().Group[i].BackColor());
         }
         backgroundLink = &make(main->picBack, "Link", 5, 700, 3000);
-        countingStore.log.clear();
+        countingStore.log->clear();
     }
 
     forms::PictureBox &make(forms::Holder &holder, const char *name, int index, double left,
@@ -43,7 +43,7 @@ protected:
     std::vector<forms::PictureBox *> groups, icons;
     std::vector<forms::WinColor> restColor;
     forms::PictureBox *backgroundLink = nullptr;
-    QStringList &saves = countingStore.log;
+    testing_support::AfterDueSaves<QStringList> &saves = countingStore.log;
 };
 
 TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
@@ -58,7 +58,7 @@ TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
     EXPECT_FALSE(locked());
     expectLockButtons(false);
 
-    saves.clear();
+    saves->clear();
     TestAccess::PicUnLockToolbar_Click(*main);
     EXPECT_TRUE(locked());
     TestAccess::PicLockToolbar_Click(*main);
@@ -66,7 +66,7 @@ TEST_F(EditingLock, MenuAndCtrlLToggleAndSaveButtonsDoNotSave)
     TestAccess::LockWorkspace(*main);
     main->mnuUnlockRightClick.Click();
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(saves.isEmpty());
+    EXPECT_TRUE(saves->isEmpty());
 }
 
 TEST_F(EditingLock, DropUnlocksForTenSecondsAndLocksAgainEvenAfterAHandUnlock)

@@ -74,7 +74,7 @@ TEST_F(StartupShutdown, NoSaveSuppressesTheExitSave)
 {
     main->NoSave = true;
     main->Unload();
-    EXPECT_TRUE(store.log.isEmpty());
+    EXPECT_TRUE(store.log->isEmpty());
 }
 
 TEST_F(StartupShutdown, RestartWithoutTheRestarterOnlyReports)
@@ -109,7 +109,7 @@ TEST_F(Restart, YesStartsTheRestarterFirstDropsRecoveryAndSkipsTheSave)
     EXPECT_EQ(fakes.launcher.started[0].arguments,
               QStringList({QString::number(QCoreApplication::applicationPid()),
                            QCoreApplication::applicationFilePath()}));
-    EXPECT_TRUE(store.log.isEmpty()); // no exit save
+    EXPECT_TRUE(store.log->isEmpty()); // no exit save
     EXPECT_FALSE(dataFileExists("Quillfern.REC"));
     EXPECT_FALSE(main->Loaded());
 }

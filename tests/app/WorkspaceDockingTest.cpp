@@ -153,13 +153,16 @@ TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
     TestAccess::mnuDockLeft_Click(*main);
     EXPECT_EQ(main->Left(), -100);
     EXPECT_EQ(main->DockWhere, DockLeft);
+    EXPECT_EQ(store.log, QStringList({"temp"}));
     TestAccess::mnuDockRight_Click(*main);
     EXPECT_EQ(main->Left(), SW() - 10065 + 100);
     EXPECT_EQ(main->DockWhere, DockRight);
+    EXPECT_EQ(store.log, QStringList({"temp", "temp"}));
     TestAccess::mnuDockTop_Click(*main);
     EXPECT_EQ(main->Top(), -100);
     EXPECT_EQ(main->DockWhere, DockTop);
     EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp"}));
+    EXPECT_EQ(store.lastSettings->y, -100) << "the window's new place is written";
     TestAccess::UpdateDockMenuChecks(*main);
     EXPECT_TRUE(main->mnuDockTop.Checked);
     EXPECT_FALSE(main->mnuDockLeft.Checked);

@@ -129,13 +129,16 @@ TEST_F(WorkspaceFrame, TranslucencyAndClockFlipTheirMenusAndSave)
     EXPECT_TRUE(main->mnuTranslucent.Checked);
     EXPECT_TRUE(main->Layered());
     EXPECT_EQ(main->Alpha(), 210);
+    EXPECT_EQ(store.log, QStringList({"temp"}));
     TestAccess::mnuTranslucent_Click(*main);
     EXPECT_FALSE(main->Layered());
+    EXPECT_EQ(store.log, QStringList({"temp", "temp"}));
 
     fakes.clock.current = QDateTime(QDate(2026, 12, 14), QTime(15, 7));
     TestAccess::mnuShowTime_Click(*main);
     EXPECT_TRUE(main->lblCaption.Caption().endsWith(" | 03:07 PM"))
         << main->lblCaption.Caption().toStdString();
+    EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp"}));
     TestAccess::mnuShowTime_Click(*main);
     EXPECT_EQ(main->lblCaption.Caption(), "Quillfern v2.4.09b");
     EXPECT_EQ(store.log, QStringList({"temp", "temp", "temp", "temp"}));

@@ -243,3 +243,34 @@ TEST_F(LockSign, ADragWhileLockedShowsTheSignAndAClickOnItUnlocksBriefly)
     EXPECT_FALSE(main->mnuLock.Checked);
     EXPECT_TRUE(main->TimerBrieflyUnlock.Enabled());
 }
+
+namespace {
+
+class SavePoints : public WorkspaceTest {};
+
+} // namespace
+
+// A command that changed something is written once, when its pass ends; one left without a
+// change writes nothing.
+TEST_F(SavePoints, AChangeIsWrittenOnceAndACancelledCommandWritesNothing)
+{
+    main->Move(3000, 0, 10065, 5265);
+    main->DockWhere = 3;
+    main->Show();
+    ASSERT_TRUE(main->SaveDesktop(true, false));
+    const int saves = store.tempSaves;
+
+    const bool animated = main->mnuAnimateDock.Checked;
+    ASSERT_NO_FATAL_FAILURE(
+        menuinput::workspaceCommand(*main, "Settings > Dock > Animate (Slide-In)", {}, 3000, 2000));
+    EXPECT_EQ(store.tempSaves, saves + 1);
+    const bool storage::SettingsData::*written = app::optionInfo(app::Option::AnimateDock).field;
+    EXPECT_EQ(store.lastSettings.get().*written, !animated);
+
+    // Asked and answered No: nothing is cleared, nothing written.
+    fakes.msgBox.answer(No);
+    ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(
+        *main, "Settings > Reminders > Clear reminders", {}, 3000, 2000));
+    EXPECT_EQ(fakes.msgBox.lastText(), "Are you sure you want to clear all reminders?");
+    EXPECT_EQ(store.tempSaves, saves + 1);
+}

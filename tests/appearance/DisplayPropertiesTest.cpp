@@ -439,7 +439,8 @@ TEST_F(DisplayProperties, OkAppliesOnlyPendingChanges)
         SCOPED_TRACE(k.name);
         const int saves = tempSaves;
         open([&](frmProperties &f) {
-            if (k.change) pick(f.picBackColor, Teal);
+            // Each case to a colour the workspace does not have yet.
+            if (k.change) pick(f.picBackColor, k.applyFirst ? Purple : Teal);
             if (k.applyFirst) f.cmdApply_Click();
             controlinput::click(f.OKButton, 100, 100);
             EXPECT_FALSE(f.Loaded());
@@ -458,6 +459,7 @@ TEST_F(DisplayProperties, TheSaveAfterApplyWritesTheNewValues)
         f.txtIconSize.setText("48");
         f.OKButton_Click();
     });
+    ws.changes().flush(); // as the end of the click's pass
     const QByteArray rec = readDataFile("Quillfern.REC");
     EXPECT_TRUE(rec.contains("[Background]\r\n 8421376 \r\n")) << rec.constData();
     EXPECT_TRUE(rec.contains("[DockingColor]\r\n 8388736 \r\n"));
@@ -701,6 +703,7 @@ TEST_F(DisplayProperties, TheShadowOptionFlipsAndAsksForARestartEachTime)
     const int saves = tempSaves;
     main->mnuDropShadow.Click();
     EXPECT_NE(main->mnuDropShadow.Checked, before);
+    EXPECT_EQ(tempSaves, saves + 1);
     main->mnuDropShadow.Click();
     EXPECT_EQ(main->mnuDropShadow.Checked, before);
     ASSERT_EQ(fakes.msgBox.calls().size(), 2u);

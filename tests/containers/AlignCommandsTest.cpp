@@ -24,7 +24,7 @@ protected:
         for (int i : {open, folded, shrunk})
             c().SelectGroup(i);
         state.CurrentContainer = chosen;
-        countingStore.log.clear();
+        countingStore.log->clear();
     }
     QRectF frame(int i)
     {
@@ -70,7 +70,7 @@ TEST_F(AlignCommands, EachCommandAsksFirst)
         EXPECT_EQ(frame(open), QRectF(6000, 3000, 3000, 3000)) << "No changes nothing";
         EXPECT_TRUE(c().lblName[open].FontBold());
     }
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
 }
 
 TEST_F(AlignCommands, AlignLeftAndTopMoveEveryKindAndTheirRestPositions)
@@ -92,7 +92,7 @@ TEST_F(AlignCommands, AlignLeftAndTopMoveEveryKindAndTheirRestPositions)
     }
     EXPECT_FALSE(c().lblName[chosen].FontBold());
     EXPECT_EQ(frame(chosen), QRectF(1000, 777.5, 4000, 2500));
-    EXPECT_TRUE(countingStore.log.isEmpty()) << "the next save writes them";
+    EXPECT_TRUE(countingStore.log->isEmpty()) << "the next save writes them";
 }
 
 TEST_F(AlignCommands, MatchSizeOverOpenFoldedAndShrunkContainers)
@@ -113,7 +113,7 @@ TEST_F(AlignCommands, MatchSizeOverOpenFoldedAndShrunkContainers)
     EXPECT_EQ(frame(folded).size(), QSizeF(4000, 2500));
     c().picShrink_MouseDown(shrunk, 1, 0, 1, 1);
     EXPECT_EQ(frame(shrunk).size(), QSizeF(4000, 2500));
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
 }
 
 TEST_F(AlignCommands, AFoldedChosenContainerIsMeasuredOpenAndFoldedAgain)

@@ -129,7 +129,7 @@ TEST_F(ContainerColors, ResetTakesTheDefaultsOnlyOnYes)
     EXPECT_EQ(colorsOf(0), std::make_pair(Green, Red));
 }
 
-// Cancel, Esc and a cancelled colour choice change nothing; the menu command still saves.
+// Cancel, Esc and a cancelled colour choice change nothing, and nothing is written.
 TEST_F(ContainerColors, CancellingChangesNothing)
 {
     const std::function<void(frmConColors &)> ways[] = {
@@ -143,11 +143,12 @@ TEST_F(ContainerColors, CancellingChangesNothing)
             f.Form_KeyDown(key, 0);
         },
     };
+    ASSERT_TRUE(main->SaveDesktop(true, false)); // what the set-up made is written
     for (const auto &way : ways) {
         const int saves = tempSaves;
         open(0, way);
         EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
-        EXPECT_EQ(tempSaves, saves + 1);
+        EXPECT_EQ(tempSaves, saves) << "nothing changed, nothing written";
     }
     fakes.dialogs.color.reset();
     open(0, [](frmConColors &f) {
@@ -156,12 +157,14 @@ TEST_F(ContainerColors, CancellingChangesNothing)
         f.OKButton_Click();
     });
     EXPECT_EQ(colorsOf(0), std::make_pair(Navy, White));
+    const int saves = tempSaves;
     fakes.dialogs.color = Yellow;
     open(0, [](frmConColors &f) {
         f.picFore_Click();
         f.OKButton_Click();
     });
     EXPECT_EQ(colorsOf(0), std::make_pair(Navy, Yellow));
+    EXPECT_EQ(tempSaves, saves + 1) << "a real change is written";
 }
 
 // A click on a swatch opens the colour dialog at that swatch's colour.

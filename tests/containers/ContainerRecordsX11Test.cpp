@@ -66,7 +66,7 @@ TEST_F(ContainerRecordsX11, TheTypedNameTheDraggedPlaceAndTheTypedNoteAreSaved)
     const int saves = store.tempSaves;
     ASSERT_TRUE(testing_support::clickSeen(main->picBack.widget()->mapToGlobal(QPoint(600, 500))));
     ASSERT_TRUE(waitFor([&] { return store.tempSaves > saves; }, kLoadedMachineMs)) << "not saved";
-    ASSERT_EQ(store.lastContainers.size(), 1);
+    ASSERT_EQ(store.lastContainers->size(), 1);
     const storage::ContainerFileData &saved = store.lastContainers[0];
     EXPECT_EQ(saved.name, "Plans");
     EXPECT_EQ(saved.note, "milk eggs");

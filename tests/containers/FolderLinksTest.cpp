@@ -162,7 +162,7 @@ TEST_F(FolderLinks, ASaveDuringAListingWritesWhatIsListedSoFarAndTheListingGoesO
         file(QStringLiteral("f%1.txt").arg(QString(i % 7 + 1, QChar('w')) + QString::number(i)));
     const int k = linked(folder.path());
     const auto expectWritten = [&](const QList<int> &listed) {
-        const auto &written = countingStore.lastContainers;
+        const QList<storage::ContainerFileData> &written = countingStore.lastContainers;
         ASSERT_EQ(written.size(), 1);
         ASSERT_EQ(written[0].links.size(), listed.size());
         int onTheFirstsPlace = 0;

@@ -54,7 +54,7 @@ TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
     EXPECT_EQ(c().VerSCount, 0);
     EXPECT_EQ(fakes.sound.played,
               (QStringList{"container_mousedown.wav", "container_mouseup.wav"}));
-    EXPECT_EQ(countingStore.log.size(), 0); // the next save writes the move
+    EXPECT_EQ(countingStore.log->size(), 0); // the next save writes the move
 }
 
 TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)

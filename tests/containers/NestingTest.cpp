@@ -72,7 +72,7 @@ TEST_F(Nesting, AContainerDraggedIntoAnotherIsNestedWhereItIsDropped)
     EXPECT_EQ(holder(b), -1);
     EXPECT_TRUE(c().onWorkspace(b));
     EXPECT_EQ(at(b), QPointF(8900, 5900));
-    EXPECT_EQ(countingStore.log.size(), 0); // written by the next save
+    EXPECT_EQ(countingStore.log->size(), 0); // written by the next save
 }
 
 TEST_F(Nesting, AnRssContainerRefusesTheDrop)

@@ -39,7 +39,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
 {
     showActive();
     main->picBack.SetFocus();
-    countingStore.log.clear();
+    countingStore.log->clear();
     QTest::keyClick(main->picBack.widget(), Qt::Key_N, Qt::ControlModifier);
     const int n = records.ContainerCount - 1;
     ASSERT_EQ(n, 0);
@@ -65,7 +65,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
     EXPECT_EQ(note(n).SelText(), "hello\r\nabc");
 
     // A click on the bare workspace takes the keys back.
-    countingStore.log.clear();
+    countingStore.log->clear();
     ws.options().set(app::Option::AddNewToolbar, false);
     // Through the window system, as a real click comes: only such a click moves the focus.
     QTest::mouseClick(main->picBack.clientWidget(), Qt::LeftButton, Qt::NoModifier,
@@ -134,7 +134,7 @@ TEST_F(Notes, HiddenNoteButtonsAskBeforeANoteCloses)
     const int a = add(600, 600), b = add(5000, 600), shown = add(9000, 600);
     TestAccess::picPinNote_MouseDown(c(), a, 1, 0, 1, 1);
     TestAccess::picPinNote_MouseDown(c(), shown, 1, 0, 1, 1);
-    countingStore.log.clear();
+    countingStore.log->clear();
     main->mnuHideNote.Click();
     EXPECT_TRUE(main->mnuHideNote.Checked);
     EXPECT_FALSE(c().notePinButtons()[b].Visible());
@@ -169,7 +169,7 @@ TEST_F(Notes, TextBecomesANoteContainerAtTheLastPress)
 {
     state.LastClickX = 4000;
     state.LastClickY = 2500;
-    countingStore.log.clear();
+    countingStore.log->clear();
     c().PasteTextFromClipboard("line one\r\nline two", "line one");
     const int n = records.ContainerCount - 1;
     EXPECT_EQ(c().Group[n].Left(), 4000);
@@ -177,7 +177,7 @@ TEST_F(Notes, TextBecomesANoteContainerAtTheLastPress)
     EXPECT_EQ(c().lblName[n].Caption(), "line one");
     EXPECT_EQ(note(n).Text(), "line one\r\nline two");
     EXPECT_TRUE(open(n));
-    EXPECT_TRUE(countingStore.log.isEmpty()) << "the caller saves";
+    EXPECT_TRUE(countingStore.log->isEmpty()) << "the caller saves";
 }
 
 // A dropped text file becomes a container of its lines, titled with the file's name, its note
@@ -203,7 +203,7 @@ TEST_F(Notes, ATextFileBecomesANoteOfItsLines)
         EXPECT_FALSE(main->NoteHasFocus);
     }
     EXPECT_TRUE(fakes.msgBox.calls().empty());
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
 
     // A file that cannot be read makes nothing and says so.
     const int before = records.ContainerCount;

@@ -76,7 +76,7 @@ TEST_F(RenameDeleteClear, EnterHidesTheBoxAndTheLossOfFocusSavesOnce)
     EXPECT_EQ(c().lblName[n].Caption(), "Mail");
     QTest::keyClick(inputTarget(c().renameBoxes()[n]), Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(main->mnuLock.Checked) << "the workspace's keys wait";
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
     QTest::keyClick(inputTarget(c().renameBoxes()[n]), Qt::Key_Return);
     EXPECT_FALSE(c().renameBoxes()[n].Visible());
     EXPECT_FALSE(main->NoteHasFocus);
@@ -115,7 +115,7 @@ TEST_F(RenameDeleteClear, DeleteAsksAndDeletesTheChosenAndTheSelectedContainers)
     c().txtNote[a].setText("note");
     c().SelectGroup(b);
     fakes.msgBox.answer(sys::vbYes);
-    countingStore.log.clear();
+    countingStore.log->clear();
     deleteFromMenuOf(a);
     ASSERT_EQ(fakes.msgBox.calls().size(), 1u);
     EXPECT_EQ(fakes.msgBox.lastText(), "Delete Selected Containers?");
@@ -139,7 +139,7 @@ TEST_F(RenameDeleteClear, AnsweringNoStillUnselectsAndRewritesTheContainerFiles)
     const int a = add(600, 200), b = add(4000, 200);
     c().SelectGroup(b);
     fakes.msgBox.answer(sys::vbNo);
-    countingStore.log.clear();
+    countingStore.log->clear();
     deleteFromMenuOf(a);
     EXPECT_TRUE(shown(a));
     EXPECT_TRUE(shown(b));
@@ -241,7 +241,7 @@ TEST_F(RenameDeleteClear, ClearAsksThenHidesEverythingButTheFrame)
     ws.records().containers.edit(b)->Detached = true;
     state.ReminderPending = true;
     main->ImgLock.setVisible(true);
-    countingStore.log.clear();
+    countingStore.log->clear();
 
     fakes.msgBox.answer(sys::vbNo);
     main->mnuClearWorkSpace.Click();
@@ -262,7 +262,7 @@ TEST_F(RenameDeleteClear, ClearAsksThenHidesEverythingButTheFrame)
         EXPECT_TRUE(kept->Visible()) << qPrintable(kept->Name());
     EXPECT_FALSE(state.ReminderPending);
     EXPECT_EQ(fakes.msgBox.calls().size(), 2u) << "no wallpaper, no theme question";
-    EXPECT_TRUE(countingStore.log.isEmpty()) << "the next save writes the empty workspace";
+    EXPECT_TRUE(countingStore.log->isEmpty()) << "the next save writes the empty workspace";
     EXPECT_TRUE(c().collectContainers().isEmpty())
         << "neither the tagged nor the detached one comes back";
     // New containers take new slots and show as usual.

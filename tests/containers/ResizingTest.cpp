@@ -12,7 +12,7 @@ constexpr forms::WinColor Red = 255;
 // cursor, in pixels of 15 twips.
 class Resizing : public ContainerTest {
 protected:
-    Resizing() : n(add(1000, 1000)) { countingStore.log.clear(); }
+    Resizing() : n(add(1000, 1000)) { countingStore.log->clear(); }
 
     // Hover over (X, Y) of the body, press, move the cursor by (dxPixels, dyPixels), release.
     void resize(double X, double Y, int dxPixels, int dyPixels)
@@ -63,7 +63,7 @@ TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
     EXPECT_EQ(c().ResizeBand.right(), 600);
     EXPECT_EQ(c().ResizeBand.top(), c().ResizeRect.top());
     EXPECT_EQ(c().ResizeBand.bottom(), c().ResizeRect.bottom());
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
     TestAccess::Group_MouseUp(c(), n, 1, 0, 2950, 1500);
 
     EXPECT_FALSE(c().ResizeActive);
@@ -117,7 +117,7 @@ TEST_F(Resizing, ANegativeSizeLeavesTheFrameAsItWas)
     resize(50, 50, 300, 300);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3000));
     EXPECT_NE(c().Group[n].BackColor(), Red);
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
     EXPECT_FALSE(c().ResizeActive);
 }
 
@@ -139,7 +139,7 @@ TEST_F(Resizing, FoldedShrunkOrLockedContainersKeepTheirSize)
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3000));
     EXPECT_TRUE(main->ImgLock.Visible());
     EXPECT_EQ(c().Group[n].BackColor(), Red);
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
 }
 
 TEST_F(Resizing, APressInTheMiddleStartsNothing)
@@ -148,7 +148,7 @@ TEST_F(Resizing, APressInTheMiddleStartsNothing)
     TestAccess::Group_MouseDown(c(), n, 1, 0, 1500, 1500);
     EXPECT_FALSE(c().ResizeActive);
     TestAccess::Group_MouseUp(c(), n, 1, 0, 1500, 1500);
-    EXPECT_TRUE(countingStore.log.isEmpty());
+    EXPECT_TRUE(countingStore.log->isEmpty());
 }
 
 } // namespace

@@ -225,12 +225,13 @@ TEST_F(Shrinking, TheTwoAutomaticOptionsAreNeverBothOn)
         {"mnuAutoExpand", true, false},  {"mnuAutoShrink", false, true},
         {"mnuAutoShrink", false, false},
     };
+    int saves = 0;
     for (const Step &s : steps) {
         main->menus.item(s.click).Click();
         EXPECT_EQ(main->mnuAutoExpand.Checked, s.expand) << s.click;
         EXPECT_EQ(main->mnuAutoShrink.Checked, s.shrink) << s.click;
+        EXPECT_EQ(tempSaves, ++saves) << s.click;
     }
-    EXPECT_EQ(tempSaves, 5);
 }
 
 TEST_F(Shrinking, DoubleClickOnTheFaceChoosesItsIcon)

@@ -80,19 +80,20 @@ TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsA
     EXPECT_TRUE(c().txtNote[containers].Text().contains("eggs"));
     EXPECT_EQ(state.LastClickX, 3000);
     EXPECT_EQ(state.LastClickY, 2000);
+    EXPECT_EQ(tempSaves, 1);
 
     dropOnBack(*files({doc, note}), 1);                     // not a picture nor a note
     dropOnBack(*files({dataPath() + "/drop/none.jpg"}), 1); // no such picture
     EXPECT_EQ(records.ContainerCount, containers + 1);
     EXPECT_EQ(records.PictureCount, pictures);
     EXPECT_EQ(records.LinkCount, links);
-    EXPECT_EQ(tempSaves, 3) << "every drop saves";
+    EXPECT_EQ(tempSaves, 1) << "drops that made nothing wrote nothing";
 
     dropOnBack(*files({doc}), 3);
     EXPECT_EQ(records.LinkCount, links + 1);
 }
 
-TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndSavesAnyway)
+TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPoint)
 {
     QString shown;
     const testing_support::WhenShown<items::frmReminder> editor([&](items::frmReminder &f) {
@@ -103,7 +104,7 @@ TEST_F(BackgroundDrops, ShiftDroppedTextOpensTheReminderEditorAtTheDropPointAndS
     EXPECT_EQ(shown, "Pick up the parcel");
     EXPECT_EQ(state.LastClickX, 3300);
     EXPECT_EQ(state.LastClickY, 2200);
-    EXPECT_EQ(tempSaves, 1);
+    EXPECT_EQ(tempSaves, 0) << "the editor closed without a reminder: nothing to write";
 }
 
 TEST_F(BackgroundDrops, DraggingOverTheBackgroundHidesTheHintAndTakesTextAndFilesAsACopy)

@@ -85,7 +85,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
         c().setName(dragged, QStringLiteral("Dragged"));
         ASSERT_TRUE(main->SaveDesktop(true, false));
         int targetFile = -1, draggedFile = -1;
-        for (int n = 0; n < store.lastContainers.size(); ++n) {
+        for (int n = 0; n < store.lastContainers->size(); ++n) {
             if (store.lastContainers[n].name == "Target") targetFile = n;
             if (store.lastContainers[n].name == "Dragged") draggedFile = n;
         }
@@ -118,7 +118,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherAndOutAgainIsSavedWithEachHolder)
     // The parent number in the file of the dragged container, as the last save wrote it.
     const auto savedParent = [&]() -> QByteArray {
         if (!main->SaveDesktop(true, false)) return "not saved";
-        for (int n = 0; n < store.lastContainers.size(); ++n) {
+        for (int n = 0; n < store.lastContainers->size(); ++n) {
             if (store.lastContainers[n].name != "Dragged") continue;
             const QByteArray file = readDataFile(QStringLiteral("Containers/%1.con").arg(n));
             const qsizetype at = file.indexOf("[Container]\r\n");
@@ -150,7 +150,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherAndOutAgainIsSavedWithEachHolder)
     EXPECT_EQ(c().Group[dragged].Container(), &c().innerArea(target));
     int targetFile = -1;
     const QByteArray nested = savedParent();
-    for (int n = 0; n < store.lastContainers.size(); ++n)
+    for (int n = 0; n < store.lastContainers->size(); ++n)
         if (store.lastContainers[n].name == "Target") targetFile = n;
     ASSERT_GE(targetFile, 0);
     EXPECT_EQ(nested, " " + QByteArray::number(targetFile) + " ");

@@ -84,13 +84,13 @@ TEST_F(FileClipboard, CtrlVPastesWhatTheClipboardHoldsNotWhatTheMenuSaid)
     EXPECT_EQ(c().txtNote[containers].Text(), "remember the milk");
 }
 
-TEST_F(FileClipboard, AnEmptyClipboardPastesNothingButSaves)
+TEST_F(FileClipboard, AnEmptyClipboardPastesNothingAndWritesNothing)
 {
     const int links = records.LinkCount, containers = records.ContainerCount;
     main->mnuPaste.onClick();
     EXPECT_EQ(records.LinkCount, links);
     EXPECT_EQ(records.ContainerCount, containers);
-    EXPECT_EQ(tempSaves, 1);
+    EXPECT_EQ(tempSaves, 0);
 }
 
 // The desktop's clipboard as a file manager reads it.

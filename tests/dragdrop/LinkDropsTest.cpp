@@ -141,6 +141,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
     };
     carry(moved);
     dd.grpBorder_DragDrop(b, &s.Link[moved], 1200, 700);
+    EXPECT_EQ(store.tempSaves, 1);
     carry(loose);
     dd.picBack_DragDrop(&s.Link[loose], 9000, 8000);
     EXPECT_EQ(store.tempSaves, 2) << "each drop saves";

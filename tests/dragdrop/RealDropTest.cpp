@@ -32,6 +32,7 @@ TEST_F(RealDrop, FilesDroppedOnAContainerAndOnTheBackgroundBecomeShortcutsThere)
     EXPECT_EQ(link(before).Container(), &inner(k));
     EXPECT_NEAR(link(before).Left(), 900, 15);
     EXPECT_NEAR(link(before).Top(), 750, 15);
+    EXPECT_EQ(tempSaves, 1);
 
     EXPECT_TRUE(dragAndDrop(*files({b}), windowPoint(main->picBack, 7500, 4500)));
     ASSERT_EQ(records.LinkCount, before + 2);

@@ -68,7 +68,7 @@ TEST_F(ShortcutMouseX11, ACaptionDraggedIntoAnotherContainerLandsThereAndF8Saves
     ASSERT_TRUE(
         waitFor([&] { return fakes.msgBox.lastText() == "Workspace Saved"; }, kLoadedMachineMs));
     int toFile = -1, fromFile = -1;
-    for (int n = 0; n < store.lastContainers.size(); ++n) {
+    for (int n = 0; n < store.lastContainers->size(); ++n) {
         if (store.lastContainers[n].name == "To") toFile = n;
         if (store.lastContainers[n].name == "From") fromFile = n;
     }

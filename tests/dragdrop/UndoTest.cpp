@@ -36,7 +36,7 @@ TEST_F(Undo, ElevenMovesAndElevenUndosRestoreTheLastTenNewestFirst)
     undo();
     EXPECT_EQ(at(a), QPointF(700, 200));
     EXPECT_EQ(at(b), QPointF(5000, 200));
-    EXPECT_EQ(countingStore.log.size(), 0);
+    EXPECT_EQ(countingStore.log->size(), 0);
 }
 
 TEST_F(Undo, AHiddenContainerUsesUpItsStepWithoutMoving)

@@ -26,12 +26,13 @@ TEST_F(RssMenu, ABlankProxyRemovesItCancelKeepsIt)
         std::optional<QString> answer;
         QString proxy;
         bool checked;
+        bool written;
     };
     const Step steps[] = {
-        {"typed", QStringLiteral(" proxy.example:3128"), " proxy.example:3128", true},
-        {"cancelled", std::nullopt, " proxy.example:3128", true},
-        {"blank", QStringLiteral("   "), "", false},
-        {"typed again", QStringLiteral("proxy.example:8080"), "proxy.example:8080", true},
+        {"typed", QStringLiteral(" proxy.example:3128"), " proxy.example:3128", true, true},
+        {"cancelled", std::nullopt, " proxy.example:3128", true, false},
+        {"blank", QStringLiteral("   "), "", false, true},
+        {"typed again", QStringLiteral("proxy.example:8080"), "proxy.example:8080", true, true},
     };
     int saves = tempSaves;
     for (const Step &s : steps) {
@@ -43,7 +44,8 @@ TEST_F(RssMenu, ABlankProxyRemovesItCancelKeepsIt)
         main->mnuRSSSetProxy.Click();
         EXPECT_EQ(f().settings().ProxyServer, s.proxy);
         EXPECT_EQ(main->mnuRSSSetProxy.Checked, s.checked);
-        EXPECT_EQ(tempSaves, ++saves);
+        if (s.written) ++saves;
+        EXPECT_EQ(tempSaves, saves);
         EXPECT_TRUE(main->TimerHide.Enabled());
     }
     ASSERT_FALSE(fakes.inputBox.prompts.isEmpty());

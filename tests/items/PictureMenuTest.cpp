@@ -69,7 +69,7 @@ TEST_F(PictureMenu, OriginalSize)
 {
     const int p = addPicture(imageFile("small.bmp", 64, 48), 1000, 1000);
     state.CurrentPicture = p;
-    countingStore.log.clear();
+    countingStore.log->clear();
     main->mnuPicOriginalSize.Click();
     EXPECT_EQ(size(image(p)), QSizeF(960, 720));
     EXPECT_EQ(size(frame(p)), QSizeF(1200, 960));
@@ -82,7 +82,7 @@ TEST_F(PictureMenu, APictureIsDeletedWithoutAQuestion)
     ASSERT_TRUE(state.ConfirmDelete);
     const int p = addPicture(1000, 1000);
     state.CurrentPicture = p;
-    countingStore.log.clear();
+    countingStore.log->clear();
     main->mnuPicDelete.Click();
     EXPECT_TRUE(fakes.msgBox.calls().empty());
     EXPECT_FALSE(frame(p).Visible());
@@ -111,13 +111,14 @@ TEST_F(PictureMenu, Replace)
         {"a file gone meanwhile", QDir(dataPath()).filePath("gone.bmp"), false},
         {"a new picture", imageFile("new.jpg"), true},
     };
+    ASSERT_TRUE(main->SaveDesktop(true, false)); // what the set-up made is written
     for (const auto &c_ : cases) {
         SCOPED_TRACE(c_.what);
-        countingStore.log.clear();
+        countingStore.log->clear();
         fakes.dialogs.file = c_.file;
         state.CurrentPicture = old;
         main->mnuPicReplace.Click();
-        EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+        EXPECT_EQ(countingStore.log, c_.replaced ? QStringList({"temp"}) : QStringList());
         EXPECT_EQ(records.PictureCount, c_.replaced ? 2 : 1);
         EXPECT_EQ(face(old).Visible(), !c_.replaced);
     }

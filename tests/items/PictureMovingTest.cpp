@@ -61,7 +61,7 @@ protected:
 TEST_F(PictureMoving, TheFrameFollowsTheImageWithoutASave)
 {
     const int p = addPicture(1005, 810), other = addPicture(9000, 900);
-    countingStore.log.clear();
+    countingStore.log->clear();
     start = at(frame(p));
     pressImage(p);
     EXPECT_EQ(state.CurrentPicture, p);
@@ -72,7 +72,7 @@ TEST_F(PictureMoving, TheFrameFollowsTheImageWithoutASave)
     releaseImage(p);
     EXPECT_EQ(at(frame(p)), QPointF(1155, 720));
     EXPECT_EQ(at(frame(other)), QPointF(9000, 900));
-    EXPECT_TRUE(countingStore.log.isEmpty()) << "the next save writes the place";
+    EXPECT_TRUE(countingStore.log->isEmpty()) << "the next save writes the place";
 }
 
 // With Ctrl every other unlocked picture moves along, wherever it lies; locked ones stay.
@@ -185,7 +185,7 @@ TEST_F(PictureMoving, ResizingTheFrame)
     for (const auto &c_ : cases) {
         SCOPED_TRACE(c_.what);
         const int p = addPicture(1005, 1005);
-        countingStore.log.clear();
+        countingStore.log->clear();
         resize(p, c_.x, c_.y, c_.dx, c_.dy);
         EXPECT_EQ(rect(frame(p)), c_.frame);
         EXPECT_EQ(size(image(p)), c_.image);

@@ -93,7 +93,7 @@ TEST_F(PictureSlots, TheNewPictureCommand)
     TestAccess::grpBorder_MouseDown(c(), k, 1, 0, 500, 300);
     ASSERT_EQ(state.LastClickX, 500);
     fakes.dialogs.file = imageFile("new.bmp");
-    countingStore.log.clear();
+    countingStore.log->clear();
     QTest::keyClick(main->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(fakes.dialogs.asked, QStringList({"open:Add Picture"}));
     ASSERT_EQ(records.PictureCount, 1);
@@ -102,14 +102,14 @@ TEST_F(PictureSlots, TheNewPictureCommand)
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     EXPECT_TRUE(main->TimerHide.Enabled());
 
-    // Cancel adds and saves nothing; a file gone meanwhile adds nothing but still saves.
+    // Neither Cancel nor a file gone meanwhile adds or saves anything.
     fakes.dialogs.file.clear();
     main->mnuAddPicture.Click();
     EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     fakes.dialogs.file = QDir(dataPath()).filePath("gone.jpg");
     main->mnuAddPicture.Click();
     EXPECT_EQ(records.PictureCount, 1);
-    EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
 }
 
 // Locking paints the image into a flat copy 100 twips in from the frame's corner and hides the
@@ -120,7 +120,7 @@ TEST_F(PictureSlots, LockAndUnlockRoundTrip)
     const int p = addPicture(1000, 800);
     addPicture(0, 0);
     const int q = addPicture(1000, 800); // 3000 x 3000, its image 2760 x 2760
-    countingStore.log.clear();
+    countingStore.log->clear();
     controlinput::click(input(frame(q)), 500, 500, Qt::RightButton);
     ASSERT_EQ(fakes.popupMenus.popups.size(), 1u);
     EXPECT_FALSE(main->mnuPicLock.Checked);

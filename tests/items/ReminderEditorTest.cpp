@@ -105,7 +105,7 @@ TEST_F(ReminderEditor, DoneMakesANewReminderAtTheLastPress)
         stayedOpen = e.Loaded();
         e.OKButton_Click();
     });
-    countingStore.log.clear();
+    countingStore.log->clear();
     QTest::keyClick(main->widget(), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(said, QStringList({"Can't schedule a reminder for the past...", "Invalid Date!"}));
     ASSERT_FALSE(fakes.msgBox.calls().empty());

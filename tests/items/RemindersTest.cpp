@@ -133,20 +133,20 @@ TEST_F(Reminders, WhatAddReminderRefuses)
 }
 
 // "Clear reminders" asks whatever the delete setting; Yes removes every reminder, not the
-// pictures; either answer writes the recovery file.
+// pictures; only Yes writes the recovery file.
 TEST_F(Reminders, ClearRemindersAsksAndSaves)
 {
     const int a = addReminder(0, 0, "a", "09:45 AM", "Dec-14-2026");
     const int picture = addPicture(3000, 3000);
     const int b = addReminder(5000, 0, "b", "10:45 AM", "Dec-14-2026");
     state.ConfirmDelete = false;
-    countingStore.log.clear();
+    countingStore.log->clear();
     fakes.msgBox.answer(sys::vbNo);
     main->mnuRemindersDelete.Click();
     EXPECT_EQ(fakes.msgBox.lastText(), "Are you sure you want to clear all reminders?");
     EXPECT_TRUE(face(a).Visible());
     EXPECT_TRUE(state.ReminderPending);
-    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
+    EXPECT_EQ(countingStore.log, QStringList()) << "nothing cleared, nothing written";
 
     fakes.msgBox.answer(sys::vbYes);
     main->mnuRemindersDelete.Click();
@@ -155,7 +155,7 @@ TEST_F(Reminders, ClearRemindersAsksAndSaves)
     EXPECT_TRUE(ws.records().pictures[b].ReminderTime.isEmpty());
     EXPECT_TRUE(frame(picture).Visible());
     EXPECT_FALSE(state.ReminderPending);
-    EXPECT_EQ(countingStore.log, QStringList({"temp", "temp"}));
+    EXPECT_EQ(countingStore.log, QStringList({"temp"}));
     EXPECT_TRUE(main->TimerHide.Enabled());
 }
 

@@ -76,5 +76,5 @@ TEST_F(ShortcutTest, AddClosesWithoutKeepOpenAndEscClosesWithoutAdding)
     });
     main->mnuAddLink.Click();
     EXPECT_EQ(records.LinkCount, 1);
-    EXPECT_EQ(tempSaves, 2) << "closing always saves";
+    EXPECT_EQ(tempSaves, 1) << "closing without a shortcut writes nothing";
 }

@@ -86,6 +86,6 @@ TEST_F(ShortcutTest, MarkOnLaunchTagsAreOneVisibleShortcutEach)
     main->mnuLinkMakeExclusive.Click();
     EXPECT_EQ(rec(b).Exclusive, "");
     EXPECT_EQ(s().Link[b].BorderStyle(), 0);
-    EXPECT_EQ(tempSaves, 4);
+    EXPECT_EQ(tempSaves, 2) << "the answers that changed nothing wrote nothing";
     EXPECT_TRUE(main->TimerHide.Enabled());
 }

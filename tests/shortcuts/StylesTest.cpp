@@ -233,10 +233,10 @@ TEST_F(Styles, TheColourDialogColoursTheSelection)
     EXPECT_EQ(rec(left).Color, -1);
     EXPECT_EQ(tempSaves, 1);
 
-    fakes.dialogs.color.reset(); // Cancel: no colour changes, the settings are saved all the same
+    fakes.dialogs.color.reset(); // Cancel: no colour changes, nothing to save
     main->mnuChooseColor.Click();
     EXPECT_EQ(rec(a).Color, 0x3366CC);
-    EXPECT_EQ(tempSaves, 2);
+    EXPECT_EQ(tempSaves, 1);
 
     s().UnselectAllLinks(true);
     fakes.dialogs.color = 0x00FF00;

@@ -9,8 +9,11 @@ WorkspaceTest::WorkspaceTest()
 {
     state.DataPath = dataPath();
     ws.setStore(store);
+    store.watch(ws.changes());
     main->Load();
     state.Loading = false;
+    // As at the end of a load: the model is what the files hold.
+    ws.changes().markSaved();
 }
 
 namespace testing_support {
@@ -95,6 +98,7 @@ ContainerTest::ContainerTest()
 {
     main->picBack.Move(0, 0, 20000, 15000);
     ws.setStore(countingStore);
+    countingStore.watch(ws.changes());
 }
 
 containers::Containers &ContainerTest::c()

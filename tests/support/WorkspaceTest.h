@@ -53,6 +53,6 @@ protected:
     int addShortcut(int i, const QString &path, double x, double y);
 
     testing_support::RecordingStore countingStore;
-    int &tempSaves = countingStore.tempSaves;
-    int &finalSaves = countingStore.finalSaves;
+    testing_support::AfterDueSaves<int> &tempSaves = countingStore.tempSaves;
+    testing_support::AfterDueSaves<int> &finalSaves = countingStore.finalSaves;
 };

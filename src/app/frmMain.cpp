@@ -12,7 +12,6 @@
 #include "shortcuts/Shortcuts.h"
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/WindowShape.h"
 #include "ui/core/DockingRules.h"
 
 namespace app {
@@ -241,9 +240,7 @@ void frmMain::Form_Load()
     AddTrayIcon();
     MultiLineTooltips::InstallMultiLineTooltips();
     MultiLineTooltips::SetTooltipMaxWidth(400);
-    shortcuts::Shortcuts &search = m_ws.shortcuts();
-    MakeControlRound(search.PicJumpToLink, 12, 0, 3, 3);
-    MakeControlRound(search.PicJumpToLinkTop, 12, 0, 3, 3);
+    m_ws.shortcuts().roundQuickSearchCorners();
 }
 
 void frmMain::SetCaptionVersion()

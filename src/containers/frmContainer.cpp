@@ -197,7 +197,9 @@ void frmContainer::CopyLinkArray(int i)
 void frmContainer::LoadLinkToGlobal(int i)
 {
     if (i < 0 || i >= WindowLinks.size()) return;
-    copyLaunchFields(WindowLinks[i], m_ws.shortcuts().GlobalLink);
+    shortcuts::LinkInfo link = m_ws.shortcuts().GlobalLink;
+    copyLaunchFields(WindowLinks[i], link);
+    m_ws.shortcuts().setDetachedLink(link);
 }
 
 void frmContainer::GetSelectedLink()

@@ -7,6 +7,7 @@
 #include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
 #include "ui/ShellIcon.h"
+#include "ui/WindowShape.h"
 #include "ui/core/SystemInfo.h"
 
 #include <QDir>
@@ -294,6 +295,12 @@ void Shortcuts::lblGo_Click()
 void Shortcuts::lblClosePicJumpTo_Click()
 {
     HideJumpToLink();
+}
+
+void Shortcuts::roundQuickSearchCorners()
+{
+    MakeControlRound(PicJumpToLink, 12, 0, 3, 3);
+    MakeControlRound(PicJumpToLinkTop, 12, 0, 3, 3);
 }
 
 } // namespace shortcuts

@@ -130,6 +130,7 @@ public:
     const forms::ControlArray<forms::PictureBox> &linkIcons() const { return PicIcon; }
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
+    void setDetachedLink(const LinkInfo &link) { GlobalLink = link; }
     // The icon box the pointer last moved over.
     int HoveredIcon = 0;
     // The label's place at a left press: a drag that turns into a move to another container
@@ -284,6 +285,8 @@ private:
 public:
     forms::ComboBox cboSearch;
     void HideJumpToLink();
+    // The quick-search box's two frames get their round corners, once the window is loaded.
+    void roundQuickSearchCorners();
     // A typed character opens the panel on a fresh list, searching for it.
     void StartJumpToLink(const QString &Text);
     // Esc while the panel is open: clears the search text, or closes the panel when empty.

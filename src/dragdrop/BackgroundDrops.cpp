@@ -65,6 +65,8 @@ void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
     }
     if (!offersText(Data)) return;
     const QString text = Data.GetText();
+    // No text to read (its source went before the drop was fetched): nothing to make.
+    if (text.isEmpty()) return;
     app::attempt([&] {
         if (isDroppedWebAddress(text)) {
             QString address = text.trimmed();

@@ -119,7 +119,9 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     } else if (offersText(Data)) {
-        app::attempt([&] { c.appendToNote(Index, Data.GetText()); });
+        // No text to read (its source went before the drop was fetched) leaves the note as it is.
+        const QString text = Data.GetText();
+        if (!text.isEmpty()) app::attempt([&] { c.appendToNote(Index, text); });
     }
     app::attempt([&] { m_ws.changes().changed(); });
     lblPath.setVisible(false);

@@ -67,6 +67,18 @@ TEST_F(BackgroundDrops, TextBecomesAWebShortcutOnlyWhenItIsAnHttpAddress)
     }
 }
 
+// A drop whose text cannot be read any more (its source went first) makes no empty note.
+TEST_F(BackgroundDrops, ADropWithoutTextToReadMakesNothing)
+{
+    const int links = records.LinkCount, containers = records.ContainerCount;
+    const auto gone = text(QString());
+    ASSERT_TRUE(gone->hasText());
+    dropOnBack(*gone);
+    EXPECT_EQ(records.ContainerCount, containers);
+    EXPECT_EQ(records.LinkCount, links);
+    EXPECT_EQ(tempSaves, 0);
+}
+
 TEST_F(BackgroundDrops, ShiftMakesAPictureOrANoteFromTheFirstFileAndShiftCtrlIsAPlainDrop)
 {
     const QString note = file("todo.txt", "milk\r\neggs");

@@ -195,6 +195,18 @@ TEST_F(ContainerDrops, DroppedTextIsAppendedAfterOneEmptyLineAndTheNoteOpens)
     EXPECT_EQ(tempSaves, 1);
 }
 
+// A drop whose text cannot be read any more (its source went first) leaves the note alone.
+TEST_F(ContainerDrops, ADropWithoutTextToReadLeavesTheNoteAsItIs)
+{
+    c().txtNote[k].setText("abc");
+    const auto gone = text(QString());
+    ASSERT_TRUE(gone->hasText());
+    dropOn(k, *gone);
+    EXPECT_EQ(c().txtNote[k].Text(), "abc");
+    EXPECT_EQ(records.containers[k].Note, "abc");
+    EXPECT_FALSE(c().txtNote[k].Visible());
+}
+
 TEST_F(ContainerDrops, AShortcutDraggedOutAndDroppedBackOnItsContainerDoesNothing)
 {
     linkFolder();

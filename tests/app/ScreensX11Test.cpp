@@ -361,7 +361,11 @@ TEST(ScreensX11, DockedWindowsDockAgainWhenTheirMonitorGoes)
 
     // The window manager moves the windows wholly onto the monitor left before the program,
     // busy meanwhile, hears that the other went; the program's own moves are answered by then.
-    QTest::qWait(1500);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !main.awaitingPlacementAnswer() && !pair.detached->awaitingPlacementAnswer();
+        },
+        30000));
     ASSERT_TRUE(monitors.remove("right"));
     for (const QWidget *w : {main.widget(), pair.detached->widget()})
         ASSERT_TRUE(

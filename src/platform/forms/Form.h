@@ -78,6 +78,9 @@ public:
     // press that ends as a click, some window managers stay in their move or resize.
     void startSystemMove();
     void startSystemResize(Qt::Edges edges);
+    // The program placed the window a moment ago: a move reported now is taken for the window
+    // manager's answer to that placement, not for a move of its own.
+    bool awaitingPlacementAnswer() const { return m_requests.isAnswer(); }
 
     void Load();
     bool Loaded() const { return m_loaded; }

@@ -1,6 +1,6 @@
 #include "ui/ImageFiles.h"
 
-#include "ui/core/RegularFile.h"
+#include "platform/system/core/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>

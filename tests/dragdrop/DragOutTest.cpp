@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "platform/system/core/ClipboardFiles.h"
 #include "support/TestAccess.h"
 
 #include "dragdrop/core/DropRules.h"
@@ -56,7 +57,7 @@ TEST_F(DragOut, ThePressedIconOffersItsFileFirstThenTheOtherSelectedOnesOfItsCon
     pressIcon(cc);
     EXPECT_EQ(offered, (QStringList{linked + "/c.txt", linked + "/a.txt", linked + "/b.txt"}));
     EXPECT_EQ(allowed, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-    EXPECT_EQ(dragdrop::parseGnomeCopiedFiles(gnome), offered);
+    EXPECT_EQ(sys::parseGnomeCopiedFiles(gnome), offered);
     EXPECT_EQ(kde, "0");
     EXPECT_EQ(state.CurrentLink, cc);
 }

@@ -1,4 +1,5 @@
 #include "dragdrop/core/DropRules.h"
+#include "platform/system/core/ClipboardFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -57,13 +58,13 @@ TEST(DropRules, TheGnomeFileListReadsBackWhatWasWritten)
 {
     const QStringList paths{"/tmp/a b.txt", "/home/ü/%x", "/tmp/#1"};
     for (bool cut : {false, true}) {
-        const QByteArray data = dragdrop::gnomeCopiedFiles(paths, cut);
+        const QByteArray data = sys::gnomeCopiedFiles(paths, cut);
         EXPECT_TRUE(data.startsWith(cut ? "cut\n" : "copy\n"));
         bool readCut = !cut;
-        EXPECT_EQ(dragdrop::parseGnomeCopiedFiles(data, &readCut), paths);
+        EXPECT_EQ(sys::parseGnomeCopiedFiles(data, &readCut), paths);
         EXPECT_EQ(readCut, cut);
     }
-    EXPECT_TRUE(dragdrop::parseGnomeCopiedFiles("move\nfile:///tmp/a").isEmpty());
+    EXPECT_TRUE(sys::parseGnomeCopiedFiles("move\nfile:///tmp/a").isEmpty());
 }
 
 } // namespace

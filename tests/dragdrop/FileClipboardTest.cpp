@@ -1,4 +1,5 @@
 #include "dragdrop/OleDropTest.h"
+#include "platform/system/core/ClipboardFiles.h"
 #include "support/TestAccess.h"
 
 #include "dragdrop/core/DropRules.h"
@@ -103,8 +104,7 @@ TEST(DesktopFileClipboard, FilesAreWrittenAsAUriListAndInTheGnomeForm)
     ASSERT_TRUE(mime);
     EXPECT_EQ(mime->data("text/uri-list").trimmed().split('\n').size(), 2);
     bool cut = true;
-    EXPECT_EQ(dragdrop::parseGnomeCopiedFiles(mime->data("x-special/gnome-copied-files"), &cut),
-              paths);
+    EXPECT_EQ(sys::parseGnomeCopiedFiles(mime->data("x-special/gnome-copied-files"), &cut), paths);
     EXPECT_FALSE(cut);
     EXPECT_EQ(clipboard.files(), paths);
     EXPECT_TRUE(clipboard.hasFiles());

@@ -1,7 +1,7 @@
 #include "appearance/core/ThemeFiles.h"
 
+#include "platform/system/core/RegularFile.h"
 #include "storage/ValueForms.h"
-#include "ui/core/RegularFile.h"
 
 #include <QList>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,11 +20,5 @@ ShiftDropKind shiftDropKind(const QString &path, const QStringList &imageSuffixe
 
 // The text before the first NUL; the blank-trimmed text when it holds none.
 QString TrimAtNul(const QString &text);
-
-// The clipboard's file list in the form file managers share it: "copy" or "cut", then one
-// URL a line.
-QByteArray gnomeCopiedFiles(const QStringList &paths, bool cut);
-// The local paths of that form; nothing when its first line is neither "copy" nor "cut".
-QStringList parseGnomeCopiedFiles(const QByteArray &data, bool *cut = nullptr);
 
 } // namespace dragdrop

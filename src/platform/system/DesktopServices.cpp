@@ -1,8 +1,7 @@
 #include "platform/system/DesktopServices.h"
 #include "platform/system/ProgramLayout.h"
-
-#include "dragdrop/core/DropRules.h"
-#include "ui/core/RegularFile.h"
+#include "platform/system/core/ClipboardFiles.h"
+#include "platform/system/core/RegularFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,7 +284,7 @@ QStringList DesktopClipboard::files()
     for (const QUrl &url : mime->urls())
         if (url.isLocalFile()) files << url.toLocalFile();
     // Some file managers offer a copied file only in their own list.
-    if (files.isEmpty()) files = dragdrop::parseGnomeCopiedFiles(mime->data(GnomeCopiedFiles));
+    if (files.isEmpty()) files = parseGnomeCopiedFiles(mime->data(GnomeCopiedFiles));
     return files;
 }
 
@@ -296,7 +295,7 @@ void DesktopClipboard::setFiles(const QStringList &paths, bool cut)
     for (const QString &p : paths)
         urls << QUrl::fromLocalFile(p);
     mime->setUrls(urls);
-    mime->setData(GnomeCopiedFiles, dragdrop::gnomeCopiedFiles(paths, cut));
+    mime->setData(GnomeCopiedFiles, gnomeCopiedFiles(paths, cut));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 

@@ -1,8 +1,8 @@
 #include "shortcuts/core/LaunchPlan.h"
 
+#include "platform/system/core/RegularFile.h"
 #include "shortcuts/core/RelativePaths.h"
 #include "ui/core/FileText.h"
-#include "ui/core/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "shortcuts/core/ShortcutFiles.h"
 
+#include "platform/system/core/RegularFile.h"
 #include "storage/TextLines.h"
-#include "ui/core/RegularFile.h"
 
 #include <QtEndian>
 #include <optional>

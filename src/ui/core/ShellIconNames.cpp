@@ -1,6 +1,6 @@
 #include "ui/core/ShellIconNames.h"
 
-#include "ui/core/RegularFile.h"
+#include "platform/system/core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>

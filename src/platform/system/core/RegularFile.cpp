@@ -1,4 +1,4 @@
-#include "ui/core/RegularFile.h"
+#include "platform/system/core/RegularFile.h"
 
 #include <QFile>
 

@@ -41,13 +41,10 @@ TEST_F(ContainerRecordsX11, TheTypedNameTheDraggedPlaceAndTheTypedNoteAreSaved)
 
     // The title pressed 100 twips in and carried 120 pixels right and 40 down.
     const QPoint press = testing_support::screenAt(c.lblName[n], 100, 100);
-    ASSERT_TRUE(pointerTo(press));
-    QTest::qWait(40);
+    ASSERT_TRUE(testing_support::pointerSeenAt(press));
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    for (int step = 1; step <= 4; ++step) {
-        ASSERT_TRUE(pointerTo(press + QPoint(30 * step, 10 * step)));
-        QTest::qWait(30);
-    }
+    for (int step = 1; step <= 4; ++step)
+        ASSERT_TRUE(testing_support::pointerSeenAt(press + QPoint(30 * step, 10 * step)));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
     ASSERT_TRUE(waitFor([&] { return c.records()[n].Left == 600 + 120 * 15; }, kLoadedMachineMs))
         << c.records()[n].Left;

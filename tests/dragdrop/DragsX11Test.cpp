@@ -131,8 +131,7 @@ TEST_F(DragsX11, ATitleDragIntoAnotherAndOutAgainIsSavedWithEachHolder)
     // The title pressed 100 twips in and carried by (dx, dy) pixels, let go there.
     const auto dragTitle = [&](QPoint shift) {
         const QPoint press = screenAt(c().lblName[dragged], 100, 100);
-        if (!pointerTo(press)) return false;
-        QTest::qWait(40);
+        if (!testing_support::pointerSeenAt(press)) return false;
         if (!xdotool({"mousedown", "1"})) return false;
         glide(press, press + shift, 8);
         const bool began = waitFor(controlDragging, kLoadedMachineMs);

@@ -22,7 +22,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 
 namespace forms {
 
@@ -136,13 +135,7 @@ void Form::takeGeometryFromWidget()
     if (twipsToPixels(m_top, ty) != g.y()) m_top = g.y() * ty;
     if (std::max(1, twipsToPixels(m_width, tx)) != g.width()) m_width = g.width() * tx;
     if (std::max(1, twipsToPixels(m_height, ty)) != g.height()) m_height = g.height() * ty;
-    announceGeometry();
-}
-
-void Form::announceGeometry()
-{
-    const Told now{m_left, m_top, m_width, m_height, m_windowState};
-    if (std::exchange(m_told, now) != now) emit geometryChanged();
+    emit geometryChanged();
 }
 
 void Form::GeometryRequests::note()
@@ -164,32 +157,32 @@ void Form::setLeft(double v)
 {
     m_left = v;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 void Form::setTop(double v)
 {
     m_top = v;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 void Form::setWidth(double v)
 {
     m_width = v;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 void Form::setHeight(double v)
 {
     m_height = v;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 void Form::Move(double left, double top)
 {
     m_left = left;
     m_top = top;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 void Form::Move(double left, double top, double width, double height)
 {
@@ -198,7 +191,7 @@ void Form::Move(double left, double top, double width, double height)
     m_width = width;
     m_height = height;
     applyGeometry();
-    announceGeometry();
+    emit geometryChanged();
 }
 
 // Watches the pointer after a press: the first move with the left button down hands the
@@ -357,7 +350,7 @@ void Form::enterState(int state)
         m_height = m_restored.height;
     }
     m_windowState = state;
-    announceGeometry();
+    emit geometryChanged();
 }
 
 void Form::setWindowState(int state)

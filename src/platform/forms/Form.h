@@ -136,7 +136,8 @@ public:
 signals:
     // After an Unload that no handler cancelled.
     void unloaded();
-    // The numbers of Left, Top, Width, Height or WindowState changed, whoever changed them.
+    // The numbers of Left, Top, Width, Height or WindowState were set, whoever set them (they
+    // may hold the values they had).
     void geometryChanged();
 
 protected:
@@ -148,7 +149,6 @@ private:
     void armSystemAction(bool move, Qt::Edges edges);
     class ArmedSystemAction;
     void takeGeometryFromWidget();
-    void announceGeometry();
     // Moves, sizes, activation and closing; false for the events a control raises as well.
     bool windowEvent(QEvent *event, bool &handled);
     // Whether a repaint reaches the form's own area, outside its windowed controls.
@@ -173,12 +173,6 @@ private:
     FormStyle m_style;
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
     int m_windowState = vbNormal;
-    // The numbers last told by geometryChanged.
-    struct Told {
-        double left, top, width, height;
-        int state;
-        bool operator==(const Told &) const = default;
-    } m_told{m_left, m_top, m_width, m_height, m_windowState};
     // The numbers of the normal window while it is maximised or minimised (the numbers then
     // are the window's as it shows); it gets them back when it is restored.
     struct Bounds {

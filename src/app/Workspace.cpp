@@ -14,6 +14,122 @@
 
 namespace app {
 
+namespace {
+// Each subsystem gets the rows of the window's menus it fills, shows or pops as its own.
+shortcuts::ShortcutMenus shortcutMenus(WorkspaceMenus &m)
+{
+    return {.mnuLink = m.mnuLink,
+            .mnuLinkEdit = m.mnuLinkEdit,
+            .mnuStartSelected = m.mnuStartSelected,
+            .mnuStartAllWithTag = m.mnuStartAllWithTag,
+            .mnuSepStartShortcuts = m.mnuSepStartShortcuts,
+            .mnuCopy = m.mnuCopy,
+            .mnuAtoZ = m.mnuAtoZ,
+            .mnuZtoA = m.mnuZtoA,
+            .mnuSepLink2 = m.mnuSepLink2,
+            .mnuLargeIcons = m.mnuLargeIcons,
+            .mnuSmallIcons = m.mnuSmallIcons,
+            .mnuSizeLink = m.mnuSizeLink,
+            .mnuLinkReset = m.mnuLinkReset,
+            .mnuSepLink = m.mnuSepLink,
+            .mnuTag = m.mnuTag,
+            .mnuOpenFileLocation = m.mnuOpenFileLocation,
+            .mnuRelativePath = m.mnuRelativePath,
+            .mnuLinkMakeExclusive = m.mnuLinkMakeExclusive,
+            .mnuSepLink3 = m.mnuSepLink3,
+            .mnuOpenFolder = m.mnuOpenFolder,
+            .mnuRefreshFolder = m.mnuRefreshFolder,
+            .mnuRefreshOnExpand = m.mnuRefreshOnExpand,
+            .mnuSepCopyPath = m.mnuSepCopyPath,
+            .mnuConMenu = m.mnuConMenu,
+            .mnuStartAll = m.mnuStartAll,
+            .mnuConSelectAll = m.mnuConSelectAll,
+            .mnuConDeleteAll = m.mnuConDeleteAll,
+            .mnuConItemsSep = m.mnuConItemsSep,
+            .mnuConMenuSep = m.mnuConMenuSep,
+            .mnuDetachContainer = m.mnuDetachContainer,
+            .mnuContainerColors = m.mnuContainerColors,
+            .mnuSep87 = m.mnuSep87,
+            .mnuSetContainerSize = m.mnuSetContainerSize,
+            .mnuSetContainerLeft = m.mnuSetContainerLeft,
+            .mnuSetContainerTop = m.mnuSetContainerTop,
+            .mnuSepRSS = m.mnuSepRSS,
+            .mnuRSSRefreshSelected = m.mnuRSSRefreshSelected,
+            .mnuRSSOpenWebsite = m.mnuRSSOpenWebsite,
+            .mnuRSSCopyURL = m.mnuRSSCopyURL,
+            .mnuRSSResetIcon = m.mnuRSSResetIcon,
+            .mnuConItem = m.mnuConItem,
+            .mnuTags = m.mnuTags,
+            .mnuSubItem = m.mnuSubItem,
+            .mnuTagsItem = m.mnuTagsItem,
+            .UnlockMenu = m.UnlockMenu,
+            .mnuChangeColor = m.mnuChangeColor};
+}
+
+containers::ContainerMenus containerMenus(WorkspaceMenus &m)
+{
+    return {.mnuLink = m.mnuLink,
+            .mnuLinkEdit = m.mnuLinkEdit,
+            .mnuLinkSelect = m.mnuLinkSelect,
+            .mnuLinkDelete = m.mnuLinkDelete,
+            .mnuOpenFolder = m.mnuOpenFolder,
+            .mnuRefreshFolder = m.mnuRefreshFolder,
+            .mnuRefreshOnExpand = m.mnuRefreshOnExpand,
+            .mnuSepCopyPath = m.mnuSepCopyPath,
+            .mnuConMenu = m.mnuConMenu,
+            .mnuConMenuSep = m.mnuConMenuSep,
+            .mnuDetachContainer = m.mnuDetachContainer,
+            .mnuContainerColors = m.mnuContainerColors,
+            .mnuSep87 = m.mnuSep87,
+            .mnuSetContainerSize = m.mnuSetContainerSize,
+            .mnuSetContainerLeft = m.mnuSetContainerLeft,
+            .mnuSetContainerTop = m.mnuSetContainerTop,
+            .mnuSepRSS = m.mnuSepRSS,
+            .mnuRSSOpenWebsite = m.mnuRSSOpenWebsite,
+            .mnuRSSRefreshSelected = m.mnuRSSRefreshSelected,
+            .mnuRSSCopyURL = m.mnuRSSCopyURL,
+            .mnuRSSResetIcon = m.mnuRSSResetIcon,
+            .mnuConItem = m.mnuConItem};
+}
+
+feeds::FeedMenus feedMenus(WorkspaceMenus &m)
+{
+    return {.mnuRSSNewsFeeds = m.mnuRSSNewsFeeds,
+            .mnuRSSRefreshAll = m.mnuRSSRefreshAll,
+            .mnuRSSSearchItem = m.mnuRSSSearchItem};
+}
+
+items::PictureMenus pictureMenus(WorkspaceMenus &m)
+{
+    return {.mnuPicture = m.mnuPicture,
+            .mnuPicLock = m.mnuPicLock,
+            .mnuSepPicture = m.mnuSepPicture,
+            .mnuPicReplace = m.mnuPicReplace,
+            .mnuPicOriginalSize = m.mnuPicOriginalSize,
+            .mnuReminderEdit = m.mnuReminderEdit};
+}
+
+appearance::AppearanceMenus appearanceMenus(WorkspaceMenus &m)
+{
+    return {.mnuNew = m.mnuNew,
+            .mnuNewNote = m.mnuNewNote,
+            .mnuAddReminder = m.mnuAddReminder,
+            .mnuAddPicture = m.mnuAddPicture,
+            .mnuAddFileLink = m.mnuAddFileLink,
+            .mnuAddFolderLink = m.mnuAddFolderLink,
+            .mnuAddLink = m.mnuAddLink,
+            .mnuProperties = m.mnuProperties,
+            .mnuSave = m.mnuSave,
+            .mnuTranslucent = m.mnuTranslucent,
+            .mnuAddRSS = m.mnuAddRSS,
+            .mnuGlobalSettings = m.mnuGlobalSettings,
+            .mnuDock = m.mnuDock,
+            .mnuReminders = m.mnuReminders,
+            .mnuContainers = m.mnuContainers,
+            .mnuShortcuts = m.mnuShortcuts};
+}
+} // namespace
+
 // The window first: every subsystem places its controls on it.
 WorkspaceWindow &Workspace::window()
 {
@@ -22,13 +138,13 @@ WorkspaceWindow &Workspace::window()
 
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
-      m_containers(std::make_unique<containers::Containers>(*this)),
-      m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this)),
+      m_containers(std::make_unique<containers::Containers>(*this, containerMenus(*m_main))),
+      m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this, shortcutMenus(*m_main))),
       m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
-      m_pictures(std::make_unique<items::Pictures>(*this)),
+      m_pictures(std::make_unique<items::Pictures>(*this, pictureMenus(*m_main))),
       m_reminders(std::make_unique<items::Reminders>(*this)),
-      m_appearance(std::make_unique<appearance::Appearance>(*this)),
-      m_feeds(std::make_unique<feeds::Feeds>(*this)),
+      m_appearance(std::make_unique<appearance::Appearance>(*this, appearanceMenus(*m_main))),
+      m_feeds(std::make_unique<feeds::Feeds>(*this, feedMenus(*m_main))),
       m_screenWatch(std::make_unique<ui::ScreenWatch>())
 {
     QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::changed, m_main.get(),

@@ -123,7 +123,6 @@ private:
 #include "app/ItemAt.h"
 #include "app/MainModule.h"
 #include "app/MdlHook.h"
-#include "app/WorkspaceMenus.h"
 #include "appearance/Appearance.h"
 #include "appearance/ButtonSets.h"
 #include "appearance/frmSplash.h"

@@ -17,17 +17,15 @@ struct ButtonPictures;
 
 namespace app {
 
-struct WorkspaceMenus;
-
 // The title bar's buttons a subsystem draws pressed.
 enum class ToolbarButton { ShrinkExpandAll, FoldUnfoldAll, RssRefreshAll };
 
 // The window's timers a subsystem starts or stops.
 enum class WindowTimer { Hide, ResizeWallpaper, ShowProperties, FadeInReminder };
 
-// The workspace window as the subsystems see it: the surface their items lie on, its menus, its
-// place on the screen and the operations they ask of it. The window's own controls (frame, title
-// bar buttons, wallpaper, timers) change only through these operations.
+// The workspace window as the subsystems see it: the surface their items lie on, its place on
+// the screen and the operations they ask of it. The window's own controls (frame, title bar
+// buttons, wallpaper, timers) change only through these operations.
 class WorkspaceWindow {
 public:
     // --- reading the window ---
@@ -46,8 +44,6 @@ public:
     virtual bool bandShown() const = 0;
     virtual int bandAnchorX() const = 0;
     virtual int bandAnchorY() const = 0;
-    // The menus of the window, whose items a subsystem sets up before it pops one of them.
-    virtual WorkspaceMenus &windowMenus() = 0;
 
     // --- docking, frame and focus ---
     virtual void EnableDisableTimerHide(bool Enable) = 0;

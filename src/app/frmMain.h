@@ -162,7 +162,6 @@ private:
     bool bandShown() const override;
     int bandAnchorX() const override { return BandAnchorX; }
     int bandAnchorY() const override { return BandAnchorY; }
-    WorkspaceMenus &windowMenus() override { return *this; }
     void setMousePointer(int pointer) override { Form::setMousePointer(pointer); }
     void setNoteHasFocus(bool hasFocus) override { NoteHasFocus = hasFocus; }
     void takeForeground() override;

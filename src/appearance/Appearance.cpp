@@ -44,7 +44,10 @@ QPixmap readPicture(const QString &path)
 }
 } // namespace
 
-Appearance::Appearance(app::Workspace &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state()) {}
+Appearance::Appearance(app::Workspace &ws, const AppearanceMenus &menus)
+    : m_ws(ws), m_window(ws.window()), m_menus(menus), m_state(ws.state())
+{
+}
 
 Appearance::~Appearance()
 {
@@ -239,7 +242,7 @@ void Appearance::TimerShowProperties_Timer()
     app::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
     m_window.EnableDisableTimerHide(false);
     app::attempt([&] {
-        frmProperties dialog(m_ws);
+        frmProperties dialog(m_ws, m_menus);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();
@@ -266,7 +269,7 @@ void Appearance::ShowFloatingToolbarAt(double X, double Y)
     // The pointer moved between press and release: a drag, not a click.
     if (std::lround(X) != m_window.bandAnchorX() || std::lround(Y) != m_window.bandAnchorY())
         return;
-    if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws);
+    if (!m_toolbar) m_toolbar = std::make_unique<frmToolbar>(m_ws, m_menus);
     m_toolbar->ShowAt(X, Y);
 }
 

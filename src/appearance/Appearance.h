@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/Menu.h"
 #include "ui/core/ScreenRules.h"
 
 #include <QString>
@@ -38,6 +39,15 @@ struct DisplayProperties {
     QString ButtonSet;
 };
 
+// The rows of the workspace window's menus that appearance's windows reach, handed to it by the
+// workspace: the commands the floating toolbar's buttons run, and the settings submenus the
+// display properties pop under their buttons.
+struct AppearanceMenus {
+    forms::MenuItem &mnuNew, &mnuNewNote, &mnuAddReminder, &mnuAddPicture, &mnuAddFileLink,
+        &mnuAddFolderLink, &mnuAddLink, &mnuProperties, &mnuSave, &mnuTranslucent, &mnuAddRSS;
+    forms::MenuItem &mnuGlobalSettings, &mnuDock, &mnuReminders, &mnuContainers, &mnuShortcuts;
+};
+
 // The appearance of the workspace: the display settings and their keys in the settings file,
 // the button sets, the wallpaper on the workspace surface, the display properties dialog and
 // the commands that open it and switch the drop shadow.
@@ -48,7 +58,7 @@ class frmToolbar;
 // ShowFloatingToolbarAt and FadeOutFloatingToolbar.
 class Appearance {
 public:
-    explicit Appearance(app::Workspace &ws);
+    Appearance(app::Workspace &ws, const AppearanceMenus &menus);
     ~Appearance();
     Appearance(const Appearance &) = delete;
     Appearance &operator=(const Appearance &) = delete;
@@ -98,6 +108,7 @@ private:
 
     app::Workspace &m_ws;
     app::WorkspaceWindow &m_window;
+    AppearanceMenus m_menus;
     app::AppState &m_state;
     bool m_propertiesOpen = false;
     std::unique_ptr<frmToolbar> m_toolbar;

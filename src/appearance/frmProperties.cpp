@@ -23,7 +23,7 @@ constexpr int kCornerPixels = 11;
 constexpr double kSettingsButtonHeight = 735;
 } // namespace
 
-frmProperties::frmProperties(app::Workspace &ws)
+frmProperties::frmProperties(app::Workspace &ws, const AppearanceMenus &menus)
     : forms::Form(QStringLiteral("frmProperties"), forms::FormStyle{true, true, false}),
       picMoveMe(*this, QStringLiteral("picMoveMe")),
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
@@ -78,7 +78,7 @@ frmProperties::frmProperties(app::Workspace &ws)
       cmdContainersSettings(Frame3, QStringLiteral("cmdContainersSettings")),
       cmdShortcutsSettings(Frame3, QStringLiteral("cmdShortcutsSettings")),
       OKButton(*this, QStringLiteral("OKButton")), cmdCancel(*this, QStringLiteral("cmdCancel")),
-      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws)
+      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws), m_menus(menus)
 {
     buildControls();
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
@@ -337,27 +337,27 @@ void frmProperties::popupSettings(forms::CommandButton &button, forms::MenuItem 
 
 void frmProperties::cmdGlobalSettings_Click()
 {
-    popupSettings(cmdGlobalSettings, m_ws.window().windowMenus().mnuGlobalSettings);
+    popupSettings(cmdGlobalSettings, m_menus.mnuGlobalSettings);
 }
 
 void frmProperties::cmdDockSettings_Click()
 {
-    popupSettings(cmdDockSettings, m_ws.window().windowMenus().mnuDock);
+    popupSettings(cmdDockSettings, m_menus.mnuDock);
 }
 
 void frmProperties::cmdRemindersSettings_Click()
 {
-    popupSettings(cmdRemindersSettings, m_ws.window().windowMenus().mnuReminders);
+    popupSettings(cmdRemindersSettings, m_menus.mnuReminders);
 }
 
 void frmProperties::cmdContainersSettings_Click()
 {
-    popupSettings(cmdContainersSettings, m_ws.window().windowMenus().mnuContainers);
+    popupSettings(cmdContainersSettings, m_menus.mnuContainers);
 }
 
 void frmProperties::cmdShortcutsSettings_Click()
 {
-    popupSettings(cmdShortcutsSettings, m_ws.window().windowMenus().mnuShortcuts);
+    popupSettings(cmdShortcutsSettings, m_menus.mnuShortcuts);
 }
 
 // --- Apply, OK, Cancel

@@ -40,7 +40,7 @@ struct FontChoice {
 class frmProperties : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmProperties(app::Workspace &ws);
+    frmProperties(app::Workspace &ws, const AppearanceMenus &menus);
     ~frmProperties() override;
 
     // --- the caption bar, by which the window is dragged
@@ -161,6 +161,7 @@ private:
     void popupSettings(forms::CommandButton &button, forms::MenuItem &menu);
 
     app::Workspace &m_ws;
+    AppearanceMenus m_menus;
 };
 
 } // namespace appearance

@@ -37,7 +37,7 @@ const ToolbarButton kToolbar[kButtons] = {
     {240, "New RSS | Ctrl+E"},
 };
 
-forms::MenuItem &commandOf(app::WorkspaceMenus &m, int index)
+forms::MenuItem &commandOf(const AppearanceMenus &m, int index)
 {
     forms::MenuItem *const commands[kButtons] = {
         &m.mnuNew,         &m.mnuNewNote,       &m.mnuAddReminder, &m.mnuAddPicture,
@@ -135,13 +135,13 @@ QPixmap glyph(int index)
 }
 } // namespace
 
-frmToolbar::frmToolbar(app::Workspace &ws)
+frmToolbar::frmToolbar(app::Workspace &ws, const AppearanceMenus &menus)
     : forms::Form(QStringLiteral("frmToolbar"), forms::FormStyle{true, true, false}),
       lblTip(*this, QStringLiteral("lblTip")), Label1(*this, QStringLiteral("Label1")),
       ShapeSel(*this, QStringLiteral("ShapeSel")), ImgToolbar(*this, QStringLiteral("ImgToolbar")),
       TimerFadeIn(QStringLiteral("TimerFadeIn"), 10),
       TimerFadeOut(QStringLiteral("TimerFadeOut"), 10),
-      TimerHideToolbar(QStringLiteral("TimerHideToolbar"), 50), m_ws(ws)
+      TimerHideToolbar(QStringLiteral("TimerHideToolbar"), 50), m_ws(ws), m_menus(menus)
 {
     buildControls();
     wireEvents();
@@ -233,7 +233,7 @@ void frmToolbar::ImgToolbar_MouseMove(int Index)
 void frmToolbar::ImgToolbar_Click(int Index)
 {
     if (Index < 0 || Index >= kButtons) return;
-    commandOf(m_ws.window().windowMenus(), Index).Click();
+    commandOf(m_menus, Index).Click();
 }
 
 // Dragging the tip moves the window as a title bar would, and keeps the workspace in place.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance/Appearance.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
@@ -19,7 +20,7 @@ namespace appearance {
 class frmToolbar : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmToolbar(app::Workspace &ws);
+    frmToolbar(app::Workspace &ws, const AppearanceMenus &menus);
     ~frmToolbar() override;
 
     forms::Label lblTip; // the hovered button's name and key; dragging it moves the toolbar
@@ -57,6 +58,7 @@ private:
     void wireEvents();
     void close();
     app::Workspace &m_ws;
+    AppearanceMenus m_menus;
     // The user took the toolbar by its tip since it was placed: the window manager moves it,
     // and its numbers learn the new place only after the move.
     bool m_draggedByTip = false;

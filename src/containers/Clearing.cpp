@@ -67,7 +67,7 @@ void Containers::ClearWorkspace()
     if (!m_state.Wallpaper.trimmed().isEmpty() &&
         sys::MsgBox(QStringLiteral("Select a different theme?"),
                     sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes)
-        m_window.windowMenus().mnuProperties.Click();
+        m_ws.appearance().mnuProperties_Click();
 }
 
 } // namespace containers

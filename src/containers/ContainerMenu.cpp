@@ -10,7 +10,7 @@ namespace containers {
 // The item menu in its container form, rebuilt before every popup.
 void Containers::showContainerMenu(int Index)
 {
-    app::WorkspaceMenus &menus = m_window.windowMenus();
+    ContainerMenus &menus = m_menus;
     menus.mnuLinkEdit.Caption = QStringLiteral("Rename");
     m_ws.shortcuts().SetLinkMenuItems(false);
     FillContainerItemsMenu(Index);
@@ -48,7 +48,7 @@ void Containers::showContainerMenu(int Index)
 
 void Containers::FillContainerItemsMenu(int Index)
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuConItem;
+    forms::MenuArray &items = m_menus.mnuConItem;
     for (int k = items.UBound(); k >= 1; --k)
         items.Unload(k);
     items[0].Caption = QStringLiteral("[No Items]");

@@ -6,6 +6,7 @@
 #include "containers/core/ResizeRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/TextBox.h"
@@ -60,6 +61,19 @@ namespace containers {
 
 class frmContainer;
 
+// The rows of the workspace window's item menu the containers fill and pop for a container,
+// handed to them by the workspace. The shortcuts hold the same menu for a shortcut: they switch
+// the rows between the two forms and start what mnuConItem names.
+struct ContainerMenus {
+    forms::MenuItem &mnuLink, &mnuLinkEdit, &mnuLinkSelect, &mnuLinkDelete;
+    forms::MenuItem &mnuOpenFolder, &mnuRefreshFolder, &mnuRefreshOnExpand, &mnuSepCopyPath,
+        &mnuConMenu, &mnuConMenuSep, &mnuDetachContainer, &mnuContainerColors, &mnuSep87,
+        &mnuSetContainerSize, &mnuSetContainerLeft, &mnuSetContainerTop, &mnuSepRSS,
+        &mnuRSSOpenWebsite, &mnuRSSRefreshSelected, &mnuRSSCopyURL, &mnuRSSResetIcon;
+    // The container's shortcuts by caption, filled before each popup.
+    forms::MenuArray &mnuConItem;
+};
+
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
 // container menu, renaming, deleting, folder links, colours, detached windows and their files.
@@ -70,7 +84,7 @@ class frmContainer;
 // DetachContainer, RemoveMovedFolderLinks, PasteTextFromClipboard and collectContainers.
 class Containers {
 public:
-    explicit Containers(app::Workspace &ws);
+    Containers(app::Workspace &ws, const ContainerMenus &menus);
     ~Containers();
     Containers(const Containers &) = delete;
     Containers &operator=(const Containers &) = delete;
@@ -450,6 +464,7 @@ private:
     // The workspace's container records, which only this subsystem changes.
     app::RecordList<ContainerInfo> &m_records;
     app::WorkspaceWindow &m_window;
+    ContainerMenus m_menus;
     app::AppState &m_state;
 
 private: // used only inside the subsystem

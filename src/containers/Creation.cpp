@@ -56,7 +56,7 @@ QPixmap buttonGlyph(char kind)
 
 } // namespace
 
-Containers::Containers(app::Workspace &ws)
+Containers::Containers(app::Workspace &ws, const ContainerMenus &menus)
     : Group(ws.window().surface(), QStringLiteral("Group")),
       grpBorder(Group[0], QStringLiteral("grpBorder")),
       txtNote(grpBorder[0], QStringLiteral("txtNote")),
@@ -74,7 +74,7 @@ Containers::Containers(app::Workspace &ws)
       HorS(ws.window().surface(), QStringLiteral("HorS")),
       VerSIndic(ws.window().surface(), QStringLiteral("VerSIndic")),
       HorSIndic(ws.window().surface(), QStringLiteral("HorSIndic")), m_ws(ws),
-      m_records(ws.records().containers), m_window(ws.window()), m_state(ws.state())
+      m_records(ws.records().containers), m_window(ws.window()), m_menus(menus), m_state(ws.state())
 {
     m_records.assign(QList<ContainerInfo>(1));
     m_recordsShown = QObject::connect(&m_records, &app::RecordListSignals::changed,

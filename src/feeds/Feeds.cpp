@@ -41,15 +41,16 @@ void styleRefreshLabel(forms::Label &label)
     label.setPointerShape(Qt::PointingHandCursor);
 }
 
-Feeds::Feeds(app::Workspace &ws)
+Feeds::Feeds(app::Workspace &ws, const FeedMenus &menus)
     : lblRSSRefresh(ws.window().surface(), QStringLiteral("lblRSSRefresh")),
       PicFeedTip(ws.window().surface(), QStringLiteral("PicFeedTip")),
       txtHeadline(PicFeedTip, QStringLiteral("txtHeadline")),
       txtDescription(PicFeedTip, QStringLiteral("txtDescription")), m_ws(ws), m_window(ws.window()),
-      m_state(ws.state()), m_lists(ws.window().surface(), QStringLiteral("LstRSS"),
-                                   [this](forms::Holder &holder, const QString &name) {
-                                       return std::make_unique<UserControl1>(holder, name, *this);
-                                   }),
+      m_menus(menus), m_state(ws.state()),
+      m_lists(ws.window().surface(), QStringLiteral("LstRSS"),
+              [this](forms::Holder &holder, const QString &name) {
+                  return std::make_unique<UserControl1>(holder, name, *this);
+              }),
       m_ages(ws.window().surface(), QStringLiteral("lblRSSLastUpdate"))
 {
     lblRSSRefresh.setMousePointer(forms::vbArrow);

@@ -5,6 +5,7 @@
 #include "feeds/core/FeedSettings.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "ui/core/ScreenRules.h"
 
@@ -55,6 +56,13 @@ void styleRefreshLabel(forms::Label &label);
 
 class frmRSSView;
 
+// The rows of the workspace window's menus the feeds fill and pop, handed to them by the
+// workspace: the RSS menu the frame's RSS button pops, and its recent search terms.
+struct FeedMenus {
+    forms::MenuItem &mnuRSSNewsFeeds, &mnuRSSRefreshAll;
+    forms::MenuArray &mnuRSSSearchItem;
+};
+
 // The RSS reader's windows and state: one feed slot per RSS container (its reader, its
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
 // refresh button that wanders to the feed under the pointer, the workspace's headline preview,
@@ -65,7 +73,7 @@ class frmRSSView;
 // ShowRSSRefresh, RSSBusy, reader, and collectSettings/applySettings.
 class Feeds {
 public:
-    explicit Feeds(app::Workspace &ws);
+    Feeds(app::Workspace &ws, const FeedMenus &menus);
     ~Feeds();
     Feeds(const Feeds &) = delete;
     Feeds &operator=(const Feeds &) = delete;
@@ -263,6 +271,7 @@ private:
 
     app::Workspace &m_ws;
     app::WorkspaceWindow &m_window;
+    FeedMenus m_menus;
     app::AppState &m_state;
     std::vector<std::unique_ptr<rss::clsReader>> m_readers;
     forms::ControlArray<UserControl1> m_lists;

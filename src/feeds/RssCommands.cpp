@@ -175,8 +175,7 @@ void Feeds::PicRSSRefreshALL_MouseUp(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
     m_window.invertToolbarButton(app::ToolbarButton::RssRefreshAll);
-    app::WorkspaceMenus &menus = m_window.windowMenus();
-    forms::PopupMenu(menus.mnuRSSNewsFeeds, &menus.mnuRSSRefreshAll);
+    forms::PopupMenu(m_menus.mnuRSSNewsFeeds, &m_menus.mnuRSSRefreshAll);
     m_window.refreshToolbarButton(app::ToolbarButton::RssRefreshAll);
 }
 

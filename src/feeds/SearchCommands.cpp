@@ -49,7 +49,7 @@ QStringList Feeds::recentSearches() const
 
 void Feeds::showRecentSearches()
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuRSSSearchItem;
+    forms::MenuArray &items = m_menus.mnuRSSSearchItem;
     const auto &terms = settings().RecentSearches;
     // The first item stays, as the menu's own.
     for (int k = int(terms.size()) - 1; k > 0; --k)

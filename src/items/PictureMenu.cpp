@@ -14,7 +14,7 @@ void Pictures::showMenu(int Index, bool reminder, bool locked)
 {
     m_state.CurrentPicture = Index;
     m_ws.options().set(Option::PicLock, locked);
-    app::WorkspaceMenus &menus = m_window.windowMenus();
+    PictureMenus &menus = m_menus;
     for (forms::MenuItem *item :
          {&menus.mnuPicLock, &menus.mnuSepPicture, &menus.mnuPicReplace, &menus.mnuPicOriginalSize})
         item->Visible = !reminder;

@@ -26,11 +26,12 @@ constexpr double TemplateSide = 2775;
 
 } // namespace
 
-Pictures::Pictures(app::Workspace &ws)
+Pictures::Pictures(app::Workspace &ws, const PictureMenus &menus)
     : m_picPlaceholder(ws.window().surface(), QStringLiteral("picPlaceholder")),
       m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
       m_picTemp(ws.window().surface(), QStringLiteral("picTemp")), m_ws(ws),
-      m_pictureList(ws.records().pictures), m_window(ws.window()), m_state(ws.state())
+      m_pictureList(ws.records().pictures), m_window(ws.window()), m_menus(menus),
+      m_state(ws.state())
 {
     buildTemplate();
     wireEvents();

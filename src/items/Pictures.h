@@ -3,6 +3,7 @@
 #include "items/core/PictureInfo.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Image.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 
 #include <QHash>
@@ -30,6 +31,13 @@ struct PictureRecord;
 
 namespace items {
 
+// The rows of the workspace window's picture menu, handed to the pictures by the workspace: they
+// show the rows for a picture or a reminder and pop it.
+struct PictureMenus {
+    forms::MenuItem &mnuPicture, &mnuPicLock, &mnuSepPicture, &mnuPicReplace, &mnuPicOriginalSize,
+        &mnuReminderEdit;
+};
+
 // The pictures of the workspace, and the picture slots reminders are built on: slot p is the
 // record records().pictures[p] with its frame picPlaceholder(p), the image imgPicture(p) inside the
 // frame, and picTemp(p), the painted copy of a locked picture or the face of a reminder, in
@@ -43,7 +51,7 @@ namespace items {
 // forgetLoadDecodes.
 class Pictures {
 public:
-    explicit Pictures(app::Workspace &ws);
+    Pictures(app::Workspace &ws, const PictureMenus &menus);
     ~Pictures();
     Pictures(const Pictures &) = delete;
     Pictures &operator=(const Pictures &) = delete;
@@ -163,6 +171,7 @@ private:
     // The slots' records live in the workspace's model; every change goes through its operations.
     app::RecordList<PictureInfo> &m_pictureList;
     app::WorkspaceWindow &m_window;
+    PictureMenus m_menus;
     app::AppState &m_state;
     QMetaObject::Connection m_recordsShown;
 

@@ -22,7 +22,7 @@ using app::Option;
 
 namespace shortcuts {
 
-Shortcuts::Shortcuts(app::Workspace &ws)
+Shortcuts::Shortcuts(app::Workspace &ws, const ShortcutMenus &menus)
     : Link(ws.window().surface(), QStringLiteral("Link")),
       PicIcon(ws.window().surface(), QStringLiteral("PicIcon")),
       SelectedRectGroup(ws.window().surface(), QStringLiteral("SelectedRectGroup")),
@@ -40,7 +40,7 @@ Shortcuts::Shortcuts(app::Workspace &ws)
       lblGo(PicJumpToLinkTop, QStringLiteral("lblGo")),
       lblClosePicJumpTo(PicJumpToLinkTop, QStringLiteral("lblClosePicJumpTo")),
       cboSearch(PicJumpToLinkTop, QStringLiteral("cboSearch")), m_ws(ws),
-      m_links(ws.records().links), m_window(ws.window()), m_state(ws.state())
+      m_links(ws.records().links), m_window(ws.window()), m_menus(menus), m_state(ws.state())
 {
     m_links.resize(1);
     m_showRecords = QObject::connect(&m_links, &app::RecordListSignals::changed, &m_links,

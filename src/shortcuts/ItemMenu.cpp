@@ -11,7 +11,7 @@ namespace shortcuts {
 
 void Shortcuts::SetLinkMenuItems(bool ForShortcut)
 {
-    app::WorkspaceMenus &w = m_window.windowMenus();
+    ShortcutMenus &w = m_menus;
     forms::MenuItem *const containerItems[] = {
         &w.mnuOpenFolder,   &w.mnuRefreshFolder,      &w.mnuRefreshOnExpand,  &w.mnuSepCopyPath,
         &w.mnuConMenu,      &w.mnuStartAll,           &w.mnuConSelectAll,     &w.mnuConDeleteAll,
@@ -106,7 +106,7 @@ void Shortcuts::mnuConDeleteAll_Click()
 // Two shortcuts of one caption in the container: the one with the lower index starts.
 void Shortcuts::mnuConItem_Click(int Index)
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuConItem;
+    forms::MenuArray &items = m_menus.mnuConItem;
     if (!items.exists(Index)) return;
     const QString caption = items[Index].Caption;
     const int current = m_state.CurrentContainer;

@@ -193,7 +193,7 @@ void Shortcuts::UpdateStartAllMenu(int Index)
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded; ++i)
         if (Link.exists(i) && Link[i].Visible() && containerOf(i) == Index) ++n;
-    app::WorkspaceMenus &menus = m_window.windowMenus();
+    ShortcutMenus &menus = m_menus;
     menus.mnuConMenu.Visible = n > 0;
     menus.mnuConMenuSep.Visible = n > 0;
     if (n > 0) menus.mnuStartAll.Caption = QStringLiteral("&Start all shortcuts [%1]").arg(n);

@@ -154,7 +154,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     if (Button != 1) {
         dd.hideMoveFrame();
         dd.HideDragMarkers();
-        app::WorkspaceMenus &menus = m_window.windowMenus();
+        ShortcutMenus &menus = m_menus;
         if (m_ws.options().value(Option::Lock)) {
             m_window.ShowLockedWarning(label, true);
             forms::PopupMenu(menus.UnlockMenu);

@@ -3,6 +3,7 @@
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
 #include "shortcuts/core/LinkInfo.h"
@@ -43,6 +44,34 @@ struct LinkRecord;
 
 namespace shortcuts {
 
+// The rows of the workspace window's menus the shortcuts fill, show or pop, handed to them by the
+// workspace. The item menu serves a shortcut and a container alike: the containers hold its
+// container rows and mnuConItem too, fill them and pop it for a container, while the shortcuts
+// switch between the two forms (SetLinkMenuItems) and start what mnuConItem names.
+struct ShortcutMenus {
+    forms::MenuItem &mnuLink, &mnuLinkEdit;
+    // The rows shown for a shortcut.
+    forms::MenuItem &mnuStartSelected, &mnuStartAllWithTag, &mnuSepStartShortcuts, &mnuCopy,
+        &mnuAtoZ, &mnuZtoA, &mnuSepLink2, &mnuLargeIcons, &mnuSmallIcons, &mnuSizeLink,
+        &mnuLinkReset, &mnuSepLink, &mnuTag, &mnuOpenFileLocation, &mnuRelativePath,
+        &mnuLinkMakeExclusive, &mnuSepLink3;
+    // The rows shown for a container (the containers' too).
+    forms::MenuItem &mnuOpenFolder, &mnuRefreshFolder, &mnuRefreshOnExpand, &mnuSepCopyPath,
+        &mnuConMenu, &mnuStartAll, &mnuConSelectAll, &mnuConDeleteAll, &mnuConItemsSep,
+        &mnuConMenuSep, &mnuDetachContainer, &mnuContainerColors, &mnuSep87, &mnuSetContainerSize,
+        &mnuSetContainerLeft, &mnuSetContainerTop, &mnuSepRSS, &mnuRSSRefreshSelected,
+        &mnuRSSOpenWebsite, &mnuRSSCopyURL, &mnuRSSResetIcon;
+    // The container's shortcuts by caption (the containers' too).
+    forms::MenuArray &mnuConItem;
+    // A shortcut's tags, and every tag of the workspace.
+    forms::MenuItem &mnuTags;
+    forms::MenuArray &mnuSubItem, &mnuTagsItem;
+    // Popped instead of the item menu while the workspace is locked.
+    forms::MenuItem &UnlockMenu;
+    // The mini toolbar's colour button.
+    forms::MenuItem &mnuChangeColor;
+};
+
 // The shortcuts of the workspace: their records, the label and icon box that draw each one,
 // and creation, icons, launching, "@" paths, launch marks, the selection with its rubber band,
 // sorting, stacking, styles with their mini toolbar, the properties dialog, tags, the item menu
@@ -54,7 +83,7 @@ namespace shortcuts {
 // SortSelectedShortcuts), HideLinkToolbar, HideJumpToLink, ResolveAppDrivePath and collectLinks.
 class Shortcuts {
 public:
-    explicit Shortcuts(app::Workspace &ws);
+    Shortcuts(app::Workspace &ws, const ShortcutMenus &menus);
     ~Shortcuts();
     Shortcuts(const Shortcuts &) = delete;
     Shortcuts &operator=(const Shortcuts &) = delete;
@@ -392,6 +421,7 @@ private:
     app::RecordList<LinkInfo> &m_links;
     QMetaObject::Connection m_showRecords; // m_links' changes shown on the labels
     app::WorkspaceWindow &m_window;
+    ShortcutMenus m_menus;
     app::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root

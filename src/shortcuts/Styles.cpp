@@ -180,7 +180,7 @@ void Shortcuts::PicLinkColor_MouseMove(int Button, int, double X, double Y)
 
 void Shortcuts::PicLinkColor_MouseUp(int, int, double, double)
 {
-    forms::PopupMenu(m_window.windowMenus().mnuChangeColor);
+    forms::PopupMenu(m_menus.mnuChangeColor);
 }
 
 } // namespace shortcuts

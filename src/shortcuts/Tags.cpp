@@ -120,27 +120,27 @@ void Shortcuts::BuildLinkTagsSubmenu()
 {
     const int i = m_state.CurrentLink;
     if (i < 0 || i >= m_links.count()) return;
-    forms::MenuArray &items = m_window.windowMenus().mnuSubItem;
+    forms::MenuArray &items = m_menus.mnuSubItem;
     const QStringList tags = tagsOf(m_links[i].Tags);
     for (int n = 0; n < tags.size(); ++n) {
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
         item.Caption = tags[n];
         item.Visible = true;
     }
-    forms::PopupMenu(m_window.windowMenus().mnuTags);
+    forms::PopupMenu(m_menus.mnuTags);
     for (int n = items.UBound(); n >= 1; --n)
         items.Unload(n);
 }
 
 void Shortcuts::mnuSubItem_Click(int Index)
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuSubItem;
+    forms::MenuArray &items = m_menus.mnuSubItem;
     if (items.exists(Index)) FilterByTag(items[Index].Caption);
 }
 
 void Shortcuts::ClearTagsMenu()
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
+    forms::MenuArray &items = m_menus.mnuTagsItem;
     for (int n = items.UBound(); n >= 1; --n)
         items.Unload(n);
 }
@@ -153,7 +153,7 @@ void Shortcuts::BuildTagsMenu()
     for (int i = 0; i < loaded && i < m_links.count(); ++i)
         lists << m_links[i].Tags;
     const QStringList tags = tagsMenuItems(lists);
-    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
+    forms::MenuArray &items = m_menus.mnuTagsItem;
     for (int n = 0; n < tags.size(); ++n) {
         forms::MenuItem &item = n > 0 ? items.Load(n) : items[0];
         item.Caption = tags[n];
@@ -164,7 +164,7 @@ void Shortcuts::BuildTagsMenu()
 
 void Shortcuts::mnuTagsItem_Click(int Index)
 {
-    forms::MenuArray &items = m_window.windowMenus().mnuTagsItem;
+    forms::MenuArray &items = m_menus.mnuTagsItem;
     if (items[0].Caption == QLatin1String("[No Tags]") || !items.exists(Index)) return;
     UnhideAllTags();
     FilterByTag(items[Index].Caption);

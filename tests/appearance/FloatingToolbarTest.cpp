@@ -141,6 +141,45 @@ TEST_F(FloatingToolbar, ButtonsRunTheWorkspacesCommands)
     EXPECT_TRUE(t.Loaded());
 }
 
+// Each button runs the window's command its tip names.
+TEST_F(FloatingToolbar, EachButtonRunsTheCommandItsTipNames)
+{
+    clickSurface(3000, 1995);
+    ASSERT_TRUE(shown());
+    frmToolbar &t = *toolbar();
+    const struct {
+        int button;
+        const char *tip;
+        const char *command;
+    } cases[] = {
+        {0, "New Container | Ctrl+C", "mnuNew"},
+        {1, "New Note | Ctrl+N", "mnuNewNote"},
+        {2, "New Reminder | Ctrl+R", "mnuAddReminder"},
+        {3, "New Picture | Ctrl+P", "mnuAddPicture"},
+        {4, "New File Shortcut | Ctrl+F", "mnuAddFileLink"},
+        {5, "New Dir Shortcut | Ctrl+D", "mnuAddFolderLink"},
+        {6, "New Web URL | Ctrl+W", "mnuAddLink"},
+        {7, "Display Properties | F4", "mnuProperties"},
+        {8, "Save Workspace | F8", "mnuSave"},
+        {9, "Toggle Transparency | F9", "mnuTranslucent"},
+        {10, "New RSS | Ctrl+E", "mnuAddRSS"},
+    };
+    QString ran;
+    for (const auto &k : cases) {
+        forms::MenuItem &item = main->menus.item(QString::fromLatin1(k.command));
+        item.onClick = nullptr;
+        item.onClick = [&ran, name = QString::fromLatin1(k.command)] { ran = name; };
+    }
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.command);
+        ran.clear();
+        controlinput::move(t.ImgToolbar[k.button], 100, 100);
+        EXPECT_EQ(t.lblTip.Caption(), k.tip);
+        controlinput::click(t.ImgToolbar[k.button], 100, 100);
+        EXPECT_EQ(ran.toStdString(), k.command);
+    }
+}
+
 // A key goes to the workspace and closes the toolbar.
 TEST_F(FloatingToolbar, AKeyIsTheWorkspacesAndClosesIt)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/ScreenRules.h"
+#include "core/ui/ScreenRules.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,11 +8,11 @@
 
 struct TestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace storage {
 struct SettingsData;
@@ -48,7 +48,7 @@ class frmToolbar;
 // ShowFloatingToolbarAt and FadeOutFloatingToolbar.
 class Appearance {
 public:
-    explicit Appearance(app::Workspace &ws);
+    explicit Appearance(workspace::Services &ws);
     ~Appearance();
     Appearance(const Appearance &) = delete;
     Appearance &operator=(const Appearance &) = delete;
@@ -96,9 +96,9 @@ public:
 private:
     void applyWallpaper(const DisplayProperties &p);
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
-    app::AppState &m_state;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
+    workspace::AppState &m_state;
     bool m_propertiesOpen = false;
     std::unique_ptr<frmToolbar> m_toolbar;
 

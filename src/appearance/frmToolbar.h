@@ -7,8 +7,8 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace appearance {
@@ -19,7 +19,7 @@ namespace appearance {
 class frmToolbar : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmToolbar(app::Workspace &ws);
+    explicit frmToolbar(workspace::Services &ws);
     ~frmToolbar() override;
 
     forms::Label lblTip; // the hovered button's name and key; dragging it moves the toolbar
@@ -56,7 +56,7 @@ private:
     void buildControls();
     void wireEvents();
     void close();
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The user took the toolbar by its tip since it was placed: the window manager moves it,
     // and its numbers learn the new place only after the move.
     bool m_draggedByTip = false;

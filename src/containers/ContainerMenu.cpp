@@ -1,9 +1,9 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "ui/MouseFlush.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 

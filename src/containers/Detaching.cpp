@@ -1,15 +1,15 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "containers/frmContainer.h"
 #include "platform/system/Services.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
+#include "workspace/Peers.h"
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 

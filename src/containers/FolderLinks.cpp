@@ -1,18 +1,18 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/RelativePaths.h"
+#include "core/ui/FileText.h"
 #include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "ui/CommonDialogs.h"
-#include "ui/core/FileText.h"
+#include "workspace/Peers.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -487,7 +487,7 @@ void Containers::RemoveMovedFolderLinks(int ContainerIndex)
     shortcuts::Shortcuts &links = m_ws.shortcuts();
     for (int i = 0; i <= links.linkLabels().UBound(); ++i) {
         if (!links.exists(i) || links.containerOf(i) != ContainerIndex) continue;
-        app::attempt([&] {
+        workspace::attempt([&] {
             const QString &path = links.links()[i].LinkPath;
             const QString target =
                 shortcuts::isAppDriveRelative(path) ? links.ResolveAppDrivePath(path) : path;

@@ -1,5 +1,5 @@
-#include "app/Workspace.h"
 #include "containers/Containers.h"
+#include "workspace/Peers.h"
 
 namespace containers {
 

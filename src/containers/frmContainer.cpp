@@ -1,20 +1,20 @@
 #include "containers/frmContainer.h"
 
-#include "app/Workspace.h"
 #include "containers/Containers.h"
-#include "containers/core/DetachedDocking.h"
+#include "core/containers/DetachedDocking.h"
+#include "core/ui/DockingRules.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/core/DockingRules.h"
+#include "workspace/Peers.h"
 
 #include <QEvent>
 
 #include <utility>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -37,7 +37,7 @@ constexpr int MsgBoxCloseAndDelete = sys::vbYesNo | sys::vbExclamation | sys::vb
 
 } // namespace
 
-frmContainer::frmContainer(app::Workspace &ws)
+frmContainer::frmContainer(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmContainer"),
                   forms::FormStyle{.borderless = true, .toolWindow = true, .everyDesktop = true}),
       GroupBorder(*this, QStringLiteral("GroupBorder")),
@@ -63,7 +63,7 @@ frmContainer::~frmContainer()
     if (Loaded()) {
         TimerHide.setEnabled(false);
         TimerSlide.setEnabled(false);
-        app::MdlHook::UnsubclassContainerWindow(*this);
+        ui::MdlHook::UnsubclassContainerWindow(*this);
     }
 }
 
@@ -141,7 +141,7 @@ void frmContainer::Form_Load()
 {
     WindowLinks = QList<shortcuts::LinkInfo>(2);
     WindowLinkCount = 0;
-    app::MdlHook::SubclassContainerWindow(
+    ui::MdlHook::SubclassContainerWindow(
         *this, [this](int k, int r, int x, int y) { MouseWheel(k, r, x, y); },
         [this](int k, int r, int x, int y) { MouseHWheel(k, r, x, y); });
     TimerHide.setEnabled(true);
@@ -154,7 +154,7 @@ void frmContainer::Form_Unload(int &)
     TimerHide.setEnabled(false);
     TimerSlide.setEnabled(false);
     if (m_feedPart) m_feedPart->Form_Unload();
-    app::MdlHook::UnsubclassContainerWindow(*this);
+    ui::MdlHook::UnsubclassContainerWindow(*this);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
 // A drag leaving the background is over something else now: nothing here is for it.
 void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int State)
 {
-    if (!app::isShortcutLabel(m_ws, Source) || State == forms::vbLeave) return;
+    if (!m_ws.isShortcutLabel(Source) || State == forms::vbLeave) return;
     HideDragMarkers();
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
@@ -38,7 +38,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     }
     m_window.setSurfaceAutoRedraw(true);
     const forms::PictureBox &inner = c.innerAreas()[Index];
-    const bool container = app::isContainerBody(m_ws, Source);
+    const bool container = m_ws.isContainerBody(Source);
     const bool ownArea = container && Source->isInside(inner.widget());
     if (ownArea) {
         // A container dropped on its own inner area, or on that of a container nested in it,
@@ -52,9 +52,9 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         putDraggedInto(*Source, c.innerArea(Index));
     }
     m_state.CurrentContainer = Index;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (app::isShortcutLabel(m_ws, Source)) {
+    if (m_ws.isShortcutLabel(Source)) {
         // A shortcut let go near an edge keeps its icon and caption in sight.
         keepLabelInside(Source->Index());
         PlaceDroppedLink(c.innerArea(Index), *Source);
@@ -72,9 +72,9 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_window.setSurfaceAutoRedraw(true);
     putDraggedInto(*Source, m_window.surface());
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (app::isShortcutLabel(m_ws, Source)) {
+    if (m_ws.isShortcutLabel(Source)) {
         ShowLinkIcons();
         keepLabelInside(Source->Index());
         PlaceDroppedLink(m_window.surface(), *Source);
@@ -125,12 +125,12 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 
 void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y)
 {
-    const app::ItemAt surface = app::itemOf(m_ws, Over.Container());
+    const workspace::ItemAt surface = m_ws.itemOf(Over.Container());
     X += Over.Left();
     Y += Over.Top();
-    if (surface.is(app::ItemKind::Background))
+    if (surface.is(workspace::ItemKind::Background))
         picBack_DragDrop(Source, X, Y);
-    else if (surface.is(app::ItemKind::Container))
+    else if (surface.is(workspace::ItemKind::Container))
         grpBorder_DragDrop(surface.index, Source, X, Y);
 }
 

@@ -1,9 +1,9 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/OleDrag.h"
 #include "platform/system/FileCopy.h"
+#include "workspace/Peers.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -131,7 +131,7 @@ void DragDrop::TimerDraggedOut_Timer()
         return true;
     });
     for (int k : gone)
-        app::attempt([&] { m_ws.containers().RemoveMovedFolderLinks(k); });
+        workspace::attempt([&] { m_ws.containers().RemoveMovedFolderLinks(k); });
     if (m_draggedOut.empty() || m_draggedOutSince.hasExpired(DraggedOutWatchMs))
         stopWatchingDraggedOut();
 }

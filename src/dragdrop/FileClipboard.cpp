@@ -1,8 +1,8 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/RelativePaths.h"
+#include "workspace/Peers.h"
 
 namespace dragdrop {
 
@@ -81,7 +81,7 @@ QString DragDrop::PasteCaption()
 void DragDrop::mnuPaste_Click()
 {
     sys::Clipboard *clipboard = sys::services().clipboard;
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (!clipboard) return;
         switch (pasteOf(*clipboard)) {
         case Paste::Files:
@@ -98,7 +98,7 @@ void DragDrop::mnuPaste_Click()
             break;
         }
     });
-    app::attempt([&] { m_ws.changes().changed(); });
+    workspace::attempt([&] { m_ws.changes().changed(); });
 }
 
 // Each a web shortcut on the workspace at the last press, captioned with its address.
@@ -106,7 +106,7 @@ void DragDrop::pasteWebAddresses(const QStringList &addresses)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     for (QString address : addresses)
-        app::attempt([&] { s.AddURL(address, address, m_window.surface()); });
+        workspace::attempt([&] { s.AddURL(address, address, m_window.surface()); });
 }
 
 void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)
@@ -115,16 +115,16 @@ void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)
     if (GetClipboardFiles(names) == 0) return;
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     bool allAdded = true;
-    app::attempt([&] { s.mnuUnselectAll_Click(); });
+    workspace::attempt([&] { s.mnuUnselectAll_Click(); });
     for (const QString &name : names) {
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (LinkExistsInContainer(Container, name))
                 allAdded = false;
             else
                 addDroppedLink(name, Container, m_state.LastClickX, m_state.LastClickY);
         });
     }
-    app::attempt([&] { s.SortSelectedShortcuts(true); });
+    workspace::attempt([&] { s.SortSelectedShortcuts(true); });
     if (!allAdded)
         sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                     sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);

@@ -1,12 +1,12 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/LinkDragRules.h"
-#include "ui/core/FileText.h"
+#include "core/dragdrop/LinkDragRules.h"
+#include "core/ui/FileText.h"
+#include "workspace/Peers.h"
 
 #include <QFileInfo>
 
-using app::Option;
+using workspace::Option;
 
 namespace dragdrop {
 

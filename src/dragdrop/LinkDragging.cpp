@@ -1,10 +1,10 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/LinkDragRules.h"
+#include "core/dragdrop/LinkDragRules.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace dragdrop {
 
@@ -50,7 +50,7 @@ void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double
 void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 {
     shortcuts::Shortcuts &s = m_ws.shortcuts();
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     const forms::Label &label = s.linkLabels()[Index];
 
@@ -158,7 +158,7 @@ bool DragDrop::leavesContainer(int Index) const
     const forms::Holder *holder = label.Container();
     if (holder == &m_window.surface()) {
         // After a step the pointer lies at the press point of the label again.
-        const app::PointerGesture &gesture = m_ws.gesture();
+        const workspace::PointerGesture &gesture = m_ws.gesture();
         const QPointF points[] = {{left, top},
                                   {left + gesture.DragAnchorX, top + gesture.DragAnchorY}};
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
@@ -173,7 +173,7 @@ bool DragDrop::leavesContainer(int Index) const
         return false;
     }
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (!around || !app::itemOf(m_ws, holder).is(app::ItemKind::Container)) return false;
+    if (!around || !m_ws.itemOf(holder).is(workspace::ItemKind::Container)) return false;
     return left < 0 || left > around->Width() || top < 0 || top > around->Height();
 }
 
@@ -289,7 +289,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     const forms::Label &label = s.linkLabels()[owner];
     // The drop places the label at the pointer less the grab point: the point pressed in the
     // icon, measured from the label, so that the icon lands under the pointer.
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = roundLong(X + box.Left() - label.Left());
     gesture.DragAnchorY = roundLong(Y + box.Top() - label.Top());
     s.startIconDrag(owner, m_window.dragPointer());

@@ -1,6 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 namespace dragdrop {
 
@@ -11,7 +11,7 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     if (!labels.exists(Index)) return;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     const double dx = X - gesture.DragAnchorX, dy = Y - gesture.DragAnchorY;
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (i == Index || !s.exists(i)) continue;

@@ -1,12 +1,12 @@
+#include "core/dragdrop/DropRules.h"
 #include "dragdrop/DragDrop.h"
 #include "dragdrop/DropOffers.h"
 #include "dragdrop/ShellFileOperation.h"
-#include "dragdrop/core/DropRules.h"
 
-#include "app/Workspace.h"
+#include "core/ui/FileText.h"
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
-#include "ui/core/FileText.h"
+#include "workspace/Peers.h"
 
 #include <QFileInfo>
 
@@ -84,7 +84,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     bool allAdded = true;
-    app::attempt([&] { m_window.BrieflyUnlock(); });
+    workspace::attempt([&] { m_window.BrieflyUnlock(); });
     forms::Holder &inner = c.innerArea(Index);
 
     if (offersFiles(Data)) {
@@ -96,11 +96,11 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
         }
         const int keys = Shift & 7;
         shortcuts::Shortcuts &s = m_ws.shortcuts();
-        app::attempt([&] { s.mnuUnselectAll_Click(); });
+        workspace::attempt([&] { s.mnuUnselectAll_Click(); });
         bool allMoved = keys == KeyCtrl;
         for (const QString &path : paths) {
             bool moved = false;
-            app::attempt([&] {
+            workspace::attempt([&] {
                 if (LinkExistsInContainer(inner, path)) {
                     allAdded = false;
                     return;
@@ -114,16 +114,16 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
             allMoved = allMoved && moved;
         }
         if (allMoved) Effect = forms::vbDropEffectMove;
-        app::attempt([&] { s.SortSelectedShortcuts(true); });
+        workspace::attempt([&] { s.SortSelectedShortcuts(true); });
         if (!allAdded)
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     } else if (offersText(Data)) {
         // No text to read (its source went before the drop was fetched) leaves the note as it is.
         const QString text = Data.GetText();
-        if (!text.isEmpty()) app::attempt([&] { c.appendToNote(Index, text); });
+        if (!text.isEmpty()) workspace::attempt([&] { c.appendToNote(Index, text); });
     }
-    app::attempt([&] { m_ws.changes().changed(); });
+    workspace::attempt([&] { m_ws.changes().changed(); });
     lblPath.setVisible(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/core/PictureInfo.h"
+#include "core/items/PictureInfo.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/PictureBox.h"
@@ -17,12 +17,12 @@
 
 struct TestAccess;
 
-namespace app {
+namespace workspace {
 template <class Record> class RecordList;
-class Workspace;
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace storage {
 struct PictureRecord;
@@ -43,7 +43,7 @@ namespace items {
 // forgetLoadDecodes.
 class Pictures {
 public:
-    explicit Pictures(app::Workspace &ws);
+    explicit Pictures(workspace::Services &ws);
     ~Pictures();
     Pictures(const Pictures &) = delete;
     Pictures &operator=(const Pictures &) = delete;
@@ -159,11 +159,11 @@ private:
     QHash<QPair<QString, QSize>, Decoded> m_loadDecodes;
     QStringList m_notices;
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The slots' records live in the workspace's model; every change goes through its operations.
-    app::RecordList<PictureInfo> &m_pictureList;
-    app::WorkspaceWindow &m_window;
-    app::AppState &m_state;
+    workspace::RecordList<PictureInfo> &m_pictureList;
+    workspace::WorkspaceWindow &m_window;
+    workspace::AppState &m_state;
     QMetaObject::Connection m_recordsShown;
 
 private: // used only inside the subsystem

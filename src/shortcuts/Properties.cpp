@@ -1,8 +1,8 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
 #include "shortcuts/frmEditLink.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 
@@ -77,7 +77,7 @@ void Shortcuts::ResetSelectedShortcutStyles()
 {
     for (int i : selectedLinksOldestFirst()) {
         if (!exists(i)) continue;
-        app::attempt([&] {
+        workspace::attempt([&] {
             forms::Label &label = Link[i];
             m_links.edit(i)->Color = -1;
             // A selected label keeps the selection's colours until it is unselected.
@@ -97,7 +97,7 @@ void Shortcuts::mnuLinkReset_Click()
     selectCurrentLink();
     if (sys::MsgBox(QStringLiteral("Reset selected shortcuts style to defualt values?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
-        app::attempt([&] {
+        workspace::attempt([&] {
             ResetSelectedShortcutStyles();
             const int top = GetSelectionTopmost();
             if (exists(top)) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/shortcuts/LinkInfo.h"
+#include "core/shortcuts/LinkSelection.h"
+#include "core/shortcuts/LinkSnapshot.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
-#include "shortcuts/core/LinkInfo.h"
-#include "shortcuts/core/LinkSelection.h"
-#include "shortcuts/core/LinkSnapshot.h"
 
 #include <QHash>
 #include <QList>
@@ -26,12 +26,12 @@ struct ShortcutsTestAccess;
 
 struct TestAccess;
 
-namespace app {
+namespace workspace {
 template <class Record> class RecordList;
-class Workspace;
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace forms {
 class Form;
@@ -54,7 +54,7 @@ namespace shortcuts {
 // SortSelectedShortcuts), HideLinkToolbar, HideJumpToLink, ResolveAppDrivePath and collectLinks.
 class Shortcuts {
 public:
-    explicit Shortcuts(app::Workspace &ws);
+    explicit Shortcuts(workspace::Services &ws);
     ~Shortcuts();
     Shortcuts(const Shortcuts &) = delete;
     Shortcuts &operator=(const Shortcuts &) = delete;
@@ -387,12 +387,12 @@ private:
     // Deletes the selected shortcut Index; false when the user cancelled the whole deletion.
     bool deleteSelectedLink(int Index);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The records live in the workspace's model; every change goes through its operations.
-    app::RecordList<LinkInfo> &m_links;
+    workspace::RecordList<LinkInfo> &m_links;
     QMetaObject::Connection m_showRecords; // m_links' changes shown on the labels
-    app::WorkspaceWindow &m_window;
-    app::AppState &m_state;
+    workspace::WorkspaceWindow &m_window;
+    workspace::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
     bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band

@@ -7,8 +7,8 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace shortcuts {
@@ -19,7 +19,7 @@ namespace shortcuts {
 class frmEditLink : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmEditLink(app::Workspace &ws);
+    explicit frmEditLink(workspace::Services &ws);
 
     // "Shortcut Properties" on the left: label, target, icon, parameters, tags
     forms::PictureBox Frame2;
@@ -61,7 +61,7 @@ private:
     bool applySingleFields(int Index);
     void applyStyle(int Index, bool single);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
 };
 
 } // namespace shortcuts

@@ -1,15 +1,15 @@
 #include "shortcuts/frmInternetShortcut.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 
-frmInternetShortcut::frmInternetShortcut(app::Workspace &ws)
+frmInternetShortcut::frmInternetShortcut(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmInternetShortcut"), forms::FormStyle{false, true, false}),
       txtAddress(*this, QStringLiteral("txtAddress")),
       chkKeepOpen(*this, QStringLiteral("chkKeepOpen")),

@@ -6,8 +6,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace shortcuts {
@@ -17,7 +17,7 @@ namespace shortcuts {
 class frmInternetShortcut : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmInternetShortcut(app::Workspace &ws);
+    explicit frmInternetShortcut(workspace::Services &ws);
 
     forms::TextBox txtAddress;
     forms::CheckBox chkKeepOpen;
@@ -34,7 +34,7 @@ public:
 
 private:
     void selectAddress();
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
 };
 
 } // namespace shortcuts

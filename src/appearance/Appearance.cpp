@@ -12,6 +12,7 @@
 #include "storage/Records.h"
 #include "ui/Screens.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QDir>
 #include <QFile>

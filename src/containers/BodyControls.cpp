@@ -2,6 +2,7 @@
 
 #include "storage/ValueForms.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/Services.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QStringList>
 

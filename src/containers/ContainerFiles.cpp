@@ -5,6 +5,7 @@
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "core/containers/TitleTooltips.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 using workspace::Option;
 
@@ -131,7 +132,7 @@ void Containers::updateTitleTooltips(int Index)
 {
     QStringList captions;
     if (!m_records[Index].IsRSS) {
-        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        const workspace::ShortcutOps &links = m_ws.shortcuts();
         const forms::ControlArray<forms::Label> &labels = links.linkLabels();
         for (int j = 0; j <= labels.UBound(); ++j)
             if (links.exists(j) && labels[j].Visible() && links.containerOf(j) == Index)

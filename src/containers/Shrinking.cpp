@@ -4,6 +4,7 @@
 #include "platform/forms/LightLayer.h"
 #include "ui/CommonDialogs.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <cmath>
 #include <limits>

@@ -8,6 +8,7 @@
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 
@@ -165,7 +166,7 @@ void frmConColors::ApplyContainerColors(int Index)
         workspace::attempt([&] { c.AddShrinkIcon(icon, Index); });
     }
 
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j) || links.containerOf(j) != Index || links.links()[j].Color != -1)
             continue;

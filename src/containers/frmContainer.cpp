@@ -9,6 +9,7 @@
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QEvent>
 
@@ -187,7 +188,7 @@ void frmContainer::Form_KeyDown(int &KeyCode, int Shift)
 
 void frmContainer::CopyLinkArray(int i)
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (i < 0 || i >= s.links().size() || WindowLinkCount < 0) return;
     WindowLinks.resize(WindowLinkCount + 1);
     copyLaunchFields(s.links()[i], WindowLinks[WindowLinkCount]);
@@ -197,14 +198,14 @@ void frmContainer::CopyLinkArray(int i)
 void frmContainer::LoadLinkToGlobal(int i)
 {
     if (i < 0 || i >= WindowLinks.size()) return;
-    shortcuts::LinkInfo link = m_ws.shortcuts().GlobalLink;
+    shortcuts::LinkInfo link = m_ws.shortcuts().detachedLink();
     copyLaunchFields(WindowLinks[i], link);
     m_ws.shortcuts().setDetachedLink(link);
 }
 
 void frmContainer::GetSelectedLink()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     for (int i = 0; i <= Link.UBound(); ++i) {
         if (!Link.exists(i) || !s.GetSelection(Link[i])) continue;
         LoadLinkToGlobal(i);
@@ -332,7 +333,7 @@ void frmContainer::mnuCloseAndDelete_Click()
 
 void frmContainer::Link_MouseDown(int Index, int Button, int, double, double)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     PressedLink = Index;
     GetSelectedLink();
     LoadLinkToGlobal(Index);

@@ -4,6 +4,7 @@
 
 #include "platform/system/Services.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QImageReader>
 
@@ -45,7 +46,7 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
 
 void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (offersFiles(Data)) {
         bool allAdded = true;
         workspace::attempt([&] { s.mnuUnselectAll_Click(); });

@@ -1,6 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ bool isElementOf(const forms::ControlArray<T> &array, const forms::Control &cont
 // here moves itself.
 void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
     items::Pictures &p = m_ws.pictures();
     if (isElementOf(s.linkLabels(), Source))
@@ -111,7 +112,7 @@ void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 
 void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
     if (isElementOf(s.linkLabels(), Source))
         s.moveLinkInto(Source.Index(), holder);
@@ -138,7 +139,7 @@ void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, doub
 // shortcuts are stacked under it, and the workspace is saved.
 void DragDrop::PlaceDroppedLink(forms::Holder &Container, forms::Control &Source)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int i = Source.Index();
     DraggedLink = -1;
     if (!s.exists(i)) return;

@@ -3,6 +3,7 @@
 #include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace dragdrop {
 
@@ -26,18 +27,18 @@ int DragDrop::GetClipboardFiles(QStringList &files)
 
 QString DragDrop::resolvedTarget(int j) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const QString &path = s.links()[j].LinkPath;
     return shortcuts::isAppDriveRelative(path) ? s.ResolveAppDrivePath(path) : path;
 }
 
 void DragDrop::mnuCopy_Click()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int current = m_state.CurrentLink;
     if (s.exists(current)) s.selectLink(current, true);
     QStringList paths;
-    const shortcuts::LinkSelection &selected = s.SelectedLinks;
+    const shortcuts::LinkSelection &selected = s.selectedLinks();
     for (int p = selected.Count(); p >= 1; --p) {
         const int j = selected.Item(p);
         if (s.exists(j) && s.links()[j].LinkType == 2) paths << resolvedTarget(j);
@@ -104,7 +105,7 @@ void DragDrop::mnuPaste_Click()
 // Each a web shortcut on the workspace at the last press, captioned with its address.
 void DragDrop::pasteWebAddresses(const QStringList &addresses)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     for (QString address : addresses)
         workspace::attempt([&] { s.AddURL(address, address, m_window.surface()); });
 }
@@ -113,7 +114,7 @@ void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)
 {
     QStringList names;
     if (GetClipboardFiles(names) == 0) return;
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     bool allAdded = true;
     workspace::attempt([&] { s.mnuUnselectAll_Click(); });
     for (const QString &name : names) {

@@ -3,6 +3,7 @@
 #include "core/dragdrop/LinkDragRules.h"
 #include "core/ui/FileText.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ QString sizeText(const QString &path)
 // it tells the target's size now.
 void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     s.RemoveUnderlines(Index);
     s.hideTagButton();
     s.showLinkPointer(Index, !m_ws.options().value(Option::DblClick) && Shift == 0,

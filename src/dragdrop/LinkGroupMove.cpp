@@ -1,6 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace dragdrop {
 
@@ -8,7 +9,7 @@ namespace dragdrop {
 // shortcuts elsewhere and hidden ones stay. At the release each is brought back inside.
 void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     if (!labels.exists(Index)) return;
     const workspace::PointerGesture &gesture = m_ws.gesture();
@@ -31,7 +32,7 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 // count.
 int DragDrop::GetContainerLinkFontSize(int Container, int ExcludedLink) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (Container >= 0) {
         const forms::ControlArray<forms::Label> &labels = s.linkLabels();
         for (int i = labels.UBound(); i >= 0; --i) {

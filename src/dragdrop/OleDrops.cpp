@@ -7,6 +7,7 @@
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ void showError(const QString &text)
 
 bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (!labels.exists(i) || i >= s.links().size()) continue;
@@ -38,7 +39,7 @@ bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QStri
 
 int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int before = m_ws.records().LinkCount;
     QString target = path;
     s.AddLink(target, Container);
@@ -95,7 +96,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
             return;
         }
         const int keys = Shift & 7;
-        shortcuts::Shortcuts &s = m_ws.shortcuts();
+        workspace::ShortcutOps &s = m_ws.shortcuts();
         workspace::attempt([&] { s.mnuUnselectAll_Click(); });
         bool allMoved = keys == KeyCtrl;
         for (const QString &path : paths) {
@@ -130,7 +131,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
 // The drag of a folder-link shortcut ending where it started.
 bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const int j = m_state.CurrentLink;
     if (!s.exists(j) || s.linkLabels()[j].Container() != &inner) return false;
     const QString &stored = s.links()[j].LinkPath;

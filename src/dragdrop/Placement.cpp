@@ -4,6 +4,7 @@
 #include "core/dragdrop/PlacementRules.h"
 #include "core/shortcuts/IconPlacement.h"
 #include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <vector>
 
@@ -28,7 +29,7 @@ void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 // shortcut of its container whose Left is near its own; its Top stays.
 void DragDrop::snapLinkToNeighbour(double X)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const int current = m_state.CurrentLink;
     if (!s.exists(current)) return;
@@ -44,7 +45,7 @@ void DragDrop::snapLinkToNeighbour(double X)
 // How far a shortcut's icon box reaches left of its label: the box and the gap.
 double DragDrop::linkIconLead(int Index) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.exists(Index) || !s.linkIcons().exists(s.links()[Index].IconIndex)) return 0;
     return s.linkIcons()[s.links()[Index].IconIndex].Width() + shortcuts::IconGap;
 }
@@ -69,7 +70,7 @@ QPointF DragDrop::placeInside(const forms::Control &ctl) const
 
 void DragDrop::keepLabelInside(int j)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.linkLabels().exists(j)) return;
     const forms::Label &label = s.linkLabels()[j];
     const QPointF p = placeInside(label);

@@ -396,7 +396,7 @@ void Shortcuts::mnuAddLink_Click()
 {
     m_window.EnableDisableTimerHide(false);
     {
-        frmInternetShortcut dialog(m_ws);
+        frmInternetShortcut dialog(*this);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();

@@ -145,6 +145,11 @@ void Shortcuts::carryLinkFromPressPlace(int j)
     placeLink(j, DragStartLeft, DragStartTop);
 }
 
+void Shortcuts::placeLinkAtPressPlace(int j)
+{
+    placeLinkWithIcon(j, DragStartLeft, DragStartTop);
+}
+
 void Shortcuts::setIconShown(int i, bool shown)
 {
     if (PicIcon.exists(i)) PicIcon[i].setVisible(shown);

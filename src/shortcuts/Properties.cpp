@@ -20,7 +20,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
     const int current = m_state.CurrentLink;
     if (exists(current)) {
         if (!GetSelection(Link[current])) SetSelection(Link[current], true);
-        frmEditLink dialog(m_ws);
+        frmEditLink dialog(m_ws, *this);
         dialog.Load();
         const LinkInfo &r = m_links[current];
         const forms::Label &label = Link[current];

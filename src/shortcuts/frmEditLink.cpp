@@ -22,7 +22,7 @@ namespace {
 constexpr double MaxFontSize = 2048;
 } // namespace
 
-frmEditLink::frmEditLink(workspace::Services &ws)
+frmEditLink::frmEditLink(workspace::Services &ws, Shortcuts &shortcuts)
     : forms::Form(QStringLiteral("frmEditLink"), forms::FormStyle{false, true, false}),
       Frame2(*this, QStringLiteral("Frame2")), Label1(Frame2, QStringLiteral("Label1")),
       Label2(Frame2, QStringLiteral("Label2")), Label4(Frame2, QStringLiteral("Label4")),
@@ -39,7 +39,7 @@ frmEditLink::frmEditLink(workspace::Services &ws)
       ChkCommand(*this, QStringLiteral("ChkCommand")),
       cmdEditOK(*this, QStringLiteral("cmdEditOK")),
       cmdEditCancel(*this, QStringLiteral("cmdEditCancel")),
-      cmdReset(*this, QStringLiteral("cmdReset")), m_ws(ws)
+      cmdReset(*this, QStringLiteral("cmdReset")), m_ws(ws), m_shortcuts(shortcuts)
 {
     layOut();
     wireEvents();
@@ -213,7 +213,7 @@ void frmEditLink::ChkCommand_Click()
 
 bool frmEditLink::applySingleFields(int Index)
 {
-    Shortcuts &s = m_ws.shortcuts();
+    Shortcuts &s = m_shortcuts;
     if (!s.exists(Index)) return true;
     // A command shortcut needs its command line. The dialog stays open so that the other
     // edits are not lost: the user types the command, unchecks "Command" or cancels.
@@ -234,7 +234,7 @@ bool frmEditLink::applySingleFields(int Index)
 
 void frmEditLink::applyStyle(int Index, bool single)
 {
-    Shortcuts &s = m_ws.shortcuts();
+    Shortcuts &s = m_shortcuts;
     workspace::RecordList<LinkInfo> &links = m_ws.records().links;
     forms::Label &label = s.Link[Index];
     workspace::attempt([&] {
@@ -270,7 +270,7 @@ void frmEditLink::applyStyle(int Index, bool single)
 
 void frmEditLink::cmdEditOK_Click()
 {
-    Shortcuts &s = m_ws.shortcuts();
+    Shortcuts &s = m_shortcuts;
     const bool single = s.SelectedLinks.Count() == 1 && !FocusOnTags;
     if (single && !applySingleFields(m_ws.state().CurrentLink)) return;
     const QString tags = storage::trimBlanks(txtTags.Text());
@@ -293,7 +293,7 @@ void frmEditLink::cmdReset_Click()
     if (sys::MsgBox(QStringLiteral("Reset style to defualt values?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) != sys::vbYes)
         return;
-    m_ws.shortcuts().ResetSelectedShortcutStyles();
+    m_shortcuts.ResetSelectedShortcutStyles();
     Unload();
 }
 

@@ -13,13 +13,15 @@ class Services;
 
 namespace shortcuts {
 
+class Shortcuts;
+
 // "Shortcut Properties": edits the right-clicked shortcut and, with it, the other selected
 // ones. One selected: every field of that shortcut. Several: the tags and the style fields
 // for all of them, the per-shortcut fields locked. Tags only: the tags alone.
 class frmEditLink : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmEditLink(workspace::Services &ws);
+    frmEditLink(workspace::Services &ws, Shortcuts &shortcuts);
 
     // "Shortcut Properties" on the left: label, target, icon, parameters, tags
     forms::PictureBox Frame2;
@@ -62,6 +64,7 @@ private:
     void applyStyle(int Index, bool single);
 
     workspace::Services &m_ws;
+    Shortcuts &m_shortcuts;
 };
 
 } // namespace shortcuts

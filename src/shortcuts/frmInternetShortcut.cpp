@@ -5,17 +5,16 @@
 #include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
 
 namespace shortcuts {
 
-frmInternetShortcut::frmInternetShortcut(workspace::Services &ws)
+frmInternetShortcut::frmInternetShortcut(Shortcuts &shortcuts)
     : forms::Form(QStringLiteral("frmInternetShortcut"), forms::FormStyle{false, true, false}),
       txtAddress(*this, QStringLiteral("txtAddress")),
       chkKeepOpen(*this, QStringLiteral("chkKeepOpen")),
       OKButton(*this, QStringLiteral("OKButton")),
       CancelButton(*this, QStringLiteral("CancelButton")), Label1(*this, QStringLiteral("Label1")),
-      m_ws(ws)
+      m_shortcuts(shortcuts)
 {
     setCaption(QStringLiteral("Add URL"));
     Move((forms::Screen::Width() - 6270) / 2, (forms::Screen::Height() - 1380) / 2, 6270, 1380);
@@ -77,7 +76,7 @@ void frmInternetShortcut::OKButton_Click()
 {
     if (!storage::trimBlanks(txtAddress.Text()).isEmpty()) {
         QString address = txtAddress.Text();
-        m_ws.shortcuts().addURLAtLastClick(address);
+        m_shortcuts.addURLAtLastClick(address);
     }
     if (chkKeepOpen.Value() == forms::vbUnchecked) {
         Unload();

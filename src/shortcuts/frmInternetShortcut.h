@@ -6,18 +6,16 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
-namespace workspace {
-class Services;
-}
-
 namespace shortcuts {
+
+class Shortcuts;
 
 // "Add URL": the user types web addresses, each becoming a web shortcut on the workspace at
 // the last click position. With "Keep Open" the window stays for the next address.
 class frmInternetShortcut : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmInternetShortcut(workspace::Services &ws);
+    explicit frmInternetShortcut(Shortcuts &shortcuts);
 
     forms::TextBox txtAddress;
     forms::CheckBox chkKeepOpen;
@@ -34,7 +32,7 @@ public:
 
 private:
     void selectAddress();
-    workspace::Services &m_ws;
+    Shortcuts &m_shortcuts;
 };
 
 } // namespace shortcuts

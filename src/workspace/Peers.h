@@ -13,7 +13,6 @@
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
-#include "shortcuts/Shortcuts.h"
 #include "ui/FrameArt.h"
 #include "ui/MdlHook.h"
 #include "workspace/Services.h"

@@ -19,9 +19,6 @@ class Holder;
 namespace containers {
 class Containers;
 }
-namespace shortcuts {
-class Shortcuts;
-}
 namespace dragdrop {
 class DragDrop;
 }
@@ -37,6 +34,8 @@ class Reminders;
 } // namespace items
 
 namespace workspace {
+
+class ShortcutOps;
 
 // The workspace as each of its subsystems sees it: the model (state, options, records, the
 // changes the saver follows), the window, the peers by the operations they offer one another,
@@ -62,7 +61,7 @@ public:
 
     // --- the peers
     virtual containers::Containers &containers() = 0;
-    virtual shortcuts::Shortcuts &shortcuts() = 0;
+    virtual ShortcutOps &shortcuts() = 0;
     virtual dragdrop::DragDrop &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;
     virtual items::Pictures &pictures() = 0;

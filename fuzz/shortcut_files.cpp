@@ -4,7 +4,7 @@
 // the bytes it came from (the reader takes a link's base path and suffix only as separate
 // strings, so no byte is read twice).
 
-#include "shortcuts/core/ShortcutFiles.h"
+#include "core/shortcuts/ShortcutFiles.h"
 
 #include <cstdint>
 #include <cstdio>

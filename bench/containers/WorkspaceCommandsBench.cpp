@@ -82,8 +82,8 @@ struct Workspace {
     containers::Containers &c() { return ws.containers(); }
     app::Workspace ws;
     bench_support::NullStore store;
-    app::AppState &state = ws.state();
-    const app::WorkspaceRecords &records = ws.records();
+    workspace::AppState &state = ws.state();
+    const workspace::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
 };
 

@@ -11,8 +11,8 @@
 // descriptions), "narrow" one that a few hold. A second benchmark times the search alone.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../../tests/support/TestAccess.h"
+#include "core/feeds/HeadlineSearch.h"
 #include "feeds/Feeds.h"
-#include "feeds/core/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
 #include "rss/clsReader.h"
 

@@ -13,7 +13,7 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
-#include "containers/core/NoteFile.h"
+#include "core/containers/NoteFile.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"

@@ -67,8 +67,8 @@ struct Workspace {
     }
     app::Workspace ws;
     bench_support::NullStore store;
-    app::AppState &state = ws.state();
-    const app::WorkspaceRecords &records = ws.records();
+    workspace::AppState &state = ws.state();
+    const workspace::WorkspaceRecords &records = ws.records();
     app::frmMain &main = ws.main();
     static constexpr int dragged = ContainerCount - 1;
 };

@@ -84,7 +84,7 @@ struct Workspace {
     QTemporaryDir files;
     app::Workspace ws;
     bench_support::NullStore store;
-    app::AppState &state = ws.state();
+    workspace::AppState &state = ws.state();
     app::frmMain &main = ws.main();
 };
 

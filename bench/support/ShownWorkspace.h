@@ -30,8 +30,8 @@ struct ShownWorkspace {
     containers::Containers &c() { return ws.containers(); }
     app::Workspace ws;
     NullStore store;
-    app::AppState &state = ws.state();
-    const app::WorkspaceRecords &records = ws.records();
+    workspace::AppState &state = ws.state();
+    const workspace::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
 };
 

@@ -2,10 +2,10 @@
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "core/shortcuts/BandSelection.h"
 #include "feeds/Feeds.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
-#include "shortcuts/core/BandSelection.h"
 
 namespace app {
 

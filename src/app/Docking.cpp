@@ -1,7 +1,7 @@
-#include "app/Attempt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "core/ui/DockingRules.h"
 #include "feeds/Feeds.h"
 #include "items/Reminders.h"
 #include "platform/forms/Globals.h"
@@ -10,7 +10,7 @@
 #include "shortcuts/Shortcuts.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/core/DockingRules.h"
+#include "workspace/Attempt.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,7 +30,7 @@ void frmMain::moveTo(const WindowBounds &b)
     Move(b.left, b.top, b.width, b.height);
 }
 
-// The screen the window belongs to stands for the screen (ui/core/ScreenRules.h).
+// The screen the window belongs to stands for the screen (core/ui/ScreenRules.h).
 DockArea frmMain::dockArea() const
 {
     return ui::dockAreaOf(bounds());

@@ -4,8 +4,8 @@
 #include "appearance/Appearance.h"
 #include "appearance/ButtonSets.h"
 
-#include "app/FrameZones.h"
-#include "appearance/Version.h"
+#include "core/app/FrameZones.h"
+#include "core/appearance/Version.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 

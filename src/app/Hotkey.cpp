@@ -1,9 +1,9 @@
-#include "app/MdlHook.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "platform/system/GlobalHotkey.h"
 #include "platform/system/Services.h"
 #include "ui/DetachedHotkeyTarget.h"
+#include "ui/MdlHook.h"
 
 namespace app {
 
@@ -32,7 +32,7 @@ void frmMain::RegisterHotkeyIfEnabled()
 
 void frmMain::ReleaseHotkeyAndSubclassing()
 {
-    if (MdlHook::MainHooked()) MdlHook::UnsubclassMainWindow();
+    if (ui::MdlHook::MainHooked()) ui::MdlHook::UnsubclassMainWindow();
     if (m_hotkeyRegistered) sys::globalHotkey().unregisterHotkey();
     m_hotkeyRegistered = false;
 }

@@ -1,6 +1,5 @@
-#include "app/ItemAt.h"
-
 #include "app/Workspace.h"
+
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "items/Pictures.h"
@@ -35,8 +34,9 @@ int shortcutOfIcon(const shortcuts::Shortcuts &s, int icon)
 }
 } // namespace
 
-ItemAt itemOf(Workspace &ws, const forms::Control &ctl)
+ItemAt Workspace::itemOf(const forms::Control &ctl)
 {
+    Workspace &ws = *this;
     if (&ctl == &ws.main().picBack) return {ItemKind::Background, -1};
     const int i = ctl.Index();
     if (isContainerPart(ws.containers(), ctl)) return {ItemKind::Container, i};
@@ -55,18 +55,19 @@ ItemAt itemOf(Workspace &ws, const forms::Control &ctl)
     return {};
 }
 
-bool isShortcutLabel(Workspace &ws, const forms::Control *ctl)
+bool Workspace::isShortcutLabel(const forms::Control *ctl)
 {
-    return ctl && isElement(ws.shortcuts().linkLabels(), *ctl);
+    return ctl && isElement(shortcuts().linkLabels(), *ctl);
 }
 
-bool isContainerBody(Workspace &ws, const forms::Control *ctl)
+bool Workspace::isContainerBody(const forms::Control *ctl)
 {
-    return ctl && isElement(ws.containers().bodies(), *ctl);
+    return ctl && isElement(containers().bodies(), *ctl);
 }
 
-ItemAt itemOf(Workspace &ws, const forms::Holder *holder)
+ItemAt Workspace::itemOf(const forms::Holder *holder)
 {
+    Workspace &ws = *this;
     const forms::Control *ctl = holder ? holder->asControl() : nullptr;
     if (!ctl) return {};
     if (ctl == &ws.main().picBack) return {ItemKind::Background, -1};

@@ -1,11 +1,11 @@
-#include "app/Attempt.h"
 #include "app/MainModule.h"
-#include "app/MdlHook.h"
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "core/shortcuts/IconPlacement.h"
+#include "core/ui/DockingRules.h"
 #include "feeds/Feeds.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
@@ -13,11 +13,11 @@
 #include "platform/forms/TextSizeLookAhead.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
-#include "shortcuts/core/IconPlacement.h"
 #include "storage/DataFolder.h"
+#include "ui/MdlHook.h"
 #include "ui/Screens.h"
 #include "ui/ShellIcon.h"
-#include "ui/core/DockingRules.h"
+#include "workspace/Attempt.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -187,7 +187,7 @@ void frmMain::LoadSettings()
     // The model now holds what the files hold: nothing to save until it changes.
     m_ws.changes().markSaved();
     attempt([&] { RegisterHotkeyIfEnabled(); });
-    attempt([&] { MdlHook::SubclassMainWindow(*this); });
+    attempt([&] { hookWheel(); });
 }
 
 // A first start: no settings file at all.

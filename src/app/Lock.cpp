@@ -1,9 +1,9 @@
-#include "app/ItemAt.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/system/Services.h"
 #include "shortcuts/Shortcuts.h"
+#include "workspace/ItemAt.h"
 
 namespace app {
 
@@ -73,7 +73,7 @@ void frmMain::PlayLockSound()
 void frmMain::ShowLockedWarning(const forms::Control &Ctl, bool Flash)
 {
     // The lock shows on the surface the control lies on, handed out by that surface's owner.
-    const ItemAt surface = itemOf(m_ws, Ctl.Container());
+    const ItemAt surface = m_ws.itemOf(Ctl.Container());
     if (surface.is(ItemKind::Container))
         ImgLock.setContainer(m_ws.containers().innerArea(surface.index));
     else if (surface.is(ItemKind::Background))
@@ -85,9 +85,9 @@ void frmMain::ShowLockedWarning(const forms::Control &Ctl, bool Flash)
     if (!Flash) return;
 
     // A part of a container flashes it, and so does anything lying in one.
-    const ItemAt own = itemOf(m_ws, Ctl);
+    const ItemAt own = m_ws.itemOf(Ctl);
     const forms::Control *around = Ctl.Container() ? Ctl.Container()->asControl() : nullptr;
-    const ItemAt item = own.is(ItemKind::Container) || !around ? own : itemOf(m_ws, *around);
+    const ItemAt item = own.is(ItemKind::Container) || !around ? own : m_ws.itemOf(*around);
     if (item.is(ItemKind::Container)) flashGroup(item.index);
 }
 

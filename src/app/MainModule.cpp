@@ -1,4 +1,5 @@
 #include "app/MainModule.h"
+#include "ui/SpecialFolders.h"
 
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -43,29 +44,6 @@ QString GetDataFolder()
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) return QString();
     return QDir(base).filePath(QStringLiteral("Quillfern"));
-}
-
-QString GetSpecialFolderPath(int csidl)
-{
-    QStandardPaths::StandardLocation location = QStandardPaths::HomeLocation;
-    switch (csidl) {
-    case Desktop:
-        location = QStandardPaths::DesktopLocation;
-        break;
-    case Documents:
-        location = QStandardPaths::DocumentsLocation;
-        break;
-    case AppData:
-        location = QStandardPaths::GenericDataLocation;
-        break;
-    case Pictures:
-        location = QStandardPaths::PicturesLocation;
-        break;
-    default:
-        break;
-    }
-    const QString path = QStandardPaths::writableLocation(location);
-    return path.isEmpty() ? QString() : QDir(path).absolutePath() + QLatin1Char('/');
 }
 
 namespace {

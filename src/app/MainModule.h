@@ -24,10 +24,6 @@ QString GetDataFolder();
 // A file "LOCATIONROOT" beside a program that is not installed (a build or unpacked folder).
 bool PortableMode();
 
-// A special folder (the user's home, documents, desktop, ...) with a trailing separator.
-enum SpecialFolder { Desktop = 0, Documents = 5, AppData = 26, Pictures = 39, Home = 40 };
-QString GetSpecialFolderPath(int csidl);
-
 // The start-up refusals, outside the event loop so they can be tested.
 bool isFilesystemRoot(const QString &folder);
 QString rootFolderMessage();

@@ -1,9 +1,10 @@
-#include "app/DesktopSave.h"
 #include "app/SettingsMapping.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
+#include "core/app/DesktopSave.h"
+#include "core/ui/DockingRules.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
 #include "platform/forms/Globals.h"
@@ -11,7 +12,6 @@
 #include "shortcuts/Shortcuts.h"
 #include "storage/DataFolder.h"
 #include "ui/Screens.h"
-#include "ui/core/DockingRules.h"
 
 namespace app {
 

@@ -1,4 +1,3 @@
-#include "app/Attempt.h"
 #include "app/MainModule.h"
 #include "app/Workspace.h"
 #include "app/frmMain.h"
@@ -7,6 +6,7 @@
 #include "platform/system/Services.h"
 #include "storage/DataFolder.h"
 #include "ui/MultiLineTooltips.h"
+#include "workspace/Attempt.h"
 
 #include <QCoreApplication>
 #include <QDir>

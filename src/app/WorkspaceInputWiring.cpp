@@ -1,6 +1,6 @@
-#include "app/MdlHook.h"
 #include "app/TrayIcon.h"
 #include "app/frmMain.h"
+#include "ui/MdlHook.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/WorkspaceStore.h"
 
-#include "app/AppState.h"
+#include "core/workspace/AppState.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

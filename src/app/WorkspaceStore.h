@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DesktopSave.h"
+#include "core/app/DesktopSave.h"
 #include "storage/DataFolder.h"
 
 #include <functional>
@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
-namespace app {
-
+namespace workspace {
 struct AppState;
+}
+
+namespace app {
 
 // The data folder as the workspace saves to it. Tests put a recording store in its place.
 class WorkspaceStore {
@@ -35,7 +37,7 @@ public:
 // the same folder object, which remembers what the run read and wrote there.
 class DataFolderStore : public WorkspaceStore {
 public:
-    explicit DataFolderStore(const AppState &state,
+    explicit DataFolderStore(const workspace::AppState &state,
                              storage::FileSystem &fs = storage::localFileSystem())
         : m_state(state), m_fs(fs)
     {
@@ -55,7 +57,7 @@ public:
 private:
     struct Background;
 
-    const AppState &m_state;
+    const workspace::AppState &m_state;
     storage::FileSystem &m_fs;
     std::unique_ptr<storage::DataFolder> m_folder;
     QString m_folderPath;

@@ -1,18 +1,19 @@
 #include "app/frmMain.h"
 
-#include "app/FrameArt.h"
 #include "app/Workspace.h"
 #include "app/WorkspaceMenus.h"
-#include "appearance/Version.h"
 #include "appearance/frmSplash.h"
 #include "containers/Containers.h"
+#include "core/appearance/Version.h"
+#include "core/ui/DockingRules.h"
 #include "dragdrop/DragDrop.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Twips.h"
 #include "shortcuts/Shortcuts.h"
+#include "ui/FrameArt.h"
+#include "ui/MdlHook.h"
 #include "ui/MultiLineTooltips.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/core/DockingRules.h"
 
 namespace app {
 
@@ -63,18 +64,18 @@ frmMain::frmMain(Workspace &ws)
         QPixmap picture;
     };
     const Button buttons[] = {
-        {&PicShrinkExpandAllToolbar, 120, frameart::shrinkAll()},
-        {&PicFoldUnfoldAllToolbar, 450, frameart::foldAll()},
-        {&PicRSSRefreshALL, 800, frameart::rss()},
-        {&PicUnLockToolbar, 0, frameart::unlocked()},
-        {&PicLockToolbar, 0, frameart::locked()},
-        {&PicDock, 0, frameart::dock()},
+        {&PicShrinkExpandAllToolbar, 120, ui::frameart::shrinkAll()},
+        {&PicFoldUnfoldAllToolbar, 450, ui::frameart::foldAll()},
+        {&PicRSSRefreshALL, 800, ui::frameart::rss()},
+        {&PicUnLockToolbar, 0, ui::frameart::unlocked()},
+        {&PicLockToolbar, 0, ui::frameart::locked()},
+        {&PicDock, 0, ui::frameart::dock()},
     };
     for (const Button &b : buttons) {
         b.box->setBorderStyle(forms::vbBSNone);
         b.box->Move(b.left, 110, 240, 240);
         b.box->setPicture(b.picture);
-        b.box->setMouseIcon(frameart::clickPointer());
+        b.box->setMouseIcon(ui::frameart::clickPointer());
         b.box->setMousePointer(forms::vbCustom);
     }
     PicUnLockToolbar.setVisible(false);
@@ -88,7 +89,7 @@ frmMain::frmMain(Workspace &ws)
     lblCaption.setFontName(QStringLiteral("Verdana"));
     lblCaption.setFontSize(6.75);
     lblCaption.setFontBold(true);
-    lblCaption.setMouseIcon(frameart::dragPointer());
+    lblCaption.setMouseIcon(ui::frameart::dragPointer());
     lblCaption.setMousePointer(forms::vbCustom);
     lblCaption.setToolTipText(QStringLiteral(
         "Drag to move window | Win+S: Show/Hide | Esc: Dock | Double Click: Maximize"));
@@ -97,10 +98,10 @@ frmMain::frmMain(Workspace &ws)
         hidden->setBorderStyle(forms::vbBSNone);
         hidden->setVisible(false);
     }
-    PicClick.setPicture(frameart::clickPointer());
-    PicDrag.setPicture(frameart::dragPointer());
+    PicClick.setPicture(ui::frameart::clickPointer());
+    PicDrag.setPicture(ui::frameart::dragPointer());
     ImgLock.Move(0, 0, 240, 240);
-    ImgLock.setPicture(frameart::locked());
+    ImgLock.setPicture(ui::frameart::locked());
     imgBack.setVisible(false);
     imgBack.setStretch(true);
     imgBack.ZOrder(1);
@@ -269,6 +270,13 @@ void frmMain::PreLaunch()
         ui::SetOnTop(this, false, true, false);
     else
         DockMe(false);
+}
+
+void frmMain::hookWheel()
+{
+    ui::MdlHook::SubclassMainWindow(
+        *this, [this](int k, int r, int x, int y) { MouseWheel(k, r, x, y); },
+        [this](int k, int r, int x, int y) { MouseHWheel(k, r, x, y); });
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "app/WorkspaceMenus.h"
-#include "app/WorkspaceWindow.h"
+#include "core/ui/ScreenRules.h"
+#include "core/workspace/AppState.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Label.h"
@@ -10,7 +10,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/RubberBand.h"
 #include "platform/forms/Timer.h"
-#include "ui/core/ScreenRules.h"
+#include "workspace/WorkspaceWindow.h"
 
 #include <QList>
 #include <QPoint>
@@ -40,13 +40,13 @@ struct DesktopSave;
 // Its peers call it through WorkspaceWindow; the start-up, the composition root, the settings
 // mapping and the wheel hook call LoadSettings, SaveDesktop(InBackground), KeepOnScreen,
 // unwireSubsystems, state and MouseHWheel.
-class frmMain : public forms::Form, public WorkspaceMenus, public WorkspaceWindow {
+class frmMain : public forms::Form, public WorkspaceMenus, public workspace::WorkspaceWindow {
     Q_OBJECT
 public:
     explicit frmMain(Workspace &ws);
     ~frmMain() override;
 
-    AppState &state() { return m_state; }
+    workspace::AppState &state() { return m_state; }
 
     // --- frame controls ---
     forms::PictureBox picBack;
@@ -111,6 +111,8 @@ public:
     // wheel routing
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) override;
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
+    // Wheel notches anywhere over the window reach MouseWheel and MouseHWheel first.
+    void hookWheel();
 
     // editing lock
     int FlashContainer = -1;
@@ -165,10 +167,10 @@ private:
     void setMousePointer(int pointer) override { Form::setMousePointer(pointer); }
     void setNoteHasFocus(bool hasFocus) override { NoteHasFocus = hasFocus; }
     void takeForeground() override;
-    void setTimerEnabled(WindowTimer timer, bool enabled) override;
+    void setTimerEnabled(workspace::WindowTimer timer, bool enabled) override;
     void showCaption(const QString &text) override;
-    void invertToolbarButton(ToolbarButton button) override;
-    void refreshToolbarButton(ToolbarButton button) override;
+    void invertToolbarButton(workspace::ToolbarButton button) override;
+    void refreshToolbarButton(workspace::ToolbarButton button) override;
     QPixmap wallpaper() const override;
     void setWallpaper(const QPixmap &picture) override;
     void fitWallpaperToSurface() override;
@@ -215,7 +217,7 @@ private:
     void beginNativeFrameAction(int hitCode);
     void openOrSay(const QString &place, const QString &nothingOpens);
     Workspace &m_ws;
-    AppState &m_state;
+    workspace::AppState &m_state;
     // The window manager moves windows off a screen that goes before the change is reported.
     std::optional<ui::WindowBounds> m_placeBeforeScreens;
 

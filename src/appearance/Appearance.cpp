@@ -1,17 +1,18 @@
 #include "appearance/Appearance.h"
 
-#include "app/Workspace.h"
 #include "appearance/ButtonSets.h"
-#include "appearance/core/DisplayRules.h"
-#include "appearance/core/SkinPaths.h"
 #include "appearance/frmProperties.h"
 #include "appearance/frmToolbar.h"
+#include "core/appearance/DisplayRules.h"
+#include "core/appearance/SkinPaths.h"
 #include "platform/forms/LightLayer.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/Records.h"
 #include "ui/Screens.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@
 
 #include <cmath>
 
-using app::Option;
+using workspace::Option;
 
 namespace appearance {
 
@@ -44,7 +45,7 @@ QPixmap readPicture(const QString &path)
 }
 } // namespace
 
-Appearance::Appearance(app::Workspace &ws, const AppearanceMenus &menus)
+Appearance::Appearance(workspace::Services &ws, const AppearanceMenus &menus)
     : m_ws(ws), m_window(ws.window()), m_menus(menus), m_state(ws.state())
 {
 }
@@ -92,7 +93,7 @@ void Appearance::applySettings(const storage::SettingsData &s)
     m_state.setWallpaperStretch(s.WallpaperStretch);
     // The wallpaper waits in imgBack to be stretched over the surface, or is the surface's
     // own picture at its natural size.
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (!s.wallpaperLine || s.wallpaperLine->isEmpty() || m_state.Wallpaper.isEmpty()) return;
         const QPixmap picture = readPicture(m_state.Wallpaper);
         if (m_state.WallpaperStretch)
@@ -143,8 +144,8 @@ void Appearance::installDefaultButtonSet()
 void Appearance::InitButtons(const QString &Path)
 {
     const ButtonPictures pictures = loadButtonPictures(buttonSetFolder(m_state.DataPath, Path));
-    app::attempt([&] { m_window.SetButtonPictures(pictures); });
-    app::attempt([&] { m_ws.containers().SetButtonPictures(pictures); });
+    workspace::attempt([&] { m_window.SetButtonPictures(pictures); });
+    workspace::attempt([&] { m_ws.containers().SetButtonPictures(pictures); });
 }
 
 // --- the wallpaper
@@ -169,7 +170,7 @@ void Appearance::TimerResizePic_Timer()
 {
     if (m_state.Loading) return;
     StretchWallpaper();
-    m_window.setTimerEnabled(app::WindowTimer::ResizeWallpaper, false);
+    m_window.setTimerEnabled(workspace::WindowTimer::ResizeWallpaper, false);
 }
 
 // --- Apply
@@ -186,18 +187,18 @@ void Appearance::ApplyDisplayProperties(const DisplayProperties &p, bool recolou
         if (const std::optional<int> size = iconSizeFrom(p.IconSize))
             m_state.setLargeIconSize(*size);
         m_state.setWallpaper(p.WallpaperPath);
-        app::attempt([&] { m_window.ApplyDisplayProperties(p.Background, p.Foreground); });
+        workspace::attempt([&] { m_window.ApplyDisplayProperties(p.Background, p.Foreground); });
         m_state.setDockingColor(p.DockBorder);
         m_state.setButtonSet(p.ButtonSet);
-        app::attempt([&] { InitButtons(m_state.ButtonSet); });
+        workspace::attempt([&] { InitButtons(m_state.ButtonSet); });
         m_state.setNoteBackColor(p.NoteBackground);
         m_state.setNoteForeColor(p.NoteForeground);
-        app::attempt([&] { m_ws.containers().ApplyDisplayProperties(recolourContainers); });
-        app::attempt([&] { m_ws.feeds().ApplyDisplayProperties(recolourContainers); });
+        workspace::attempt([&] { m_ws.containers().ApplyDisplayProperties(recolourContainers); });
+        workspace::attempt([&] { m_ws.feeds().ApplyDisplayProperties(recolourContainers); });
         m_state.setPictureBorderColor(p.PictureBorder);
-        app::attempt([&] { m_ws.pictures().ApplyDisplayProperties(); });
-        app::attempt([&] { applyWallpaper(p); });
-        app::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
+        workspace::attempt([&] { m_ws.pictures().ApplyDisplayProperties(); });
+        workspace::attempt([&] { applyWallpaper(p); });
+        workspace::attempt([&] { m_ws.shortcuts().ApplyDisplayProperties(); });
     }
     m_ws.changes().changed();
 }
@@ -229,19 +230,19 @@ void Appearance::applyWallpaper(const DisplayProperties &p)
 // The dialog opens on the timer's first tick, once the menu that chose the command has closed.
 void Appearance::mnuProperties_Click()
 {
-    m_window.setTimerEnabled(app::WindowTimer::ShowProperties, true);
+    m_window.setTimerEnabled(workspace::WindowTimer::ShowProperties, true);
 }
 
 // One enabling opens one dialog: the timer stops before the dialog opens, and a tick while the
 // dialog is open (its modal loop runs timers) opens no second one.
 void Appearance::TimerShowProperties_Timer()
 {
-    m_window.setTimerEnabled(app::WindowTimer::ShowProperties, false);
+    m_window.setTimerEnabled(workspace::WindowTimer::ShowProperties, false);
     if (m_propertiesOpen) return;
     m_propertiesOpen = true;
-    app::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
+    workspace::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
     m_window.EnableDisableTimerHide(false);
-    app::attempt([&] {
+    workspace::attempt([&] {
         frmProperties dialog(m_ws, m_menus);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ui/ScreenRules.h"
 #include "platform/forms/Menu.h"
-#include "ui/core/ScreenRules.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -9,11 +9,11 @@
 
 struct TestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace storage {
 struct SettingsData;
@@ -58,7 +58,7 @@ class frmToolbar;
 // ShowFloatingToolbarAt and FadeOutFloatingToolbar.
 class Appearance {
 public:
-    Appearance(app::Workspace &ws, const AppearanceMenus &menus);
+    Appearance(workspace::Services &ws, const AppearanceMenus &menus);
     ~Appearance();
     Appearance(const Appearance &) = delete;
     Appearance &operator=(const Appearance &) = delete;
@@ -106,10 +106,10 @@ public:
 private:
     void applyWallpaper(const DisplayProperties &p);
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
     AppearanceMenus m_menus;
-    app::AppState &m_state;
+    workspace::AppState &m_state;
     bool m_propertiesOpen = false;
     std::unique_ptr<frmToolbar> m_toolbar;
 

@@ -1,7 +1,7 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Workspace.h"
 #include "appearance/ButtonSets.h"
+#include "workspace/Peers.h"
 
 namespace appearance {
 

@@ -1,6 +1,6 @@
 #include "appearance/ButtonSets.h"
 
-#include "appearance/core/SkinPaths.h"
+#include "core/appearance/SkinPaths.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "app/Workspace.h"
 #include "appearance/frmProperties.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -13,7 +13,7 @@ namespace appearance {
 void frmProperties::CmdFont_Click()
 {
     cmdApply.setEnabled(true);
-    app::AppState &g = m_ws.state();
+    workspace::AppState &g = m_ws.state();
     FontChoice choice;
     choice.Name = g.LinkFontName;
     choice.Size = g.LinkFontSize;
@@ -59,7 +59,7 @@ bool frmProperties::ShowFontDialog(FontChoice &choice)
 // The shortcut font's name and size, written in that font.
 void frmProperties::ShowFontLabel()
 {
-    const app::AppState &g = m_ws.state();
+    const workspace::AppState &g = m_ws.state();
     QFont font(g.LinkFontName);
     font.setPointSize(std::max(1, g.LinkFontSize));
     txtFontNameSize.setFont(font);

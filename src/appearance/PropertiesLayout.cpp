@@ -1,6 +1,6 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 namespace appearance {
 

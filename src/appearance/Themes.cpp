@@ -1,10 +1,10 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Workspace.h"
-#include "appearance/core/SkinPaths.h"
-#include "appearance/core/ThemeFiles.h"
+#include "core/appearance/SkinPaths.h"
+#include "core/appearance/ThemeFiles.h"
 #include "platform/system/Services.h"
 #include "storage/ValueForms.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +95,7 @@ void frmProperties::ListColors_MouseUp(int Button, int, double, double)
 // whether to recolour the existing containers.
 void frmProperties::LoadThemeFile(const QString &path)
 {
-    app::attempt([&] {
+    workspace::attempt([&] {
         const std::optional<QByteArray> bytes = readThemeFileBytes(path);
         if (!bytes) return;
         const ThemeRead r = readThemeFile(*bytes);
@@ -153,8 +153,8 @@ void frmProperties::cmdSaveColors_Click()
             sys::MsgBox(QStringLiteral("Save as Theme? (Include Wallaper and Buttons)"),
                         sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes;
         const QDir dataDir(data);
-        app::attempt([&] { dataDir.mkpath(kSkin); });
-        app::attempt([&] { dataDir.mkpath(kSkin + QLatin1Char('/') + kColors); });
+        workspace::attempt([&] { dataDir.mkpath(kSkin); });
+        workspace::attempt([&] { dataDir.mkpath(kSkin + QLatin1Char('/') + kColors); });
         const QString path =
             theme ? dataDir.filePath(kSkin + QLatin1Char('/') + name + themeExtension())
                   : dataDir.filePath(kSkin + QLatin1Char('/') + kColors + QLatin1Char('/') + name +
@@ -175,7 +175,7 @@ void frmProperties::cmdSaveColors_Click()
         if (theme)
             extras = ThemeExtras{WallpaperPath, chkStretch.Value() == forms::vbChecked,
                                  CboButtons.Text()};
-        app::attempt([&] {
+        workspace::attempt([&] {
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly)) return;
             file.write(writeThemeFile(colors, extras));
@@ -183,7 +183,7 @@ void frmProperties::cmdSaveColors_Click()
         });
         break;
     }
-    app::attempt([&] { ListColorThemes(); });
+    workspace::attempt([&] { ListColorThemes(); });
 }
 
 void frmProperties::cmdDeleteColors_Click()
@@ -202,8 +202,8 @@ void frmProperties::cmdDeleteColors_Click()
         return;
     const QString path =
         findTheme(m_ws.state().DataPath, {kSkin, kColors}, name + colorThemeExtension());
-    if (!path.isEmpty()) app::attempt([&] { QFile::remove(path); });
-    app::attempt([&] { ListColorThemes(); });
+    if (!path.isEmpty()) workspace::attempt([&] { QFile::remove(path); });
+    workspace::attempt([&] { ListColorThemes(); });
 }
 
 } // namespace appearance

@@ -1,8 +1,7 @@
 #include "appearance/frmProperties.h"
 
-#include "app/Workspace.h"
 #include "appearance/RoundedOutline.h"
-#include "appearance/core/SkinPaths.h"
+#include "core/appearance/SkinPaths.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Menu.h"
@@ -11,6 +10,7 @@
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ constexpr int kCornerPixels = 11;
 constexpr double kSettingsButtonHeight = 735;
 } // namespace
 
-frmProperties::frmProperties(app::Workspace &ws, const AppearanceMenus &menus)
+frmProperties::frmProperties(workspace::Services &ws, const AppearanceMenus &menus)
     : forms::Form(QStringLiteral("frmProperties"), forms::FormStyle{true, true, false}),
       picMoveMe(*this, QStringLiteral("picMoveMe")),
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
@@ -133,24 +133,24 @@ void frmProperties::wireEvents()
 // Every opening starts from the workspace as it is now; a step that fails is skipped.
 void frmProperties::Form_Load()
 {
-    const app::WorkspaceWindow &main = m_ws.window();
-    const app::AppState &g = m_ws.state();
-    app::attempt([&] { ui::SetOnTop(this, true, false, false); });
-    app::attempt([&] { MakeRoundedDialog(); });
-    app::attempt([&] { ListColorThemes(); });
-    app::attempt([&] { ListButtonSets(); });
-    app::attempt([&] { CboButtons.setText(g.ButtonSet.toUpper()); });
-    app::attempt([&] { lblWallpaper.setFontName(g.LinkFontName); });
+    const workspace::WorkspaceWindow &main = m_ws.window();
+    const workspace::AppState &g = m_ws.state();
+    workspace::attempt([&] { ui::SetOnTop(this, true, false, false); });
+    workspace::attempt([&] { MakeRoundedDialog(); });
+    workspace::attempt([&] { ListColorThemes(); });
+    workspace::attempt([&] { ListButtonSets(); });
+    workspace::attempt([&] { CboButtons.setText(g.ButtonSet.toUpper()); });
+    workspace::attempt([&] { lblWallpaper.setFontName(g.LinkFontName); });
     WallpaperPath.clear();
     ColorsChanged = false;
-    app::attempt(
+    workspace::attempt(
         [&] { chkStretch.setValue(g.WallpaperStretch ? forms::vbChecked : forms::vbUnchecked); });
-    app::attempt([&] {
+    workspace::attempt([&] {
         picBackColor.setBackColor(g.SurfaceBackColor);
         picWallpaper.setBackColor(g.SurfaceBackColor);
         lblWallpaper.setForeColor(g.SurfaceForeColor);
     });
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (g.Wallpaper.isEmpty()) {
             chkWallpaper.setValue(forms::vbUnchecked);
             return;
@@ -161,7 +161,7 @@ void frmProperties::Form_Load()
             !main.wallpaper().isNull() ? main.wallpaper() : main.surfaceBox().Picture();
         if (!shown.isNull()) showPreview(shown);
     });
-    app::attempt([&] {
+    workspace::attempt([&] {
         PicLinkColor.setBackColor(g.SurfaceForeColor);
         picConFor.setBackColor(g.ContainerFor);
         picContainerLabelColor.setBackColor(g.ContainerLabel);
@@ -170,11 +170,11 @@ void frmProperties::Form_Load()
         picBorderColor.setBackColor(g.PictureBorderColor);
         picDockBorder.setBackColor(g.DockingColor);
     });
-    app::attempt([&] { txtIconSize.setText(QString::number(g.LargeIconSize)); });
+    workspace::attempt([&] { txtIconSize.setText(QString::number(g.LargeIconSize)); });
     // The settings above count as changes; the dialog opens with nothing to apply.
     cmdApply.setEnabled(false);
-    app::attempt([&] { LoadButtonPreviews(g.ButtonSet); });
-    app::attempt([&] { ShowFontLabel(); });
+    workspace::attempt([&] { LoadButtonPreviews(g.ButtonSet); });
+    workspace::attempt([&] { ShowFontLabel(); });
 }
 
 void frmProperties::MakeRoundedDialog()

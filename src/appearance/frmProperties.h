@@ -14,8 +14,8 @@
 
 #include <QString>
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace forms {
@@ -40,7 +40,7 @@ struct FontChoice {
 class frmProperties : public forms::Form {
     Q_OBJECT
 public:
-    frmProperties(app::Workspace &ws, const AppearanceMenus &menus);
+    frmProperties(workspace::Services &ws, const AppearanceMenus &menus);
     ~frmProperties() override;
 
     // --- the caption bar, by which the window is dragged
@@ -160,7 +160,7 @@ private:
     void showPreview(const QPixmap &picture);
     void popupSettings(forms::CommandButton &button, forms::MenuItem &menu);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     AppearanceMenus m_menus;
 };
 

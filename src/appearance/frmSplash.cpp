@@ -1,10 +1,10 @@
 #include "appearance/frmSplash.h"
 
-#include "app/Workspace.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 #include "appearance/RoundedOutline.h"
-#include "appearance/Version.h"
+#include "core/appearance/Version.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 
@@ -96,7 +96,7 @@ QString frmSplash::updateUrl()
     return QStringLiteral(QUILLFERN_UPDATE_URL);
 }
 
-frmSplash::frmSplash(app::Workspace &ws)
+frmSplash::frmSplash(workspace::Services &ws)
     : Form(QStringLiteral("frmSplash")), picFrame(*this, QStringLiteral("picFrame")),
       Image1(picFrame, QStringLiteral("Image1")), lblLogo(picFrame, QStringLiteral("lblLogo")),
       Line1(picFrame, QStringLiteral("Line1")), lblVersion(picFrame, QStringLiteral("lblVersion")),

@@ -9,15 +9,15 @@
 #include <QElapsedTimer>
 #include <QString>
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 // The start-up splash and the About window: one rounded borderless window used two ways.
 class frmSplash : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmSplash(app::Workspace &ws);
+    explicit frmSplash(workspace::Services &ws);
     ~frmSplash() override;
 
     forms::PictureBox picFrame; // the white frame; the controls below lie in it
@@ -60,7 +60,7 @@ public:
     static QString updateUrl();
 
 private:
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     QElapsedTimer m_progressShown; // since the progress was last repainted
     void restoreDesignState();
     void openPage(const QString &address);

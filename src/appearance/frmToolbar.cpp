@@ -1,15 +1,15 @@
 #include "appearance/frmToolbar.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-using app::Option;
+using workspace::Option;
 
 namespace appearance {
 
@@ -135,7 +135,7 @@ QPixmap glyph(int index)
 }
 } // namespace
 
-frmToolbar::frmToolbar(app::Workspace &ws, const AppearanceMenus &menus)
+frmToolbar::frmToolbar(workspace::Services &ws, const AppearanceMenus &menus)
     : forms::Form(QStringLiteral("frmToolbar"), forms::FormStyle{true, true, false}),
       lblTip(*this, QStringLiteral("lblTip")), Label1(*this, QStringLiteral("Label1")),
       ShapeSel(*this, QStringLiteral("ShapeSel")), ImgToolbar(*this, QStringLiteral("ImgToolbar")),
@@ -242,7 +242,7 @@ void frmToolbar::lblTip_MouseMove(int Button)
     if (Button != forms::vbLeftButton) return;
     m_draggedByTip = true;
     startSystemMove();
-    m_ws.window().setTimerEnabled(app::WindowTimer::Hide, false);
+    m_ws.window().setTimerEnabled(workspace::WindowTimer::Hide, false);
 }
 
 void frmToolbar::Label1_Click()

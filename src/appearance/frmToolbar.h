@@ -8,8 +8,8 @@
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace appearance {
@@ -20,7 +20,7 @@ namespace appearance {
 class frmToolbar : public forms::Form {
     Q_OBJECT
 public:
-    frmToolbar(app::Workspace &ws, const AppearanceMenus &menus);
+    frmToolbar(workspace::Services &ws, const AppearanceMenus &menus);
     ~frmToolbar() override;
 
     forms::Label lblTip; // the hovered button's name and key; dragging it moves the toolbar
@@ -57,7 +57,7 @@ private:
     void buildControls();
     void wireEvents();
     void close();
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     AppearanceMenus m_menus;
     // The user took the toolbar by its tip since it was placed: the window manager moves it,
     // and its numbers learn the new place only after the move.

@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
 namespace containers {
 

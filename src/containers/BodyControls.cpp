@@ -1,7 +1,8 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "storage/ValueForms.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 
@@ -80,8 +81,8 @@ void Containers::txtNote_Change(int Index)
 void Containers::moveContainerInto(int g, forms::Holder &holder)
 {
     if (&holder == &m_window.surface()) return setParentContainer(g, -1);
-    const app::ItemAt around = app::itemOf(m_ws, &holder);
-    if (around.is(app::ItemKind::Container)) setParentContainer(g, around.index);
+    const workspace::ItemAt around = m_ws.itemOf(&holder);
+    if (around.is(workspace::ItemKind::Container)) setParentContainer(g, around.index);
 }
 
 void Containers::setParentContainer(int g, int parent)

@@ -1,7 +1,8 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QStringList>
 

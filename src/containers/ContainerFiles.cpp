@@ -1,10 +1,11 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -194,9 +195,9 @@ void Containers::loadOne(const storage::ContainerFileData &c, int base)
     }
     setNoteText(n, c.note);
     for (const storage::PictureRecord &picture : c.pictures)
-        app::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
+        workspace::attempt([&] { m_ws.pictures().loadPicture(picture, grpBorder[n]); });
     for (const storage::LinkRecord &link : c.links)
-        app::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
+        workspace::attempt([&] { m_ws.shortcuts().loadLink(link, grpBorder[n]); });
 
     // The states kept for the end of the file.
     if (c.noteOn) {

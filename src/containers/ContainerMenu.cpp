@@ -1,9 +1,10 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "ui/MouseFlush.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -55,7 +56,7 @@ void Containers::FillContainerItemsMenu(int Index)
     const int current = m_state.CurrentContainer;
     if (exists(current) && m_records[current].IsRSS) return;
     // One item per visible shortcut with a caption lying in grpBorder(Index), in index order.
-    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    const workspace::ShortcutOps &links = m_ws.shortcuts();
     int n = 0;
     for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j)) continue;

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "containers/core/ContainerGeometry.h"
-#include "containers/core/ContainerInfo.h"
-#include "containers/core/FolderListing.h"
-#include "containers/core/ResizeRules.h"
+#include "core/containers/ContainerGeometry.h"
+#include "core/containers/ContainerInfo.h"
+#include "core/containers/FolderListing.h"
+#include "core/containers/ResizeRules.h"
+#include "core/shortcuts/LinkSnapshot.h"
+#include "core/ui/ScreenRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
@@ -12,9 +14,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/TextSizeLookAhead.h"
 #include "platform/forms/Timer.h"
-#include "shortcuts/core/LinkSnapshot.h"
 #include "ui/ShellIcon.h"
-#include "ui/core/ScreenRules.h"
 
 #include <QHash>
 #include <QList>
@@ -41,12 +41,12 @@ class OutlineBand;
 
 struct ContainersTestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 struct AppState;
 class WorkspaceWindow;
 template <class Record> class RecordList;
-} // namespace app
+} // namespace workspace
 
 namespace appearance {
 struct ButtonPictures;
@@ -84,7 +84,7 @@ struct ContainerMenus {
 // DetachContainer, RemoveMovedFolderLinks, PasteTextFromClipboard and collectContainers.
 class Containers {
 public:
-    Containers(app::Workspace &ws, const ContainerMenus &menus);
+    Containers(workspace::Services &ws, const ContainerMenus &menus);
     ~Containers();
     Containers(const Containers &) = delete;
     Containers &operator=(const Containers &) = delete;
@@ -460,12 +460,12 @@ private:
     const MainModule::ShellIconStock &missingFaceStock();
     MainModule::ShellIconStock m_missingFace;
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The workspace's container records, which only this subsystem changes.
-    app::RecordList<ContainerInfo> &m_records;
-    app::WorkspaceWindow &m_window;
+    workspace::RecordList<ContainerInfo> &m_records;
+    workspace::WorkspaceWindow &m_window;
     ContainerMenus m_menus;
-    app::AppState &m_state;
+    workspace::AppState &m_state;
 
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.

@@ -1,6 +1,5 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "containers/frmContainer.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"
@@ -8,13 +7,14 @@
 #include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -56,7 +56,7 @@ QPixmap buttonGlyph(char kind)
 
 } // namespace
 
-Containers::Containers(app::Workspace &ws, const ContainerMenus &menus)
+Containers::Containers(workspace::Services &ws, const ContainerMenus &menus)
     : Group(ws.window().surface(), QStringLiteral("Group")),
       grpBorder(Group[0], QStringLiteral("grpBorder")),
       txtNote(grpBorder[0], QStringLiteral("txtNote")),
@@ -77,7 +77,7 @@ Containers::Containers(app::Workspace &ws, const ContainerMenus &menus)
       m_records(ws.records().containers), m_window(ws.window()), m_menus(menus), m_state(ws.state())
 {
     m_records.assign(QList<ContainerInfo>(1));
-    m_recordsShown = QObject::connect(&m_records, &app::RecordListSignals::changed,
+    m_recordsShown = QObject::connect(&m_records, &workspace::RecordListSignals::changed,
                                       [this](int i) { showRecord(i); });
     buildTemplate();
     buildGridTemplate();
@@ -95,7 +95,7 @@ Containers::~Containers()
 // Slot 0 as designed: every later slot starts as a copy of it.
 void Containers::buildTemplate()
 {
-    const QPixmap click = app::frameart::clickPointer();
+    const QPixmap click = ui::frameart::clickPointer();
     PictureBox &g = Group[0];
     g.setBorderStyle(forms::vbBSNone);
     g.Move(600, 200, 3000, 3000);
@@ -115,7 +115,7 @@ void Containers::buildTemplate()
     name.setCaption(QStringLiteral("Container"));
     name.setForeColor(0xFFFFFF);
     name.setToolTipText(QStringLiteral("Drag: Change Location (Ctrl+Z: Undo)"));
-    name.setMouseIcon(app::frameart::dragPointer());
+    name.setMouseIcon(ui::frameart::dragPointer());
     name.setMousePointer(forms::vbCustom);
     name.setOLEDropMode(true);
     // Files and text from other programs land in the inner area.

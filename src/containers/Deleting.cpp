@@ -1,7 +1,8 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 
@@ -20,7 +21,7 @@ void Containers::DeleteContainer(int Index)
         r->HiddenByTag = false;
     }
     if (m_records[Index].IsRSS) m_ws.feeds().feedContainerDeleted(Index);
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     for (int j = 0; j <= links.linkLabels().UBound(); ++j)
         if (links.exists(j) && links.containerOf(j) == Index) links.ClearLink(j);
     // Containers nested in it are kept: hidden with the body, they are still written, and come
@@ -31,7 +32,7 @@ void Containers::mnuLinkDelete_Click()
 {
     if (!m_ws.gesture().MenuForContainer) {
         // On a shortcut: it joins the selection, and the selection is deleted.
-        shortcuts::Shortcuts &links = m_ws.shortcuts();
+        workspace::ShortcutOps &links = m_ws.shortcuts();
         if (links.exists(m_state.CurrentLink)) links.selectLink(m_state.CurrentLink, true);
         links.mnuDeleteSelected_Click();
         return;

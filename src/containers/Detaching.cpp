@@ -1,15 +1,16 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "containers/frmContainer.h"
 #include "platform/system/Services.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -113,7 +114,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
         w.txtNote.setVisible(true);
         m_records.edit(Index)->NoteOn = true;
     } else if (!r.IsRSS) {
-        shortcuts::Shortcuts &s = m_ws.shortcuts();
+        workspace::ShortcutOps &s = m_ws.shortcuts();
         int n = 0;
         const forms::ControlArray<forms::Label> &labels = s.linkLabels();
         for (int j = 0; j <= labels.UBound(); ++j) {

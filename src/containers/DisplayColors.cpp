@@ -1,6 +1,6 @@
-#include "app/Workspace.h"
 #include "containers/Containers.h"
 #include "platform/forms/LightLayer.h"
+#include "workspace/Peers.h"
 
 namespace containers {
 
@@ -13,7 +13,7 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!Group.exists(i)) continue;
         if (recolourContainers) {
-            app::attempt([&] {
+            workspace::attempt([&] {
                 setColors(i, back, text);
                 for (auto *array : {&picPinNote, &picPin, &picShrink, &chkFold, &chkUnfold})
                     if (array->exists(i)) (*array)[i].setBackColor(back);
@@ -23,15 +23,15 @@ void Containers::ApplyDisplayProperties(bool recolourContainers)
             });
             // The face is drawn again on its new colour; a feed container's face the feeds
             // renew from its site.
-            app::attempt([&] {
+            workspace::attempt([&] {
                 if (i >= m_records.count() || m_records[i].Icon.isEmpty() || m_records[i].IsRSS)
                     return;
                 QString icon = m_records[i].Icon;
                 AddShrinkIcon(icon, i);
             });
-            app::attempt([&] { Group[i].setBackColor(Lighten(back)); });
+            workspace::attempt([&] { Group[i].setBackColor(Lighten(back)); });
         }
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (!txtNote.exists(i)) return;
             txtNote[i].setBackColor(m_state.NoteBackColor);
             txtNote[i].setForeColor(m_state.NoteForeColor);

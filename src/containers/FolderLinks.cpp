@@ -1,18 +1,19 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/RelativePaths.h"
+#include "core/ui/FileText.h"
 #include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "ui/CommonDialogs.h"
-#include "ui/core/FileText.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -168,7 +169,7 @@ bool Containers::addFolderListingBatch()
         job.files.reset();
         job.folders.reset();
         // The folder is read: every shortcut of the container goes, hand-made ones too.
-        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        const workspace::ShortcutOps &links = m_ws.shortcuts();
         for (int j = 0; j <= links.linkLabels().UBound(); ++j)
             if (links.exists(j) && links.containerOf(j) == job.container) job.cleared << j;
         job.step = FolderListingJob::Step::Clearing;
@@ -208,7 +209,7 @@ bool Containers::addFolderListingBatch()
         // The toolbar, made when it first shows, takes a tick of its own.
         forms::PictureBox &inner = grpBorder[job.container];
         m_listings.erase(m_listings.begin());
-        shortcuts::Shortcuts &links = m_ws.shortcuts();
+        workspace::ShortcutOps &links = m_ws.shortcuts();
         if (!links.toolbarStripShown()) links.ShowLinkToolbar(inner);
         return true;
     }
@@ -260,7 +261,7 @@ bool Containers::aheadOfLookAhead(const QString &path, const QString &name, bool
 // Not emptied or moved elsewhere meanwhile.
 bool Containers::listedLinkStillHere(const FolderListingJob &job, int j) const
 {
-    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    const workspace::ShortcutOps &links = m_ws.shortcuts();
     return links.exists(j) && links.containerOf(j) == job.container &&
            !links.links()[j].LinkPath.isEmpty();
 }
@@ -281,7 +282,7 @@ bool Containers::readListedFolder(FolderListingJob &job)
 
 bool Containers::clearListedContainer(FolderListingJob &job)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     QElapsedTimer clock;
     clock.start();
     while (job.next < job.cleared.size()) {
@@ -293,7 +294,7 @@ bool Containers::clearListedContainer(FolderListingJob &job)
 
 void Containers::addFolderEntries(FolderListingJob &job)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
     QElapsedTimer clock;
     clock.start();
@@ -326,7 +327,7 @@ void Containers::addFolderEntries(FolderListingJob &job)
 // The new shortcuts still there, and the widest of their labels.
 void Containers::gatherListedLinks(FolderListingJob &job)
 {
-    const shortcuts::Shortcuts &links = m_ws.shortcuts();
+    const workspace::ShortcutOps &links = m_ws.shortcuts();
     QElapsedTimer clock;
     clock.start();
     while (job.next < job.added.size()) {
@@ -345,7 +346,7 @@ void Containers::gatherListedLinks(FolderListingJob &job)
 // as the widest new label, each selected as it is placed.
 bool Containers::beginPlacing(FolderListingJob &job)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     job.step = FolderListingJob::Step::Placing;
     job.next = 0;
     // One removed since it was gathered gives its place to the next.
@@ -364,7 +365,7 @@ bool Containers::beginPlacing(FolderListingJob &job)
 
 void Containers::placeListedLinks(FolderListingJob &job)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     forms::PictureBox &inner = grpBorder[job.container];
     if (job.sinceLastShow.isValid())
         job.pacing.frameTook(job.lastShowWorkMs + job.sinceLastShow.nsecsElapsed() / 1e6);
@@ -382,7 +383,7 @@ void Containers::placeListedLinks(FolderListingJob &job)
             // Laid out while hidden: a hidden control repaints nothing, so each shortcut costs
             // one repaint of its label and icon when it is shown.
             links.stackListedLink(j, job.places[n].x(), job.places[n].y());
-            links.MoveLinkIcon(inner, j, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+            links.MoveLinkIcon(inner, j, workspace::ShortcutOps::IconRedraw::WhenChanged);
             showListedLink(j, true);
             ++shown;
             if (clock.elapsed() >= ListingBatchMs) break;
@@ -484,10 +485,10 @@ void Containers::mnuRefreshOnExpand_Click()
 
 void Containers::RemoveMovedFolderLinks(int ContainerIndex)
 {
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     for (int i = 0; i <= links.linkLabels().UBound(); ++i) {
         if (!links.exists(i) || links.containerOf(i) != ContainerIndex) continue;
-        app::attempt([&] {
+        workspace::attempt([&] {
             const QString &path = links.links()[i].LinkPath;
             const QString target =
                 shortcuts::isAppDriveRelative(path) ? links.ResolveAppDrivePath(path) : path;

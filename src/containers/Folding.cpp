@@ -1,9 +1,9 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/LightLayer.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -109,7 +109,7 @@ void Containers::lblName_DragOver(int Index)
 
 void Containers::mnuFoldAll_Click()
 {
-    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
+    const workspace::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!exists(i) || !Group[i].Visible() || m_records[i].Shrunk) continue;
@@ -129,15 +129,15 @@ void Containers::mnuAutoFold_Click()
 
 void Containers::PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == 1) m_window.invertToolbarButton(app::ToolbarButton::FoldUnfoldAll);
+    if (Button == 1) m_window.invertToolbarButton(workspace::ToolbarButton::FoldUnfoldAll);
 }
 
 void Containers::PicFoldUnfoldAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
 {
     if (Button != 1) return;
-    m_window.invertToolbarButton(app::ToolbarButton::FoldUnfoldAll);
+    m_window.invertToolbarButton(workspace::ToolbarButton::FoldUnfoldAll);
     mnuFoldAll_Click();
-    m_window.refreshToolbarButton(app::ToolbarButton::FoldUnfoldAll);
+    m_window.refreshToolbarButton(workspace::ToolbarButton::FoldUnfoldAll);
 }
 
 } // namespace containers

@@ -1,8 +1,8 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
-#include "containers/core/GridLines.h"
+#include "core/containers/GridLines.h"
 #include "platform/forms/LightLayer.h"
+#include "workspace/Peers.h"
 
 #include <optional>
 

@@ -1,9 +1,10 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
-#include "containers/core/TitleTooltips.h"
+#include "core/containers/TitleTooltips.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -21,7 +22,7 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.MenuForContainer = true;
     gesture.LastClickOnBackground = false;
     if (Button == 2) {
@@ -57,7 +58,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
     // A double-click just happened, the pointer has not left the press point, or the
     // workspace's band is being drawn.
     if (DblClickObnLabelDelay) return;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     if (m_window.bandShown()) return;
     PictureBox &g = Group[Index];
@@ -114,7 +115,7 @@ void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, dou
 // selected one, the dragged one too, is kept inside its holder. Only the dragged one snaps.
 void Containers::MoveSelectedGroups(int Index, double X, double Y, bool Final)
 {
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     for (int i = 0; i <= Group.UBound(); ++i) {
         if (!exists(i) || !Group[i].Visible() || !lblName[i].FontBold()) continue;
         if (Final) {
@@ -131,7 +132,7 @@ void Containers::updateTitleTooltips(int Index)
 {
     QStringList captions;
     if (!m_records[Index].IsRSS) {
-        const shortcuts::Shortcuts &links = m_ws.shortcuts();
+        const workspace::ShortcutOps &links = m_ws.shortcuts();
         const forms::ControlArray<forms::Label> &labels = links.linkLabels();
         for (int j = 0; j <= labels.UBound(); ++j)
             if (links.exists(j) && labels[j].Visible() && links.containerOf(j) == Index)

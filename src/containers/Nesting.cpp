@@ -1,10 +1,10 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 #include <utility>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -46,7 +46,7 @@ void Containers::nestingTest(int Index)
     PictureBox &g = Group[Index];
     const forms::Holder *holder = g.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (around && app::itemOf(m_ws, holder).is(app::ItemKind::Container)) {
+    if (around && m_ws.itemOf(holder).is(workspace::ItemKind::Container)) {
         if (g.Left() < 0 || g.Left() > around->Width() || g.Top() < 0 || g.Top() > around->Height())
             g.Drag(1);
         return;
@@ -75,7 +75,7 @@ void Containers::Group_DragDrop(int Index, forms::Control *Source, double X, dou
 
 void Containers::mnuCaptureContainers_Click()
 {
-    app::WorkspaceOptions &options = m_ws.options();
+    workspace::WorkspaceOptions &options = m_ws.options();
     if (options.value(Option::CaptureContainers)) {
         options.set(Option::CaptureContainers, false);
         // Every visible nested container comes onto the workspace where it shows now, at any

@@ -1,11 +1,11 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
-#include "containers/core/NoteFile.h"
+#include "core/containers/NoteFile.h"
+#include "core/ui/FileText.h"
 #include "platform/system/Services.h"
-#include "ui/core/FileText.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 

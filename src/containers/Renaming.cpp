@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Events.h"
+#include "workspace/Peers.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
 #include "ui/OutlineBand.h"
 
 #include <QWidget>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 

@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 namespace containers {
 

@@ -1,14 +1,15 @@
 #include "containers/Containers.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/PlacementRules.h"
+#include "core/dragdrop/PlacementRules.h"
 #include "platform/forms/LightLayer.h"
 #include "ui/CommonDialogs.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <cmath>
 #include <limits>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -192,7 +193,7 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.MenuForContainer = true;
     PictureBox &g = Group[Index];
     g.ZOrder(0);
@@ -231,7 +232,7 @@ void Containers::ShrinkIcon_DblClick(int Index)
 
 void Containers::mnuShrinkAll_Click()
 {
-    const app::WorkspaceChanges::Hold oneSave(m_ws.changes());
+    const workspace::WorkspaceChanges::Hold oneSave(m_ws.changes());
     const forms::LightLayer::Batch oneRepaint;
     for (int i = 0; i <= Group.UBound(); ++i)
         if (exists(i) && Group[i].Visible() && !m_records[i].Folded)
@@ -241,7 +242,7 @@ void Containers::mnuShrinkAll_Click()
 
 void Containers::mnuAutoExpand_Click()
 {
-    app::WorkspaceOptions &options = m_ws.options();
+    workspace::WorkspaceOptions &options = m_ws.options();
     if (options.value(Option::AutoExpand)) {
         options.set(Option::AutoExpand, false);
     } else {
@@ -253,7 +254,7 @@ void Containers::mnuAutoExpand_Click()
 
 void Containers::mnuAutoShrink_Click()
 {
-    app::WorkspaceOptions &options = m_ws.options();
+    workspace::WorkspaceOptions &options = m_ws.options();
     if (options.value(Option::AutoShrink)) {
         options.set(Option::AutoShrink, false);
     } else {
@@ -265,15 +266,15 @@ void Containers::mnuAutoShrink_Click()
 
 void Containers::PicShrinkExpandAllToolbar_MouseDown(int Button, int Shift, double X, double Y)
 {
-    if (Button == 1) m_window.invertToolbarButton(app::ToolbarButton::ShrinkExpandAll);
+    if (Button == 1) m_window.invertToolbarButton(workspace::ToolbarButton::ShrinkExpandAll);
 }
 
 void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double X, double Y)
 {
     if (Button != 1) return;
-    m_window.invertToolbarButton(app::ToolbarButton::ShrinkExpandAll);
+    m_window.invertToolbarButton(workspace::ToolbarButton::ShrinkExpandAll);
     mnuShrinkAll_Click();
-    m_window.refreshToolbarButton(app::ToolbarButton::ShrinkExpandAll);
+    m_window.refreshToolbarButton(workspace::ToolbarButton::ShrinkExpandAll);
 }
 
 void Containers::TimerSuspendShrink_Timer()

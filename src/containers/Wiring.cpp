@@ -1,5 +1,6 @@
-#include "app/Workspace.h"
 #include "containers/Containers.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 

@@ -1,6 +1,5 @@
 #include "containers/frmConColors.h"
 
-#include "app/Workspace.h"
 #include "containers/Containers.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
@@ -8,10 +7,12 @@
 #include "rss/clsReader.h"
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace containers {
 
-frmConColors::frmConColors(app::Workspace &ws)
+frmConColors::frmConColors(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmConColors"), forms::FormStyle{false, true, false, true}),
       Label3(*this, QStringLiteral("Label3")), Label6(*this, QStringLiteral("Label6")),
       picBack(*this, QStringLiteral("picBack")), picFore(*this, QStringLiteral("picFore")),
@@ -158,14 +159,14 @@ void frmConColors::ApplyContainerColors(int Index)
         m_ws.feeds().setFeedContainerColors(Index, std::nullopt, text);
         if (const rss::clsReader *reader = m_ws.feeds().reader(r.FeedIndex)) {
             QString address = reader->FeedURL();
-            app::attempt([&] { m_ws.feeds().AddRSSShrinkIcon(address, Index); });
+            workspace::attempt([&] { m_ws.feeds().AddRSSShrinkIcon(address, Index); });
         }
     } else if (!r.Icon.isEmpty()) {
         QString icon = r.Icon;
-        app::attempt([&] { c.AddShrinkIcon(icon, Index); });
+        workspace::attempt([&] { c.AddShrinkIcon(icon, Index); });
     }
 
-    shortcuts::Shortcuts &links = m_ws.shortcuts();
+    workspace::ShortcutOps &links = m_ws.shortcuts();
     for (int j = 0; j <= links.linkLabels().UBound(); ++j) {
         if (!links.exists(j) || links.containerOf(j) != Index || links.links()[j].Color != -1)
             continue;

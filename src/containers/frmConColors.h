@@ -5,8 +5,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace containers {
@@ -16,7 +16,7 @@ namespace containers {
 class frmConColors : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmConColors(app::Workspace &ws);
+    explicit frmConColors(workspace::Services &ws);
 
     forms::Label Label3, Label6;
     forms::PictureBox picBack, picFore; // the two swatches
@@ -35,7 +35,7 @@ private:
     void ApplyContainerColors(int Index);
     void chooseInto(forms::PictureBox &swatch);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
 };
 
 } // namespace containers

@@ -1,20 +1,21 @@
 #include "containers/frmContainer.h"
 
-#include "app/Workspace.h"
 #include "containers/Containers.h"
-#include "containers/core/DetachedDocking.h"
+#include "core/containers/DetachedDocking.h"
+#include "core/ui/DockingRules.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/core/DockingRules.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QEvent>
 
 #include <utility>
 
-using app::Option;
+using workspace::Option;
 
 namespace containers {
 
@@ -37,7 +38,7 @@ constexpr int MsgBoxCloseAndDelete = sys::vbYesNo | sys::vbExclamation | sys::vb
 
 } // namespace
 
-frmContainer::frmContainer(app::Workspace &ws)
+frmContainer::frmContainer(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmContainer"),
                   forms::FormStyle{.borderless = true, .toolWindow = true, .everyDesktop = true}),
       GroupBorder(*this, QStringLiteral("GroupBorder")),
@@ -63,7 +64,7 @@ frmContainer::~frmContainer()
     if (Loaded()) {
         TimerHide.setEnabled(false);
         TimerSlide.setEnabled(false);
-        app::MdlHook::UnsubclassContainerWindow(*this);
+        ui::MdlHook::UnsubclassContainerWindow(*this);
     }
 }
 
@@ -141,7 +142,7 @@ void frmContainer::Form_Load()
 {
     WindowLinks = QList<shortcuts::LinkInfo>(2);
     WindowLinkCount = 0;
-    app::MdlHook::SubclassContainerWindow(
+    ui::MdlHook::SubclassContainerWindow(
         *this, [this](int k, int r, int x, int y) { MouseWheel(k, r, x, y); },
         [this](int k, int r, int x, int y) { MouseHWheel(k, r, x, y); });
     TimerHide.setEnabled(true);
@@ -154,7 +155,7 @@ void frmContainer::Form_Unload(int &)
     TimerHide.setEnabled(false);
     TimerSlide.setEnabled(false);
     if (m_feedPart) m_feedPart->Form_Unload();
-    app::MdlHook::UnsubclassContainerWindow(*this);
+    ui::MdlHook::UnsubclassContainerWindow(*this);
 }
 
 namespace {
@@ -187,7 +188,7 @@ void frmContainer::Form_KeyDown(int &KeyCode, int Shift)
 
 void frmContainer::CopyLinkArray(int i)
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (i < 0 || i >= s.links().size() || WindowLinkCount < 0) return;
     WindowLinks.resize(WindowLinkCount + 1);
     copyLaunchFields(s.links()[i], WindowLinks[WindowLinkCount]);
@@ -197,14 +198,14 @@ void frmContainer::CopyLinkArray(int i)
 void frmContainer::LoadLinkToGlobal(int i)
 {
     if (i < 0 || i >= WindowLinks.size()) return;
-    shortcuts::LinkInfo link = m_ws.shortcuts().GlobalLink;
+    shortcuts::LinkInfo link = m_ws.shortcuts().detachedLink();
     copyLaunchFields(WindowLinks[i], link);
     m_ws.shortcuts().setDetachedLink(link);
 }
 
 void frmContainer::GetSelectedLink()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     for (int i = 0; i <= Link.UBound(); ++i) {
         if (!Link.exists(i) || !s.GetSelection(Link[i])) continue;
         LoadLinkToGlobal(i);
@@ -332,7 +333,7 @@ void frmContainer::mnuCloseAndDelete_Click()
 
 void frmContainer::Link_MouseDown(int Index, int Button, int, double, double)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     PressedLink = Index;
     GetSelectedLink();
     LoadLinkToGlobal(Index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shortcuts/LinkInfo.h"
+#include "core/ui/ScreenRules.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -7,19 +9,17 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Timer.h"
-#include "shortcuts/core/LinkInfo.h"
 #include "ui/DetachedHotkeyTarget.h"
-#include "ui/core/ScreenRules.h"
 
 #include <QList>
 
 #include <memory>
 #include <optional>
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
-} // namespace app
+} // namespace workspace
 
 namespace feeds {
 class DetachedRSS;
@@ -35,7 +35,7 @@ namespace containers {
 class frmContainer : public forms::Form, public ui::DetachedHotkeyTarget {
     Q_OBJECT
 public:
-    explicit frmContainer(app::Workspace &ws);
+    explicit frmContainer(workspace::Services &ws);
     ~frmContainer() override;
 
     forms::PictureBox GroupBorder;
@@ -110,8 +110,8 @@ private:
     void moveTo(const ui::WindowBounds &b);
     void recordUserPosition();
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
     QList<shortcuts::LinkInfo> WindowLinks;
     int WindowLinkCount = 0;
     int PressedLink = 0;

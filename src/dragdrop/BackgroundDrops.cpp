@@ -1,9 +1,10 @@
+#include "core/dragdrop/DropRules.h"
 #include "dragdrop/DragDrop.h"
 #include "dragdrop/DropOffers.h"
-#include "dragdrop/core/DropRules.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QImageReader>
 
@@ -25,7 +26,7 @@ void DragDrop::picBack_OLEDragOver(forms::OleData &Data, int &Effect, int, int, 
 {
     lblPath.setVisible(false);
     if (!filesToDecide(Data, Effect)) return;
-    app::attempt([&] { m_ws.containers().ShrinkBackContainer(); });
+    workspace::attempt([&] { m_ws.containers().ShrinkBackContainer(); });
     // Files dropped here are linked, shown or read: the source keeps them.
     Effect = forms::vbDropEffectCopy;
 }
@@ -35,29 +36,29 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
 {
     Effect = forms::vbDropEffectCopy;
     m_ws.gesture().LastClickOnBackground = true;
-    app::attempt([&] { m_window.BrieflyUnlock(); });
+    workspace::attempt([&] { m_window.BrieflyUnlock(); });
     if ((Shift & 7) == KeyShift)
         shiftDropOnBackground(Data, X, Y);
     else
         plainDropOnBackground(Data, X, Y);
-    app::attempt([&] { m_ws.changes().changed(); });
+    workspace::attempt([&] { m_ws.changes().changed(); });
 }
 
 void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (offersFiles(Data)) {
         bool allAdded = true;
-        app::attempt([&] { s.mnuUnselectAll_Click(); });
+        workspace::attempt([&] { s.mnuUnselectAll_Click(); });
         for (const QString &path : Data.Files()) {
-            app::attempt([&] {
+            workspace::attempt([&] {
                 if (LinkExistsInContainer(m_window.surface(), path))
                     allAdded = false;
                 else
                     addDroppedLink(path, m_window.surface(), X, Y);
             });
         }
-        app::attempt([&] { s.SortSelectedShortcuts(true); });
+        workspace::attempt([&] { s.SortSelectedShortcuts(true); });
         if (!allAdded)
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
@@ -67,7 +68,7 @@ void DragDrop::plainDropOnBackground(forms::OleData &Data, double X, double Y)
     const QString text = Data.GetText();
     // No text to read (its source went before the drop was fetched): nothing to make.
     if (text.isEmpty()) return;
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (isDroppedWebAddress(text)) {
             QString address = text.trimmed();
             s.AddURL(address, address, m_window.surface());
@@ -84,7 +85,7 @@ void DragDrop::shiftDropOnBackground(forms::OleData &Data, double X, double Y)
     m_state.LastClickContainer = -1;
     if (offersFiles(Data)) {
         const QString path = Data.Files().first();
-        app::attempt([&] {
+        workspace::attempt([&] {
             switch (shiftDropKind(path, imageSuffixes())) {
             case ShiftDropKind::Picture:
                 if (m_ws.pictures().AddPicture(path, false)) m_ws.pictures().PlaceNewPicture(X, Y);
@@ -97,7 +98,7 @@ void DragDrop::shiftDropOnBackground(forms::OleData &Data, double X, double Y)
             }
         });
     } else if (offersText(Data)) {
-        app::attempt([&] { m_ws.reminders().EditDroppedText(Data.GetText()); });
+        workspace::attempt([&] { m_ws.reminders().EditDroppedText(Data.GetText()); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ void DragDrop::grpBorder_DragOver(int, forms::Control *, double, double, int)
 // A drag leaving the background is over something else now: nothing here is for it.
 void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int State)
 {
-    if (!app::isShortcutLabel(m_ws, Source) || State == forms::vbLeave) return;
+    if (!m_ws.isShortcutLabel(Source) || State == forms::vbLeave) return;
     HideDragMarkers();
     containers::Containers &c = m_ws.containers();
     c.ShrinkBackContainer();
@@ -38,7 +39,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
     }
     m_window.setSurfaceAutoRedraw(true);
     const forms::PictureBox &inner = c.innerAreas()[Index];
-    const bool container = app::isContainerBody(m_ws, Source);
+    const bool container = m_ws.isContainerBody(Source);
     const bool ownArea = container && Source->isInside(inner.widget());
     if (ownArea) {
         // A container dropped on its own inner area, or on that of a container nested in it,
@@ -52,9 +53,9 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
         putDraggedInto(*Source, c.innerArea(Index));
     }
     m_state.CurrentContainer = Index;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (app::isShortcutLabel(m_ws, Source)) {
+    if (m_ws.isShortcutLabel(Source)) {
         // A shortcut let go near an edge keeps its icon and caption in sight.
         keepLabelInside(Source->Index());
         PlaceDroppedLink(c.innerArea(Index), *Source);
@@ -72,9 +73,9 @@ void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
     containers::Containers &c = m_ws.containers();
     m_window.setSurfaceAutoRedraw(true);
     putDraggedInto(*Source, m_window.surface());
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     moveDragged(*Source, X - gesture.DragAnchorX, Y - gesture.DragAnchorY);
-    if (app::isShortcutLabel(m_ws, Source)) {
+    if (m_ws.isShortcutLabel(Source)) {
         ShowLinkIcons();
         keepLabelInside(Source->Index());
         PlaceDroppedLink(m_window.surface(), *Source);
@@ -94,7 +95,7 @@ bool isElementOf(const forms::ControlArray<T> &array, const forms::Control &cont
 // here moves itself.
 void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
     items::Pictures &p = m_ws.pictures();
     if (isElementOf(s.linkLabels(), Source))
@@ -111,7 +112,7 @@ void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 
 void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
     if (isElementOf(s.linkLabels(), Source))
         s.moveLinkInto(Source.Index(), holder);
@@ -125,12 +126,12 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 
 void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y)
 {
-    const app::ItemAt surface = app::itemOf(m_ws, Over.Container());
+    const workspace::ItemAt surface = m_ws.itemOf(Over.Container());
     X += Over.Left();
     Y += Over.Top();
-    if (surface.is(app::ItemKind::Background))
+    if (surface.is(workspace::ItemKind::Background))
         picBack_DragDrop(Source, X, Y);
-    else if (surface.is(app::ItemKind::Container))
+    else if (surface.is(workspace::ItemKind::Container))
         grpBorder_DragDrop(surface.index, Source, X, Y);
 }
 
@@ -138,7 +139,7 @@ void DragDrop::DropOnHolderOf(forms::Control &Over, forms::Control *Source, doub
 // shortcuts are stacked under it, and the workspace is saved.
 void DragDrop::PlaceDroppedLink(forms::Holder &Container, forms::Control &Source)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int i = Source.Index();
     DraggedLink = -1;
     if (!s.exists(i)) return;

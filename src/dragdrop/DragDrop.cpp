@@ -1,13 +1,13 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/ControlDrag.h"
+#include "workspace/Peers.h"
 
 #include <QFileSystemWatcher>
 
 namespace dragdrop {
 
-DragDrop::DragDrop(app::Workspace &ws)
+DragDrop::DragDrop(workspace::Services &ws)
     : ShapeMovingIcon(ws.window().surface(), QStringLiteral("ShapeMovingIcon")),
       ShapeMove(ws.window().surface(), QStringLiteral("ShapeMove")),
       ShapeIconFiller(ws.window().surface(), QStringLiteral("ShapeIconFiller")),

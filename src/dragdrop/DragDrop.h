@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dragdrop/core/UndoMoveStack.h"
+#include "core/dragdrop/UndoMoveStack.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
@@ -20,11 +20,11 @@ class QFileSystemWatcher;
 
 struct TestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace forms {
 class Control;
@@ -52,7 +52,7 @@ public:
     // The shortcut carried by a drag now; -1 when none.
     int DraggedLink = -1;
     void forgetDraggedLink() { DraggedLink = -1; }
-    explicit DragDrop(app::Workspace &ws);
+    explicit DragDrop(workspace::Services &ws);
     ~DragDrop();
     DragDrop(const DragDrop &) = delete;
     DragDrop &operator=(const DragDrop &) = delete;
@@ -174,9 +174,9 @@ private:
     std::unique_ptr<QFileSystemWatcher> m_draggedOutWatch;
     QElapsedTimer m_draggedOutSince;
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
-    app::AppState &m_state;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
+    workspace::AppState &m_state;
     QMetaObject::Connection m_carryEnded;
 
 private: // used only inside the subsystem

@@ -1,9 +1,10 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/OleDrag.h"
 #include "platform/system/FileCopy.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -20,7 +21,7 @@ constexpr int AllEffects = 7; // copy, move and link
 // container by index. byLabel: every shortcut with j's stored target is left out, not j alone.
 QStringList DragDrop::dragOutPaths(int j, bool byLabel) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     QStringList paths;
     if (!s.exists(j)) return paths;
     paths << resolvedTarget(j);
@@ -44,7 +45,7 @@ QStringList DragDrop::Link_OLEStartDrag(int Index, int &AllowedEffects)
 QStringList DragDrop::PicIcon_OLEStartDrag(int Index, int &AllowedEffects)
 {
     AllowedEffects = AllEffects;
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     for (int j = 0; j < s.links().size(); ++j)
         if (s.links()[j].IconIndex == Index && s.exists(j)) return dragOutPaths(j, false);
     return {};
@@ -61,7 +62,7 @@ void DragDrop::Link_OLECompleteDrag(int Index, int)
 
 void DragDrop::PicIcon_OLECompleteDrag(int Index, int)
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     for (int j = 0; j < s.links().size(); ++j) {
         if (s.links()[j].IconIndex != Index || !s.exists(j)) continue;
         const int k = s.containerOf(j);
@@ -71,7 +72,7 @@ void DragDrop::PicIcon_OLECompleteDrag(int Index, int)
 
 void DragDrop::dragLinkOut(int Index)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.exists(Index)) return;
     int allowed = 0;
     const QStringList paths = Link_OLEStartDrag(Index, allowed);
@@ -83,7 +84,7 @@ void DragDrop::dragLinkOut(int Index)
 
 void DragDrop::dragIconOut(int Index)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.linkIcons().exists(Index)) return;
     int allowed = 0;
     const QStringList paths = PicIcon_OLEStartDrag(Index, allowed);
@@ -131,7 +132,7 @@ void DragDrop::TimerDraggedOut_Timer()
         return true;
     });
     for (int k : gone)
-        app::attempt([&] { m_ws.containers().RemoveMovedFolderLinks(k); });
+        workspace::attempt([&] { m_ws.containers().RemoveMovedFolderLinks(k); });
     if (m_draggedOut.empty() || m_draggedOutSince.hasExpired(DraggedOutWatchMs))
         stopWatchingDraggedOut();
 }

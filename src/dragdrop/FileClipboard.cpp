@@ -1,8 +1,9 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/RelativePaths.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace dragdrop {
 
@@ -26,18 +27,18 @@ int DragDrop::GetClipboardFiles(QStringList &files)
 
 QString DragDrop::resolvedTarget(int j) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const QString &path = s.links()[j].LinkPath;
     return shortcuts::isAppDriveRelative(path) ? s.ResolveAppDrivePath(path) : path;
 }
 
 void DragDrop::mnuCopy_Click()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int current = m_state.CurrentLink;
     if (s.exists(current)) s.selectLink(current, true);
     QStringList paths;
-    const shortcuts::LinkSelection &selected = s.SelectedLinks;
+    const shortcuts::LinkSelection &selected = s.selectedLinks();
     for (int p = selected.Count(); p >= 1; --p) {
         const int j = selected.Item(p);
         if (s.exists(j) && s.links()[j].LinkType == 2) paths << resolvedTarget(j);
@@ -81,7 +82,7 @@ QString DragDrop::PasteCaption()
 void DragDrop::mnuPaste_Click()
 {
     sys::Clipboard *clipboard = sys::services().clipboard;
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (!clipboard) return;
         switch (pasteOf(*clipboard)) {
         case Paste::Files:
@@ -98,33 +99,33 @@ void DragDrop::mnuPaste_Click()
             break;
         }
     });
-    app::attempt([&] { m_ws.changes().changed(); });
+    workspace::attempt([&] { m_ws.changes().changed(); });
 }
 
 // Each a web shortcut on the workspace at the last press, captioned with its address.
 void DragDrop::pasteWebAddresses(const QStringList &addresses)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     for (QString address : addresses)
-        app::attempt([&] { s.AddURL(address, address, m_window.surface()); });
+        workspace::attempt([&] { s.AddURL(address, address, m_window.surface()); });
 }
 
 void DragDrop::PasteShortcutsFromClipboard(forms::Holder &Container)
 {
     QStringList names;
     if (GetClipboardFiles(names) == 0) return;
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     bool allAdded = true;
-    app::attempt([&] { s.mnuUnselectAll_Click(); });
+    workspace::attempt([&] { s.mnuUnselectAll_Click(); });
     for (const QString &name : names) {
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (LinkExistsInContainer(Container, name))
                 allAdded = false;
             else
                 addDroppedLink(name, Container, m_state.LastClickX, m_state.LastClickY);
         });
     }
-    app::attempt([&] { s.SortSelectedShortcuts(true); });
+    workspace::attempt([&] { s.SortSelectedShortcuts(true); });
     if (!allAdded)
         sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                     sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);

@@ -1,8 +1,8 @@
 #include "dragdrop/DragDrop.h"
 #include "dragdrop/ShellFileOperation.h"
 
+#include "core/ui/FileText.h"
 #include "platform/system/Services.h"
-#include "ui/core/FileText.h"
 
 #include <QFileInfo>
 

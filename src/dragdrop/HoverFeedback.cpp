@@ -1,12 +1,13 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/LinkDragRules.h"
-#include "ui/core/FileText.h"
+#include "core/dragdrop/LinkDragRules.h"
+#include "core/ui/FileText.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>
 
-using app::Option;
+using workspace::Option;
 
 namespace dragdrop {
 
@@ -30,7 +31,7 @@ QString sizeText(const QString &path)
 // it tells the target's size now.
 void DragDrop::showHoverFeedback(int Index, int Button, int Shift)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     s.RemoveUnderlines(Index);
     s.hideTagButton();
     s.showLinkPointer(Index, !m_ws.options().value(Option::DblClick) && Shift == 0,

@@ -1,10 +1,11 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/LinkDragRules.h"
+#include "core/dragdrop/LinkDragRules.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace dragdrop {
 
@@ -27,7 +28,7 @@ Box boxOf(const forms::Control &c)
 
 bool DragDrop::sameContainer(int a, int b) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     return s.exists(a) && s.exists(b) && s.links()[a].Holder == s.links()[b].Holder;
 }
 
@@ -49,8 +50,8 @@ void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double
 // press point of the label again.
 void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     const forms::Label &label = s.linkLabels()[Index];
 
@@ -99,7 +100,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
     } else if (holder) {
         // An icon in a container looks the same wherever it lies; one on the workspace shows the
         // wallpaper behind it and is drawn again.
-        s.MoveLinkIcon(Index, shortcuts::Shortcuts::IconRedraw::WhenChanged);
+        s.MoveLinkIcon(Index, workspace::ShortcutOps::IconRedraw::WhenChanged);
     }
     s.raiseLink(Index);
     s.selectLink(Index, true);
@@ -117,7 +118,7 @@ void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 // until it is no longer hit; of several, the highest index is marked.
 int DragDrop::markTradePartner(int Index)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
     if (!icons.exists(Index)) return -1;
@@ -151,14 +152,14 @@ int DragDrop::markTradePartner(int Index)
 // inside a container belongs there, not across its border.
 bool DragDrop::leavesContainer(int Index) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const containers::Containers &c = m_ws.containers();
     const forms::Label &label = s.linkLabels()[Index];
     const double left = label.Left(), top = label.Top();
     const forms::Holder *holder = label.Container();
     if (holder == &m_window.surface()) {
         // After a step the pointer lies at the press point of the label again.
-        const app::PointerGesture &gesture = m_ws.gesture();
+        const workspace::PointerGesture &gesture = m_ws.gesture();
         const QPointF points[] = {{left, top},
                                   {left + gesture.DragAnchorX, top + gesture.DragAnchorY}};
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
@@ -173,13 +174,13 @@ bool DragDrop::leavesContainer(int Index) const
         return false;
     }
     const forms::Control *around = holder ? holder->asControl() : nullptr;
-    if (!around || !app::itemOf(m_ws, holder).is(app::ItemKind::Container)) return false;
+    if (!around || !m_ws.itemOf(holder).is(workspace::ItemKind::Container)) return false;
     return left < 0 || left > around->Width() || top < 0 || top > around->Height();
 }
 
 void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (Button != 1 || !s.exists(Index)) return;
     const forms::Label &label = s.linkLabels()[Index];
     const bool ctrl = ctrlAlone(Shift);
@@ -202,7 +203,7 @@ void DragDrop::Link_MouseUp(int Index, int Button, int Shift, double X, double Y
         keepLabelInside(Index);
         if (!ctrl) {
             SnapAlignControl(label, label.Left(), label.Top());
-            if (s.SelectedLinks.Count() > 1) s.StackSelectedLinks(label, true);
+            if (s.selectedLinks().Count() > 1) s.StackSelectedLinks(label, true);
             DropLinksAtMarker();
         }
         s.MoveLinkIcon(Index);
@@ -224,7 +225,7 @@ void DragDrop::DropLinksAtMarker()
     const int dragged = DraggedLink;
     if (dragged == -1) return;
     DraggedLink = -1;
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!ShapeIconFiller.Visible() || !s.exists(dragged)) return;
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
@@ -236,7 +237,7 @@ void DragDrop::DropLinksAtMarker()
             icons[icon].Top() != ShapeIconFiller.Top())
             continue;
         s.placeLinkWithIcon(dragged, s.links()[i].Left, s.links()[i].Top);
-        s.placeLinkWithIcon(i, s.DragStartLeft, s.DragStartTop);
+        s.placeLinkAtPressPlace(i);
         if (sys::Sound *sound = sys::services().sound)
             sound->play(QStringLiteral("container_mouseup.wav"));
         return;
@@ -245,7 +246,7 @@ void DragDrop::DropLinksAtMarker()
 
 void DragDrop::ShowLinkIcons()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::PictureBox> &icons = s.linkIcons();
     const int boxes = icons.UBound() + 1;
     for (int i = 0; i < boxes && i < s.links().size(); ++i)
@@ -264,7 +265,7 @@ void DragDrop::HideDragMarkers()
 // other is carried to another container with the control drag.
 void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     containers::Containers &c = m_ws.containers();
     if (!s.linkIcons().exists(Index)) return;
     const forms::PictureBox &box = s.linkIcons()[Index];
@@ -289,7 +290,7 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
     const forms::Label &label = s.linkLabels()[owner];
     // The drop places the label at the pointer less the grab point: the point pressed in the
     // icon, measured from the label, so that the icon lands under the pointer.
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = roundLong(X + box.Left() - label.Left());
     gesture.DragAnchorY = roundLong(Y + box.Top() - label.Top());
     s.startIconDrag(owner, m_window.dragPointer());

@@ -1,6 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 namespace dragdrop {
 
@@ -8,10 +9,10 @@ namespace dragdrop {
 // shortcuts elsewhere and hidden ones stay. At the release each is brought back inside.
 void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     if (!labels.exists(Index)) return;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     const double dx = X - gesture.DragAnchorX, dy = Y - gesture.DragAnchorY;
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (i == Index || !s.exists(i)) continue;
@@ -31,7 +32,7 @@ void DragDrop::MoveSelectedLinks(int Index, double X, double Y, bool Final)
 // count.
 int DragDrop::GetContainerLinkFontSize(int Container, int ExcludedLink) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (Container >= 0) {
         const forms::ControlArray<forms::Label> &labels = s.linkLabels();
         for (int i = labels.UBound(); i >= 0; --i) {

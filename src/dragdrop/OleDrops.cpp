@@ -1,12 +1,13 @@
+#include "core/dragdrop/DropRules.h"
 #include "dragdrop/DragDrop.h"
 #include "dragdrop/DropOffers.h"
 #include "dragdrop/ShellFileOperation.h"
-#include "dragdrop/core/DropRules.h"
 
-#include "app/Workspace.h"
+#include "core/ui/FileText.h"
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
-#include "ui/core/FileText.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ void showError(const QString &text)
 
 bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QString &Path) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     for (int i = 0; i <= labels.UBound(); ++i) {
         if (!labels.exists(i) || i >= s.links().size()) continue;
@@ -38,7 +39,7 @@ bool DragDrop::LinkExistsInContainer(const forms::Holder &Container, const QStri
 
 int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, double X, double Y)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const int before = m_ws.records().LinkCount;
     QString target = path;
     s.AddLink(target, Container);
@@ -84,7 +85,7 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     bool allAdded = true;
-    app::attempt([&] { m_window.BrieflyUnlock(); });
+    workspace::attempt([&] { m_window.BrieflyUnlock(); });
     forms::Holder &inner = c.innerArea(Index);
 
     if (offersFiles(Data)) {
@@ -95,12 +96,12 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
             return;
         }
         const int keys = Shift & 7;
-        shortcuts::Shortcuts &s = m_ws.shortcuts();
-        app::attempt([&] { s.mnuUnselectAll_Click(); });
+        workspace::ShortcutOps &s = m_ws.shortcuts();
+        workspace::attempt([&] { s.mnuUnselectAll_Click(); });
         bool allMoved = keys == KeyCtrl;
         for (const QString &path : paths) {
             bool moved = false;
-            app::attempt([&] {
+            workspace::attempt([&] {
                 if (LinkExistsInContainer(inner, path)) {
                     allAdded = false;
                     return;
@@ -114,23 +115,23 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
             allMoved = allMoved && moved;
         }
         if (allMoved) Effect = forms::vbDropEffectMove;
-        app::attempt([&] { s.SortSelectedShortcuts(true); });
+        workspace::attempt([&] { s.SortSelectedShortcuts(true); });
         if (!allAdded)
             sys::MsgBox(QStringLiteral("Duplicate items were not added"),
                         sys::vbOKOnly | sys::vbExclamation | sys::vbSystemModal);
     } else if (offersText(Data)) {
         // No text to read (its source went before the drop was fetched) leaves the note as it is.
         const QString text = Data.GetText();
-        if (!text.isEmpty()) app::attempt([&] { c.appendToNote(Index, text); });
+        if (!text.isEmpty()) workspace::attempt([&] { c.appendToNote(Index, text); });
     }
-    app::attempt([&] { m_ws.changes().changed(); });
+    workspace::attempt([&] { m_ws.changes().changed(); });
     lblPath.setVisible(false);
 }
 
 // The drag of a folder-link shortcut ending where it started.
 bool DragDrop::isOwnLinkComingBack(const QString &firstPath, const forms::Holder &inner) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     const int j = m_state.CurrentLink;
     if (!s.exists(j) || s.linkLabels()[j].Container() != &inner) return false;
     const QString &stored = s.links()[j].LinkPath;

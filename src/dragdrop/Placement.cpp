@@ -1,25 +1,26 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
-#include "dragdrop/core/LinkDragRules.h"
-#include "dragdrop/core/PlacementRules.h"
-#include "shortcuts/core/IconPlacement.h"
+#include "core/dragdrop/LinkDragRules.h"
+#include "core/dragdrop/PlacementRules.h"
+#include "core/shortcuts/IconPlacement.h"
+#include "workspace/Peers.h"
+#include "workspace/ShortcutOps.h"
 
 #include <vector>
 
-using app::Option;
+using workspace::Option;
 
 namespace dragdrop {
 
 void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 {
     if (!m_ws.options().value(Option::Align)) return;
-    if (app::isContainerBody(m_ws, &ctl)) {
+    if (m_ws.isContainerBody(&ctl)) {
         containers::Containers &c = m_ws.containers();
         const double left = snapToGrid(ctl.Left(), c.gridLineLefts()).value_or(ctl.Left());
         const double top = snapToGrid(ctl.Top(), c.gridLineTops()).value_or(ctl.Top());
         if (left != ctl.Left() || top != ctl.Top()) c.placeContainer(ctl.Index(), left, top);
-    } else if (app::isShortcutLabel(m_ws, &ctl)) {
+    } else if (m_ws.isShortcutLabel(&ctl)) {
         snapLinkToNeighbour(X);
     }
 }
@@ -28,7 +29,7 @@ void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 // shortcut of its container whose Left is near its own; its Top stays.
 void DragDrop::snapLinkToNeighbour(double X)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     const forms::ControlArray<forms::Label> &labels = s.linkLabels();
     const int current = m_state.CurrentLink;
     if (!s.exists(current)) return;
@@ -44,7 +45,7 @@ void DragDrop::snapLinkToNeighbour(double X)
 // How far a shortcut's icon box reaches left of its label: the box and the gap.
 double DragDrop::linkIconLead(int Index) const
 {
-    const shortcuts::Shortcuts &s = m_ws.shortcuts();
+    const workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.exists(Index) || !s.linkIcons().exists(s.links()[Index].IconIndex)) return 0;
     return s.linkIcons()[s.links()[Index].IconIndex].Width() + shortcuts::IconGap;
 }
@@ -69,7 +70,7 @@ QPointF DragDrop::placeInside(const forms::Control &ctl) const
 
 void DragDrop::keepLabelInside(int j)
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
+    workspace::ShortcutOps &s = m_ws.shortcuts();
     if (!s.linkLabels().exists(j)) return;
     const forms::Label &label = s.linkLabels()[j];
     const QPointF p = placeInside(label);
@@ -79,7 +80,7 @@ void DragDrop::keepLabelInside(int j)
 void DragDrop::KeepInsideContainer(forms::Control &ctl)
 {
     // A shortcut's place is its record's.
-    if (app::isShortcutLabel(m_ws, &ctl)) return keepLabelInside(ctl.Index());
+    if (m_ws.isShortcutLabel(&ctl)) return keepLabelInside(ctl.Index());
     const forms::Holder *holder = ctl.Container();
     const forms::Control *around = holder ? holder->asControl() : nullptr;
     if (!around) return;
@@ -88,7 +89,7 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     if (p.x() != ctl.Left() || p.y() != ctl.Top()) moveDragged(ctl, p.x(), p.y());
     // A container dropped well beyond the workspace opens in a window of its own, placed on
     // the screen from where its holder lies there.
-    if (!app::isContainerBody(m_ws, &ctl) || m_state.Loading ||
+    if (!m_ws.isContainerBody(&ctl) || m_state.Loading ||
         !m_ws.options().value(Option::DragToDetach))
         return;
     containers::Containers &c = m_ws.containers();

@@ -1,6 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 namespace dragdrop {
 

@@ -3,14 +3,14 @@
 // minutes. A download never holds the window: the list is filled when the answer is in.
 #include "feeds/DetachedRSS.h"
 
-#include "app/Workspace.h"
+#include "core/feeds/LastUpdateText.h"
 #include "feeds/Feeds.h"
 #include "feeds/Glyphs.h"
-#include "feeds/core/LastUpdateText.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
+#include "workspace/Peers.h"
 
 #include <QApplication>
 

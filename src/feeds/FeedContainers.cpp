@@ -1,13 +1,13 @@
 // Feed containers: making one for a feed, and what the container code asks of one.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
+#include "core/feeds/FeedAddress.h"
+#include "core/feeds/LastUpdateText.h"
 #include "feeds/Glyphs.h"
-#include "feeds/core/FeedAddress.h"
-#include "feeds/core/LastUpdateText.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 #include <exception>
 
@@ -27,7 +27,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
     }
     try {
         containers::Containers &c = m_ws.containers();
-        app::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
+        workspace::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
         const int k = feedSlots.count();
         // The slot is the feed's from here on: a failure further on leaves it unused, so that
         // no two containers ever share a reader and a list.

@@ -3,14 +3,14 @@
 // taken only when it reads as an image.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
+#include "core/feeds/FeedAddress.h"
 #include "feeds/DownloadedImage.h"
-#include "feeds/core/FeedAddress.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QIcon>

@@ -1,6 +1,5 @@
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmRSSView.h"
@@ -8,6 +7,7 @@
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"
 #include "storage/Records.h"
+#include "workspace/Peers.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ void styleRefreshLabel(forms::Label &label)
     label.setPointerShape(Qt::PointingHandCursor);
 }
 
-Feeds::Feeds(app::Workspace &ws, const FeedMenus &menus)
+Feeds::Feeds(workspace::Services &ws, const FeedMenus &menus)
     : lblRSSRefresh(ws.window().surface(), QStringLiteral("lblRSSRefresh")),
       PicFeedTip(ws.window().surface(), QStringLiteral("PicFeedTip")),
       txtHeadline(PicFeedTip, QStringLiteral("txtHeadline")),
@@ -156,7 +156,7 @@ UserControl1 *Feeds::listOfContainer(int Index)
 
 int Feeds::containerOfList(int k) const
 {
-    const app::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
+    const workspace::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
     return feedSlots.has(k) && m_lists.exists(k) ? feedSlots[k].GroupIndex : -1;
 }
 

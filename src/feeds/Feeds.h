@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/feeds/FeedSettings.h"
+#include "core/ui/ScreenRules.h"
 #include "feeds/LabelZel.h"
 #include "feeds/UserControl1.h"
-#include "feeds/core/FeedSettings.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
-#include "ui/core/ScreenRules.h"
 
 #include <QObject>
 #include <QString>
@@ -23,11 +23,11 @@
 
 struct TestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace rss {
 class clsReader;
@@ -73,7 +73,7 @@ struct FeedMenus {
 // ShowRSSRefresh, RSSBusy, reader, and collectSettings/applySettings.
 class Feeds {
 public:
-    Feeds(app::Workspace &ws, const FeedMenus &menus);
+    Feeds(workspace::Services &ws, const FeedMenus &menus);
     ~Feeds();
     Feeds(const Feeds &) = delete;
     Feeds &operator=(const Feeds &) = delete;
@@ -230,7 +230,7 @@ public:
     // text as title and its link. False (after a message) when the description is empty.
     bool CreateNoteFromHeadline(const UserControl1 &list, int Index);
 
-    app::Workspace &workspace() { return m_ws; }
+    workspace::Services &workspace() { return m_ws; }
 
 private:
     struct SlotDownload {
@@ -269,10 +269,10 @@ private:
     int feedSlot(int Index) const;
     bool isFeedContainer(int Index) const;
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
     FeedMenus m_menus;
-    app::AppState &m_state;
+    workspace::AppState &m_state;
     std::vector<std::unique_ptr<rss::clsReader>> m_readers;
     forms::ControlArray<UserControl1> m_lists;
     forms::ControlArray<forms::Label> m_ages;

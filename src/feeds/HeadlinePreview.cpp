@@ -2,10 +2,10 @@
 // and title and the start of its description.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
 #include "feeds/LabelText.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 namespace feeds {
 

@@ -3,19 +3,19 @@
 // steps would run if the download blocked.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
+#include "core/feeds/HeadlineSearch.h"
+#include "core/feeds/LastUpdateText.h"
 #include "feeds/Glyphs.h"
-#include "feeds/core/HeadlineSearch.h"
-#include "feeds/core/LastUpdateText.h"
 #include "feeds/frmRSSView.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 #include <exception>
 
-using app::Option;
+using workspace::Option;
 
 namespace feeds {
 

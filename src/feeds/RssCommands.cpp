@@ -2,7 +2,6 @@
 // button of the frame with its menu, and the RSS items of the container menu.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
 #include "feeds/Glyphs.h"
 #include "feeds/frmAddRSS.h"
 #include "platform/forms/Events.h"
@@ -10,10 +9,11 @@
 #include "platform/system/Services.h"
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 #include <QTimer>
 
-using app::Option;
+using workspace::Option;
 
 namespace feeds {
 
@@ -168,15 +168,15 @@ void Feeds::refreshChainStepDone(int k)
 void Feeds::PicRSSRefreshALL_MouseDown(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
-    m_window.invertToolbarButton(app::ToolbarButton::RssRefreshAll);
+    m_window.invertToolbarButton(workspace::ToolbarButton::RssRefreshAll);
 }
 
 void Feeds::PicRSSRefreshALL_MouseUp(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
-    m_window.invertToolbarButton(app::ToolbarButton::RssRefreshAll);
+    m_window.invertToolbarButton(workspace::ToolbarButton::RssRefreshAll);
     forms::PopupMenu(m_menus.mnuRSSNewsFeeds, &m_menus.mnuRSSRefreshAll);
-    m_window.refreshToolbarButton(app::ToolbarButton::RssRefreshAll);
+    m_window.refreshToolbarButton(workspace::ToolbarButton::RssRefreshAll);
 }
 
 // --- the container menu's RSS items, on the container pressed last

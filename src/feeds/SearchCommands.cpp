@@ -1,11 +1,11 @@
 // The RSS menu's search: the search window, the recent search terms and clearing them.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
-#include "feeds/core/HeadlineSearch.h"
+#include "core/feeds/HeadlineSearch.h"
 #include "feeds/frmRSSSearch.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 namespace feeds {
 

@@ -2,7 +2,6 @@
 // area. The preview box is the workspace's; a list in a detached window has none.
 #include "feeds/UserControl1.h"
 
-#include "app/Workspace.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
 #include "feeds/HeadlineView.h"
@@ -12,8 +11,9 @@
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
 #include "ui/MouseFlush.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace feeds {
 
@@ -113,7 +113,7 @@ void UserControl1::OpenFeed(int Index, bool Website)
     const rss::clsReader *r = m_feeds.readerFor(*this);
     if (!r || Index < 0 || Index >= lineCount() || Index >= r->Count()) return;
     const rss::clsHeadLine h = r->NewsFeed().at(Index);
-    app::WorkspaceWindow &main = m_feeds.workspace().window();
+    workspace::WorkspaceWindow &main = m_feeds.workspace().window();
     const bool inViewer = m_groupIndex != -1 && !Website &&
                           !m_feeds.workspace().options().value(Option::RSSOpenDirectly);
     // A link the browser cannot take leaves the line unread and the window where it is.
@@ -158,7 +158,7 @@ void UserControl1::RSSKeyUp()
 void UserControl1::SelectHeadline(int Index)
 {
     if (Index < 0 || Index >= lineCount()) return;
-    app::attempt([&] { m_feeds.MousetoRSSFeed(); });
+    workspace::attempt([&] { m_feeds.MousetoRSSFeed(); });
     m_feeds.setHoveredHeadline(Index);
     placeUnderline(Index);
     const HeadlineLine &l = line(Index);
@@ -169,7 +169,7 @@ void UserControl1::SelectHeadline(int Index)
         else
             setVScrollVal(roundHalfEven(l.top + l.height - 180));
     }
-    app::attempt([&] { m_feeds.ShowHeadlinePreview(*this, Index, 1590); });
+    workspace::attempt([&] { m_feeds.ShowHeadlinePreview(*this, Index, 1590); });
     m_feeds.workspace().window().takeForeground();
     RestoreSelectedColor();
     m_keySelected = Index;
@@ -192,7 +192,7 @@ void UserControl1::mnuCreateNoteDetach_Click()
 
 void UserControl1::mnuOpenInBrowser_Click()
 {
-    app::WorkspaceWindow &main = m_feeds.workspace().window();
+    workspace::WorkspaceWindow &main = m_feeds.workspace().window();
     main.EnableDisableTimerHide(false);
     LblHeadline_MouseUp(iUnderlinedLabel, forms::vbLeftButton, forms::vbShiftMask, 0, 0);
     main.EnableDisableTimerHide(true);

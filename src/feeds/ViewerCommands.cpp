@@ -1,11 +1,11 @@
 // The RSS viewer: opened from a headline or from the RSS menu, one window at a time.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
 #include "feeds/frmRSSView.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
 #include "ui/Screens.h"
+#include "workspace/Peers.h"
 
 namespace feeds {
 

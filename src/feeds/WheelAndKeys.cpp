@@ -1,15 +1,15 @@
 // The wheel and the keys act on the current feed (FocusedRSSGroup) wherever the pointer is.
 #include "feeds/Feeds.h"
 
-#include "app/Workspace.h"
 #include "feeds/LabelText.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
+#include "workspace/Peers.h"
 
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace feeds {
 

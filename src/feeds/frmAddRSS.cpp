@@ -1,7 +1,7 @@
 #include "feeds/frmAddRSS.h"
 
+#include "core/feeds/FeedAddress.h"
 #include "feeds/Feeds.h"
-#include "feeds/core/FeedAddress.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"

@@ -1,7 +1,7 @@
 #include "feeds/frmRSSSearch.h"
 
+#include "core/feeds/HeadlineSearch.h"
 #include "feeds/Feeds.h"
-#include "feeds/core/HeadlineSearch.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feeds/core/HeadlineSearch.h"
+#include "core/feeds/HeadlineSearch.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextBox.h"

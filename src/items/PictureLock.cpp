@@ -1,8 +1,8 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace items {
 

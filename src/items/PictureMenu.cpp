@@ -1,12 +1,12 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
 #include "items/Reminders.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
 #include <exception>
 
-using app::Option;
+using workspace::Option;
 
 namespace items {
 

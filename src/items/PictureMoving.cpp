@@ -1,6 +1,6 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
+#include "workspace/Peers.h"
 
 namespace items {
 
@@ -34,7 +34,7 @@ void Pictures::imgPicture_MouseDown(int Index, int Button, int Shift, double X, 
     m_state.CurrentPicture = Index;
     forms::PictureBox &frame = m_picPlaceholder[Index];
     frame.ZOrder(0);
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = rounded(X);
     gesture.DragAnchorY = rounded(Y);
     m_dragStartLeft = rounded(m_pictureList[Index].Left);
@@ -64,7 +64,7 @@ bool Pictures::leavesHolder(int Index) const
 void Pictures::imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index) || Button != forms::vbLeftButton) return;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     const PictureInfo &r = m_pictureList[Index];
     placeFrame(Index, r.Left + (X - gesture.DragAnchorX), r.Top + (Y - gesture.DragAnchorY));
     if ((Shift & 7) == Ctrl) {
@@ -101,7 +101,7 @@ void Pictures::picTemp_MouseDown(int Index, int Button, int Shift, double X, dou
     m_state.LastClickX = float(m_pictureList[Index].Left);
     m_state.LastClickY = float(m_pictureList[Index].Top);
     face.ZOrder(0);
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = rounded(X);
     gesture.DragAnchorY = rounded(Y);
 }
@@ -112,7 +112,7 @@ void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, dou
     if (m_pictureList[Index].IsReminder) {
         forms::PictureBox &face = m_picTemp[Index];
         if (Button == forms::vbLeftButton) {
-            const app::PointerGesture &gesture = m_ws.gesture();
+            const workspace::PointerGesture &gesture = m_ws.gesture();
             const PictureInfo &r = m_pictureList[Index];
             // The hidden frame lies under the face.
             placeFace(Index, r.Left + (X - gesture.DragAnchorX), r.Top + (Y - gesture.DragAnchorY));
@@ -137,7 +137,7 @@ void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, doubl
 
 void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final)
 {
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     dragdrop::DragDrop &dd = m_ws.dragDrop();
     // Every other unlocked picture (or every other reminder) takes part, wherever it lies:
     // pictures have no selection.

@@ -1,7 +1,7 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
 #include "storage/Records.h"
+#include "workspace/Peers.h"
 
 namespace items {
 

@@ -1,12 +1,13 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
 #include "items/Reminders.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "ui/CommonDialogs.h"
 #include "ui/ImageFiles.h"
 #include "ui/MouseFlush.h"
+#include "ui/SpecialFolders.h"
+#include "workspace/Peers.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,7 +27,7 @@ constexpr double TemplateSide = 2775;
 
 } // namespace
 
-Pictures::Pictures(app::Workspace &ws, const PictureMenus &menus)
+Pictures::Pictures(workspace::Services &ws, const PictureMenus &menus)
     : m_picPlaceholder(ws.window().surface(), QStringLiteral("picPlaceholder")),
       m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
       m_picTemp(ws.window().surface(), QStringLiteral("picTemp")), m_ws(ws),
@@ -35,7 +36,7 @@ Pictures::Pictures(app::Workspace &ws, const PictureMenus &menus)
 {
     buildTemplate();
     wireEvents();
-    m_recordsShown = QObject::connect(&m_pictureList, &app::RecordListSignals::changed,
+    m_recordsShown = QObject::connect(&m_pictureList, &workspace::RecordListSignals::changed,
                                       [this](int Index) { showRecord(Index); });
 }
 
@@ -75,8 +76,8 @@ forms::Holder &Pictures::holderAt(int Container)
 
 int Pictures::containerIndexOf(const forms::Holder &holder) const
 {
-    const app::ItemAt around = app::itemOf(m_ws, &holder);
-    return around.is(app::ItemKind::Container) ? around.index : -1;
+    const workspace::ItemAt around = m_ws.itemOf(&holder);
+    return around.is(workspace::ItemKind::Container) ? around.index : -1;
 }
 
 double Pictures::faceOffset(int Index) const

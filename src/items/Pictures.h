@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/core/PictureInfo.h"
+#include "core/items/PictureInfo.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Menu.h"
@@ -18,12 +18,12 @@
 
 struct TestAccess;
 
-namespace app {
+namespace workspace {
 template <class Record> class RecordList;
-class Workspace;
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace storage {
 struct PictureRecord;
@@ -51,7 +51,7 @@ struct PictureMenus {
 // forgetLoadDecodes.
 class Pictures {
 public:
-    Pictures(app::Workspace &ws, const PictureMenus &menus);
+    Pictures(workspace::Services &ws, const PictureMenus &menus);
     ~Pictures();
     Pictures(const Pictures &) = delete;
     Pictures &operator=(const Pictures &) = delete;
@@ -167,12 +167,12 @@ private:
     QHash<QPair<QString, QSize>, Decoded> m_loadDecodes;
     QStringList m_notices;
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The slots' records live in the workspace's model; every change goes through its operations.
-    app::RecordList<PictureInfo> &m_pictureList;
-    app::WorkspaceWindow &m_window;
+    workspace::RecordList<PictureInfo> &m_pictureList;
+    workspace::WorkspaceWindow &m_window;
     PictureMenus m_menus;
-    app::AppState &m_state;
+    workspace::AppState &m_state;
     QMetaObject::Connection m_recordsShown;
 
 private: // used only inside the subsystem

@@ -1,7 +1,7 @@
 #include "items/Pictures.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Twips.h"
+#include "workspace/Peers.h"
 
 #include <QFontMetrics>
 

@@ -1,9 +1,8 @@
 #include "items/Reminders.h"
 
-#include "app/Workspace.h"
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
+#include "core/items/ReminderMoment.h"
 #include "items/Pictures.h"
-#include "items/core/ReminderMoment.h"
 #include "items/frmReminder.h"
 #include "items/frmShowReminder.h"
 #include "platform/forms/Globals.h"
@@ -13,16 +12,19 @@
 #include "storage/Records.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
-using app::Option;
+using workspace::Option;
 
 namespace items {
 
-Reminders::Reminders(app::Workspace &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state()) {}
+Reminders::Reminders(workspace::Services &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state())
+{
+}
 
 Reminders::~Reminders() = default;
 
@@ -151,7 +153,7 @@ void Reminders::fire(int Index)
     alert.Show();
     alert.cmdSnooze.SetFocus();
     placeAlert(alert, ui::presentScreens());
-    m_window.setTimerEnabled(app::WindowTimer::FadeInReminder, true);
+    m_window.setTimerEnabled(workspace::WindowTimer::FadeInReminder, true);
     ui::SetOnTop(&alert, true, false, false);
     m_alerts.push_back(std::move(owned));
     m_ws.pictures().RemovePicture(Index, true);
@@ -181,7 +183,7 @@ void Reminders::FadeInReminder_Timer()
         ReminderFadeLevel = containers::roundLong(ReminderFadeLevel + 12.8);
         opacity = ReminderFadeLevel;
     } else {
-        m_window.setTimerEnabled(app::WindowTimer::FadeInReminder, false);
+        m_window.setTimerEnabled(workspace::WindowTimer::FadeInReminder, false);
         ReminderFadeLevel = 0;
     }
     if (m_fading) m_fading->setLayered(true, opacity);

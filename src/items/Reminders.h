@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/ScreenRules.h"
+#include "core/ui/ScreenRules.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,11 +12,11 @@
 
 struct TestAccess;
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace forms {
 class Form;
@@ -39,7 +39,7 @@ class frmReminder;
 // EditDroppedText.
 class Reminders {
 public:
-    explicit Reminders(app::Workspace &ws);
+    explicit Reminders(workspace::Services &ws);
     ~Reminders();
     Reminders(const Reminders &) = delete;
     Reminders &operator=(const Reminders &) = delete;
@@ -88,9 +88,9 @@ private:
     // The alert that the fade works on (the one opened last).
     QPointer<frmShowReminder> m_fading;
 
-    app::Workspace &m_ws;
-    app::WorkspaceWindow &m_window;
-    app::AppState &m_state;
+    workspace::Services &m_ws;
+    workspace::WorkspaceWindow &m_window;
+    workspace::AppState &m_state;
 
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.

@@ -1,10 +1,10 @@
 #include "items/frmReminder.h"
 
-#include "app/Workspace.h"
+#include "core/items/ReminderMoment.h"
 #include "items/Reminders.h"
-#include "items/core/ReminderMoment.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 namespace items {
 
@@ -13,7 +13,7 @@ constexpr qint32 DateBoxColor = 0xC0FFFF;
 const qint32 OptionColors[4] = {0x00FFFF, 0xFF0000, 0x00C000, 0x0000FF};
 } // namespace
 
-frmReminder::frmReminder(app::Workspace &ws)
+frmReminder::frmReminder(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmReminder"), forms::FormStyle{false, true, true, false, true}),
       txtReminder(*this, QStringLiteral("txtReminder")),
       OptAlarmGif(*this, QStringLiteral("OptAlarmGif")), Label2(*this, QStringLiteral("Label2")),
@@ -235,7 +235,7 @@ void frmReminder::OKButton_Click()
                     QStringLiteral("Invalid Date/Time"));
         return;
     }
-    const app::AppState &state = m_ws.state();
+    const workspace::AppState &state = m_ws.state();
     m_ws.reminders().AddReminder(state.LastClickX, state.LastClickY, txtReminder.Text().trimmed(),
                                  time, date, Reminders::alarmImagePath(chosenOption()));
     Unload();
@@ -247,7 +247,7 @@ void frmReminder::CancelButton_Click()
         Unload();
         return;
     }
-    app::WorkspaceWindow &window = m_ws.window();
+    workspace::WorkspaceWindow &window = m_ws.window();
     window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Are you sure you want to clear the reminder?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes)

@@ -11,8 +11,8 @@
 
 #include <QDateTime>
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace items {
@@ -22,7 +22,7 @@ namespace items {
 class frmReminder : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmReminder(app::Workspace &ws);
+    explicit frmReminder(workspace::Services &ws);
 
     forms::TextBox txtReminder;
     forms::ControlArray<forms::OptionButton> OptAlarmGif;
@@ -56,7 +56,7 @@ private:
     // The boxes' moment as the editor writes it: "Jan-5-2010" and "03:05 PM".
     QString dateText() const;
     QString timeText(bool *ok) const;
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
 };
 
 } // namespace items

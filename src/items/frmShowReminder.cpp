@@ -1,15 +1,15 @@
 #include "items/frmShowReminder.h"
 
-#include "app/Workspace.h"
+#include "core/items/ReminderMoment.h"
 #include "items/Pictures.h"
 #include "items/Reminders.h"
-#include "items/core/ReminderMoment.h"
 #include "items/frmReminder.h"
 #include "platform/system/Services.h"
+#include "workspace/Peers.h"
 
 namespace items {
 
-frmShowReminder::frmShowReminder(app::Workspace &ws)
+frmShowReminder::frmShowReminder(workspace::Services &ws)
     : forms::Form(QStringLiteral("frmShowReminder"),
                   forms::FormStyle{false, true, true, false, true}),
       lblTitle(*this, QStringLiteral("lblTitle")),

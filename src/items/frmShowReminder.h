@@ -5,8 +5,8 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace items {
@@ -17,7 +17,7 @@ namespace items {
 class frmShowReminder : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmShowReminder(app::Workspace &ws);
+    explicit frmShowReminder(workspace::Services &ws);
 
     forms::Label lblTitle;
     forms::TextBox txtReminder;
@@ -32,7 +32,7 @@ public:
 
 private:
     int slot() const;
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
 };
 
 } // namespace items

@@ -1,11 +1,11 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
+#include "core/shortcuts/IconPlacement.h"
+#include "core/shortcuts/SelectionOrder.h"
+#include "core/shortcuts/StackLayout.h"
 #include "platform/forms/Globals.h"
-#include "shortcuts/core/IconPlacement.h"
-#include "shortcuts/core/SelectionOrder.h"
-#include "shortcuts/core/StackLayout.h"
+#include "workspace/Peers.h"
 
 #include <optional>
 
@@ -57,7 +57,7 @@ void Shortcuts::SortSelectedShortcuts(bool Ascending)
     forms::Label &anchor = Link[a];
     placeLink(a, GetSelectionMinLeft(), m_links[t].Top - 1);
     m_state.CurrentLink = a;
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (forms::Holder *holder = anchor.Container()) MoveLinkIcon(*holder, a);
     });
     StackSelectedLinks(anchor, false);
@@ -138,7 +138,7 @@ void Shortcuts::StackSelectedLinks(const forms::Control &ctl, bool Sort)
     for (qsizetype n = 0; n < stacked.size(); ++n) {
         const int i = stacked[n];
         forms::Label &label = Link[i];
-        app::attempt([&] {
+        workspace::attempt([&] {
             const bool moving = holder && label.Container() != holder;
             label.ZOrder(0);
             if (holder)

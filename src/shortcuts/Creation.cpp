@@ -1,16 +1,17 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/IconPlacement.h"
+#include "core/shortcuts/ShortcutFiles.h"
+#include "core/ui/FileText.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/IconPlacement.h"
-#include "shortcuts/core/ShortcutFiles.h"
 #include "shortcuts/frmInternetShortcut.h"
 #include "storage/ValueForms.h"
 #include "ui/CommonDialogs.h"
 #include "ui/ShellIcon.h"
-#include "ui/core/FileText.h"
+#include "ui/SpecialFolders.h"
+#include "workspace/Peers.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
-Shortcuts::Shortcuts(app::Workspace &ws, const ShortcutMenus &menus)
+Shortcuts::Shortcuts(workspace::Services &ws, const ShortcutMenus &menus)
     : Link(ws.window().surface(), QStringLiteral("Link")),
       PicIcon(ws.window().surface(), QStringLiteral("PicIcon")),
       SelectedRectGroup(ws.window().surface(), QStringLiteral("SelectedRectGroup")),
@@ -43,7 +44,7 @@ Shortcuts::Shortcuts(app::Workspace &ws, const ShortcutMenus &menus)
       m_links(ws.records().links), m_window(ws.window()), m_menus(menus), m_state(ws.state())
 {
     m_links.resize(1);
-    m_showRecords = QObject::connect(&m_links, &app::RecordListSignals::changed, &m_links,
+    m_showRecords = QObject::connect(&m_links, &workspace::RecordListSignals::changed, &m_links,
                                      [this](int j) { showRecord(j); });
     buildTemplate();
     buildToolbar();
@@ -67,7 +68,7 @@ void Shortcuts::buildTemplate()
     label.setFontName(QStringLiteral("Verdana"));
     label.setFontSize(10);
     label.setForeColor(0xFFFFFF);
-    label.setMouseIcon(app::frameart::clickPointer());
+    label.setMouseIcon(ui::frameart::clickPointer());
     label.setMousePointer(forms::vbCustom);
     label.setVisible(false);
 
@@ -76,7 +77,7 @@ void Shortcuts::buildTemplate()
     box.setAutoRedraw(true); // the drawn icon survives repaints
     box.Move(310, 200, 16 * forms::Screen::TwipsPerPixelX(), 16 * forms::Screen::TwipsPerPixelY());
     box.setBackColor(0x290700);
-    box.setMouseIcon(app::frameart::clickPointer());
+    box.setMouseIcon(ui::frameart::clickPointer());
     box.setMousePointer(forms::vbCustom);
     box.setVisible(false);
 
@@ -245,7 +246,7 @@ void Shortcuts::addURL(QString &sPath, const QString &strCaption, forms::Holder 
     // While loading, the load's end draws every icon once the labels have their saved looks.
     if (!m_state.Loading ||
         !iconsDrawnAtLoadEnd(!m_state.Wallpaper.isEmpty(), m_state.WallpaperStretch))
-        app::attempt([&] { MoveLinkIcon(container, n); });
+        workspace::attempt([&] { MoveLinkIcon(container, n); });
     PicIcon[ic].setVisible(shown);
     m_ws.records().LinkCount.set(n + 1);
     m_state.IconCount = ic + 1;
@@ -288,7 +289,7 @@ void Shortcuts::refreshLinks(IconRedraw redraw)
         const int c = containerOf(i);
         if (c >= 0) m_state.CurrentContainer = c;
         if (m_state.Loading && !m_window.form().Visible()) m_window.SetSplashCount(i, loaded - 1);
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (forms::Holder *holder = Link[i].Container()) MoveLinkIcon(*holder, i, redraw);
         });
     }
@@ -395,7 +396,7 @@ void Shortcuts::mnuAddLink_Click()
 {
     m_window.EnableDisableTimerHide(false);
     {
-        frmInternetShortcut dialog(m_ws);
+        frmInternetShortcut dialog(*this);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();

@@ -1,14 +1,14 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/IconPlacement.h"
+#include "core/shortcuts/RelativePaths.h"
+#include "core/ui/SystemInfo.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/IconPlacement.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "ui/ShellIcon.h"
-#include "ui/core/SystemInfo.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QPainter>
@@ -52,7 +52,7 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
         box.Move(box.Left(), box.Top(), width, height);
     qint32 colour = 0;
     const int container = containerOf(Index);
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (container >= 0) colour = m_ws.containers().innerAreas()[container].BackColor();
     });
     if (box.Container() != &Ctl) box.setContainer(Ctl);
@@ -62,7 +62,7 @@ void Shortcuts::MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw)
     const auto fontSize = roundFontSize(label.FontSize());
     if (m_links[Index].FontSize != fontSize) m_links.edit(Index)->FontSize = fontSize;
     if (redraw == IconRedraw::WhenChanged && iconStillDrawn(Index, colour)) return;
-    app::attempt([&] { DrawFileIcon(Index, colour); });
+    workspace::attempt([&] { DrawFileIcon(Index, colour); });
 }
 
 // What DrawFileIcon drew on a box depends only on the box's holder, size and colour, on the
@@ -161,7 +161,7 @@ void Shortcuts::DrawFileIcon(int Index, qint32 pColor)
     const LinkInfo &r = m_links[Index];
     forms::PictureBox &box = PicIcon[r.IconIndex];
     forms::Holder *holder = box.Container();
-    if (app::itemOf(m_ws, holder).is(app::ItemKind::Container)) box.setBackColor(pColor);
+    if (m_ws.itemOf(holder).is(workspace::ItemKind::Container)) box.setBackColor(pColor);
 
     const QString file = iconFileOf(r);
     MainModule::ShellIconStock stock;

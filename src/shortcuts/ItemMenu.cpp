@@ -1,11 +1,11 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/DiskTargets.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/DiskTargets.h"
-#include "shortcuts/core/RelativePaths.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
@@ -128,7 +128,7 @@ void Shortcuts::VerifyShortcuts(bool Silent)
     bool cancelled = false;
     const int loaded = Link.UBound() + 1;
     for (int i = 0; i < loaded && !cancelled; ++i) {
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (!exists(i)) return;
             const LinkInfo &r = m_links[i];
             QString t = r.LinkPath;

@@ -1,13 +1,13 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/LaunchPlan.h"
+#include "core/shortcuts/LaunchTags.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/LaunchPlan.h"
-#include "shortcuts/core/LaunchTags.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
@@ -166,7 +166,7 @@ void Shortcuts::mnuStartAll_Click()
 {
     const int current = m_state.CurrentContainer;
     m_window.EnableDisableTimerHide(false);
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (m_ws.options().value(Option::ConfirmStartAllShortcuts) &&
             sys::MsgBox(QStringLiteral("Start all shortcuts in the current container?"),
                         sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal,
@@ -175,7 +175,7 @@ void Shortcuts::mnuStartAll_Click()
         m_window.PreLaunch();
         const int loaded = Link.UBound() + 1;
         for (int i = 0; i < loaded; ++i) {
-            app::attempt([&] {
+            workspace::attempt([&] {
                 if (!exists(i) || !Link[i].Visible() || containerOf(i) != current) return;
                 // Each shortcut's own confirmation holds here too: a shortcut that asks before
                 // it starts is not started unasked.

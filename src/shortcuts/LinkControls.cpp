@@ -1,7 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/OleDrag.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 
@@ -66,8 +66,8 @@ forms::Holder &Shortcuts::holderAt(int index) const
 
 int Shortcuts::holderIndexOf(const forms::Holder *holder) const
 {
-    const app::ItemAt around = app::itemOf(m_ws, holder);
-    return around.is(app::ItemKind::Container) ? around.index : -1;
+    const workspace::ItemAt around = m_ws.itemOf(holder);
+    return around.is(workspace::ItemKind::Container) ? around.index : -1;
 }
 
 void Shortcuts::showRecord(int j)
@@ -78,7 +78,7 @@ void Shortcuts::showRecord(int j)
     if (r.LinkType == 0) return;
     forms::Label &label = Link[j];
     // Called where a record's change is told, which must not throw.
-    app::attempt([&] {
+    workspace::attempt([&] {
         forms::Holder &holder = holderAt(r.Holder);
         if (label.Container() != &holder) label.setContainer(holder);
         if (float(label.Left()) != r.Left || float(label.Top()) != r.Top) label.Move(r.Left, r.Top);
@@ -143,6 +143,11 @@ void Shortcuts::carryLinkFromPressPlace(int j)
     if (!Link.exists(j)) return;
     Link[j].Drag(1);
     placeLink(j, DragStartLeft, DragStartTop);
+}
+
+void Shortcuts::placeLinkAtPressPlace(int j)
+{
+    placeLinkWithIcon(j, DragStartLeft, DragStartTop);
 }
 
 void Shortcuts::setIconShown(int i, bool shown)

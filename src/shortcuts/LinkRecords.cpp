@@ -1,7 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
 #include "storage/Records.h"
+#include "workspace/Peers.h"
 
 #include <algorithm>
 #include <cmath>

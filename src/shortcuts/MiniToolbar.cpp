@@ -1,13 +1,13 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
-#include "containers/core/ContainerGeometry.h"
-#include "shortcuts/core/StyleRules.h"
+#include "core/containers/ContainerGeometry.h"
+#include "core/shortcuts/StyleRules.h"
+#include "workspace/Peers.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
@@ -132,14 +132,14 @@ void Shortcuts::HideLinkToolbar(bool UnselectContainers)
 void Shortcuts::MoveLinkToolbar(double X, double Y, int Button)
 {
     if (Button != 1) return;
-    const app::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     PicLinkToolbar.Move(PicLinkToolbar.Left() + (X - gesture.DragAnchorX),
                         PicLinkToolbar.Top() + (Y - gesture.DragAnchorY));
 }
 
 void Shortcuts::picMiniToolbar_MouseDown(int Index, int, int, double X, double Y)
 {
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = containers::roundLong(X);
     gesture.DragAnchorY = containers::roundLong(Y);
     if (picMiniToolbar.exists(Index)) picMiniToolbar[Index].setBorderStyle(forms::vbFixedSingle);

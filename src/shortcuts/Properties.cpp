@@ -1,8 +1,8 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
 #include "platform/system/Services.h"
 #include "shortcuts/frmEditLink.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 
@@ -20,7 +20,7 @@ void Shortcuts::EditShortcutProperties(bool TagsOnly)
     const int current = m_state.CurrentLink;
     if (exists(current)) {
         if (!GetSelection(Link[current])) SetSelection(Link[current], true);
-        frmEditLink dialog(m_ws);
+        frmEditLink dialog(m_ws, *this);
         dialog.Load();
         const LinkInfo &r = m_links[current];
         const forms::Label &label = Link[current];
@@ -77,7 +77,7 @@ void Shortcuts::ResetSelectedShortcutStyles()
 {
     for (int i : selectedLinksOldestFirst()) {
         if (!exists(i)) continue;
-        app::attempt([&] {
+        workspace::attempt([&] {
             forms::Label &label = Link[i];
             m_links.edit(i)->Color = -1;
             // A selected label keeps the selection's colours until it is unselected.
@@ -97,7 +97,7 @@ void Shortcuts::mnuLinkReset_Click()
     selectCurrentLink();
     if (sys::MsgBox(QStringLiteral("Reset selected shortcuts style to defualt values?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
-        app::attempt([&] {
+        workspace::attempt([&] {
             ResetSelectedShortcutStyles();
             const int top = GetSelectionTopmost();
             if (exists(top)) {

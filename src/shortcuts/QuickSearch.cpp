@@ -1,14 +1,14 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/RelativePaths.h"
+#include "core/ui/SystemInfo.h"
 #include "platform/forms/Events.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
 #include "ui/ShellIcon.h"
 #include "ui/WindowShape.h"
-#include "ui/core/SystemInfo.h"
+#include "workspace/Peers.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -84,7 +84,7 @@ void Shortcuts::buildJumpPanel()
 void Shortcuts::ShowJumpToLink(const QString &Text)
 {
     if (PicJumpToLink.Visible()) return;
-    app::attempt([&] {
+    workspace::attempt([&] {
         m_ws.gesture().SuspendAutoExpand = true;
         SetJumpPanelColors();
         const forms::PictureBox &surface = m_window.surfaceBox();
@@ -265,7 +265,7 @@ void Shortcuts::cboSearch_KeyUp(int, int)
 void Shortcuts::cboSearch_KeyDown(int &KeyCode, int)
 {
     if (KeyCode != forms::vk::Down) return;
-    app::attempt([&] {
+    workspace::attempt([&] {
         FillSearchList();
         if (cboSearch.ListIndex() < cboSearch.ListCount() - 1)
             cboSearch.setListIndex(cboSearch.ListIndex() + 1);

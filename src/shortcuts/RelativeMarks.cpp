@@ -1,11 +1,11 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/LaunchTags.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/LaunchTags.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "storage/ValueForms.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 

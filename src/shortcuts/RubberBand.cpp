@@ -1,8 +1,8 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/BandSelection.h"
 #include "platform/forms/Events.h"
-#include "shortcuts/core/BandSelection.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 
@@ -17,8 +17,8 @@ QRectF rectOf(const forms::Control &c)
 
 int Shortcuts::bandContainer() const
 {
-    const app::ItemAt surface = app::itemOf(m_ws, SelectedRectGroup.Container());
-    return surface.is(app::ItemKind::Container) ? surface.index : -1;
+    const workspace::ItemAt surface = m_ws.itemOf(SelectedRectGroup.Container());
+    return surface.is(workspace::ItemKind::Container) ? surface.index : -1;
 }
 
 void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y)
@@ -86,7 +86,7 @@ void Shortcuts::PaintLinksAsText(forms::PictureBox &Ctl)
     Ctl.setAutoRedraw(true);
     for (int i = 0; i <= Link.UBound(); ++i) {
         if (!exists(i) || Link[i].Container() != &Ctl || m_links[i].LinkPath.isEmpty()) continue;
-        app::attempt([&] {
+        workspace::attempt([&] {
             forms::Label &label = Link[i];
             label.setVisible(false);
             Ctl.setCurrentX(label.Left());

@@ -1,10 +1,10 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
 #include "platform/forms/Events.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
@@ -30,7 +30,7 @@ HolderColors colorsOf(forms::Holder *holder)
 // A label in a detached window's area belongs to that window, which keeps its own shortcuts.
 bool Shortcuts::isWorkspaceLabel(const forms::Label &label)
 {
-    return app::itemOf(m_ws, label).is(app::ItemKind::Shortcut);
+    return m_ws.itemOf(label).is(workspace::ItemKind::Shortcut);
 }
 
 void Shortcuts::SetSelection(forms::Label &CtlLink, bool sel)
@@ -139,7 +139,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     HideJumpToLink();
     if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
 
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.MenuForContainer = false;
     m_state.CurrentLink = Index;
     gesture.PressedLink = Index;
@@ -269,8 +269,8 @@ void Shortcuts::ApplyDisplayProperties()
     for (int i = 0; i <= Link.UBound(); ++i) {
         if (!Link.exists(i)) continue;
         forms::Label &label = Link[i];
-        app::attempt([&] { label.setFontName(m_state.LinkFontName); });
-        app::attempt([&] {
+        workspace::attempt([&] { label.setFontName(m_state.LinkFontName); });
+        workspace::attempt([&] {
             const HolderColors around = colorsOf(label.Container());
             if (GetSelection(label))
                 drawLabel(label, forms::vbOpaque, around.fore, around.back);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/shortcuts/LinkInfo.h"
+#include "core/shortcuts/LinkSelection.h"
+#include "core/shortcuts/LinkSnapshot.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Shape.h"
-#include "shortcuts/core/LinkInfo.h"
-#include "shortcuts/core/LinkSelection.h"
-#include "shortcuts/core/LinkSnapshot.h"
+#include "workspace/ShortcutOps.h"
 
 #include <QHash>
 #include <QList>
@@ -27,12 +28,12 @@ struct ShortcutsTestAccess;
 
 struct TestAccess;
 
-namespace app {
+namespace workspace {
 template <class Record> class RecordList;
-class Workspace;
+class Services;
 class WorkspaceWindow;
 struct AppState;
-} // namespace app
+} // namespace workspace
 
 namespace forms {
 class Form;
@@ -77,13 +78,10 @@ struct ShortcutMenus {
 // sorting, stacking, styles with their mini toolbar, the properties dialog, tags, the item menu
 // with verify and delete, the quick-search panel, and their records in the data files.
 // Slot 0 holds the first shortcut; slots are never removed, an emptied one stays hidden.
-// Its peers read the records and controls through exists, links, linkLabels, linkIcons and
-// containerOf, and call placeLink(WithIcon), loadLink, MoveLinkIcon, RefreshLinks, LinkClick,
-// the selection (GetSelection, SetSelection, selectLink, UnselectAllLinks, StackSelectedLinks,
-// SortSelectedShortcuts), HideLinkToolbar, HideJumpToLink, ResolveAppDrivePath and collectLinks.
-class Shortcuts {
+// Its peers see it as workspace::ShortcutOps.
+class Shortcuts : public workspace::ShortcutOps {
 public:
-    Shortcuts(app::Workspace &ws, const ShortcutMenus &menus);
+    Shortcuts(workspace::Services &ws, const ShortcutMenus &menus);
     ~Shortcuts();
     Shortcuts(const Shortcuts &) = delete;
     Shortcuts &operator=(const Shortcuts &) = delete;
@@ -102,64 +100,40 @@ private:
     forms::PictureBox PicLinkColor; // the colour swatch
 
 public:
-    // The records, kept in the workspace's model (records().links): other subsystems read them
-    // and change them only through the operations named for it.
-    const QList<LinkInfo> &links() const;
-    // Link j's font size, on its label and in its record.
-    void setFontSizeOf(int j, double size);
-    // Link j points at Path from now on (its file was copied there).
-    void setLinkPath(int j, const QString &Path);
-    // No shortcut is written again: every record forgets its target.
-    void forgetAllTargets();
-    // Link j's label and icon shown or hidden together.
-    void setLinkShown(int j, bool shown);
+    const QList<LinkInfo> &links() const override;
+    void setFontSizeOf(int j, double size) override;
+    void setLinkPath(int j, const QString &Path) override;
+    void forgetAllTargets() override;
+    void setLinkShown(int j, bool shown) override;
 
     // --- what other subsystems do to shortcut j's controls (its label Link(j) and icon box)
-    // The label's top-left corner to (x, y) in its holder; the icon stays where it is.
-    void placeLink(int j, double x, double y);
-    // The label to (x, y), then its icon beside it.
-    void placeLinkWithIcon(int j, double x, double y);
-    // Listed shortcuts: in front, at (x, y), selected.
-    void stackListedLink(int j, double x, double y);
-    // The label moves into holder (a container's inner area or the workspace surface).
-    void moveLinkInto(int j, forms::Holder &holder);
-    // The label in front of everything else in its holder.
-    void raiseLink(int j);
-    void setLinkCaption(int j, const QString &caption);
-    // Link j's label selected or not (SetSelection on the workspace's label).
-    void selectLink(int j, bool sel);
-    // The caption colour of an unselected label that has no colour of its own.
-    void setUnselectedTextColor(int j, qint32 color);
-    // The pointer over the label: the drag picture (single-click launching without keys) or the
-    // arrow; set only when it changes.
-    void showLinkPointer(int j, bool dragPicture, const QPixmap &picture);
-    // The hovered label: underlined, with the click picture as its custom pointer and tip as its
-    // tooltip; each set only when it changes.
-    void showLinkHovered(int j, const QPixmap &clickPicture, const QString &tip);
-    // A press on icon box i starts the control drag of its label j, showing the drag picture.
-    void startIconDrag(int j, const QPixmap &picture);
-    // A drag leaving the label's container: the label is carried by the control drag and,
-    // until dropped, waits at its place at the press.
-    void carryLinkFromPressPlace(int j);
-    // Icon box i (an icon index) shown or hidden on its own, as a drag marks a trade partner.
-    void setIconShown(int i, bool shown);
-    // Hands the files of label j, or of icon box i, to a drag out of the program.
-    void dragFilesOutOfLink(int j, const QStringList &paths, int allowedEffects);
-    void dragFilesOutOfIcon(int i, const QStringList &paths, int allowedEffects);
-    // The tag marker beside a hovered icon goes.
-    void hideTagButton();
-    // The mini toolbar's strip goes; the selection stays (HideLinkToolbar does more).
-    void hideToolbarStrip();
-    // The rubber band inside a container goes.
-    void hideContainerBand();
-    bool tagFilterShown() const;
-    bool toolbarStripShown() const;
-    // The controls, for reading: the labels, the icon boxes by icon index.
-    const forms::ControlArray<forms::Label> &linkLabels() const { return Link; }
-    const forms::ControlArray<forms::PictureBox> &linkIcons() const { return PicIcon; }
+    void placeLink(int j, double x, double y) override;
+    void placeLinkWithIcon(int j, double x, double y) override;
+    void placeLinkAtPressPlace(int j) override;
+    void stackListedLink(int j, double x, double y) override;
+    void moveLinkInto(int j, forms::Holder &holder) override;
+    void raiseLink(int j) override;
+    void setLinkCaption(int j, const QString &caption) override;
+    void selectLink(int j, bool sel) override;
+    void setUnselectedTextColor(int j, qint32 color) override;
+    void showLinkPointer(int j, bool dragPicture, const QPixmap &picture) override;
+    void showLinkHovered(int j, const QPixmap &clickPicture, const QString &tip) override;
+    void startIconDrag(int j, const QPixmap &picture) override;
+    void carryLinkFromPressPlace(int j) override;
+    void setIconShown(int i, bool shown) override;
+    void dragFilesOutOfLink(int j, const QStringList &paths, int allowedEffects) override;
+    void dragFilesOutOfIcon(int i, const QStringList &paths, int allowedEffects) override;
+    void hideTagButton() override;
+    void hideToolbarStrip() override;
+    void hideContainerBand() override;
+    bool tagFilterShown() const override;
+    bool toolbarStripShown() const override;
+    const forms::ControlArray<forms::Label> &linkLabels() const override { return Link; }
+    const forms::ControlArray<forms::PictureBox> &linkIcons() const override { return PicIcon; }
     // The shortcut of a detached container window that LinkClick and StartAllWithTag act on.
     LinkInfo GlobalLink;
-    void setDetachedLink(const LinkInfo &link) { GlobalLink = link; }
+    const LinkInfo &detachedLink() const override { return GlobalLink; }
+    void setDetachedLink(const LinkInfo &link) override { GlobalLink = link; }
     // The icon box the pointer last moved over.
     int HoveredIcon = 0;
     // The label's place at a left press: a drag that turns into a move to another container
@@ -171,31 +145,27 @@ public:
     // --- selection: a shortcut is selected while its label is drawn opaque, in the reverse of
     // its surface's colours; the workspace's selected shortcuts are also listed here
     LinkSelection SelectedLinks;
-    // Works for labels of detached windows too, which never enter SelectedLinks.
-    void SetSelection(forms::Label &CtlLink, bool sel);
-    bool GetSelection(const forms::Label &CtlLink) const;
-    // All, or all but CurrentLink; true when any was unselected.
-    bool UnselectAllLinks(bool AllIncludingCurrent);
+    const LinkSelection &selectedLinks() const override { return SelectedLinks; }
+    void SetSelection(forms::Label &CtlLink, bool sel) override;
+    bool GetSelection(const forms::Label &CtlLink) const override;
+    bool UnselectAllLinks(bool AllIncludingCurrent) override;
     int GetSelectionTopmost() const; // 0 with nothing selected
-    // Links is the Link array of the workspace or of a detached window.
-    void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links);
-    // The same on the workspace's labels.
-    void RemoveUnderlines(int CurrentLinkIndex) { RemoveUnderlines(CurrentLinkIndex, Link); }
+    void RemoveUnderlines(int CurrentLinkIndex, forms::ControlArray<forms::Label> &Links) override;
+    void RemoveUnderlines(int CurrentLinkIndex) override
+    {
+        RemoveUnderlines(CurrentLinkIndex, Link);
+    }
     // The press on a shortcut: the selection, the item menu, and what a drag needs.
     void mnuSelectAll_Click();
     void mnuConSelectAll_Click();
-    void mnuUnselectAll_Click();
+    void mnuUnselectAll_Click() override;
     void mnuLinkSelect_Click(); // invert
 
     // --- the rubber band; the workspace surface's band uses the last three as well
-    void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    // Hides the labels lying directly on Ctl and prints their captions in their place, where
-    // they stay while a band moves over them.
-    void PaintLinksAsText(forms::PictureBox &Ctl);
-    // Ends that: the captions go, Ctl's text colour comes back and every shortcut that has a
-    // target is shown.
-    void EndLinksAsText(forms::PictureBox &Ctl);
+    void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y) override;
+    void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y) override;
+    void PaintLinksAsText(forms::PictureBox &Ctl) override;
+    void EndLinksAsText(forms::PictureBox &Ctl) override;
     // Selects the labels lying directly on surface inside band R, or with toggle flips them.
     // Every label is tested in its own holder's coordinates; true when any lay inside.
     bool SelectLinksInBand(const QRectF &R, const forms::Holder &surface, bool toggle);
@@ -203,13 +173,10 @@ public:
     // --- sorting and stacking
     void mnuAtoZ_Click();
     void mnuZtoA_Click();
-    void SortSelectedShortcuts(bool Ascending);
-    // Lays the selection out in columns below ctl, a shortcut label; Sort orders it by Top first.
-    void StackSelectedLinks(const forms::Control &ctl, bool Sort);
-    // Where the shortcuts Items go, in that order, when stacked below ctl, a shortcut label,
-    // in columns columnStep apart.
+    void SortSelectedShortcuts(bool Ascending) override;
+    void StackSelectedLinks(const forms::Control &ctl, bool Sort) override;
     QList<QPointF> stackPlaces(const forms::Control &ctl, const QList<int> &Items,
-                               double columnStep) const;
+                               double columnStep) const override;
 
     // --- styles
     void ZoomInLinks();
@@ -221,52 +188,40 @@ public:
     void mnuColorFromIcon_Click();
 
     // --- the mini toolbar
-    // Ctl is the surface of the selection: the workspace surface or a container's inner area.
-    void ShowLinkToolbar(forms::Holder &Ctl);
-    void HideLinkToolbar(bool UnselectContainers);
+    void ShowLinkToolbar(forms::Holder &Ctl) override;
+    void HideLinkToolbar(bool UnselectContainers) override;
 
-    // The display properties just applied: icon sizes, the shortcut font's name and the labels'
-    // colours on their surfaces, then every icon drawn again.
-    void ApplyDisplayProperties();
+    void ApplyDisplayProperties() override;
 
     // --- record and creation
-    void AddLink(QString &Path, forms::Holder &Container);
-    void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container);
-    // As AddLink, but the shortcut is left hidden: a folder listing shows it once it is placed.
-    void addListedLink(QString &Path, forms::Holder &Container);
-    // Makes room at once for that many shortcuts to come, so that no single one of them pays
-    // for growing the workspace's lists.
-    void makeRoomForLinks(int count);
-    // The font a new label has: the shortcuts' font, at a saved size and boldness if given.
-    QFont newLabelFont(std::optional<double> fontSize, bool bold) const;
-    void ClearLink(int Index);
-    void RefreshLinks();
+    void AddLink(QString &Path, forms::Holder &Container) override;
+    void AddURL(QString &sPath, const QString &strCaption, forms::Holder &container) override;
+    void addListedLink(QString &Path, forms::Holder &Container) override;
+    void makeRoomForLinks(int count) override;
+    QFont newLabelFont(std::optional<double> fontSize, bool bold) const override;
+    void ClearLink(int Index) override;
+    void RefreshLinks() override;
     void mnuAddFileLink_Click();
     void mnuAddFolderLink_Click();
     void mnuAddLink_Click();
 
     // --- icons and placement
-    void MoveLinkIcon(forms::Holder &Ctl, int Index);
-    // Laying out many shortcuts at once redraws only the boxes whose drawing would change.
-    enum class IconRedraw { Always, WhenChanged };
-    void MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw);
-    // The icon box of shortcut Index goes along into its label's holder.
-    void MoveLinkIcon(int Index, IconRedraw redraw = IconRedraw::Always);
-    void AlignLinkIcon(int Index);
+    void MoveLinkIcon(forms::Holder &Ctl, int Index) override;
+    void MoveLinkIcon(forms::Holder &Ctl, int Index, IconRedraw redraw) override;
+    void MoveLinkIcon(int Index, IconRedraw redraw = IconRedraw::Always) override;
+    void AlignLinkIcon(int Index) override;
 
     // --- launching
-    // TheForm is the workspace window or a detached container window (which passes its
-    // shortcut in GlobalLink).
-    void LinkClick(int Index, const forms::Form &TheForm);
-    void StartAllWithTag(const forms::Form &TheForm, int Index);
-    void UpdateStartAllMenu(int Index);
+    void LinkClick(int Index, const forms::Form &TheForm) override;
+    void StartAllWithTag(const forms::Form &TheForm, int Index) override;
+    void UpdateStartAllMenu(int Index) override;
     void mnuStartSelected_Click();
     void mnuStartAllWithTag_Click();
     void mnuStartAll_Click();
     void mnuOpenFileLocation_Click();
 
     // --- relative paths and launch marks
-    QString ResolveAppDrivePath(const QString &Path) const;
+    QString ResolveAppDrivePath(const QString &Path) const override;
     void mnuRelativePath_Click();
     void mnuLinkMakeExclusive_Click();
 
@@ -294,10 +249,8 @@ public:
     void mnuShowShortcutTags_Click();
 
     // --- the item menu (mnuLink), verify and delete
-    // Switches mnuLink between its shortcut form and the container form of CurrentContainer
-    // (an RSS container's, or any other's).
-    void SetLinkMenuItems(bool ForShortcut);
-    void mnuDeleteSelected_Click();
+    void SetLinkMenuItems(bool ForShortcut) override;
+    void mnuDeleteSelected_Click() override;
     void mnuConDeleteAll_Click();
     void mnuConItem_Click(int Index);
     void mnuVerify_Click();
@@ -323,19 +276,16 @@ public:
 
     // --- the [Link] records of the data files
     QList<storage::LinkRecord> collectLinks(forms::Holder &container) const;
-    // Every shortcut a save writes, as it is now, in one pass over the slots; those in `waiting`
-    // are marked as not listed yet.
-    LinkSnapshot snapshotLinks(const QSet<int> &waiting = {}) const;
-    void loadLink(const storage::LinkRecord &r, forms::Holder &container);
+    LinkSnapshot snapshotLinks(const QSet<int> &waiting = {}) const override;
+    void loadLink(const storage::LinkRecord &r, forms::Holder &container) override;
     // The files whose icons the saved shortcuts will show, in the order given.
     QStringList iconFilesOf(const QList<storage::LinkRecord> &saved) const;
     // The captions of the saved shortcuts in the fonts their labels will have, in order.
     QList<std::pair<QFont, QString>> captionsOf(const QList<storage::LinkRecord> &saved) const;
 
     // --- questions about shortcut j
-    bool exists(int Index) const;
-    // The container whose inner area holds Link(Index); -1 anywhere else.
-    int containerOf(int Index) const;
+    bool exists(int Index) const override;
+    int containerOf(int Index) const override;
 
     // The shortcuts' controls stop calling drag and drop, which goes first.
     void unwirePeers();
@@ -416,13 +366,13 @@ private:
     // Deletes the selected shortcut Index; false when the user cancelled the whole deletion.
     bool deleteSelectedLink(int Index);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
     // The records live in the workspace's model; every change goes through its operations.
-    app::RecordList<LinkInfo> &m_links;
+    workspace::RecordList<LinkInfo> &m_links;
     QMetaObject::Connection m_showRecords; // m_links' changes shown on the labels
-    app::WorkspaceWindow &m_window;
+    workspace::WorkspaceWindow &m_window;
     ShortcutMenus m_menus;
-    app::AppState &m_state;
+    workspace::AppState &m_state;
     QPixmap NoIconBig, NoIconSmall;
     mutable QString m_appDriveOf, m_appDrive; // the program folder and its mount root
     bool m_surfaceAutoRedraw = false; // the printing surface's own setting, back after a band

@@ -1,11 +1,11 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
+#include "core/shortcuts/StyleRules.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
-#include "shortcuts/core/StyleRules.h"
 #include "ui/CommonDialogs.h"
+#include "workspace/Peers.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ void Shortcuts::applySizeToSelection(double points)
     const int top = GetSelectionTopmost();
     m_state.CurrentLink = top;
     if (setLinkSize(top, points))
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (forms::Holder *holder = Link[top].Container()) MoveLinkIcon(*holder, top);
         });
     for (int p = SelectedLinks.Count(); p >= 1; --p)
@@ -44,7 +44,7 @@ void Shortcuts::zoomLinks(int step)
     const int top = GetSelectionTopmost();
     m_state.CurrentLink = top;
     if (exists(top) && setLinkSize(top, m_links[top].Size + step))
-        app::attempt([&] {
+        workspace::attempt([&] {
             if (forms::Holder *holder = Link[top].Container()) MoveLinkIcon(*holder, top);
         });
     for (int p = SelectedLinks.Count(); p >= 1; --p) {
@@ -168,7 +168,7 @@ void Shortcuts::ColorFromIcon(int Index)
 
 void Shortcuts::PicLinkColor_MouseDown(int, int, double X, double Y)
 {
-    app::PointerGesture &gesture = m_ws.gesture();
+    workspace::PointerGesture &gesture = m_ws.gesture();
     gesture.DragAnchorX = roundLong(X);
     gesture.DragAnchorY = roundLong(Y);
 }

@@ -1,11 +1,11 @@
 #include "shortcuts/Shortcuts.h"
 
-#include "app/Workspace.h"
+#include "core/shortcuts/TagLists.h"
 #include "platform/forms/LightLayer.h"
-#include "shortcuts/core/TagLists.h"
 #include "ui/WindowShape.h"
+#include "workspace/Peers.h"
 
-using app::Option;
+using workspace::Option;
 
 namespace shortcuts {
 
@@ -203,7 +203,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
 
     // The frame stands above the topmost visible shortcut of the anchor's container.
     const int anchor = GetTopLinkInContainer(currentSeen ? m_state.CurrentLink : lastVisible);
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (!Link.exists(anchor)) return;
         const forms::Label &at = Link[anchor];
         forms::Holder *holder = Link[anchor].Container();

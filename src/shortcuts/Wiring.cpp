@@ -1,5 +1,5 @@
-#include "app/Workspace.h"
 #include "shortcuts/Shortcuts.h"
+#include "workspace/Peers.h"
 
 namespace shortcuts {
 

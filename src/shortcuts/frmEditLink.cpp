@@ -1,6 +1,5 @@
 #include "shortcuts/frmEditLink.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
@@ -8,7 +7,9 @@
 #include "shortcuts/Shortcuts.h"
 #include "storage/ValueForms.h"
 #include "ui/CommonDialogs.h"
+#include "ui/SpecialFolders.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/Peers.h"
 
 #include <QFontMetrics>
 
@@ -21,7 +22,7 @@ namespace {
 constexpr double MaxFontSize = 2048;
 } // namespace
 
-frmEditLink::frmEditLink(app::Workspace &ws)
+frmEditLink::frmEditLink(workspace::Services &ws, Shortcuts &shortcuts)
     : forms::Form(QStringLiteral("frmEditLink"), forms::FormStyle{false, true, false}),
       Frame2(*this, QStringLiteral("Frame2")), Label1(Frame2, QStringLiteral("Label1")),
       Label2(Frame2, QStringLiteral("Label2")), Label4(Frame2, QStringLiteral("Label4")),
@@ -38,7 +39,7 @@ frmEditLink::frmEditLink(app::Workspace &ws)
       ChkCommand(*this, QStringLiteral("ChkCommand")),
       cmdEditOK(*this, QStringLiteral("cmdEditOK")),
       cmdEditCancel(*this, QStringLiteral("cmdEditCancel")),
-      cmdReset(*this, QStringLiteral("cmdReset")), m_ws(ws)
+      cmdReset(*this, QStringLiteral("cmdReset")), m_ws(ws), m_shortcuts(shortcuts)
 {
     layOut();
     wireEvents();
@@ -212,7 +213,7 @@ void frmEditLink::ChkCommand_Click()
 
 bool frmEditLink::applySingleFields(int Index)
 {
-    Shortcuts &s = m_ws.shortcuts();
+    Shortcuts &s = m_shortcuts;
     if (!s.exists(Index)) return true;
     // A command shortcut needs its command line. The dialog stays open so that the other
     // edits are not lost: the user types the command, unchecks "Command" or cancels.
@@ -233,10 +234,10 @@ bool frmEditLink::applySingleFields(int Index)
 
 void frmEditLink::applyStyle(int Index, bool single)
 {
-    Shortcuts &s = m_ws.shortcuts();
-    app::RecordList<LinkInfo> &links = m_ws.records().links;
+    Shortcuts &s = m_shortcuts;
+    workspace::RecordList<LinkInfo> &links = m_ws.records().links;
     forms::Label &label = s.Link[Index];
-    app::attempt([&] {
+    workspace::attempt([&] {
         // Only a colour other than its own: a shortcut keeps following its container's text
         // colour while that is the chosen one.
         const qint32 chosen = PicLinkColor.BackColor();
@@ -245,7 +246,7 @@ void frmEditLink::applyStyle(int Index, bool single)
         // A selected label shows the selection's colours; its own shows once it is unselected.
         if (!s.GetSelection(label)) label.setForeColor(chosen);
     });
-    app::attempt([&] {
+    workspace::attempt([&] {
         const QString size = txtSize.Text();
         if (storage::trimBlanks(size).isEmpty()) return;
         const std::optional<double> points = storage::parseNumber(size);
@@ -262,14 +263,14 @@ void frmEditLink::applyStyle(int Index, bool single)
         r->Bold = ChkBold.Value() == forms::vbChecked;
     }
     label.setFontBold(links[Index].Bold);
-    app::attempt([&] {
+    workspace::attempt([&] {
         if (forms::Holder *holder = label.Container()) s.MoveLinkIcon(*holder, Index);
     });
 }
 
 void frmEditLink::cmdEditOK_Click()
 {
-    Shortcuts &s = m_ws.shortcuts();
+    Shortcuts &s = m_shortcuts;
     const bool single = s.SelectedLinks.Count() == 1 && !FocusOnTags;
     if (single && !applySingleFields(m_ws.state().CurrentLink)) return;
     const QString tags = storage::trimBlanks(txtTags.Text());
@@ -292,7 +293,7 @@ void frmEditLink::cmdReset_Click()
     if (sys::MsgBox(QStringLiteral("Reset style to defualt values?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) != sys::vbYes)
         return;
-    m_ws.shortcuts().ResetSelectedShortcutStyles();
+    m_shortcuts.ResetSelectedShortcutStyles();
     Unload();
 }
 

@@ -7,11 +7,13 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 
-namespace app {
-class Workspace;
+namespace workspace {
+class Services;
 }
 
 namespace shortcuts {
+
+class Shortcuts;
 
 // "Shortcut Properties": edits the right-clicked shortcut and, with it, the other selected
 // ones. One selected: every field of that shortcut. Several: the tags and the style fields
@@ -19,7 +21,7 @@ namespace shortcuts {
 class frmEditLink : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmEditLink(app::Workspace &ws);
+    frmEditLink(workspace::Services &ws, Shortcuts &shortcuts);
 
     // "Shortcut Properties" on the left: label, target, icon, parameters, tags
     forms::PictureBox Frame2;
@@ -61,7 +63,8 @@ private:
     bool applySingleFields(int Index);
     void applyStyle(int Index, bool single);
 
-    app::Workspace &m_ws;
+    workspace::Services &m_ws;
+    Shortcuts &m_shortcuts;
 };
 
 } // namespace shortcuts

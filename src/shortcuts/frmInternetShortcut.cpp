@@ -1,6 +1,5 @@
 #include "shortcuts/frmInternetShortcut.h"
 
-#include "app/Workspace.h"
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "shortcuts/Shortcuts.h"
@@ -9,13 +8,13 @@
 
 namespace shortcuts {
 
-frmInternetShortcut::frmInternetShortcut(app::Workspace &ws)
+frmInternetShortcut::frmInternetShortcut(Shortcuts &shortcuts)
     : forms::Form(QStringLiteral("frmInternetShortcut"), forms::FormStyle{false, true, false}),
       txtAddress(*this, QStringLiteral("txtAddress")),
       chkKeepOpen(*this, QStringLiteral("chkKeepOpen")),
       OKButton(*this, QStringLiteral("OKButton")),
       CancelButton(*this, QStringLiteral("CancelButton")), Label1(*this, QStringLiteral("Label1")),
-      m_ws(ws)
+      m_shortcuts(shortcuts)
 {
     setCaption(QStringLiteral("Add URL"));
     Move((forms::Screen::Width() - 6270) / 2, (forms::Screen::Height() - 1380) / 2, 6270, 1380);
@@ -77,7 +76,7 @@ void frmInternetShortcut::OKButton_Click()
 {
     if (!storage::trimBlanks(txtAddress.Text()).isEmpty()) {
         QString address = txtAddress.Text();
-        m_ws.shortcuts().addURLAtLastClick(address);
+        m_shortcuts.addURLAtLastClick(address);
     }
     if (chkKeepOpen.Value() == forms::vbUnchecked) {
         Unload();

@@ -6,18 +6,16 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/TextBox.h"
 
-namespace app {
-class Workspace;
-}
-
 namespace shortcuts {
+
+class Shortcuts;
 
 // "Add URL": the user types web addresses, each becoming a web shortcut on the workspace at
 // the last click position. With "Keep Open" the window stays for the next address.
 class frmInternetShortcut : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmInternetShortcut(app::Workspace &ws);
+    explicit frmInternetShortcut(Shortcuts &shortcuts);
 
     forms::TextBox txtAddress;
     forms::CheckBox chkKeepOpen;
@@ -34,7 +32,7 @@ public:
 
 private:
     void selectAddress();
-    app::Workspace &m_ws;
+    Shortcuts &m_shortcuts;
 };
 
 } // namespace shortcuts

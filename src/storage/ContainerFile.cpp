@@ -156,7 +156,7 @@ enum class Key {
     Link
 };
 
-const QHash<QString, Key> &keyTable()
+const QHash<QString, Key> &containerKeyTable()
 {
     static const QHash<QString, Key> table = {
         {QStringLiteral("[Container]"), Key::Container},
@@ -210,7 +210,7 @@ ContainerFileData readContainerFile(const QByteArray &bytes, bool *hasHeader, bo
 {
     ContainerFileData c;
     LineReader in(bytes);
-    const QHash<QString, Key> &keys = keyTable();
+    const QHash<QString, Key> &keys = containerKeyTable();
 
     QString pending = in.nextRaw();
     const bool empty = in.ranOut();

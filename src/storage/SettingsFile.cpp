@@ -116,7 +116,7 @@ struct KeyInfo {
     int index = 0; // into the table of the action
 };
 
-const QHash<QString, KeyInfo> &keyTable()
+const QHash<QString, KeyInfo> &settingsKeyTable()
 {
     static const QHash<QString, KeyInfo> table = [] {
         QHash<QString, KeyInfo> t;
@@ -259,7 +259,7 @@ QByteArray writeSettingsFile(const SettingsData &s)
 void readSettingsFile(const QByteArray &bytes, SettingsData &s, bool *cutShort)
 {
     LineReader in(bytes);
-    const QHash<QString, KeyInfo> &keys = keyTable();
+    const QHash<QString, KeyInfo> &keys = settingsKeyTable();
 
     // The first line is the version line. A first line that is itself a key means the version
     // line is missing (a damaged file): the version is unknown and the line is read as a key.

@@ -1,7 +1,7 @@
 #include "ui/CommonDialogs.h"
 
+#include "core/ui/DialogFilter.h"
 #include "platform/system/Services.h"
-#include "ui/core/DialogFilter.h"
 
 #include <QColorDialog>
 

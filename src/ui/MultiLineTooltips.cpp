@@ -1,8 +1,8 @@
 #include "ui/MultiLineTooltips.h"
 
+#include "core/ui/TipLayout.h"
 #include "platform/forms/Control.h"
 #include "platform/system/Services.h"
-#include "ui/core/TipLayout.h"
 
 #include <QApplication>
 #include <QCursor>

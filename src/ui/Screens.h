@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/ScreenRules.h"
+#include "core/ui/ScreenRules.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,7 +11,7 @@ namespace forms {
 class Form;
 }
 
-// The desktop's screens as the windows see them (the rule is in ui/core/ScreenRules.h).
+// The desktop's screens as the windows see them (the rule is in core/ui/ScreenRules.h).
 namespace ui {
 
 // The present screens in twips, the primary first.

@@ -1,10 +1,10 @@
 #include "ui/ShellIcon.h"
 
+#include "core/ui/FileLookAhead.h"
+#include "core/ui/ShellIconNames.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Twips.h"
 #include "ui/ImageFiles.h"
-#include "ui/core/FileLookAhead.h"
-#include "ui/core/ShellIconNames.h"
 
 #include <QDir>
 #include <QFileIconProvider>

@@ -1,9 +1,9 @@
-#include "app/AppState.h"
+#include "core/workspace/AppState.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-using app::AppState;
+using workspace::AppState;
 
 // Each value the settings file keeps is announced once when it changes, and not at all when
 // it is set to what it already holds (the saver would write for nothing).

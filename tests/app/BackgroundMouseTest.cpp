@@ -186,7 +186,7 @@ TEST_F(BackgroundMouse, APlainClickClearsTheSelectionOrReleasesTheKeptToolbar)
     EXPECT_TRUE(state.ToolbarShown) << "its fade-out ends it";
 
     main->TimerHide.setEnabled(false);
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
     TestAccess::picBack_MouseUp(*main, 1, 0, 9000, 9000);
     EXPECT_FALSE(main->TimerHide.Enabled());
 }

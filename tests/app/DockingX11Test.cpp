@@ -23,14 +23,14 @@ TEST(DockingX11, DockedAtTheLeftShowsOnlyTheStripAndComesBack)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     app::Workspace ws;
-    app::AppState &state = ws.state();
+    workspace::AppState &state = ws.state();
     app::frmMain &main = ws.main();
     main.Load();
     state.Loading = false;
     main.Move(-100, 1500, 10065, 5265);
     main.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
-    ws.options().set(app::Option::AnimateDock, true);
+    ws.options().set(workspace::Option::AnimateDock, true);
     EXPECT_TRUE(main.DockMe(true));
     EXPECT_TRUE(waitFor([&] { return !main.TimerSlide.Enabled(); }, kLoadedMachineMs));
     EXPECT_EQ(main.Left(), 40 - 10065);

@@ -1,4 +1,4 @@
-#include "app/FrameZones.h"
+#include "core/app/FrameZones.h"
 
 #include <gtest/gtest.h>
 

@@ -94,7 +94,7 @@ TEST(HotkeyX11, SuperSHidesTheWorkspaceInFrontAndShowsItAgainAlsoWithCapsLock)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     app::Workspace ws;
-    app::AppState &state = ws.state();
+    workspace::AppState &state = ws.state();
     app::frmMain &main = ws.main();
     main.Load();
     state.Loading = false;
@@ -172,10 +172,10 @@ TEST(HotkeyX11, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
         main.Load();
         ws.state().Loading = false;
         main.TimerHide.setEnabled(false);
-        ws.options().set(app::Option::AnimateDock, true);
+        ws.options().set(workspace::Option::AnimateDock, true);
         // The click on the docked strip below lands on the background, which would bring up
         // the floating toolbar; a window of its own, it takes the focus when it appears.
-        ws.options().set(app::Option::AddNewToolbar, false);
+        ws.options().set(workspace::Option::AddNewToolbar, false);
         main.Move(c.left, c.top, W, H);
         main.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));

@@ -1,11 +1,11 @@
 #include "../items/ReminderTest.h"
 
-#include "app/ItemAt.h"
 #include "containers/frmContainer.h"
 #include "shortcuts/Shortcuts.h"
+#include "workspace/ItemAt.h"
 
-using app::ItemAt;
-using app::ItemKind;
+using workspace::ItemAt;
+using workspace::ItemKind;
 
 namespace {
 const char *kindName(ItemKind k)
@@ -77,7 +77,7 @@ TEST_F(ItemLookup, EachControlIsAnsweredWithItsItem)
         {"the move grip", &main->picMoveMe, {}},
     };
     for (const Case &t : cases) {
-        const ItemAt got = app::itemOf(ws, *t.ctl);
+        const ItemAt got = ws.itemOf(*t.ctl);
         EXPECT_EQ(got.kind, t.expected.kind) << t.what << ": " << kindName(got.kind);
         EXPECT_EQ(got.index, t.expected.index) << t.what;
     }
@@ -105,7 +105,7 @@ TEST_F(ItemLookup, EachHolderIsAnsweredWithTheItemWhoseSurfaceItIs)
         {"nothing", nullptr, {}},
     };
     for (const Case &t : cases) {
-        const ItemAt got = app::itemOf(ws, t.holder);
+        const ItemAt got = ws.itemOf(t.holder);
         EXPECT_EQ(got.kind, t.expected.kind) << t.what << ": " << kindName(got.kind);
         EXPECT_EQ(got.index, t.expected.index) << t.what;
     }

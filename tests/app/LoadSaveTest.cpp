@@ -2,12 +2,12 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
+#include "core/ui/DockingRules.h"
 #include "platform/forms/Globals.h"
 #include "platform/forms/Twips.h"
 #include "storage/SettingsFile.h"
 #include "support/ControlInput.h"
 #include "support/WaitFor.h"
-#include "ui/core/DockingRules.h"
 
 #include <QTest>
 
@@ -36,7 +36,7 @@ protected:
     }
 
     app::Workspace ws;
-    app::AppState &state = ws.state();
+    workspace::AppState &state = ws.state();
     app::frmMain *main = &ws.main();
 };
 
@@ -208,7 +208,7 @@ TEST_F(LoadSave, WindowStateAndHiddenDecideTheBounds)
         s.h = 6000;
         writeSettings(s);
         app::Workspace other;
-        app::AppState &st = other.state();
+        workspace::AppState &st = other.state();
         st.DataPath = dataPath();
         app::frmMain &w = other.main();
         w.Load();
@@ -346,7 +346,7 @@ TEST_F(LoadSave, RecoveryPromptYesLoadsTheRecoveryFileNoDiscardsIt)
         fakes.msgBox.clear();
         fakes.msgBox.answer(answer);
         app::Workspace other;
-        app::AppState &st = other.state();
+        workspace::AppState &st = other.state();
         st.DataPath = dataPath();
         app::frmMain &w = other.main();
         w.Load();
@@ -377,9 +377,9 @@ TEST_F(LoadSave, NothingIsSavedWhileLoading)
 TEST_F(LoadSave, ExplicitSaveWritesTheWorkspaceAsAskedAndAnswersOnceWritten)
 {
     main->LoadSettings();
-    ws.options().set(app::Option::Align, true);
+    ws.options().set(workspace::Option::Align, true);
     TestAccess::mnuSave_Click(*main);
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     ASSERT_TRUE(testing_support::waitFor([&] { return !fakes.msgBox.calls().empty(); }, 5000));
     EXPECT_EQ(fakes.msgBox.lastText(), "Workspace Saved");
     EXPECT_TRUE(readDataFile("Quillfern.ini").contains("[Align]\r\n1\r\n"));
@@ -400,9 +400,9 @@ TEST_F(LoadSave, ExplicitSaveWritesTheWorkspaceAsAskedAndAnswersOnceWritten)
 TEST_F(LoadSave, ASaveInTheBackgroundGoesBeforeTheNextAndTellsItsFailure)
 {
     main->LoadSettings();
-    ws.options().set(app::Option::Align, true);
+    ws.options().set(workspace::Option::Align, true);
     main->SaveDesktopInBackground();
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     ASSERT_TRUE(main->SaveDesktop(true, false));
     EXPECT_TRUE(readDataFile("Quillfern.REC").contains("[Align]\r\n0\r\n"));
     QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "support/WorkspaceTest.h"
 
-#include "app/WorkspaceOptions.h"
 #include "containers/Containers.h"
+#include "core/workspace/WorkspaceOptions.h"
 #include "storage/SettingsFile.h"
 #include "support/MenuInput.h"
 
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <functional>
 
-using app::Option;
+using workspace::Option;
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
 
     forms::MenuItem &mark(Option option)
     {
-        return main->menus.item(QLatin1String(app::optionInfo(option).menuItem));
+        return main->menus.item(QLatin1String(workspace::optionInfo(option).menuItem));
     }
     int addContainer()
     {
@@ -51,7 +51,7 @@ protected:
 // Every option's check mark follows the option, whoever switches it.
 TEST_F(OptionsMenu, EachCheckMarkFollowsItsOption)
 {
-    for (const app::OptionInfo &o : app::optionTable()) {
+    for (const workspace::OptionInfo &o : workspace::optionTable()) {
         SCOPED_TRACE(o.menuItem);
         const bool was = ws.options().value(o.option);
         EXPECT_EQ(mark(o.option).Checked, was);

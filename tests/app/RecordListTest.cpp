@@ -1,5 +1,5 @@
-#include "app/RecordList.h"
-#include "containers/core/ContainerInfo.h"
+#include "core/workspace/RecordList.h"
+#include "core/containers/ContainerInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ struct Heard {
     std::vector<QString> first, second;
 };
 
-void listen(app::RecordList<Info> &list, std::vector<QString> &into)
+void listen(workspace::RecordList<Info> &list, std::vector<QString> &into)
 {
-    QObject::connect(&list, &app::RecordListSignals::changed,
+    QObject::connect(&list, &workspace::RecordListSignals::changed,
                      [&into](int i) { into.push_back(QStringLiteral("changed %1").arg(i)); });
-    QObject::connect(&list, &app::RecordListSignals::resized,
+    QObject::connect(&list, &workspace::RecordListSignals::resized,
                      [&into](int n) { into.push_back(QStringLiteral("resized %1").arg(n)); });
-    QObject::connect(&list, &app::RecordListSignals::removed,
+    QObject::connect(&list, &workspace::RecordListSignals::removed,
                      [&into](int i) { into.push_back(QStringLiteral("removed %1").arg(i)); });
 }
 
@@ -34,7 +34,7 @@ void listen(app::RecordList<Info> &list, std::vector<QString> &into)
 // already has is not told.
 TEST(RecordList, EachListenerHearsEachRealChangeOnce)
 {
-    app::RecordList<Info> list;
+    workspace::RecordList<Info> list;
     Heard heard;
     listen(list, heard.first);
     listen(list, heard.second);
@@ -71,10 +71,10 @@ TEST(RecordList, EachListenerHearsEachRealChangeOnce)
 // A listener told of a change reads the record as changed.
 TEST(RecordList, AListenerReadsTheChangedRecord)
 {
-    app::RecordList<Info> list;
+    workspace::RecordList<Info> list;
     list.resize(2);
     qint32 seen = 0;
-    QObject::connect(&list, &app::RecordListSignals::changed,
+    QObject::connect(&list, &workspace::RecordListSignals::changed,
                      [&](int i) { seen = list[i].OldTop; });
     list.edit(1)->OldTop = 1440;
     EXPECT_EQ(seen, 1440);
@@ -82,9 +82,9 @@ TEST(RecordList, AListenerReadsTheChangedRecord)
 
 TEST(SlotCount, TellsEachListenerOfARealChangeOnly)
 {
-    app::SlotCount used;
-    QSignalSpy first(&used, &app::SlotCount::changed);
-    QSignalSpy second(&used, &app::SlotCount::changed);
+    workspace::SlotCount used;
+    QSignalSpy first(&used, &workspace::SlotCount::changed);
+    QSignalSpy second(&used, &workspace::SlotCount::changed);
     for (const int value : {1, 1, 3, 0, 0})
         used.set(value);
     for (const QSignalSpy *spy : {&first, &second}) {

@@ -4,7 +4,7 @@
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/frmContainer.h"
-#include "ui/core/DockingRules.h"
+#include "core/ui/DockingRules.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -172,13 +172,13 @@ TEST(ScreensX11, WindowsDockAtOuterEdgesAndStayWithinReachWhenScreensChange)
     app::Workspace ws;
     app::frmMain &main = ws.main();
     ASSERT_TRUE(testing_support::showWorkspaceWindow(ws));
-    ws.options().set(app::Option::AnimateDock, false);
+    ws.options().set(workspace::Option::AnimateDock, false);
     const double tx = forms::twipsPerPixelX();
     const double W = 6000, H = 4000, strip = 40;
     main.Move(1500, 1500, W, H);
 
     // A click on the workspace's empty surface shows the floating toolbar.
-    ws.options().set(app::Option::AddNewToolbar, true);
+    ws.options().set(workspace::Option::AddNewToolbar, true);
     const QPoint surface = main.picBack.widget()->mapToGlobal(QPoint(200, 133));
     ASSERT_TRUE(testing_support::xdotool(
         {"mousemove", QString::number(surface.x()), QString::number(surface.y()), "click", "1"}));
@@ -295,7 +295,7 @@ struct DockedPair {
     bool open()
     {
         if (!testing_support::showWorkspaceWindow(ws)) return false;
-        ws.options().set(app::Option::AnimateDock, false);
+        ws.options().set(workspace::Option::AnimateDock, false);
         ws.main().Move(1500, 1500, W, H);
         containers::Containers &c = ws.containers();
         ws.state().LastClickX = 600;

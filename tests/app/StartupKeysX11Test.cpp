@@ -60,8 +60,8 @@ protected:
         auto ws = startInPlace();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ws->main().widget(), kLoadedMachineMs));
         containers::Containers &c = ws->containers();
-        app::AppState &state = ws->state();
-        const app::WorkspaceRecords &records = ws->records();
+        workspace::AppState &state = ws->state();
+        const workspace::WorkspaceRecords &records = ws->records();
         auto make = [&](float x, float y) {
             state.LastClickX = x;
             state.LastClickY = y;
@@ -143,7 +143,7 @@ TEST_F(StartupKeysX11, ClosingTheQuickSearchLeavesTheKeysWithTheWorkspace)
     ASSERT_TRUE(TestAccess::isFolded(c, note));
     ASSERT_TRUE(c.txtNote[note].Visible());
     // The person's click on the workspace: its keys.
-    ws->options().set(app::Option::AddNewToolbar, false);
+    ws->options().set(workspace::Option::AddNewToolbar, false);
     ASSERT_TRUE(testing_support::clickAt(screenAt(main.picBack, 5000, 4500)));
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));

@@ -3,12 +3,12 @@
 #include "support/WorkspaceTest.h"
 
 #include "app/MainModule.h"
-#include "app/MdlHook.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
 #include "platform/forms/Globals.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
+#include "ui/MdlHook.h"
 
 #include <QCoreApplication>
 
@@ -33,14 +33,14 @@ TEST_F(StartupShutdown, ShutdownRunsEveryStepEvenWhenTheSaveFails)
     first.Load();
     second.Load();
     TestAccess::RegisterHotkeyIfEnabled(*main);
-    app::MdlHook::SubclassMainWindow(*main);
+    main->hookWheel();
     ASSERT_TRUE(TestAccess::TrayIconShown(*main));
 
     EXPECT_TRUE(main->Unload());
     EXPECT_EQ(store.log, QStringList({"final"}));
     EXPECT_EQ(order, (QStringList{"unload frmToolbar", "unload frmContainer"}));
     EXPECT_FALSE(TestAccess::TrayIconShown(*main));
-    EXPECT_FALSE(app::MdlHook::MainHooked());
+    EXPECT_FALSE(ui::MdlHook::MainHooked());
     EXPECT_FALSE(first.Loaded());
     EXPECT_FALSE(main->Loaded());
 }

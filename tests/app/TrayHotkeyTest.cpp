@@ -161,7 +161,7 @@ TEST_F(TrayAndHotkey, PressesOneTwoThreeAtAnEdgeDockRevealAndDockAgain)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.edge);
-        ws.options().set(app::Option::AnimateDock, false);
+        ws.options().set(workspace::Option::AnimateDock, false);
         main->Move(c.left, c.top);
         main->Show();
         fakes.windows.front = main->widget();
@@ -207,12 +207,12 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
     other.Load();
     fakes.windows.front = nullptr;
 
-    ws.options().set(app::Option::GlobalHotkeyDetached, false);
+    ws.options().set(workspace::Option::GlobalHotkeyDetached, false);
     TestAccess::HotkeyPressed(*main);
     EXPECT_EQ(detached.undocks, 0);
     EXPECT_FALSE(detached.JustUsedHotKey);
 
-    ws.options().set(app::Option::GlobalHotkeyDetached, true);
+    ws.options().set(workspace::Option::GlobalHotkeyDetached, true);
     fakes.windows.front = nullptr;
     TestAccess::HotkeyPressed(*main);
     EXPECT_EQ(detached.undocks, 1);
@@ -224,11 +224,11 @@ TEST_F(TrayAndHotkey, DetachedWindowsAreRevealedOnlyWithTheirOption)
 
 TEST_F(TrayAndHotkey, RegisteredAtLoadingOnlyWhenEnabledAndReleasedAtShutdown)
 {
-    ws.options().set(app::Option::GlobalHotkey, false);
+    ws.options().set(workspace::Option::GlobalHotkey, false);
     TestAccess::RegisterHotkeyIfEnabled(*main);
     EXPECT_EQ(hotkey.registrations, 0);
 
-    ws.options().set(app::Option::GlobalHotkey, true);
+    ws.options().set(workspace::Option::GlobalHotkey, true);
     TestAccess::RegisterHotkeyIfEnabled(*main);
     ASSERT_TRUE(hotkey.isRegistered());
     fakes.windows.front = main->widget();

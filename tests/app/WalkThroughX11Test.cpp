@@ -154,7 +154,7 @@ TEST_F(WalkThroughX11, MakeDockHideRevealSaveRestartAndFindItAllAgain)
     auto ws = start();
     app::frmMain &main = ws->main();
     containers::Containers &c = ws->containers();
-    const app::WorkspaceRecords &records = ws->records();
+    const workspace::WorkspaceRecords &records = ws->records();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.widget(), kLoadedMachineMs));
     ASSERT_TRUE(sys::globalHotkey().isRegistered());
     forms::PictureBox &back = main.picBack;

@@ -1,8 +1,8 @@
 #include "support/WorkspaceTest.h"
 
-#include "app/MdlHook.h"
 #include "platform/forms/Guard.h"
 #include "platform/forms/PictureBox.h"
+#include "ui/MdlHook.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -38,7 +38,7 @@ protected:
     {
         hooked.Move(3000, 3000, 10065, 5265);
         hooked.Show();
-        app::MdlHook::SubclassContainerWindow(
+        ui::MdlHook::SubclassContainerWindow(
             hooked,
             [this](int k, int r, int x, int y) {
                 notches.push_back({false, k, r, x, y});
@@ -47,7 +47,7 @@ protected:
                 notches.push_back({true, k, r, x, y});
             });
     }
-    ~WheelRouting() override { app::MdlHook::UnsubclassContainerWindow(hooked); }
+    ~WheelRouting() override { ui::MdlHook::UnsubclassContainerWindow(hooked); }
     QPoint screenPos(QWidget *w) const { return w->mapToGlobal(QPoint(5, 5)); }
 
     forms::Form hooked{QStringLiteral("frmContainer")};
@@ -85,13 +85,13 @@ TEST_F(WheelRouting, TiltReachesTheHorizontalHandlerPositiveToTheRight)
 
 TEST_F(WheelRouting, TheWorkspaceIsHookedOnceAndUnhookedByItsShutdown)
 {
-    EXPECT_FALSE(app::MdlHook::MainHooked());
-    app::MdlHook::SubclassMainWindow(*main);
-    app::MdlHook::SubclassMainWindow(*main); // a second call changes nothing
-    EXPECT_TRUE(app::MdlHook::MainHooked());
+    EXPECT_FALSE(ui::MdlHook::MainHooked());
+    main->hookWheel();
+    main->hookWheel(); // a second call changes nothing
+    EXPECT_TRUE(ui::MdlHook::MainHooked());
     main->NoSave = true;
     main->Unload(); // shutdown removes the routing
-    EXPECT_FALSE(app::MdlHook::MainHooked());
+    EXPECT_FALSE(ui::MdlHook::MainHooked());
 }
 
 TEST_F(WheelRouting, OnlyHookedWindowsAndOnlyWhileHooked)
@@ -101,7 +101,7 @@ TEST_F(WheelRouting, OnlyHookedWindowsAndOnlyWhileHooked)
     wheel(other.widget(), {0, 120});
     EXPECT_TRUE(notches.empty());
 
-    app::MdlHook::UnsubclassContainerWindow(hooked);
+    ui::MdlHook::UnsubclassContainerWindow(hooked);
     wheel(box.widget(), {0, 120});
     EXPECT_TRUE(notches.empty());
 }
@@ -111,7 +111,7 @@ TEST_F(WheelRouting, DetachedWindowsGetTheKeyStateInTheirOwnHandlers)
     forms::Form detached(QStringLiteral("frmContainer"));
     detached.Show();
     std::vector<Notch> got;
-    app::MdlHook::SubclassContainerWindow(
+    ui::MdlHook::SubclassContainerWindow(
         detached,
         [&](int k, int r, int x, int y) {
             got.push_back({false, k, r, x, y});
@@ -144,7 +144,7 @@ TEST_F(WheelRouting, DetachedWindowsGetTheKeyStateInTheirOwnHandlers)
     EXPECT_TRUE(notches.empty()); // not the other hooked window's
 
     got.clear();
-    app::MdlHook::UnsubclassContainerWindow(detached);
+    ui::MdlHook::UnsubclassContainerWindow(detached);
     wheel(detached.widget(), {0, 120});
     EXPECT_TRUE(got.empty());
 }
@@ -172,7 +172,7 @@ TEST_F(WheelRouting, AFailingWheelHandlerIsReportedAndTheNotchGoesOn)
     bar->setGeometry(10, 10, 16, 120);
     bar->show();
     int calls = 0;
-    app::MdlHook::SubclassContainerWindow(
+    ui::MdlHook::SubclassContainerWindow(
         failing,
         [&](int, int, int, int) {
             ++calls;
@@ -185,6 +185,6 @@ TEST_F(WheelRouting, AFailingWheelHandlerIsReportedAndTheNotchGoesOn)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(guardReports(), QStringList({"wheel", "wheel"}));
     EXPECT_GT(bar->value(), 50);
-    app::MdlHook::UnsubclassContainerWindow(failing);
+    ui::MdlHook::UnsubclassContainerWindow(failing);
     forms::setUnhandledExceptionReporter(previous);
 }

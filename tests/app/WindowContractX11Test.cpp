@@ -1,11 +1,11 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
+#include "core/items/ReminderMoment.h"
 #include "dragdrop/Peer.h"
 #include "feeds/FeedTest.h"
 #include "feeds/Feeds.h"
 #include "items/Reminders.h"
-#include "items/core/ReminderMoment.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
@@ -281,7 +281,7 @@ void throughMenu(QPoint at, const QStringList &path)
 
 void noToolbar(X11Session &s)
 {
-    s.ws().options().set(app::Option::AddNewToolbar, false);
+    s.ws().options().set(workspace::Option::AddNewToolbar, false);
 }
 
 int addContainer(X11Session &s)

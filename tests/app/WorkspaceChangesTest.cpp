@@ -1,4 +1,4 @@
-#include "app/WorkspaceChanges.h"
+#include "core/workspace/WorkspaceChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,13 @@ namespace {
 
 // What the saver was asked for: "now" or "background", in order.
 struct Saver {
-    explicit Saver(app::WorkspaceChanges &changes)
+    explicit Saver(workspace::WorkspaceChanges &changes)
     {
-        QObject::connect(&changes, &app::WorkspaceChanges::saveDue, [this, &changes](bool bg) {
-            asked << (bg ? "background" : "now");
-            changes.markSaved();
-        });
+        QObject::connect(&changes, &workspace::WorkspaceChanges::saveDue,
+                         [this, &changes](bool bg) {
+                             asked << (bg ? "background" : "now");
+                             changes.markSaved();
+                         });
     }
     QStringList asked;
 };
@@ -33,10 +34,10 @@ void endOfPass()
 // The save points of one pass make one save at its end, and only after a change.
 TEST(WorkspaceChanges, ThePassSavesOnceAndOnlyWhatChanged)
 {
-    using Step = std::function<void(app::WorkspaceChanges &)>;
-    const Step change = [](app::WorkspaceChanges &c) { c.markDirty(); };
-    const Step savePoint = [](app::WorkspaceChanges &c) { c.changed(); };
-    const Step inBackground = [](app::WorkspaceChanges &c) { c.changedInBackground(); };
+    using Step = std::function<void(workspace::WorkspaceChanges &)>;
+    const Step change = [](workspace::WorkspaceChanges &c) { c.markDirty(); };
+    const Step savePoint = [](workspace::WorkspaceChanges &c) { c.changed(); };
+    const Step inBackground = [](workspace::WorkspaceChanges &c) { c.changedInBackground(); };
     const struct {
         const char *what;
         std::vector<Step> pass;
@@ -60,7 +61,7 @@ TEST(WorkspaceChanges, ThePassSavesOnceAndOnlyWhatChanged)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        app::WorkspaceChanges changes;
+        workspace::WorkspaceChanges changes;
         Saver saver(changes);
         for (const Step &step : c.pass)
             step(changes);
@@ -78,14 +79,14 @@ TEST(WorkspaceChanges, ThePassSavesOnceAndOnlyWhatChanged)
 // (a dialog's own event loop), and then saves once.
 TEST(WorkspaceChanges, AHeldCommandSavesOnceWhenItEnds)
 {
-    app::WorkspaceChanges changes;
+    workspace::WorkspaceChanges changes;
     Saver saver(changes);
     {
-        const app::WorkspaceChanges::Hold outer(changes);
+        const workspace::WorkspaceChanges::Hold outer(changes);
         changes.markDirty();
         changes.changed();
         {
-            const app::WorkspaceChanges::Hold inner(changes);
+            const workspace::WorkspaceChanges::Hold inner(changes);
             changes.changed();
         }
         endOfPass(); // a nested event loop inside the command
@@ -101,7 +102,7 @@ TEST(WorkspaceChanges, AHeldCommandSavesOnceWhenItEnds)
 // nothing left to write. A save that failed is written again at the next save point.
 TEST(WorkspaceChanges, ADirectSaveTakesThePassSaveAlongAndAFailedOneIsRetried)
 {
-    app::WorkspaceChanges changes;
+    workspace::WorkspaceChanges changes;
     Saver saver(changes);
     changes.markDirty();
     changes.changed();
@@ -118,7 +119,7 @@ TEST(WorkspaceChanges, ADirectSaveTakesThePassSaveAlongAndAFailedOneIsRetried)
 // Before the workspace goes away, a save still due is written by flush, once.
 TEST(WorkspaceChanges, FlushWritesWhatIsDueOnce)
 {
-    app::WorkspaceChanges changes;
+    workspace::WorkspaceChanges changes;
     Saver saver(changes);
     changes.markDirty();
     changes.changed();

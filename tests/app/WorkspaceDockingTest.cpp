@@ -1,8 +1,8 @@
 #include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
+#include "core/ui/DockingRules.h"
 #include "ui/TopmostRegistry.h"
-#include "ui/core/DockingRules.h"
 
 using ui::DockLeft;
 using ui::DockRight;
@@ -170,7 +170,7 @@ TEST_F(WorkspaceDocking, DockMenuCommandsPlaceTheWindowAndSave)
 
 TEST_F(WorkspaceDocking, AnimationOffKeepsDockWhereForCollapseNow)
 {
-    ws.options().set(app::Option::AnimateDock, false);
+    ws.options().set(workspace::Option::AnimateDock, false);
     main->DockWhere = DockRight;
     main->Move(-100, 500);
     main->DockMe(true);

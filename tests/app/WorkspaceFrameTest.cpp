@@ -2,9 +2,9 @@
 #include "support/WorkspaceTest.h"
 
 #include "appearance/Appearance.h"
+#include "core/ui/DockingRules.h"
 #include "feeds/Feeds.h"
 #include "platform/forms/Twips.h"
-#include "ui/core/DockingRules.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "app/WorkspaceOptions.h"
+#include "core/workspace/WorkspaceOptions.h"
 
 #include "storage/Records.h"
 
@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-using app::Option;
-using app::WorkspaceOptions;
+using workspace::Option;
+using workspace::WorkspaceOptions;
 
 TEST(WorkspaceOptions, StartAsAFreshSettingsFileHasThem)
 {
     const WorkspaceOptions options;
     const storage::SettingsData fresh;
-    for (const app::OptionInfo &o : app::optionTable()) {
+    for (const workspace::OptionInfo &o : workspace::optionTable()) {
         SCOPED_TRACE(o.menuItem);
         if (o.field) {
             EXPECT_EQ(options.value(o.option), fresh.*o.field);
@@ -30,13 +30,13 @@ TEST(WorkspaceOptions, StartAsAFreshSettingsFileHasThem)
 TEST(WorkspaceOptions, TheTableListsEachOptionOnceInOrder)
 {
     QSet<QString> items;
-    for (int i = 0; i < app::kOptionCount; ++i) {
-        const app::OptionInfo &o = app::optionTable()[i];
+    for (int i = 0; i < workspace::kOptionCount; ++i) {
+        const workspace::OptionInfo &o = workspace::optionTable()[i];
         EXPECT_EQ(o.option, static_cast<Option>(i)) << o.menuItem;
-        EXPECT_EQ(&app::optionInfo(o.option), &o);
+        EXPECT_EQ(&workspace::optionInfo(o.option), &o);
         items.insert(QString::fromLatin1(o.menuItem));
     }
-    EXPECT_EQ(items.size(), app::kOptionCount);
+    EXPECT_EQ(items.size(), workspace::kOptionCount);
 }
 
 TEST(WorkspaceOptions, ChangedIsSentOncePerRealChange)

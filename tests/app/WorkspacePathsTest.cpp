@@ -264,7 +264,8 @@ TEST_F(SavePoints, AChangeIsWrittenOnceAndACancelledCommandWritesNothing)
     ASSERT_NO_FATAL_FAILURE(
         menuinput::workspaceCommand(*main, "Settings > Dock > Animate (Slide-In)", {}, 3000, 2000));
     EXPECT_EQ(store.tempSaves, saves + 1);
-    const bool storage::SettingsData::*written = app::optionInfo(app::Option::AnimateDock).field;
+    const bool storage::SettingsData::*written =
+        workspace::optionInfo(workspace::Option::AnimateDock).field;
     EXPECT_EQ(store.lastSettings.get().*written, !animated);
 
     // Asked and answered No: nothing is cleared, nothing written.

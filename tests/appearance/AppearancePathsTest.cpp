@@ -153,7 +153,7 @@ TEST_F(AppearancePaths, AnIconSizeTypedInTheDialogIsAnnounced)
 {
     // The dialog gives the button set's name back in capitals: from there only the size changes.
     ws.state().setButtonSet(ws.state().ButtonSet.toUpper());
-    QSignalSpy announced(&ws.state(), &app::AppState::settingsChanged);
+    QSignalSpy announced(&ws.state(), &workspace::AppState::settingsChanged);
     WhenShown<appearance::frmProperties> shown([&](appearance::frmProperties &f) {
         QWidget *box = f.txtIconSize.widget();
         box->setFocus();

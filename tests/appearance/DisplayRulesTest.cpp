@@ -1,4 +1,4 @@
-#include "appearance/core/DisplayRules.h"
+#include "core/appearance/DisplayRules.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@ protected:
     {
         main->Move(1500, 1500, 12000, 9000);
         main->Show();
-        ws.options().set(app::Option::AddNewToolbar, true);
+        ws.options().set(workspace::Option::AddNewToolbar, true);
     }
     frmToolbar *toolbar() { return TestAccess::floatingToolbar(ws.appearance()); }
     bool shown() { return toolbar() && toolbar()->Loaded(); }
@@ -54,7 +54,7 @@ TEST_F(FloatingToolbar, AClickOnTheEmptySurfaceShowsItAtThePointer)
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
-        ws.options().set(app::Option::AddNewToolbar, k.option);
+        ws.options().set(workspace::Option::AddNewToolbar, k.option);
         clickSurface(k.x, k.y, k.x2, k.y2);
         EXPECT_EQ(shown(), k.shows);
     }

@@ -1,5 +1,5 @@
-#include "appearance/core/ThemeFiles.h"
-#include "appearance/core/SkinPaths.h"
+#include "core/appearance/ThemeFiles.h"
+#include "core/appearance/SkinPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ui/FormInputBox.h"
 #include "ui/frmInput.h"
 
-#include "appearance/core/ThemeFiles.h"
+#include "core/appearance/ThemeFiles.h"
 #include "platform/forms/Globals.h"
 #include "support/PeakMemory.h"
 

@@ -61,8 +61,8 @@ struct Restarted {
     }
     containers::Containers &c() { return ws.containers(); }
     app::Workspace ws;
-    app::AppState &state = ws.state();
-    const app::WorkspaceRecords &records = ws.records();
+    workspace::AppState &state = ws.state();
+    const workspace::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
     QString lastStatus; // what the splash showed last while reading the files
 };

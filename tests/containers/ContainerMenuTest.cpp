@@ -112,7 +112,7 @@ TEST_F(ContainerMenu, ALockedContainerWithoutShortcutsOpensNoMenu)
     const int n = add(3000, 2000);
     ws.records().containers.edit(n)->CopyPath = "/tmp";
     const forms::WinColor rim = c().Group[n].BackColor();
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     TestAccess::lblName_MouseDown(c(), n, 2, 0, 100, 100);
     EXPECT_EQ(popups(), 0);
     EXPECT_TRUE(main->ImgLock.Visible());

@@ -262,9 +262,9 @@ TEST_F(ContainerPaths, TheContainerOptionsChosenFromTheSettingsMenu)
 TEST_F(ContainerPaths, TheRecordsTellListenersOfAFoldAndOfANewContainer)
 {
     c().placeContainer(n, 2000, 1500); // where a drag by the title leaves it
-    QSignalSpy changed(&ws.records().containers, &app::RecordListSignals::changed);
-    QSignalSpy resized(&ws.records().containers, &app::RecordListSignals::resized);
-    QSignalSpy slotsInUse(&ws.records().ContainerCount, &app::SlotCount::changed);
+    QSignalSpy changed(&ws.records().containers, &workspace::RecordListSignals::changed);
+    QSignalSpy resized(&ws.records().containers, &workspace::RecordListSignals::resized);
+    QSignalSpy slotsInUse(&ws.records().ContainerCount, &workspace::SlotCount::changed);
 
     controlinput::click(c().foldButtons()[n], 50, 50);
     ASSERT_TRUE(folded(n));

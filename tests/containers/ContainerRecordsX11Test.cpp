@@ -25,8 +25,8 @@ class ContainerRecordsX11 : public WorkspaceX11Test {};
 TEST_F(ContainerRecordsX11, TheTypedNameTheDraggedPlaceAndTheTypedNoteAreSaved)
 {
     containers::Containers &c = ws.containers();
-    ws.options().set(app::Option::Align, false);
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::Align, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
     state.LastClickX = 600;
     state.LastClickY = 600;
     c.mnuNew_Click();

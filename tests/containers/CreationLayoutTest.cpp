@@ -92,8 +92,8 @@ TEST_F(ContainerTest, HiddenButtonOptionsLeaveTheirButtonsOffNewContainers)
     };
     for (const Case k :
          {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
-        ws.options().set(app::Option::HideFolderLink, k.hideFolderLink);
-        ws.options().set(app::Option::HideNote, k.hideNote);
+        ws.options().set(workspace::Option::HideFolderLink, k.hideFolderLink);
+        ws.options().set(workspace::Option::HideNote, k.hideNote);
         const int n = add();
         EXPECT_EQ(c().folderLinkOnButtons()[n].Visible(), !k.hideFolderLink) << n;
         EXPECT_EQ(c().notePinButtons()[n].Visible(), !k.hideNote) << n;

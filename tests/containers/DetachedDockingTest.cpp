@@ -1,4 +1,4 @@
-#include "containers/core/DetachedDocking.h"
+#include "core/containers/DetachedDocking.h"
 
 #include <gtest/gtest.h>
 

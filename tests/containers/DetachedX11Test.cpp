@@ -60,7 +60,7 @@ TEST(DetachedX11, DockedAtTheRightEdgeAndRevealedByTheHotkey)
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget(), kLoadedMachineMs));
     const double W = w->Width();
-    ws.options().set(app::Option::AnimateDock, true);
+    ws.options().set(workspace::Option::AnimateDock, true);
 
     sys::services().windows->forceForeground(&other);
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }, kLoadedMachineMs));

@@ -65,7 +65,7 @@ TEST_F(Detaching, RefusedContainersStayAsTheyAre)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        ws.options().set(app::Option::CaptureContainers, k.capture);
+        ws.options().set(workspace::Option::CaptureContainers, k.capture);
         fakes.msgBox.clear();
         const int n = add(600, 200);
         if (k.nestChild) {
@@ -251,7 +251,7 @@ TEST_F(Detaching, AShortcutOfTheWindowStartsThroughTheWorkspaceAndPutsTheWindowA
     addShortcut(n, dataPath(), 300, 500);
     c().DetachContainer(n, 19200 - 1000, 2000); // its right part beyond the screen
     frmContainer &w = *window(n);
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
 
     w.Link_MouseDown(0, 1, 0, 10, 10);
     EXPECT_TRUE(s().GetSelection(w.Link[0]));
@@ -263,7 +263,7 @@ TEST_F(Detaching, AShortcutOfTheWindowStartsThroughTheWorkspaceAndPutsTheWindowA
     EXPECT_EQ(w.Left(), 19200 - 120) << "docked at once, without sliding";
 
     // With double-click launching a release only selects.
-    ws.options().set(app::Option::DblClick, true);
+    ws.options().set(workspace::Option::DblClick, true);
     w.Link_MouseUp(0, 1, 0, 10, 10);
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
     w.Link_DblClick(0);
@@ -281,7 +281,7 @@ TEST_F(Detaching, AWebShortcutStartsFromTheWindowAsFromTheWorkspace)
     s().AddURL(address, QString(), c().grpBorder[n]);
     c().DetachContainer(n, 3000, 2000);
     frmContainer &w = *window(n);
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     controlinput::click(w.Link[0], 30, 30);
     EXPECT_TRUE(fakes.msgBox.calls().empty()) << fakes.msgBox.lastText().toStdString();
     EXPECT_EQ(fakes.launcher.opened, QStringList{"http://www.example.org"});
@@ -363,12 +363,12 @@ TEST_F(Detaching, AContainerDraggedFarOutOfTheWorkspaceIsDetached)
 {
     const int n = add(600, 200);
     const double width = c().Group[n].Width();
-    ws.options().set(app::Option::DragToDetach, false);
+    ws.options().set(workspace::Option::DragToDetach, false);
     c().placeContainer(n, -width - 600, 300);
     ws.dragDrop().KeepInsideContainer(c().Group[n]);
     EXPECT_EQ(window(n), nullptr);
 
-    ws.options().set(app::Option::DragToDetach, true);
+    ws.options().set(workspace::Option::DragToDetach, true);
     c().placeContainer(n, -width - 600, 300);
     ws.dragDrop().KeepInsideContainer(c().Group[n]);
     ASSERT_NE(window(n), nullptr);
@@ -420,8 +420,8 @@ TEST_F(Detaching, TheWindowStaysWhileThePointerIsOnTheProgramOrInsideTheScreen)
     EXPECT_FALSE(w.TimerSlide.Enabled());
     // Without sliding it jumps, with the narrow strip as set.
     fakes.windows.front = nullptr;
-    ws.options().set(app::Option::AnimateDock, false);
-    ws.options().set(app::Option::WideDockingBorderDetached, false);
+    ws.options().set(workspace::Option::AnimateDock, false);
+    ws.options().set(workspace::Option::WideDockingBorderDetached, false);
     w.TimerHide_Timer();
     EXPECT_EQ(w.Left(), 40 - w.Width());
 

@@ -1,5 +1,5 @@
-#include "app/DesktopSave.h"
 #include "containers/Containers.h"
+#include "core/app/DesktopSave.h"
 #include "support/TestAccess.h"
 #include "support/WorkspaceTest.h"
 
@@ -411,7 +411,7 @@ TEST_F(FolderLinks, UnlinkingKeepsTheShortcutsAndAsksOnlyWhenTheButtonsAreHidden
     } cases[] = {{false, 0, true}, {true, sys::vbNo, false}, {true, sys::vbYes, true}};
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << k.hidden << " " << k.answer);
-        ws.options().set(app::Option::HideFolderLink, k.hidden);
+        ws.options().set(workspace::Option::HideFolderLink, k.hidden);
         const int n = linked(folder.path());
         c().setName(n, "Mine");
         refresh(n);
@@ -458,7 +458,7 @@ TEST_F(FolderLinks, RefreshOnExpandListsTheFolderOnUnfoldAndExpand)
     file("a.txt");
     const int k = linked(folder.path());
     state.CurrentContainer = k;
-    ws.options().set(app::Option::RefreshOnExpand, false);
+    ws.options().set(workspace::Option::RefreshOnExpand, false);
     const int saves = tempSaves;
     c().mnuRefreshOnExpand_Click();
     EXPECT_TRUE(c().records()[k].RefreshOnExpand);

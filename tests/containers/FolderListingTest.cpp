@@ -1,4 +1,4 @@
-#include "containers/core/FolderListing.h"
+#include "core/containers/FolderListing.h"
 
 #include <QDir>
 #include <QFile>

@@ -150,7 +150,7 @@ TEST_F(Folding, AClickOnTheFramesFoldOrShrinkButtonActsOnEveryContainer)
 TEST_F(Folding, ADragOverFoldedTitlesOpensOneAtATime)
 {
     for (bool foldOnClick : {true, false}) {
-        ws.options().set(app::Option::AutoFold, foldOnClick);
+        ws.options().set(workspace::Option::AutoFold, foldOnClick);
         const int a = add(), b = add(4000, 200);
         c().chkFold_MouseDown(a, 1, 0, 1, 1);
         c().chkFold_MouseDown(b, 1, 0, 1, 1);

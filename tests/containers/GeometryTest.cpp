@@ -1,4 +1,4 @@
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
 
 #include <gtest/gtest.h>
 

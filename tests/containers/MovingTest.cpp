@@ -59,7 +59,7 @@ TEST_F(Moving, ADragMovesTheContainerAndTheReleaseSnapsItToTheGrid)
 
 TEST_F(Moving, WithoutAlignThereIsNoGridAndNoSnap)
 {
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     const int n = add(600, 200);
     drag(n, 1234, 567);
     EXPECT_EQ(at(n), QPointF(1834, 767));
@@ -133,7 +133,7 @@ TEST_F(Moving, ACtrlDragMovesEverySelectedContainerWithoutSnapping)
 TEST_F(Moving, ALockedContainerFlashesAndStays)
 {
     const int n = add(600, 200);
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     drag(n, 500, 500);
     EXPECT_EQ(at(n), QPointF(600, 200));
     EXPECT_TRUE(main->ImgLock.Visible());
@@ -161,7 +161,7 @@ TEST_F(Moving, ADraggedContainerGetsItsTitleRowBackAtTheTop)
     c().chkUnfold_MouseDown(n, 1, 0, 1, 1);
     ASSERT_TRUE(c().records()[n].Flipped);
     ASSERT_NE(c().foldButtons()[n].Top(), 30);
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     TestAccess::lblName_MouseDown(c(), n, 1, 0, 100, 100);
     TestAccess::lblName_MouseMove(c(), n, 1, 0, 150, 100);
     EXPECT_EQ(c().foldButtons()[n].Top(), 30);
@@ -190,7 +190,7 @@ TEST_F(Moving, TheMiddleButtonPressesButNeverDrags)
 
 TEST_F(Moving, TheShrunkFaceIsDraggedAndPressedLikeATitle)
 {
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     const int n = add(600, 200);
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
     TestAccess::ShrinkIcon_MouseDown(c(), n, 1, 0, 200, 200);

@@ -11,7 +11,7 @@ namespace {
 
 class Nesting : public ContainerTest {
 protected:
-    Nesting() { ws.options().set(app::Option::CaptureContainers, true); }
+    Nesting() { ws.options().set(workspace::Option::CaptureContainers, true); }
     ~Nesting() override { forms::ControlDrag::instance().cancel(); }
 
     // A title drag of container i by (dx, dy), pressed at (100, 100) and not released.
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Nesting, WithoutCaptureATitleDragNeverStartsAControlDrag)
 {
-    ws.options().set(app::Option::CaptureContainers, false);
+    ws.options().set(workspace::Option::CaptureContainers, false);
     add(600, 200);
     const int b = add(5000, 200);
     dragTitle(b, -4000, 500);

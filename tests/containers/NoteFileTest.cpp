@@ -1,4 +1,4 @@
-#include "containers/core/NoteFile.h"
+#include "core/containers/NoteFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

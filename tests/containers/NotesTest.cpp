@@ -2,7 +2,7 @@
 #include "support/WorkspaceTest.h"
 
 #include "containers/Containers.h"
-#include "containers/core/NoteFile.h"
+#include "core/containers/NoteFile.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
 #include "support/PeakMemory.h"
@@ -66,7 +66,7 @@ TEST_F(Notes, CtrlNMakesANoteThatTakesTheKeysUntilItIsLeft)
 
     // A click on the bare workspace takes the keys back.
     countingStore.log->clear();
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
     // Through the window system, as a real click comes: only such a click moves the focus.
     QTest::mouseClick(main->picBack.clientWidget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(600, 300));

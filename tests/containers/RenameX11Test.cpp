@@ -56,7 +56,7 @@ TEST_F(RenameX11, AClickOutsideTheBoxEndsTheRename)
     TestAccess::groupName_LostFocus(c, other);
     // Without the floating toolbar, which a click on the background brings up and which takes
     // the focus when it appears: the click alone must end the rename.
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
     ASSERT_TRUE(clickSeen(centreOf(c.lblName[other])));
     ASSERT_TRUE(
         waitFor([&] { return QApplication::activeWindow() == main.widget(); }, kLoadedMachineMs));

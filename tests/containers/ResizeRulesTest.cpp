@@ -1,4 +1,4 @@
-#include "containers/core/ResizeRules.h"
+#include "core/containers/ResizeRules.h"
 
 #include <gtest/gtest.h>
 

@@ -134,7 +134,7 @@ TEST_F(Resizing, FoldedShrunkOrLockedContainersKeepTheirSize)
     EXPECT_EQ(frame(), QRectF(1000, 1000, 700, 950));
     c().picShrink_MouseDown(n, 1, 0, 1, 1);
 
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     resize(2950, 1500, 100, 0);
     EXPECT_EQ(frame(), QRectF(1000, 1000, 3000, 3000));
     EXPECT_TRUE(main->ImgLock.Visible());

@@ -142,7 +142,7 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     c().TimerSuspendAutoExpand.setEnabled(true);
     c().TimerSuspendAutoExpand.onTimer();
     EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
-    ws.options().set(app::Option::AutoExpand, false);
+    ws.options().set(workspace::Option::AutoExpand, false);
     TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
 }

@@ -1,4 +1,4 @@
-#include "containers/core/TitleTooltips.h"
+#include "core/containers/TitleTooltips.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@ protected:
     // Docks the workspace at the left; whether the X server shows it there.
     bool dock()
     {
-        ws.options().set(app::Option::AnimateDock, false);
+        ws.options().set(workspace::Option::AnimateDock, false);
         main->Move(-100, 0, W, H);
         main->DockMe(false);
         return main->Left() == 40 - W &&

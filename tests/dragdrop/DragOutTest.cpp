@@ -2,7 +2,7 @@
 #include "platform/system/core/ClipboardFiles.h"
 #include "support/TestAccess.h"
 
-#include "dragdrop/core/DropRules.h"
+#include "core/dragdrop/DropRules.h"
 #include "platform/forms/OleDrag.h"
 #include "support/ControlInput.h"
 

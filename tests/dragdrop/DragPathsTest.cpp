@@ -26,7 +26,7 @@ protected:
     DragPaths()
     {
         main->Move(0, 0, 20000, 15000);
-        ws.options().set(app::Option::Align,
+        ws.options().set(workspace::Option::Align,
                          false); // no grid: the containers stand where they are put
         a = add(600, 200);
         b = add(6000, 200);
@@ -133,7 +133,8 @@ TEST_F(DragPaths, AShrunkContainerDraggedByItsFaceAndPutBack)
 TEST_F(DragPaths, CtrlZInANoteLeavesTheMovesAlone)
 {
     dragTitle(a, 900, 600);
-    ws.options().set(app::Option::AddNewToolbar, false); // no floating toolbar to take the keys
+    ws.options().set(workspace::Option::AddNewToolbar,
+                     false); // no floating toolbar to take the keys
     main->widget()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main->widget()));
     main->picBack.SetFocus();
@@ -217,7 +218,7 @@ TEST_F(ShortcutHoverPaths, ThePointerOverAShortcutUnderlinesItAndTellsItsTarget)
     const int a = addFile(files + "/report.txt", nullptr, 1000, 500);
     const int k = container(4000, 200);
     const int b = addFile(files, &inner(k), 1000, 500);
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     main->Show();
 
     controlinput::move(link(a), 50, 50);

@@ -36,7 +36,7 @@ protected:
 // held; Ctrl+Z then puts the dragged one back where it was.
 TEST_F(DragPathsX11, ACtrlDragMovesTheSelectionAndCtrlZPutsTheDraggedOneBack)
 {
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     const int a = newContainer(600, 600), b = newContainer(5400, 600),
               other = newContainer(600, 5000);
     ctrlClickTitle(a);

@@ -23,8 +23,8 @@ class DragsX11 : public LinkDragX11 {};
 // next save writes the parent.
 TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
 {
-    ws.options().set(app::Option::CaptureContainers, true);
-    ws.options().set(app::Option::Align, true);
+    ws.options().set(workspace::Option::CaptureContainers, true);
+    ws.options().set(workspace::Option::Align, true);
     ws.setStore(store); // written to the data folder
     enum Release { OnInnerArea, OnOwnTitle, OnTargetTitle, OnTargetShortcut };
     const struct {
@@ -107,8 +107,8 @@ TEST_F(DragsX11, ATitleDragIntoAnotherContainerNestsIt)
 // it is then, and its record holds the holder its body lies in.
 TEST_F(DragsX11, ATitleDragIntoAnotherAndOutAgainIsSavedWithEachHolder)
 {
-    ws.options().set(app::Option::CaptureContainers, true);
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::CaptureContainers, true);
+    ws.options().set(workspace::Option::Align, false);
     ws.setStore(store); // written to the data folder
     const int target = newContainer(600, 600), dragged = newContainer(10500, 600);
     c().setBodyGeometry(target, 600, 600, 7000, 6000);

@@ -1,4 +1,4 @@
-#include "dragdrop/core/DropRules.h"
+#include "core/dragdrop/DropRules.h"
 #include "platform/system/core/ClipboardFiles.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "platform/system/core/ClipboardFiles.h"
 #include "support/TestAccess.h"
 
-#include "dragdrop/core/DropRules.h"
+#include "core/dragdrop/DropRules.h"
+#include "core/shortcuts/RelativePaths.h"
 #include "platform/system/DesktopServices.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "support/ControlInput.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "dragdrop/LinkDragTest.h"
 #include "support/TestAccess.h"
 
-#include "shortcuts/core/RelativePaths.h"
+#include "core/shortcuts/RelativePaths.h"
 
 #include <QDir>
 
@@ -92,13 +92,13 @@ TEST_F(Hover, ThePointerShowsWhetherAClickStartsTheShortcut)
         {"double-click mode", false, 0, forms::vbDefault},
     };
     for (const auto &t : table) {
-        ws.options().set(app::Option::DblClick, !t.singleClick);
+        ws.options().set(workspace::Option::DblClick, !t.singleClick);
         hover(i, t.shift);
         EXPECT_EQ(link(i).MousePointer(), t.pointer) << t.what;
         EXPECT_EQ(link(i).MouseIcon().cacheKey(), click) << t.what;
     }
 
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     link(i).setMousePointer(forms::vbHourglass);
     dd().Link_MouseMove(i, 1, 0, 50, 50); // with the button down the drag picture stays
     EXPECT_EQ(link(i).MousePointer(), forms::vbCustom);

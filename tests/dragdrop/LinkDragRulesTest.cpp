@@ -1,4 +1,4 @@
-#include "dragdrop/core/LinkDragRules.h"
+#include "core/dragdrop/LinkDragRules.h"
 
 #include <gtest/gtest.h>
 

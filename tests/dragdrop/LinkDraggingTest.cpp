@@ -132,7 +132,7 @@ TEST_F(LinkDragging, WithoutAMarkTheReleaseKeepsTheLabelInsideSilently)
 
 TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
 {
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     press(a);
@@ -149,7 +149,7 @@ TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
     // Modifiers, or double-click mode, never start on the release.
     press(a, Shift);
     release(a, Shift);
-    ws.options().set(app::Option::DblClick, true);
+    ws.options().set(workspace::Option::DblClick, true);
     press(a);
     release(a);
     EXPECT_EQ(fakes.launcher.opened.size(), 1);
@@ -157,8 +157,8 @@ TEST_F(LinkDragging, AClickStartsTheShortcutAndAPressThatMovedDoesNot)
 
 TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
 {
-    ws.options().set(app::Option::DblClick, false);
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::DblClick, false);
+    ws.options().set(workspace::Option::Lock, true);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     press(a);
@@ -175,7 +175,7 @@ TEST_F(LinkDragging, WhileLockedTheLabelStaysAndTheReleaseDoesNothing)
 
 TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
 {
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     ShortcutsTestAccess::tagFilterFrame(ws.shortcuts()).setVisible(true);
@@ -236,7 +236,7 @@ TEST_F(LinkDragging, AHiddenContainerTakesNoHandOver)
 
 TEST_F(LinkDragging, APlainDragOfOneOfSeveralSelectedStacksTheOthersUnderItAndSaves)
 {
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     const int k = container(600, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     const int b = addFile("/etc/passwd", &inner(k), 1000, 1500);
@@ -294,7 +294,7 @@ TEST_F(LinkDragging, AnIconPressIsRefusedWhileLockedAndLeftToTheFileDragInAFolde
     const int f = addFile("/etc/passwd", &inner(linked), 1000, 300);
     dd().PicIcon_MouseDown(rec(f).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     dd().PicIcon_MouseDown(rec(a).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
     EXPECT_TRUE(main->ImgLock.Visible());

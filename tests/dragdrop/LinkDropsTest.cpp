@@ -88,7 +88,7 @@ TEST_F(LinkDrops, AnRssContainerTakesNoDrop)
 // Over the background a carried shortcut closes what the drag opened on its way.
 TEST_F(LinkDrops, OverTheBackgroundTheContainersTheDragOpenedCloseAgain)
 {
-    ws.options().set(app::Option::AutoFold, true);
+    ws.options().set(workspace::Option::AutoFold, true);
     const int x = addFile("/etc/hosts", &inner(a), 1000, 300);
     carry(x);
     c().chkFold_MouseDown(b, 1, 0, 1, 1);

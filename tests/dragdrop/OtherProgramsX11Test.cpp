@@ -160,7 +160,7 @@ class OtherProgramsX11 : public LinkDragX11 {
 protected:
     void SetUp() override
     {
-        ws.options().set(app::Option::AddNewToolbar,
+        ws.options().set(workspace::Option::AddNewToolbar,
                          false); // no floating toolbar to take the focus
         LinkDragX11::SetUp();
     }

@@ -1,4 +1,4 @@
-#include "dragdrop/core/PlacementRules.h"
+#include "core/dragdrop/PlacementRules.h"
 
 #include <gtest/gtest.h>
 

@@ -53,10 +53,10 @@ TEST_F(Placement, SnappingNeedsTheAlignOptionAndAShownGrid)
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767)) << "no grid shown";
     TestAccess::ShowGrid(c(), 250, 250, main->picBack);
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1834, 767));
-    ws.options().set(app::Option::Align, true);
+    ws.options().set(workspace::Option::Align, true);
     dd().SnapAlignControl(c().Group[n], 1834, 767);
     EXPECT_EQ(at(c().Group[n]), QPointF(1770, 770));
     // Only container bodies snap to the grid.
@@ -96,7 +96,7 @@ TEST_F(Placement, ADroppedShortcutAlignsWithANearNeighbourOfItsContainer)
         dd().SnapAlignControl(s.Link[dropped], t.left, 2000);
         EXPECT_EQ(at(s.Link[dropped]), QPointF(t.snapped, 2000)) << t.left;
     }
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     s.placeLink(dropped, 1100, s.links()[dropped].Top);
     dd().SnapAlignControl(s.Link[dropped], 1100, 2000);
     EXPECT_EQ(s.Link[dropped].Left(), 1100);

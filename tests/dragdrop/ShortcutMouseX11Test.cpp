@@ -20,7 +20,7 @@ class ShortcutMouseX11 : public LinkDragX11 {
 protected:
     void SetUp() override
     {
-        ws.options().set(app::Option::AddNewToolbar,
+        ws.options().set(workspace::Option::AddNewToolbar,
                          false); // no floating toolbar to take the focus
         LinkDragX11::SetUp();
     }

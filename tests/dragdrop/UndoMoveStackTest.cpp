@@ -1,4 +1,4 @@
-#include "dragdrop/core/UndoMoveStack.h"
+#include "core/dragdrop/UndoMoveStack.h"
 
 #include <gtest/gtest.h>
 

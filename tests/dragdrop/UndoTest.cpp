@@ -14,7 +14,7 @@ protected:
 
 TEST_F(Undo, ElevenMovesAndElevenUndosRestoreTheLastTenNewestFirst)
 {
-    ws.options().set(app::Option::Align, false);
+    ws.options().set(workspace::Option::Align, false);
     const int a = add(600, 200), b = add(5000, 200);
     // Each move goes 100 right; a and b take turns.
     for (int k = 0; k < 11; ++k) {

@@ -59,7 +59,7 @@ TEST_F(AddFeedDialog, OneTypedAddressLosesItsFinalSlashAndBecomesAFeedContainer)
 // hear of the slot; a refused address takes none.
 TEST_F(AddFeedDialog, EachAddedFeedTakesASlotRecordNamingItsContainer)
 {
-    QSignalSpy added(&ws.records().feeds, &app::RecordListSignals::resized);
+    QSignalSpy added(&ws.records().feeds, &workspace::RecordListSignals::resized);
     const WhenShown<frmAddRSS> shown([&](frmAddRSS &d) {
         for (const QString &entry :
              {server.url("/one"), QStringLiteral("not a url"), server.url("/news")}) {

@@ -1,13 +1,13 @@
 #include "feeds/ServedFeedTest.h"
 #include "support/TestAccess.h"
 
-#include "app/MdlHook.h"
 #include "containers/frmContainer.h"
+#include "core/feeds/LastUpdateText.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Glyphs.h"
-#include "feeds/core/LastUpdateText.h"
 #include "support/ControlInput.h"
 #include "support/WaitFor.h"
+#include "ui/MdlHook.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -345,7 +345,7 @@ TEST_F(DetachedFeed, RecentSearchTermsAreHighlightedInTheWindow)
     const int n = addServed("/news");
     state.Loading = false;
     f().rememberSearch("pier");
-    ws.options().set(app::Option::HighlightRSS, true);
+    ws.options().set(workspace::Option::HighlightRSS, true);
     DetachedRSS &d = detach(n);
     key(d, Qt::Key_F5);
     ASSERT_TRUE(idle(d));

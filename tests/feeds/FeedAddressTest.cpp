@@ -1,4 +1,4 @@
-#include "feeds/core/FeedAddress.h"
+#include "core/feeds/FeedAddress.h"
 
 #include <gtest/gtest.h>
 

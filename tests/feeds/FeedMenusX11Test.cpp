@@ -37,7 +37,7 @@ TEST(FeedMenusX11, TheRssButtonsRowsAndTheProxyPromptTakeRealClicksAndKeys)
     if (!s.ready()) GTEST_SKIP() << "needs an X server and openbox";
     ASSERT_TRUE(s.start());
     app::frmMain &main = s.ws().main();
-    s.ws().options().set(app::Option::AddNewToolbar, false);
+    s.ws().options().set(workspace::Option::AddNewToolbar, false);
     main.TimerHide.setEnabled(false);
 
     ASSERT_NO_FATAL_FAILURE(rssButtonRow(s, "Load on startup"));

@@ -1,7 +1,6 @@
 #include "feeds/ServedFeedTest.h"
 #include "support/TestAccess.h"
 
-#include "app/MdlHook.h"
 #include "containers/frmContainer.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/frmAddRSS.h"
@@ -12,6 +11,7 @@
 #include "support/WaitFor.h"
 #include "support/WhenShown.h"
 #include "ui/FormInputBox.h"
+#include "ui/MdlHook.h"
 #include "ui/frmInput.h"
 
 #include <QDir>
@@ -461,7 +461,7 @@ TEST_F(FeedPaths, LoadOnStartupChosenFromTheMenuDownloadsTheFeedsAtTheNextStart)
         8000));
     EXPECT_EQ(requestsFor("/news"), before + 1);
     EXPECT_EQ(again.feeds().LstRSS(0).lineText(0), "Headline 1");
-    app::MdlHook::UnsubclassMainWindow();
+    ui::MdlHook::UnsubclassMainWindow();
     again.main().NoSave = true;
     again.main().Unload();
 }

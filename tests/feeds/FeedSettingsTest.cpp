@@ -1,6 +1,6 @@
 #include "feeds/FeedTest.h"
 
-#include "feeds/core/FeedSettings.h"
+#include "core/feeds/FeedSettings.h"
 #include "storage/Records.h"
 
 #include <QSignalSpy>

@@ -106,7 +106,7 @@ TEST_F(HeadlineInteraction, ThePreviewStaysOnTheSurfaceAndShowsFeedTextAsPlainTe
 
 TEST_F(HeadlineInteraction, AClickOpensTheArticleAndMarksTheLineRead)
 {
-    ws.options().set(app::Option::RSSOpenDirectly, true);
+    ws.options().set(workspace::Option::RSSOpenDirectly, true);
     clickOn(1);
     EXPECT_EQ(fakes.launcher.opened, QStringList({"http://harbour.example/2"}));
     EXPECT_EQ(l().ForeColor(1), 0xC0C0C0);
@@ -139,7 +139,7 @@ TEST_F(HeadlineInteraction, ShiftAloneOpensTheSiteOtherwiseTheViewerIsTheDefault
 
 TEST_F(HeadlineInteraction, OnlyWebAddressesFromTheFeedAreOpened)
 {
-    ws.options().set(app::Option::RSSOpenDirectly, true);
+    ws.options().set(workspace::Option::RSSOpenDirectly, true);
     const char *links[] = {"javascript:alert(1)", "file:///etc/passwd", "https://safe.example/a",
                            "smb://share/x", "http://plain.example/b"};
     std::vector<Item> items;
@@ -157,7 +157,7 @@ TEST_F(HeadlineInteraction, OnlyWebAddressesFromTheFeedAreOpened)
 // line unread and the workspace where it was.
 TEST_F(HeadlineInteraction, ARelativeLinkOpensAtTheFeedsAddressAnUnopenableOneChangesNothing)
 {
-    ws.options().set(app::Option::RSSOpenDirectly, true);
+    ws.options().set(workspace::Option::RSSOpenDirectly, true);
     const struct {
         const char *link;
         const char *opened; // nullptr: nothing

@@ -1,4 +1,4 @@
-#include "feeds/core/HeadlineSearch.h"
+#include "core/feeds/HeadlineSearch.h"
 
 #include "rss/clsHeadLine.h"
 

@@ -1,4 +1,4 @@
-#include "feeds/core/LastUpdateText.h"
+#include "core/feeds/LastUpdateText.h"
 
 #include <gtest/gtest.h>
 

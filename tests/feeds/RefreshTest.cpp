@@ -2,8 +2,8 @@
 #include "support/TestAccess.h"
 
 #include "app/frmMain.h"
+#include "core/feeds/LastUpdateText.h"
 #include "feeds/Glyphs.h"
-#include "feeds/core/LastUpdateText.h"
 #include "feeds/frmRSSSearch.h"
 #include "support/ControlInput.h"
 #include "support/WhenShown.h"
@@ -287,7 +287,7 @@ TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
     EXPECT_EQ(lines(n).at(2), "Quiet harbour & bay") << "feed text is shown as plain text";
 
     // Lines opened are read after the next refresh: the tagged one, and one with markup.
-    ws.options().set(app::Option::RSSOpenDirectly, true);
+    ws.options().set(workspace::Option::RSSOpenDirectly, true);
     list(n).OpenFeed(0, false);
     list(n).OpenFeed(2, false);
     f().RefreshRSS(slotOf(n), n);
@@ -298,7 +298,7 @@ TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
     EXPECT_EQ(list(n).ForeColor(3), c().txtNote[0].ForeColor());
 
     // Highlighting off: no tags, read marks still.
-    ws.options().set(app::Option::HighlightRSS, false);
+    ws.options().set(workspace::Option::HighlightRSS, false);
     f().RefreshRSS(slotOf(n), n);
     ASSERT_TRUE(settle());
     EXPECT_EQ(lines(n).at(1), "Markets");

@@ -1,9 +1,9 @@
 #include "feeds/ServedFeedTest.h"
 #include "support/TestAccess.h"
 
-#include "app/MdlHook.h"
 #include "support/ControlInput.h"
 #include "support/WaitFor.h"
+#include "ui/MdlHook.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
     ASSERT_TRUE(settle());
     c().setName(feed, "Harbour news");
     c().setColors(second, 0x336699, 0x00FFFF);
-    ws.options().set(app::Option::RSSLoadOnStartup, true);
+    ws.options().set(workspace::Option::RSSLoadOnStartup, true);
     ws.setStore(store); // written to the data folder
     ASSERT_TRUE(main->SaveDesktop(false, false));
 
@@ -149,7 +149,7 @@ TEST_F(RssMenu, FeedContainersSurviveASaveAndARestart)
         8000));
     EXPECT_EQ(int(server.requests().size()) - requestsBefore >= 2, true);
     EXPECT_EQ(f2.LstRSS(1).lineText(0), "Headline 1");
-    app::MdlHook::UnsubclassMainWindow();
+    ui::MdlHook::UnsubclassMainWindow();
     again.main().NoSave = true;
     again.main().Unload();
 }

@@ -43,7 +43,7 @@ TEST(ViewerX11, ItsButtonsTakeClicksWhereTheyShowAtTheFirstOpening)
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
     app::Workspace &ws = session.ws();
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
 
     testhttp::TestHttpServer server;
     testhttp::Response response;

@@ -2,10 +2,10 @@
 #include "support/ControlsAccess.h"
 #include "support/TestAccess.h"
 
-#include "app/MdlHook.h"
-#include "feeds/core/LastUpdateText.h"
+#include "core/feeds/LastUpdateText.h"
 #include "shortcuts/Shortcuts.h"
 #include "support/ControlInput.h"
+#include "ui/MdlHook.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -30,14 +30,14 @@ class WheelAndKeys : public FeedTest {
 protected:
     WheelAndKeys()
     {
-        app::MdlHook::SubclassMainWindow(*main);
+        main->hookWheel();
         feed = addFeed(QStringLiteral("http://a.example/rss"), 600, 200);
         other = addFeed(QStringLiteral("http://b.example/rss"), 6000, 200);
         fill(feed, numbered(31));
         fill(other, numbered(31));
         f().setFocusedRSSGroup(feed);
     }
-    ~WheelAndKeys() override { app::MdlHook::UnsubclassMainWindow(); }
+    ~WheelAndKeys() override { ui::MdlHook::UnsubclassMainWindow(); }
     UserControl1 &l() { return list(feed); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -140,7 +140,7 @@ TEST_F(WheelAndKeys, UpAndDownWalkTheLinesOfTheCurrentFeed)
     EXPECT_EQ(l().iUnderlinedLabel, 2);
 
     // Enter opens the selected headline.
-    ws.options().set(app::Option::RSSOpenDirectly, true);
+    ws.options().set(workspace::Option::RSSOpenDirectly, true);
     key(Qt::Key_Return);
     EXPECT_EQ(fakes.launcher.opened, QStringList({"http://harbour.example/3"}));
 }

@@ -51,7 +51,7 @@ TEST_F(PictureMenu, PressesThatOpenTheMenu)
         SCOPED_TRACE(c_.what);
         fakes.popupMenus.popups.clear();
         state.CurrentPicture = -1;
-        ws.options().set(app::Option::PicLock, !c_.lockMark);
+        ws.options().set(workspace::Option::PicLock, !c_.lockMark);
         controlinput::press(input(*c_.pressed), 300, 300, c_.button);
         controlinput::release(input(*c_.pressed), 300, 300, c_.button);
         EXPECT_EQ(state.CurrentPicture, c_.pressed->Index());

@@ -65,8 +65,8 @@ TEST_F(PictureTest, APictureAddedFromTheMenuGrowsTheSlotsOfTheModel)
 {
     main->Show();
     fakes.dialogs.file = imageFile("new.bmp");
-    QSignalSpy resized(&ws.records().pictures, &app::RecordListSignals::resized);
-    QSignalSpy slotsInUse(&ws.records().PictureCount, &app::SlotCount::changed);
+    QSignalSpy resized(&ws.records().pictures, &workspace::RecordListSignals::resized);
+    QSignalSpy slotsInUse(&ws.records().PictureCount, &workspace::SlotCount::changed);
     controlinput::move(main->picBack, 3000, 1200);
     ASSERT_NO_FATAL_FAILURE(menuinput::workspaceCommand(*main, "New > Picture...", {}, 3000, 1200));
     ASSERT_EQ(records.PictureCount, 1);

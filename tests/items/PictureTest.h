@@ -89,7 +89,7 @@ protected:
     void lock(int p)
     {
         state.CurrentPicture = p;
-        ws.options().set(app::Option::PicLock, false);
+        ws.options().set(workspace::Option::PicLock, false);
         pics().TogglePictureLock();
     }
 };

@@ -1,8 +1,8 @@
 #include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/frmProperties.h"
+#include "core/items/ReminderMoment.h"
 #include "items/Reminders.h"
-#include "items/core/ReminderMoment.h"
 #include "items/frmShowReminder.h"
 #include "platform/forms/Globals.h"
 #include "support/WaitFor.h"
@@ -78,7 +78,7 @@ TEST(ReminderAlertX11, EveryFadeStepReachesTheXServer)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
-    session.ws().options().set(app::Option::AddNewToolbar, false);
+    session.ws().options().set(workspace::Option::AddNewToolbar, false);
     addDueReminder(session.ws());
     QElapsedTimer clock;
     clock.start();
@@ -105,7 +105,7 @@ TEST(ReminderAlertX11, AnAlertOverDisplayPropertiesTakesTheClick)
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
     app::Workspace &ws = session.ws();
-    ws.options().set(app::Option::AddNewToolbar, false);
+    ws.options().set(workspace::Option::AddNewToolbar, false);
 
     bool dismissed = false;
     x11::WhenListed shown(
@@ -147,7 +147,7 @@ TEST(ReminderAlertX11, ADragOnItsBackgroundMovesIt)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
     ASSERT_TRUE(session.ready()) << "openbox (Debian package) must be installed";
     ASSERT_TRUE(session.start());
-    session.ws().options().set(app::Option::AddNewToolbar, false);
+    session.ws().options().set(workspace::Option::AddNewToolbar, false);
     addDueReminder(session.ws());
     ASSERT_TRUE(waitFor([] { return shownAlert() != nullptr; }, kLoadedMachineMs));
     items::frmShowReminder &alert = *shownAlert();

@@ -1,4 +1,4 @@
-#include "items/core/ReminderMoment.h"
+#include "core/items/ReminderMoment.h"
 
 #include <gtest/gtest.h>
 

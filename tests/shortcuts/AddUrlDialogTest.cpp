@@ -9,7 +9,7 @@ using testing_support::WhenShown;
 
 TEST_F(ShortcutTest, TheWindowOffersAnAddressToOverwrite)
 {
-    frmInternetShortcut f(ws);
+    frmInternetShortcut f(ws.shortcuts());
     f.Load();
     EXPECT_EQ(f.Caption(), "Add URL");
     EXPECT_EQ(f.txtAddress.Text(), "http://");

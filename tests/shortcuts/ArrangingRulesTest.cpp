@@ -1,7 +1,7 @@
-#include "shortcuts/core/BandSelection.h"
-#include "shortcuts/core/SelectionOrder.h"
-#include "shortcuts/core/StackLayout.h"
-#include "shortcuts/core/StyleRules.h"
+#include "core/shortcuts/BandSelection.h"
+#include "core/shortcuts/SelectionOrder.h"
+#include "core/shortcuts/StackLayout.h"
+#include "core/shortcuts/StyleRules.h"
 
 #include <gtest/gtest.h>
 

@@ -88,7 +88,7 @@ TEST_F(ShortcutTest, AddLinkResolvesShortcutFilesByTheirDottedEnding)
         {"/", true, 2, "/", "/"},
     };
     for (const auto &c : table) {
-        ws.options().set(app::Option::ExtractURL, c.resolve);
+        ws.options().set(workspace::Option::ExtractURL, c.resolve);
         QString path = c.path;
         s().AddLink(path, main->picBack);
         const int n = records.LinkCount - 1;
@@ -173,7 +173,7 @@ TEST_F(ShortcutTest, NewFileAndFolderShortcutsLieAtTheLastClickAndSave)
 
 TEST_F(ShortcutTest, HoveringAnIconRemembersIt)
 {
-    ws.options().set(app::Option::ShowShortcutTags, false);
+    ws.options().set(workspace::Option::ShowShortcutTags, false);
     addFile("/etc/hosts");
     addFile("/etc/hostname");
     TestAccess::PicIcon_MouseMove(s(), 1, 0, 0, 10, 10);

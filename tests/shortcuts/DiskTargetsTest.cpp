@@ -1,4 +1,4 @@
-#include "shortcuts/core/DiskTargets.h"
+#include "core/shortcuts/DiskTargets.h"
 
 #include <QDir>
 #include <QFile>

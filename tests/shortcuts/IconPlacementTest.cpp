@@ -1,4 +1,4 @@
-#include "shortcuts/core/IconPlacement.h"
+#include "core/shortcuts/IconPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
+#include "core/shortcuts/RelativePaths.h"
+#include "core/ui/SystemInfo.h"
 #include "platform/forms/Globals.h"
-#include "shortcuts/core/RelativePaths.h"
 #include "ui/ShellIcon.h"
-#include "ui/core/SystemInfo.h"
 
 #include <QDir>
 #include <QImage>

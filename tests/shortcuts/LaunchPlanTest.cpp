@@ -1,4 +1,4 @@
-#include "shortcuts/core/LaunchPlan.h"
+#include "core/shortcuts/LaunchPlan.h"
 
 #include "shortcuts/Printers.h"
 

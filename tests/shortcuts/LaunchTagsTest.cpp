@@ -1,4 +1,4 @@
-#include "shortcuts/core/LaunchTags.h"
+#include "core/shortcuts/LaunchTags.h"
 
 #include <gtest/gtest.h>
 

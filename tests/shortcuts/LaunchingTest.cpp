@@ -1,7 +1,7 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
-#include "shortcuts/core/RelativePaths.h"
+#include "core/shortcuts/RelativePaths.h"
 
 #include <QDir>
 
@@ -144,10 +144,10 @@ TEST_F(Launching, ADetachedWindowsShortcutComesInTheGlobalRecord)
 TEST_F(Launching, DoubleClickStartsOnlyInDoubleClickMode)
 {
     const int n = addFile(dataPath());
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     TestAccess::Link_DblClick(s(), n);
     EXPECT_TRUE(launches(fakes.launcher).isEmpty());
-    ws.options().set(app::Option::DblClick, true);
+    ws.options().set(workspace::Option::DblClick, true);
     TestAccess::Link_DblClick(s(), n);
     EXPECT_EQ(launches(fakes.launcher).size(), 1);
 }
@@ -264,7 +264,7 @@ TEST_F(Launching, StartAllShortcutsOfAContainer)
 
     fakes.launcher.opened.clear();
     fakes.launcher.started.clear();
-    ws.options().set(app::Option::ConfirmStartAllShortcuts, false);
+    ws.options().set(workspace::Option::ConfirmStartAllShortcuts, false);
     fakes.msgBox.answer(sys::vbYes);
     main->mnuStartAll.Click();
     EXPECT_EQ(launches(fakes.launcher).size(), 3);

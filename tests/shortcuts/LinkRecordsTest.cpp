@@ -153,7 +153,7 @@ TEST_F(ShortcutTest, RecordsAreReadAsTheyWereSaved)
 
     // A saved file shortcut to an Internet shortcut that cannot be read stays as it was, and
     // is written again.
-    ws.options().set(app::Option::ExtractURL, true);
+    ws.options().set(workspace::Option::ExtractURL, true);
     s().loadLink(record(2, "/media/gone/News.url"), main->picBack);
     ASSERT_EQ(records.LinkCount, before + 1);
     EXPECT_EQ(rec(before).LinkType, 2);

@@ -1,4 +1,4 @@
-#include "shortcuts/core/LinkSelection.h"
+#include "core/shortcuts/LinkSelection.h"
 
 #include <gtest/gtest.h>
 

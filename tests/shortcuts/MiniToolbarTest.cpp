@@ -50,7 +50,7 @@ TEST_F(MiniToolbar, ItSitsAboveTheTopmostSelectedShortcut)
 TEST_F(MiniToolbar, ALockedWorkspaceShowsTheLockSignInstead)
 {
     const int i = addFile("/etc/hosts", &inner(), 600, 1000);
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     TestAccess::Link_MouseDown(s(), i, 1, forms::vbCtrlMask, 5, 5);
     EXPECT_TRUE(s().GetSelection(link(i)));
     EXPECT_FALSE(strip().Visible());

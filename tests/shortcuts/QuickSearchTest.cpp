@@ -2,7 +2,7 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
 #include "platform/forms/Events.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
-#include "shortcuts/core/RelativePaths.h"
+#include "core/shortcuts/RelativePaths.h"
 
 #include <QStorageInfo>
 

@@ -1,4 +1,4 @@
-#include "shortcuts/core/RelativePaths.h"
+#include "core/shortcuts/RelativePaths.h"
 
 #include "shortcuts/Printers.h"
 

@@ -2,7 +2,7 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
-#include "containers/core/ContainerGeometry.h"
+#include "core/containers/ContainerGeometry.h"
 
 namespace {
 
@@ -269,8 +269,8 @@ TEST_F(Selection, ThePressDecidesBetweenSelectingMenusAndNothing)
         s().hideToolbarStrip();
         main->ImgLock.setVisible(false);
         fakes.popupMenus.popups.clear();
-        ws.options().set(app::Option::DblClick, t.mode == Double);
-        ws.options().set(app::Option::Lock, t.locked);
+        ws.options().set(workspace::Option::DblClick, t.mode == Double);
+        ws.options().set(workspace::Option::Lock, t.locked);
         select(other);
         if (t.pressedSelected) select(pressed);
 
@@ -318,7 +318,7 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
 
 TEST_F(Selection, AReleaseInSingleClickModeStillLaunchesThePressedShortcut)
 {
-    ws.options().set(app::Option::DblClick, false);
+    ws.options().set(workspace::Option::DblClick, false);
     const int i = addFile("/etc/hosts");
     TestAccess::Link_MouseDown(s(), i, 1, 0, 10, 10);
     s().LinkClick(i, *main);

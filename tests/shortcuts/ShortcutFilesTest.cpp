@@ -1,4 +1,4 @@
-#include "shortcuts/core/ShortcutFiles.h"
+#include "core/shortcuts/ShortcutFiles.h"
 
 #include "shortcuts/Printers.h"
 

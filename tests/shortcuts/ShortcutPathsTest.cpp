@@ -265,7 +265,7 @@ TEST_F(ShortcutPaths, PropertiesAndEditTagsAreFilledInByTypingAndOk)
 // shortcut changed.
 TEST_F(ShortcutPaths, TagsEditedInTheDialogTellTheModelOfTheShortcut)
 {
-    QSignalSpy changed(&ws.records().links, &app::RecordListSignals::changed);
+    QSignalSpy changed(&ws.records().links, &workspace::RecordListSignals::changed);
     const testing_support::WhenShown<frmEditLink> shown([&](frmEditLink &dialog) {
         typeInto(dialog.txtTags, "net");
         controlinput::click(dialog.cmdEditOK, 100, 100);
@@ -603,7 +603,7 @@ TEST_F(ShortcutPaths, ShortcutsMadeByKeyAfterAPressInAContainerLieAtThePress)
 TEST_F(ShortcutPaths, WebUrlFromTheBackgroundMenuTakesTheTypedAddress)
 {
     const int links = records.LinkCount;
-    QSignalSpy slotsInUse(&ws.records().LinkCount, &app::SlotCount::changed);
+    QSignalSpy slotsInUse(&ws.records().LinkCount, &workspace::SlotCount::changed);
     const testing_support::WhenShown<shortcuts::frmInternetShortcut> shown(
         [&](shortcuts::frmInternetShortcut &dialog) {
             typeInto(dialog.txtAddress, "https://example.org/news");

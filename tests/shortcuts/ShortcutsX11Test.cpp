@@ -84,7 +84,7 @@ protected:
         main->TimerHide.setEnabled(false);
         // The click that brings the workspace forward brings up no floating toolbar, which
         // would take the focus.
-        ws.options().set(app::Option::AddNewToolbar, false);
+        ws.options().set(workspace::Option::AddNewToolbar, false);
         main->Move(1500, 1500, 15000, 10500);
         main->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main->widget(), kLoadedMachineMs));

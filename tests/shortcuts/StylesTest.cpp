@@ -1,8 +1,8 @@
 #include "shortcuts/ShortcutTest.h"
 #include "support/TestAccess.h"
 
-#include "app/MdlHook.h"
 #include "platform/forms/Globals.h"
+#include "ui/MdlHook.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -68,7 +68,7 @@ TEST_F(Styles, ZoomingAcrossTenPointsSwapsTheIconSize)
 TEST_F(Styles, ASizeAcrossTenPointsStacksByTheNewIcons)
 {
     state.LargeIconSize = 48; // 720 twips, taller than any of these captions
-    app::MdlHook::SubclassMainWindow(*main);
+    main->hookWheel();
     main->Show();
     const struct {
         const char *how;
@@ -120,7 +120,7 @@ TEST_F(Styles, ASizeAcrossTenPointsStacksByTheNewIcons)
         }
         EXPECT_EQ(tempSaves, saves + 1);
     }
-    app::MdlHook::UnsubclassMainWindow();
+    ui::MdlHook::UnsubclassMainWindow();
 }
 
 TEST_F(Styles, ASizeTheLabelRefusesLeavesItAsItWas)
@@ -160,7 +160,7 @@ TEST_F(Styles, CtrlAndTheWheelZoomTheSelection)
     EXPECT_EQ(link(i).FontSize(), 12) << "away from the user: larger";
     main->MouseWheel(MK_CONTROL, -120, 0, 0);
     EXPECT_EQ(link(i).FontSize(), 10);
-    ws.options().set(app::Option::Lock, true);
+    ws.options().set(workspace::Option::Lock, true);
     main->MouseWheel(MK_CONTROL, 120, 0, 0);
     EXPECT_EQ(link(i).FontSize(), 10) << "locked";
     EXPECT_TRUE(main->ImgLock.Visible());

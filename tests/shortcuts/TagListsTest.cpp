@@ -1,4 +1,4 @@
-#include "shortcuts/core/TagLists.h"
+#include "core/shortcuts/TagLists.h"
 
 #include <gtest/gtest.h>
 

@@ -84,12 +84,12 @@ TEST_F(Tags, TheMarkerStandsBesideTheIconInTheContainersColours)
 TEST_F(Tags, NoMarkerWithTheOptionOffOrWhileAFilterIsOn)
 {
     const int i = tagged("Work", main->picBack);
-    ws.options().set(app::Option::ShowShortcutTags, false);
+    ws.options().set(workspace::Option::ShowShortcutTags, false);
     TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
     EXPECT_FALSE(TestAccess::tagButton(s()).Visible());
     EXPECT_EQ(s().HoveredIcon, i) << "the hovered icon is still noted";
 
-    ws.options().set(app::Option::ShowShortcutTags, true);
+    ws.options().set(workspace::Option::ShowShortcutTags, true);
     TestAccess::FilterByTag(s(), "Work");
     TestAccess::PicIcon_MouseMove(s(), i, 0, 0, 1, 1);
     EXPECT_FALSE(TestAccess::tagButton(s()).Visible());

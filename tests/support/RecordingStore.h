@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WorkspaceChanges.h"
 #include "app/WorkspaceStore.h"
+#include "core/workspace/WorkspaceChanges.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ namespace testing_support {
 // step's pass ends.
 template <class T> class AfterDueSaves {
 public:
-    explicit AfterDueSaves(app::WorkspaceChanges *const &changes) : m_changes(changes) {}
+    explicit AfterDueSaves(workspace::WorkspaceChanges *const &changes) : m_changes(changes) {}
 
     const T &get() const
     {
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    app::WorkspaceChanges *const &m_changes;
+    workspace::WorkspaceChanges *const &m_changes;
     T m_value{};
 };
 
@@ -70,13 +70,13 @@ public:
     explicit RecordingStore(app::WorkspaceStore *forwardTo = nullptr) : m_forward(forwardTo) {}
 
     // The workspace whose due saves are written before a test reads what was saved.
-    void watch(app::WorkspaceChanges &changes) { m_changes = &changes; }
+    void watch(workspace::WorkspaceChanges &changes) { m_changes = &changes; }
 
     storage::SaveResult saveDesktop(storage::SaveMode mode, const storage::SettingsData &settings,
                                     const QList<storage::ContainerFileData> &containers) override;
 
 private:
-    app::WorkspaceChanges *m_changes = nullptr;
+    workspace::WorkspaceChanges *m_changes = nullptr;
 
 public:
     AfterDueSaves<int> tempSaves{m_changes}, finalSaves{m_changes};

@@ -26,8 +26,8 @@ protected:
     double SW() const { return 1280 * 15.0; }
 
     app::Workspace ws;
-    app::AppState &state = ws.state();
-    const app::WorkspaceRecords &records = ws.records();
+    workspace::AppState &state = ws.state();
+    const workspace::WorkspaceRecords &records = ws.records();
     app::frmMain *main = &ws.main();
     // Forwards to the workspace's own data folder, which also loads.
     testing_support::RecordingStore store{&ws.dataFolderStore()};

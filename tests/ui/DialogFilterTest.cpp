@@ -1,4 +1,4 @@
-#include "ui/core/DialogFilter.h"
+#include "core/ui/DialogFilter.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/core/DockingRules.h"
+#include "core/ui/DockingRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/core/FileText.h"
+#include "core/ui/FileText.h"
 #include "QStringPrinter.h"
 
 #include <cmath>

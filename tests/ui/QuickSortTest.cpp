@@ -1,4 +1,4 @@
-#include "ui/core/QuickSort.h"
+#include "core/ui/QuickSort.h"
 #include "QStringPrinter.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/core/ScreenRules.h"
+#include "core/ui/ScreenRules.h"
 
 #include <gtest/gtest.h>
 

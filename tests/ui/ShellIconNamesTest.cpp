@@ -1,7 +1,7 @@
-#include "ui/core/ShellIconNames.h"
+#include "core/ui/ShellIconNames.h"
 #include "QStringPrinter.h"
+#include "core/ui/FileLookAhead.h"
 #include "support/BlockingFifo.h"
-#include "ui/core/FileLookAhead.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/core/TipLayout.h"
+#include "core/ui/TipLayout.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/workspace/AppState.h"
+#include "core/workspace/PointerGesture.h"
+#include "core/workspace/WorkspaceChanges.h"
+#include "core/workspace/WorkspaceOptions.h"
+#include "core/workspace/WorkspaceRecords.h"
+#include "workspace/Attempt.h"
+#include "workspace/ItemAt.h"
+#include "workspace/WorkspaceWindow.h"
+
+class frmSplash;
+
+namespace forms {
+class Control;
+class Holder;
+} // namespace forms
+
+namespace containers {
+class Containers;
+}
+namespace dragdrop {
+class DragDrop;
+}
+namespace feeds {
+class Feeds;
+}
+namespace appearance {
+class Appearance;
+}
+namespace items {
+class Pictures;
+class Reminders;
+} // namespace items
+
+namespace workspace {
+
+class ShortcutOps;
+
+// The workspace as each of its subsystems sees it: the model (state, options, records, the
+// changes the saver follows), the window, the peers by the operations they offer one another,
+// and which item a control is part of. The composition root (app::Workspace) owns the
+// subsystems and wires them here; a subsystem knows its peers only through this.
+class Services {
+public:
+    Services(const Services &) = delete;
+    Services &operator=(const Services &) = delete;
+
+    AppState &state() { return m_state; }
+    // The pointer gesture in progress, shared by the subsystems a press, drag and drop cross.
+    PointerGesture &gesture() { return m_gesture; }
+    // The check-mark options; the menus show them.
+    WorkspaceOptions &options() { return m_options; }
+    // The record arrays; each subsystem changes its own kind, anyone reads and listens.
+    WorkspaceRecords &records() { return m_records; }
+    const WorkspaceRecords &records() const { return m_records; }
+    // Where a subsystem tells of a change to its records; the saver listens.
+    WorkspaceChanges &changes() { return m_changes; }
+    // The window as the subsystems see it.
+    virtual WorkspaceWindow &window() = 0;
+
+    // --- the peers
+    virtual containers::Containers &containers() = 0;
+    virtual ShortcutOps &shortcuts() = 0;
+    virtual dragdrop::DragDrop &dragDrop() = 0;
+    virtual feeds::Feeds &feeds() = 0;
+    virtual items::Pictures &pictures() = 0;
+    virtual items::Reminders &reminders() = 0;
+    virtual appearance::Appearance &appearance() = 0;
+    // The start-up splash, which also serves as the About window.
+    virtual frmSplash &splash() = 0;
+
+    // --- which item a control is
+    // The item a control is part of: a container's body, inner area, title, note or buttons; a
+    // shortcut's label or icon; a picture's or reminder's frame, image or face; the workspace
+    // surface itself. Controls of detached windows and of dialogs belong to none.
+    virtual ItemAt itemOf(const forms::Control &ctl) = 0;
+    // The item whose surface a holder is, that items are placed in: a container's inner area, or
+    // the workspace surface (background). None for anything else, a form or nullptr.
+    virtual ItemAt itemOf(const forms::Holder *holder) = 0;
+    // The part that stands for the whole item where a drag needs it: a shortcut's label (not its
+    // icon box), a container's body (not its inner area or title).
+    virtual bool isShortcutLabel(const forms::Control *ctl) = 0;
+    virtual bool isContainerBody(const forms::Control *ctl) = 0;
+
+protected:
+    Services() = default;
+    ~Services() = default;
+
+    AppState m_state;
+    PointerGesture m_gesture;
+    WorkspaceOptions m_options;
+    WorkspaceRecords m_records;
+    WorkspaceChanges m_changes;
+};
+
+} // namespace workspace

@@ -6,6 +6,7 @@
 #include "core/workspace/WorkspaceOptions.h"
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
+#include "workspace/ContainerOps.h"
 #include "workspace/ItemAt.h"
 #include "workspace/WorkspaceWindow.h"
 
@@ -16,9 +17,6 @@ class Control;
 class Holder;
 } // namespace forms
 
-namespace containers {
-class Containers;
-}
 namespace shortcuts {
 class Shortcuts;
 }
@@ -61,7 +59,7 @@ public:
     virtual WorkspaceWindow &window() = 0;
 
     // --- the peers
-    virtual containers::Containers &containers() = 0;
+    virtual ContainerOps &containers() = 0;
     virtual shortcuts::Shortcuts &shortcuts() = 0;
     virtual dragdrop::DragDrop &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;

@@ -39,8 +39,8 @@ namespace storage {
 struct SettingsData;
 }
 
-namespace containers {
-class frmContainer;
+namespace forms {
+class Form;
 }
 
 namespace feeds {
@@ -54,6 +54,7 @@ void startAgeText(forms::Label &label);
 void styleRefreshLabel(forms::Label &label);
 
 class frmRSSView;
+class DetachedRSS;
 
 // The RSS reader's windows and state: one feed slot per RSS container (its reader, its
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
@@ -177,11 +178,13 @@ public:
 
     // --- detached feed containers: each window has a reader and a list of its own
     // Sets up the window of feed container Index, before it is shown: its list with the
-    // placeholder line, its reader for the container's feed, its buttons and age label.
-    void DetachFeed(containers::frmContainer &window, int Index);
-    // Once the window is shown: it fetches its headlines when the workspace's reader of the
-    // feed holds some.
-    void detachedWindowShown(containers::frmContainer &window, int Index);
+    // placeholder line, its reader for the container's feed, its buttons and age label, on the
+    // window and its body border. The window keeps the feed part it is given.
+    std::unique_ptr<DetachedRSS> DetachFeed(forms::Form &window, forms::PictureBox &border,
+                                            int Index);
+    // Once the window is shown: its feed part fetches its headlines when the workspace's reader
+    // of the feed holds some.
+    void detachedWindowShown(DetachedRSS &part, int Index);
 
     // --- wheel and keys across feeds
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);

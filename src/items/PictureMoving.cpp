@@ -1,5 +1,6 @@
 #include "items/Pictures.h"
 
+#include "core/containers/ContainerGeometry.h"
 #include "workspace/Peers.h"
 
 namespace items {
@@ -47,7 +48,7 @@ bool Pictures::leavesHolder(int Index) const
     const double left = r.Left, top = r.Top;
     if (r.Container < 0) {
         // Each container is compared with its own Left and Top, as the surface's are.
-        const containers::Containers &c = m_ws.containers();
+        const workspace::ContainerOps &c = m_ws.containers();
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
             if (!c.bodies().exists(k)) continue;
             const forms::PictureBox &g = c.bodies()[k];

@@ -6,8 +6,6 @@
 #include "appearance/Appearance.h"
 #include "appearance/ButtonSets.h"
 #include "appearance/frmSplash.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
 #include "dragdrop/DragDrop.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"

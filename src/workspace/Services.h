@@ -6,7 +6,9 @@
 #include "core/workspace/WorkspaceOptions.h"
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
+#include "workspace/ContainerOps.h"
 #include "workspace/ItemAt.h"
+#include "workspace/ShortcutOps.h"
 #include "workspace/WorkspaceWindow.h"
 
 class frmSplash;
@@ -16,9 +18,6 @@ class Control;
 class Holder;
 } // namespace forms
 
-namespace containers {
-class Containers;
-}
 namespace dragdrop {
 class DragDrop;
 }
@@ -34,8 +33,6 @@ class Reminders;
 } // namespace items
 
 namespace workspace {
-
-class ShortcutOps;
 
 // The workspace as each of its subsystems sees it: the model (state, options, records, the
 // changes the saver follows), the window, the peers by the operations they offer one another,
@@ -60,7 +57,7 @@ public:
     virtual WorkspaceWindow &window() = 0;
 
     // --- the peers
-    virtual containers::Containers &containers() = 0;
+    virtual ContainerOps &containers() = 0;
     virtual ShortcutOps &shortcuts() = 0;
     virtual dragdrop::DragDrop &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;

@@ -6,7 +6,10 @@
 #include "core/workspace/WorkspaceOptions.h"
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
+#include "workspace/DragOps.h"
 #include "workspace/ItemAt.h"
+#include "workspace/PictureOps.h"
+#include "workspace/ReminderOps.h"
 #include "workspace/WorkspaceWindow.h"
 
 class frmSplash;
@@ -22,19 +25,9 @@ class Containers;
 namespace shortcuts {
 class Shortcuts;
 }
-namespace dragdrop {
-class DragDrop;
-}
 namespace feeds {
 class Feeds;
 }
-namespace appearance {
-class Appearance;
-}
-namespace items {
-class Pictures;
-class Reminders;
-} // namespace items
 
 namespace workspace {
 
@@ -63,11 +56,10 @@ public:
     // --- the peers
     virtual containers::Containers &containers() = 0;
     virtual shortcuts::Shortcuts &shortcuts() = 0;
-    virtual dragdrop::DragDrop &dragDrop() = 0;
+    virtual DragOps &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;
-    virtual items::Pictures &pictures() = 0;
-    virtual items::Reminders &reminders() = 0;
-    virtual appearance::Appearance &appearance() = 0;
+    virtual PictureOps &pictures() = 0;
+    virtual ReminderOps &reminders() = 0;
     // The start-up splash, which also serves as the About window.
     virtual frmSplash &splash() = 0;
 

@@ -23,7 +23,7 @@ constexpr int kCornerPixels = 11;
 constexpr double kSettingsButtonHeight = 735;
 } // namespace
 
-frmProperties::frmProperties(workspace::Services &ws)
+frmProperties::frmProperties(workspace::Services &ws, Appearance &appearance)
     : forms::Form(QStringLiteral("frmProperties"), forms::FormStyle{true, true, false}),
       picMoveMe(*this, QStringLiteral("picMoveMe")),
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
@@ -78,7 +78,7 @@ frmProperties::frmProperties(workspace::Services &ws)
       cmdContainersSettings(Frame3, QStringLiteral("cmdContainersSettings")),
       cmdShortcutsSettings(Frame3, QStringLiteral("cmdShortcutsSettings")),
       OKButton(*this, QStringLiteral("OKButton")), cmdCancel(*this, QStringLiteral("cmdCancel")),
-      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws)
+      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws), m_appearance(appearance)
 {
     buildControls();
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
@@ -391,7 +391,7 @@ void frmProperties::ApplyDisplayProperties()
                                sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes;
         ColorsChanged = false;
     }
-    m_ws.appearance().ApplyDisplayProperties(pending(), recolour);
+    m_appearance.ApplyDisplayProperties(pending(), recolour);
 }
 
 void frmProperties::cmdApply_Click()

@@ -97,14 +97,14 @@ void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 {
     workspace::ShortcutOps &s = m_ws.shortcuts();
     workspace::ContainerOps &c = m_ws.containers();
-    items::Pictures &p = m_ws.pictures();
+    workspace::PictureOps &p = m_ws.pictures();
     if (isElementOf(s.linkLabels(), Source))
         s.placeLink(Source.Index(), x, y);
     else if (isElementOf(c.bodies(), Source))
         c.placeContainer(Source.Index(), x, y);
-    else if (isElementOf(p.picPlaceholder, Source))
+    else if (isElementOf(p.pictureFrames(), Source))
         p.placeFrame(Source.Index(), x, y);
-    else if (isElementOf(p.picTemp, Source))
+    else if (isElementOf(p.pictureFaces(), Source))
         p.placeFace(Source.Index(), x, y);
     else
         Source.Move(x, y);
@@ -118,7 +118,7 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
         s.moveLinkInto(Source.Index(), holder);
     else if (isElementOf(c.bodies(), Source))
         c.moveContainerInto(Source.Index(), holder);
-    else if (isElementOf(m_ws.pictures().picPlaceholder, Source))
+    else if (isElementOf(m_ws.pictures().pictureFrames(), Source))
         m_ws.pictures().moveFrameInto(Source.Index(), holder);
     else
         Source.setContainer(holder);

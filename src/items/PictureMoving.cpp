@@ -139,7 +139,7 @@ void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, doubl
 void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final)
 {
     const workspace::PointerGesture &gesture = m_ws.gesture();
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    workspace::DragOps &dd = m_ws.dragDrop();
     // Every other unlocked picture (or every other reminder) takes part, wherever it lies:
     // pictures have no selection.
     for (int i = 0; i <= m_picTemp.UBound(); ++i) {

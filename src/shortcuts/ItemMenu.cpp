@@ -70,8 +70,8 @@ bool Shortcuts::deleteSelectedLink(int Index)
         if (const std::optional<QString> place =
                 placeInsideFolder(target, c.records()[g].CopyPath)) {
             const qint32 result = m_ws.dragDrop().DeleteFileFromDisk(*place);
-            if (result == dragdrop::DeleteCancelled) return false;
-            if (result != dragdrop::DeleteDone) return true; // refused or failed: kept
+            if (result == workspace::DragOps::DeleteCancelled) return false;
+            if (result != workspace::DragOps::DeleteDone) return true; // refused or failed: kept
         }
     }
     ClearLink(Index);

@@ -148,7 +148,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     const int container = containerOf(Index);
     if (container >= 0) m_state.CurrentContainer = container;
 
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    workspace::DragOps &dd = m_ws.dragDrop();
     // A press starts afresh: whatever was dragged before has ended.
     dd.forgetDraggedLink();
     if (Button != 1) {

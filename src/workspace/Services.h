@@ -7,7 +7,10 @@
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
 #include "workspace/ContainerOps.h"
+#include "workspace/DragOps.h"
 #include "workspace/ItemAt.h"
+#include "workspace/PictureOps.h"
+#include "workspace/ReminderOps.h"
 #include "workspace/ShortcutOps.h"
 #include "workspace/WorkspaceWindow.h"
 
@@ -18,19 +21,9 @@ class Control;
 class Holder;
 } // namespace forms
 
-namespace dragdrop {
-class DragDrop;
-}
 namespace feeds {
 class Feeds;
 }
-namespace appearance {
-class Appearance;
-}
-namespace items {
-class Pictures;
-class Reminders;
-} // namespace items
 
 namespace workspace {
 
@@ -59,11 +52,10 @@ public:
     // --- the peers
     virtual ContainerOps &containers() = 0;
     virtual ShortcutOps &shortcuts() = 0;
-    virtual dragdrop::DragDrop &dragDrop() = 0;
+    virtual DragOps &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;
-    virtual items::Pictures &pictures() = 0;
-    virtual items::Reminders &reminders() = 0;
-    virtual appearance::Appearance &appearance() = 0;
+    virtual PictureOps &pictures() = 0;
+    virtual ReminderOps &reminders() = 0;
     // The start-up splash, which also serves as the About window.
     virtual frmSplash &splash() = 0;
 

@@ -89,7 +89,8 @@ containers::ContainerMenus containerMenus(WorkspaceMenus &m)
             .mnuRSSRefreshSelected = m.mnuRSSRefreshSelected,
             .mnuRSSCopyURL = m.mnuRSSCopyURL,
             .mnuRSSResetIcon = m.mnuRSSResetIcon,
-            .mnuConItem = m.mnuConItem};
+            .mnuConItem = m.mnuConItem,
+            .mnuProperties = m.mnuProperties};
 }
 
 feeds::FeedMenus feedMenus(WorkspaceMenus &m)

@@ -49,7 +49,7 @@ public:
     feeds::Feeds &feeds() override { return *m_feeds; }
     items::Pictures &pictures() override { return *m_pictures; }
     items::Reminders &reminders() override { return *m_reminders; }
-    appearance::Appearance &appearance() override { return *m_appearance; }
+    appearance::Appearance &appearance() { return *m_appearance; }
 
     workspace::ItemAt itemOf(const forms::Control &ctl) override;
     workspace::ItemAt itemOf(const forms::Holder *holder) override;

@@ -243,7 +243,7 @@ void Appearance::TimerShowProperties_Timer()
     workspace::attempt([&] { m_ws.shortcuts().HideLinkToolbar(true); });
     m_window.EnableDisableTimerHide(false);
     workspace::attempt([&] {
-        frmProperties dialog(m_ws, m_menus);
+        frmProperties dialog(m_ws, *this, m_menus);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();

@@ -23,7 +23,8 @@ constexpr int kCornerPixels = 11;
 constexpr double kSettingsButtonHeight = 735;
 } // namespace
 
-frmProperties::frmProperties(workspace::Services &ws, const AppearanceMenus &menus)
+frmProperties::frmProperties(workspace::Services &ws, Appearance &appearance,
+                             const AppearanceMenus &menus)
     : forms::Form(QStringLiteral("frmProperties"), forms::FormStyle{true, true, false}),
       picMoveMe(*this, QStringLiteral("picMoveMe")),
       lblCaption(picMoveMe, QStringLiteral("lblCaption")),
@@ -78,7 +79,8 @@ frmProperties::frmProperties(workspace::Services &ws, const AppearanceMenus &men
       cmdContainersSettings(Frame3, QStringLiteral("cmdContainersSettings")),
       cmdShortcutsSettings(Frame3, QStringLiteral("cmdShortcutsSettings")),
       OKButton(*this, QStringLiteral("OKButton")), cmdCancel(*this, QStringLiteral("cmdCancel")),
-      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws), m_menus(menus)
+      cmdApply(*this, QStringLiteral("cmdApply")), m_ws(ws), m_appearance(appearance),
+      m_menus(menus)
 {
     buildControls();
     Move((forms::Screen::Width() - Width()) / 2, (forms::Screen::Height() - Height()) / 2);
@@ -391,7 +393,7 @@ void frmProperties::ApplyDisplayProperties()
                                sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes;
         ColorsChanged = false;
     }
-    m_ws.appearance().ApplyDisplayProperties(pending(), recolour);
+    m_appearance.ApplyDisplayProperties(pending(), recolour);
 }
 
 void frmProperties::cmdApply_Click()

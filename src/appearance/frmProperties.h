@@ -40,7 +40,8 @@ struct FontChoice {
 class frmProperties : public forms::Form {
     Q_OBJECT
 public:
-    frmProperties(workspace::Services &ws, const AppearanceMenus &menus);
+    // Apply hands the values to `appearance`, which opened the dialog.
+    frmProperties(workspace::Services &ws, Appearance &appearance, const AppearanceMenus &menus);
     ~frmProperties() override;
 
     // --- the caption bar, by which the window is dragged
@@ -161,6 +162,7 @@ private:
     void popupSettings(forms::CommandButton &button, forms::MenuItem &menu);
 
     workspace::Services &m_ws;
+    Appearance &m_appearance;
     AppearanceMenus m_menus;
 };
 

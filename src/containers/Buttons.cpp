@@ -1,5 +1,6 @@
 #include "containers/Containers.h"
 
+#include "workspace/ButtonPictures.h"
 #include "workspace/Peers.h"
 
 namespace containers {

@@ -68,7 +68,7 @@ void Containers::ClearWorkspace()
     if (!m_state.Wallpaper.trimmed().isEmpty() &&
         sys::MsgBox(QStringLiteral("Select a different theme?"),
                     sys::vbYesNo | sys::vbQuestion | sys::vbSystemModal) == sys::vbYes)
-        m_ws.appearance().mnuProperties_Click();
+        m_menus.mnuProperties.Click();
 }
 
 } // namespace containers

@@ -15,6 +15,7 @@
 #include "platform/forms/TextSizeLookAhead.h"
 #include "platform/forms/Timer.h"
 #include "ui/ShellIcon.h"
+#include "workspace/ContainerOps.h"
 
 #include <QHash>
 #include <QList>
@@ -72,17 +73,16 @@ struct ContainerMenus {
         &mnuRSSOpenWebsite, &mnuRSSRefreshSelected, &mnuRSSCopyURL, &mnuRSSResetIcon;
     // The container's shortcuts by caption, filled before each popup.
     forms::MenuArray &mnuConItem;
+    // The display properties' command, run when a cleared workspace is to take another theme.
+    forms::MenuItem &mnuProperties;
 };
 
 // The containers of the workspace: their records, the controls that draw them, and creation,
 // layout, folding, shrinking, moving, resizing, selection, the alignment grid, nesting, the
 // container menu, renaming, deleting, folder links, colours, detached windows and their files.
 // Slots are never removed: a container's index stays its own until the program ends.
-// Its peers read the records and controls through exists, records, bodies, titles, innerArea(s),
-// notes and the button accessors, and call ShrinkBackContainer, SelectGroup/UnselectGroup,
-// UnselectAllGroups, HideGrid, placeContainer, AutoFoldContainer, RevealContainer,
-// DetachContainer, RemoveMovedFolderLinks, PasteTextFromClipboard and collectContainers.
-class Containers {
+// Its peers see it through workspace::ContainerOps.
+class Containers : public workspace::ContainerOps {
 public:
     Containers(workspace::Services &ws, const ContainerMenus &menus);
     ~Containers();
@@ -106,14 +106,12 @@ private:
     forms::ControlArray<forms::TextBox> groupName;
 
 public:
-    // The records, kept in the workspace's model: other subsystems read them through records()
-    // and change them only through the operations named for it.
-    const QList<ContainerInfo> &records() const;
+    const QList<ContainerInfo> &records() const override;
     // The folded container a drag hovering over it unfolded for now; -1 when none.
     int AutoUnfolded = -1;
+    int autoUnfolded() const override { return AutoUnfolded; }
     void forgetAutoUnfolded() { AutoUnfolded = -1; }
-    // Container g hidden, or shown again, by the tag filter: its record and its frame.
-    void setHiddenByTag(int g, bool hidden);
+    void setHiddenByTag(int g, bool hidden) override;
 
     // --- what container g's record holds and its controls show
     void setName(int g, const QString &name);
@@ -124,37 +122,34 @@ public:
     void setBodyGeometry(int g, double left, double top, double width, double height);
 
     // --- what other subsystems do to container g's controls
-    // The body's top-left corner to (x, y) in its holder.
-    void placeContainer(int g, double x, double y);
-    // The body moves into holder (another container's inner area or the workspace surface),
-    // its Left and Top now relative to it.
-    void moveContainerInto(int g, forms::Holder &holder);
-    // The inner area, as the holder that other subsystems place their controls and drops in.
-    forms::Holder &innerArea(int g);
-    const forms::Holder &innerArea(int g) const { return grpBorder[g]; }
-    // While the selection band is drawn on container g's inner area, the shortcuts lying on it
-    // show as captions printed there; the end clears them and shows the labels again.
-    void printLinksAsText(int g);
-    void endLinksAsText(int g);
+    void placeContainer(int g, double x, double y) override;
+    void moveContainerInto(int g, forms::Holder &holder) override;
+    forms::Holder &innerArea(int g) override;
+    const forms::Holder &innerArea(int g) const override { return grpBorder[g]; }
+    void printLinksAsText(int g) override;
+    void endLinksAsText(int g) override;
     // The body flashes in colour, then takes its own colour back.
     void flashBody(int g, qint32 colour);
     void restoreBodyColor(int g);
-    // The body's pointer back to the default one.
-    void resetBodyPointer(int g);
-    // Text dropped on container g: it joins the end of the note, which opens.
-    void appendToNote(int g, const QString &text);
-    // Every title plain, hidden containers' too, without recolouring a body.
-    void clearTitleMarks();
+    void resetBodyPointer(int g) override;
+    void appendToNote(int g, const QString &text) override;
+    void clearTitleMarks() override;
     // The shrunk face of container g takes its inner area's colour.
     void matchFaceToInnerArea(int g);
-    // The controls, for reading.
-    const forms::ControlArray<forms::PictureBox> &bodies() const { return Group; }
-    const forms::ControlArray<forms::PictureBox> &innerAreas() const { return grpBorder; }
-    const forms::ControlArray<forms::Label> &titles() const { return lblName; }
-    const forms::ControlArray<forms::TextBox> &notes() const { return txtNote; }
-    const forms::ControlArray<forms::PictureBox> &shrinkButtons() const { return picShrink; }
-    const forms::ControlArray<forms::PictureBox> &shrunkFaces() const { return ShrinkIcon; }
-    const forms::ControlArray<forms::PictureBox> &foldButtons() const { return chkFold; }
+    const forms::ControlArray<forms::PictureBox> &bodies() const override { return Group; }
+    const forms::ControlArray<forms::PictureBox> &innerAreas() const override { return grpBorder; }
+    const forms::ControlArray<forms::Label> &titles() const override { return lblName; }
+    const forms::ControlArray<forms::TextBox> &notes() const override { return txtNote; }
+    const forms::ControlArray<forms::PictureBox> &shrinkButtons() const override
+    {
+        return picShrink;
+    }
+    const forms::ControlArray<forms::PictureBox> &shrunkFaces() const override
+    {
+        return ShrinkIcon;
+    }
+    const forms::ControlArray<forms::PictureBox> &foldButtons() const override { return chkFold; }
+    // The other controls, for reading.
     const forms::ControlArray<forms::PictureBox> &unfoldButtons() const { return chkUnfold; }
     const forms::ControlArray<forms::PictureBox> &pinButtons() const { return picPin; }
     const forms::ControlArray<forms::PictureBox> &notePinButtons() const { return picPinNote; }
@@ -176,17 +171,17 @@ public:
     bool DblClickObnLabelDelay = false;
 
     // --- creation
-    void NewGroup(int groupContainer);
-    void AddShrinkIcon(QString &sPath, int Index);
-    void mnuNew_Click();
+    void NewGroup(int groupContainer) override;
+    void AddShrinkIcon(QString &sPath, int Index) override;
+    void mnuNew_Click() override;
 
     // --- layout
     void SetColors(int Index, qint32 containerForeColor);
 
     // --- folding
-    void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void AutoFoldContainer(int Index);
+    void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void AutoFoldContainer(int Index) override;
     void mnuFoldAll_Click();
     void mnuAutoFold_Click();
     void PicFoldUnfoldAllToolbar_MouseDown(int Button, int Shift, double X, double Y);
@@ -194,32 +189,27 @@ public:
 
     // --- selection: a container is selected while its title is bold
     bool GroupsSelected = false;
-    void SelectGroup(int i);
-    void UnselectGroup(int i);
-    bool UnselectAllGroups();
-    // The containers' share of hiding the shortcut toolbar (HideLinkToolbar(True)): when any
-    // container was selected since the last time, every visible one is unselected.
-    void UnselectGroupsWithToolbar();
+    void SelectGroup(int i) override;
+    void UnselectGroup(int i) override;
+    bool UnselectAllGroups() override;
+    void UnselectGroupsWithToolbar() override;
 
     // --- the alignment grid
-    void HideGrid();
-    // The shown lines' positions in their holder, for snapping.
-    std::vector<double> gridLineLefts() const;
-    std::vector<double> gridLineTops() const;
+    void HideGrid() override;
+    std::vector<double> gridLineLefts() const override;
+    std::vector<double> gridLineTops() const override;
 
     // --- nesting
     void mnuCaptureContainers_Click();
     void RestoreNestedContainers();
-    void RevealContainer(int Index);
-    // Where a control's top-left corner lies on the workspace surface, through every holder.
-    QPointF surfacePosition(const forms::Control &ctl) const;
-    // Container k's area on the workspace surface as far as it shows; empty when it is hidden.
-    QRectF shownArea(int k) const;
+    void RevealContainer(int Index) override;
+    QPointF surfacePosition(const forms::Control &ctl) const override;
+    QRectF shownArea(int k) const override;
 
     // --- shrinking and expanding
-    void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void ShrinkBackContainer();
-    void SuspendAutoShrink();
+    void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void ShrinkBackContainer() override;
+    void SuspendAutoShrink() override;
     void mnuShrinkAll_Click();
     void mnuAutoExpand_Click();
     void mnuAutoShrink_Click();
@@ -235,10 +225,8 @@ public:
     // --- notes: txtNote(i) is shown while container i's note is open
     void mnuHideNote_Click();
     void mnuNewNote_Click();
-    // A new note container holding str, titled sbj; the caller saves.
-    void PasteTextFromClipboard(const QString &str, const QString &sbj);
-    // A new note container holding a text file, titled with its name; the caller saves.
-    void NewNoteFromFile(const QString &Path);
+    void PasteTextFromClipboard(const QString &str, const QString &sbj) override;
+    void NewNoteFromFile(const QString &Path) override;
     // Ctrl+A while a note has the keys: its whole text.
     void SelectNoteText(int Index);
 
@@ -250,13 +238,13 @@ public:
     QRect ResizeBand;                          // the band now shown, screen pixels
     QPoint ResizePoint;                        // the last cursor position read, screen pixels
     double ResizeStartX = 0, ResizeStartY = 0; // the cursor at the press, twips
-    void BeginResize(forms::Control &Obj);
-    void UpdateResizeCursor(forms::Control &Obj, double X, double Y);
+    void BeginResize(forms::Control &Obj) override;
+    void UpdateResizeCursor(forms::Control &Obj, double X, double Y) override;
     // A container's body: its record takes the new frame.
     void EndResize(forms::Control &Obj);
     // Any other frame (a picture's), which lay at before at the press: the frame the resize
     // makes of it, for its owner to take; nothing when no resize was on.
-    std::optional<FrameRect> EndResize(forms::Control &Obj, const FrameRect &before);
+    std::optional<FrameRect> EndResize(forms::Control &Obj, const FrameRect &before) override;
 
     // --- align and match size: the selected containers follow CurrentContainer
     void mnuSetContainerLeft_Click();
@@ -264,12 +252,10 @@ public:
     void mnuSetContainerSize_Click();
 
     // --- presses in the inner area
-    void grpBorder_DblClick(int Index);
+    void grpBorder_DblClick(int Index) override;
 
     // --- renaming in place, deleting and clearing
-    // The item menu's Edit on a container ("Rename"): the rename box over CurrentContainer's
-    // title.
-    void StartRename();
+    void StartRename() override;
     // Hides and blanks container Index; the containers nested in it stay, hidden with it. Neither
     // asks nor saves.
     void DeleteContainer(int Index);
@@ -284,19 +270,15 @@ public:
     void mnuOpenFolder_Click();
     void mnuRefreshFolder_Click();
     void mnuRefreshOnExpand_Click();
-    // After a drag of a shortcut of container ContainerIndex out to another program: the
-    // shortcuts whose files are gone from the disk are emptied.
-    void RemoveMovedFolderLinks(int ContainerIndex);
+    void RemoveMovedFolderLinks(int ContainerIndex) override;
 
     // --- colours: the dialog frmConColors edits CurrentContainer's two colours
     void mnuContainerColors_Click();
-    // The display properties just applied: with recolourContainers every container takes the
-    // container colours (ContainerFor, ContainerLabel); every note takes the note colours.
-    void ApplyDisplayProperties(bool recolourContainers);
+    void ApplyDisplayProperties(bool recolourContainers) override;
 
     // --- detached windows (frmContainer): one per detached container
-    void DetachContainer(int Index, qint32 X, qint32 Y);
-    void DetachSelectedContainer(int Index);
+    void DetachContainer(int Index, qint32 X, qint32 Y) override;
+    void DetachSelectedContainer(int Index) override;
     void mnuDetachContainer_Click();
     void mnuAttachAll_Click();
     // Deletes the closed windows one a tick, after Attach All closed them all: deleting 180 at
@@ -307,8 +289,11 @@ public:
     void rememberDetachedPlacesForScreens(bool remember);
     // The loaded window that shows container Index, or nullptr.
     frmContainer *detachedWindow(int Index) const;
-    // Where the workspace surface's top-left corner lies on the screen, in twips.
-    QPointF surfaceOnScreen() const;
+    int detachedContainerOf(const forms::Form &form) const override;
+    void PreLaunchDetached(int Index) override;
+    void UndockDetached(int Index) override;
+    forms::Label *detachedLink(int Index, int j) override;
+    QPointF surfaceOnScreen() const override;
 
     // --- files and buttons
     QList<storage::ContainerFileData> collectContainers();
@@ -319,34 +304,22 @@ public:
     shortcuts::LinkSnapshot snapshotLinks() const;
     // Each file's records are let go once they are loaded.
     void loadContainers(storage::ContainerSet set);
-    // The title-bar buttons of every container slot take the set's pictures (InitButtons).
-    void SetButtonPictures(const appearance::ButtonPictures &p);
+    void SetButtonPictures(const appearance::ButtonPictures &p) override;
 
     // --- what the feeds ask of the containers
-    // Container Index shows the feed of slot FeedIndex at address URL: it has no folder-link
-    // and no note buttons.
-    void makeFeedContainer(int Index, const QString &URL, int FeedIndex);
-    // A feed container made after start-up: the default colours, directly on the workspace
-    // surface, in front, the current container, laid out.
-    void placeNewFeedContainer(int Index);
-    // The body takes the keyboard and comes to the front.
-    void focusContainer(int Index);
-    // Hovering expands no shrunk container for the next 500 ms.
-    void holdOffAutoExpand();
-    // No title can be dragged for the next 100 ms, as after a double-click on a title.
-    void holdOffTitleDrag();
-    void setTitle(int Index, const QString &Title);
-    // The file whose icon the shrunk container shows (its face is drawn again later).
-    void setFaceFile(int Index, const QString &Path);
-    // Draws a picture over the shrunk container's face at a pixel position (the feed badge).
-    void paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels);
-    // Container Index's note opens with Text, and its title becomes Title.
-    void setNoteFromText(int Index, const QString &Text, const QString &Title);
+    void makeFeedContainer(int Index, const QString &URL, int FeedIndex) override;
+    void placeNewFeedContainer(int Index) override;
+    void focusContainer(int Index) override;
+    void holdOffAutoExpand() override;
+    void holdOffTitleDrag() override;
+    void setTitle(int Index, const QString &Title) override;
+    void setFaceFile(int Index, const QString &Path) override;
+    void paintOverFace(int Index, const QPixmap &Picture, int XPixels, int YPixels) override;
+    void setNoteFromText(int Index, const QString &Text, const QString &Title) override;
 
     // --- questions about container i
-    bool exists(int Index) const;
-    // The container whose inner area holds Group(Index); -1 on the workspace.
-    int parentContainer(int Index) const;
+    bool exists(int Index) const override;
+    int parentContainer(int Index) const override;
     bool onWorkspace(int Index) const;
 
     // The containers' controls stop calling the subsystems, which go first.

@@ -37,6 +37,28 @@ frmContainer *Containers::detachedWindow(int Index) const
     return nullptr;
 }
 
+int Containers::detachedContainerOf(const forms::Form &form) const
+{
+    const auto *window = dynamic_cast<const frmContainer *>(&form);
+    return window ? window->GroupIndex : -1;
+}
+
+void Containers::PreLaunchDetached(int Index)
+{
+    if (frmContainer *w = detachedWindow(Index)) w->PreLaunch();
+}
+
+void Containers::UndockDetached(int Index)
+{
+    if (frmContainer *w = detachedWindow(Index)) w->Undock();
+}
+
+forms::Label *Containers::detachedLink(int Index, int j)
+{
+    frmContainer *w = detachedWindow(Index);
+    return w && w->Link.exists(j) ? &w->Link[j] : nullptr;
+}
+
 namespace {
 bool closedWindow(const std::unique_ptr<frmContainer> &w)
 {
@@ -81,7 +103,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     if (lblName[Index].FontBold()) UnselectGroup(Index);
     purgeUnloadedWindows();
 
-    auto owned = std::make_unique<frmContainer>(m_ws);
+    auto owned = std::make_unique<frmContainer>(m_ws, *this);
     frmContainer &w = *owned;
     w.Load();
     const ContainerInfo &r = m_records[Index];
@@ -145,7 +167,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
             ++n;
         }
     }
-    if (r.IsRSS) m_ws.feeds().DetachFeed(w, Index);
+    if (r.IsRSS) w.setFeedPart(m_ws.feeds().DetachFeed(w, w.GroupBorder, Index));
 
     ui::SetOnTop(&w, true, true, false);
     w.GroupIndex = Index;
@@ -176,7 +198,7 @@ void Containers::DetachContainer(int Index, qint32 X, qint32 Y)
     }
     Group[Index].setVisible(false);
     m_windows.push_back(std::move(owned));
-    if (r.IsRSS) m_ws.feeds().detachedWindowShown(w, Index);
+    if (r.IsRSS && w.feedPart()) m_ws.feeds().detachedWindowShown(*w.feedPart(), Index);
 }
 
 // Where the container lies on the screen now, counting the workspace surface's offset in

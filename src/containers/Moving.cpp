@@ -97,7 +97,7 @@ void Containers::lblName_MouseUp(int Index, int Button, int Shift, double X, dou
     const bool ctrl = ctrlAlone(Shift);
     const bool moved = m_records[Index].Left != double(m_state.LastClickX) ||
                        m_records[Index].Top != double(m_state.LastClickY);
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    workspace::DragOps &dd = m_ws.dragDrop();
     if (moved) {
         if (!ctrl) dd.SnapAlignControl(g, m_records[Index].Left, m_records[Index].Top);
         if (lblName[Index].FontBold()) MoveSelectedGroups(Index, X, Y, true);

@@ -12,13 +12,13 @@
 
 namespace containers {
 
-frmConColors::frmConColors(workspace::Services &ws)
+frmConColors::frmConColors(workspace::Services &ws, Containers &containers)
     : forms::Form(QStringLiteral("frmConColors"), forms::FormStyle{false, true, false, true}),
       Label3(*this, QStringLiteral("Label3")), Label6(*this, QStringLiteral("Label6")),
       picBack(*this, QStringLiteral("picBack")), picFore(*this, QStringLiteral("picFore")),
       OKButton(*this, QStringLiteral("OKButton")), Command1(*this, QStringLiteral("Command1")),
       CmdSwitch(*this, QStringLiteral("CmdSwitch")),
-      CancelButton(*this, QStringLiteral("CancelButton")), m_ws(ws)
+      CancelButton(*this, QStringLiteral("CancelButton")), m_ws(ws), m_containers(containers)
 {
     setCaption(QStringLiteral("Container Colors"));
     const double width = 4620, height = 2310;
@@ -69,7 +69,7 @@ frmConColors::frmConColors(workspace::Services &ws)
 void frmConColors::Form_Load()
 {
     ui::SetOnTop(this, true, false, false);
-    const Containers &c = m_ws.containers();
+    const Containers &c = m_containers;
     const int k = m_ws.state().CurrentContainer;
     if (!c.exists(k)) return;
     picBack.setBackColor(c.records()[k].BackColor);
@@ -118,7 +118,7 @@ void frmConColors::Command1_Click()
 void frmConColors::OKButton_Click()
 {
     setMousePointer(forms::vbHourglass);
-    Containers &c = m_ws.containers();
+    Containers &c = m_containers;
     const int current = m_ws.state().CurrentContainer;
     const auto selected = [&c](int i) { return c.Group[i].Visible() && c.lblName[i].FontBold(); };
     int count = 0;
@@ -146,7 +146,7 @@ void frmConColors::CancelButton_Click()
 
 void frmConColors::ApplyContainerColors(int Index)
 {
-    Containers &c = m_ws.containers();
+    Containers &c = m_containers;
     if (!c.exists(Index)) return;
     const qint32 back = picBack.BackColor();
     const qint32 text = picFore.BackColor();
@@ -180,7 +180,7 @@ void Containers::mnuContainerColors_Click()
 {
     m_window.EnableDisableTimerHide(false);
     {
-        frmConColors dialog(m_ws);
+        frmConColors dialog(m_ws, *this);
         dialog.Load();
         dialog.Show(forms::vbModal, &m_window.form());
         if (dialog.Loaded()) dialog.Unload();

@@ -11,12 +11,14 @@ class Services;
 
 namespace containers {
 
+class Containers;
+
 // "Container Colors": the back and text colour of the container whose menu was opened, applied
 // to it or to every selected container.
 class frmConColors : public forms::Form {
     Q_OBJECT
 public:
-    explicit frmConColors(workspace::Services &ws);
+    frmConColors(workspace::Services &ws, Containers &containers);
 
     forms::Label Label3, Label6;
     forms::PictureBox picBack, picFore; // the two swatches
@@ -36,6 +38,7 @@ private:
     void chooseInto(forms::PictureBox &swatch);
 
     workspace::Services &m_ws;
+    Containers &m_containers;
 };
 
 } // namespace containers

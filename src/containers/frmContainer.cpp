@@ -38,7 +38,7 @@ constexpr int MsgBoxCloseAndDelete = sys::vbYesNo | sys::vbExclamation | sys::vb
 
 } // namespace
 
-frmContainer::frmContainer(workspace::Services &ws)
+frmContainer::frmContainer(workspace::Services &ws, Containers &containers)
     : forms::Form(QStringLiteral("frmContainer"),
                   forms::FormStyle{.borderless = true, .toolWindow = true, .everyDesktop = true}),
       GroupBorder(*this, QStringLiteral("GroupBorder")),
@@ -53,7 +53,7 @@ frmContainer::frmContainer(workspace::Services &ws)
       mnuLink(menus.item(QStringLiteral("mnuLink"))),
       mnuStartSelected(menus.item(QStringLiteral("mnuStartSelected"))),
       mnuStartAllWTag(menus.item(QStringLiteral("mnuStartAllWTag"))), m_ws(ws),
-      m_window(ws.window())
+      m_containers(containers), m_window(ws.window())
 {
     buildControls();
     wireEvents();
@@ -290,7 +290,7 @@ bool frmContainer::eventFilter(QObject *watched, QEvent *event)
 
 void frmContainer::recordUserPosition()
 {
-    if (!m_ws.containers().exists(GroupIndex)) return;
+    if (!m_containers.exists(GroupIndex)) return;
     auto r = m_ws.records().containers.edit(GroupIndex);
     r->DetachedX = static_cast<qint32>(qRound64(Left()));
     r->DetachedY = static_cast<qint32>(qRound64(Top()));
@@ -301,7 +301,7 @@ void frmContainer::recordUserPosition()
 void frmContainer::lblClose_MouseUp(int Button, int, double, double)
 {
     if (Button != forms::vbLeftButton) return;
-    Containers &c = m_ws.containers();
+    Containers &c = m_containers;
     if (c.exists(GroupIndex)) {
         c.Group[GroupIndex].setVisible(true);
         if (c.records()[GroupIndex].FoldedOnDetach) c.chkFold_MouseDown(GroupIndex, 1, 0, 0, 0);
@@ -323,7 +323,7 @@ void frmContainer::mnuCloseAndDelete_Click()
         answer = sys::MsgBox(
             QStringLiteral("Close detached container and delete it from the workspace?"),
             MsgBoxCloseAndDelete, QStringLiteral("Close & Delete"));
-    if (answer == sys::vbYes) m_ws.containers().DeleteContainer(GroupIndex);
+    if (answer == sys::vbYes) m_containers.DeleteContainer(GroupIndex);
     m_ws.changes().changed();
     SetTimerHide(true);
     if (answer == sys::vbYes) Unload();

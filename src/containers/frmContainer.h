@@ -27,6 +27,8 @@ class DetachedRSS;
 
 namespace containers {
 
+class Containers;
+
 // The window of one detached container: a frameless tool window off the taskbar, always on
 // top, with copies of the container's title, colours and note or shortcuts. It docks at the
 // left, right or top screen edge by itself. The container on the workspace stays the one that
@@ -35,7 +37,7 @@ namespace containers {
 class frmContainer : public forms::Form, public ui::DetachedHotkeyTarget {
     Q_OBJECT
 public:
-    explicit frmContainer(workspace::Services &ws);
+    frmContainer(workspace::Services &ws, Containers &containers);
     ~frmContainer() override;
 
     forms::PictureBox GroupBorder;
@@ -111,6 +113,7 @@ private:
     void recordUserPosition();
 
     workspace::Services &m_ws;
+    Containers &m_containers;
     workspace::WorkspaceWindow &m_window;
     QList<shortcuts::LinkInfo> WindowLinks;
     int WindowLinkCount = 0;

@@ -19,9 +19,9 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int Stat
 {
     if (!m_ws.isShortcutLabel(Source) || State == forms::vbLeave) return;
     HideDragMarkers();
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     c.ShrinkBackContainer();
-    if (c.AutoUnfolded != -1) c.AutoFoldContainer(c.AutoUnfolded);
+    if (c.autoUnfolded() != -1) c.AutoFoldContainer(c.autoUnfolded());
     // A shortcut still in a folder-link container leaves the program as its file from here.
     const int k = m_ws.shortcuts().containerOf(Source->Index());
     if (k >= 0 && k < c.records().size() && !c.records()[k].CopyPath.isEmpty())
@@ -30,7 +30,7 @@ void DragDrop::picBack_DragOver(forms::Control *Source, double, double, int Stat
 
 void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!Source) return;
     // A refused drop ends the drag all the same: the grid goes.
     if (!c.exists(Index) || c.records()[Index].IsRSS) {
@@ -70,7 +70,7 @@ void DragDrop::grpBorder_DragDrop(int Index, forms::Control *Source, double X, d
 void DragDrop::picBack_DragDrop(forms::Control *Source, double X, double Y)
 {
     if (!Source) return;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     m_window.setSurfaceAutoRedraw(true);
     putDraggedInto(*Source, m_window.surface());
     const workspace::PointerGesture &gesture = m_ws.gesture();
@@ -96,15 +96,15 @@ bool isElementOf(const forms::ControlArray<T> &array, const forms::Control &cont
 void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 {
     workspace::ShortcutOps &s = m_ws.shortcuts();
-    containers::Containers &c = m_ws.containers();
-    items::Pictures &p = m_ws.pictures();
+    workspace::ContainerOps &c = m_ws.containers();
+    workspace::PictureOps &p = m_ws.pictures();
     if (isElementOf(s.linkLabels(), Source))
         s.placeLink(Source.Index(), x, y);
     else if (isElementOf(c.bodies(), Source))
         c.placeContainer(Source.Index(), x, y);
-    else if (isElementOf(p.picPlaceholder, Source))
+    else if (isElementOf(p.pictureFrames(), Source))
         p.placeFrame(Source.Index(), x, y);
-    else if (isElementOf(p.picTemp, Source))
+    else if (isElementOf(p.pictureFaces(), Source))
         p.placeFace(Source.Index(), x, y);
     else
         Source.Move(x, y);
@@ -113,12 +113,12 @@ void DragDrop::moveDragged(forms::Control &Source, double x, double y)
 void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
 {
     workspace::ShortcutOps &s = m_ws.shortcuts();
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (isElementOf(s.linkLabels(), Source))
         s.moveLinkInto(Source.Index(), holder);
     else if (isElementOf(c.bodies(), Source))
         c.moveContainerInto(Source.Index(), holder);
-    else if (isElementOf(m_ws.pictures().picPlaceholder, Source))
+    else if (isElementOf(m_ws.pictures().pictureFrames(), Source))
         m_ws.pictures().moveFrameInto(Source.Index(), holder);
     else
         Source.setContainer(holder);

@@ -5,6 +5,7 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/Shape.h"
 #include "platform/forms/Timer.h"
+#include "workspace/DragOps.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -35,23 +36,18 @@ class PictureBox;
 
 namespace dragdrop {
 
-// The results of DeleteFileFromDisk besides a failure's error number.
-enum DeleteResult : qint32 { DeleteDone = 0, DeleteRefused = 1, DeleteCancelled = 999 };
-
 // Moving things with the mouse: dragging shortcuts inside their container (trading places,
 // moving the selected ones together) and between containers, their hover look, tidying an
 // item's place after a move, the undo of container moves, the drops that end a control drag
 // on the workspace, drops of files and text from other programs, the file clipboard, dragging
 // folder-link shortcuts out as files, and the file operations on disk.
-// Its peers call the drag and drop handlers of their controls (Link_*, PicIcon_*, grpBorder_*,
-// picBack_*), KeepInsideContainer, DropOnHolderOf, PushUndoMove, UndoContainerMove, the drag
-// markers (placeDragMarkers, fitMoveFrameTo, hideMoveFrame, forgetDraggedLink), PasteCaption and
-// DeleteFileFromDisk.
-class DragDrop {
+// Its peers call what workspace::DragOps offers; the window also the background's handlers
+// (picBack_*), UndoContainerMove and PasteCaption.
+class DragDrop : public workspace::DragOps {
 public:
     // The shortcut carried by a drag now; -1 when none.
     int DraggedLink = -1;
-    void forgetDraggedLink() { DraggedLink = -1; }
+    void forgetDraggedLink() override { DraggedLink = -1; }
     explicit DragDrop(workspace::Services &ws);
     ~DragDrop();
     DragDrop(const DragDrop &) = delete;
@@ -64,48 +60,41 @@ public:
     forms::Shape ShapeMove; // lies in an icon box
     forms::Shape ShapeIconFiller;
     forms::Line LinkLine;
-    // A press on the label of a shortcut in `holder` readies the markers there, the place of its
-    // icon box (if it has one) framed in `colour`.
-    void placeDragMarkers(forms::Holder *holder, const forms::PictureBox *iconBox, qint32 colour);
-    // The travelling frame: hidden, or laid over the icon box laid out last while it shows.
-    void hideMoveFrame();
-    void fitMoveFrameTo(forms::PictureBox &box);
+    void placeDragMarkers(forms::Holder *holder, const forms::PictureBox *iconBox,
+                          qint32 colour) override;
+    void hideMoveFrame() override;
+    void fitMoveFrameTo(forms::PictureBox &box) override;
 
     // --- dragging a shortcut by its label (X, Y in twips of the label)
-    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y);
-    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
-    // The press on an icon box starts a drag of its shortcut to another container at once.
-    void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    void HideDragMarkers();
+    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y) override;
+    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y) override;
+    void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void HideDragMarkers() override;
 
     // --- undo of container moves (Ctrl+Z)
     UndoMoveStack UndoMoves;
-    void PushUndoMove(int Index, float X, float Y);
+    void PushUndoMove(int Index, float X, float Y) override;
     void UndoContainerMove();
 
     // --- snapping and keeping items inside their holder
-    // X is ctl's Left as the caller read it; Y is not used. A container or shortcut is moved
-    // by its owner.
-    void SnapAlignControl(const forms::Control &ctl, double X, double Y);
-    // The caller's own control (a container, a picture's frame) back inside its holder.
-    void KeepInsideContainer(forms::Control &ctl);
+    void SnapAlignControl(const forms::Control &ctl, double X, double Y) override;
+    void KeepInsideContainer(forms::Control &ctl) override;
 
     // --- control drags and drops (X, Y in twips of the target)
-    void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y, int State);
-    void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
+    void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y,
+                            int State) override;
+    void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y) override;
     void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
-    // A drop over a control that is no place of its own (a shortcut under a dragged container)
-    // lands on that control's holder, at the same point.
-    void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y);
+    void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y) override;
 
     // --- drops from other programs (X, Y in twips of the target); Shift: 1 Shift, 2 Ctrl, 4 Alt
     // The hint "Copy to ..." / "Move to ..." beside the pointer over a folder-link container.
     forms::Label lblPath;
     void grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
-                               double X, double Y, int State);
+                               double X, double Y, int State) override;
     void grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
-                               double X, double Y);
+                               double X, double Y) override;
     void picBack_OLEDragOver(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
                              double Y, int State);
     void picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
@@ -118,8 +107,8 @@ public:
     QString PasteCaption();
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
-    void Link_OLECompleteDrag(int Index, int Effect);
-    void PicIcon_OLECompleteDrag(int Index, int Effect);
+    void Link_OLECompleteDrag(int Index, int Effect) override;
+    void PicIcon_OLECompleteDrag(int Index, int Effect) override;
     // A receiver may move the files it was given once the drag is over: the folders of the
     // files offered stay watched, and a change there is looked at this much later, until the
     // files are gone or DraggedOutWatchMs have passed.
@@ -127,10 +116,7 @@ public:
     static constexpr qint64 DraggedOutWatchMs = 10 * 60 * 1000;
 
     // --- file operations
-    // Asks, then moves a file or folder to the trash: DeleteDone when it went or was not
-    // there, DeleteRefused (No), DeleteCancelled (Cancel), or the system's error number when
-    // the trash did not take it (the file stays). Never deletes anything for good.
-    qint32 DeleteFileFromDisk(const QString &path);
+    qint32 DeleteFileFromDisk(const QString &path) override;
 
 private:
     void buildMarkers();

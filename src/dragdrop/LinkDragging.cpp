@@ -1,5 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
+#include "core/containers/ContainerGeometry.h"
 #include "core/dragdrop/LinkDragRules.h"
 #include "platform/system/Services.h"
 #include "workspace/Peers.h"
@@ -153,7 +154,7 @@ int DragDrop::markTradePartner(int Index)
 bool DragDrop::leavesContainer(int Index) const
 {
     const workspace::ShortcutOps &s = m_ws.shortcuts();
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const forms::Label &label = s.linkLabels()[Index];
     const double left = label.Left(), top = label.Top();
     const forms::Holder *holder = label.Container();
@@ -266,7 +267,7 @@ void DragDrop::HideDragMarkers()
 void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
 {
     workspace::ShortcutOps &s = m_ws.shortcuts();
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!s.linkIcons().exists(Index)) return;
     const forms::PictureBox &box = s.linkIcons()[Index];
     if (m_ws.options().value(Option::Lock)) {

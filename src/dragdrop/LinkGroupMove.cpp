@@ -1,5 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
+#include "core/containers/ContainerGeometry.h"
 #include "workspace/Peers.h"
 #include "workspace/ShortcutOps.h"
 

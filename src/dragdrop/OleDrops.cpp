@@ -55,7 +55,7 @@ int DragDrop::addDroppedLink(const QString &path, forms::Holder &Container, doub
 void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effect, int, int Shift,
                                      double X, double Y, int)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(Index) || c.records()[Index].IsRSS) return;
     if (!filesToDecide(Data, Effect)) return;
     // Files dropped here are only linked: the source keeps them.
@@ -79,7 +79,7 @@ void DragDrop::grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effec
 void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effect, int, int Shift,
                                      double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     Effect = forms::vbDropEffectCopy;
     if (!c.exists(Index)) return;
     m_ws.gesture().LastClickOnBackground = false;

@@ -16,7 +16,7 @@ void DragDrop::SnapAlignControl(const forms::Control &ctl, double X, double)
 {
     if (!m_ws.options().value(Option::Align)) return;
     if (m_ws.isContainerBody(&ctl)) {
-        containers::Containers &c = m_ws.containers();
+        workspace::ContainerOps &c = m_ws.containers();
         const double left = snapToGrid(ctl.Left(), c.gridLineLefts()).value_or(ctl.Left());
         const double top = snapToGrid(ctl.Top(), c.gridLineTops()).value_or(ctl.Top());
         if (left != ctl.Left() || top != ctl.Top()) c.placeContainer(ctl.Index(), left, top);
@@ -92,7 +92,7 @@ void DragDrop::KeepInsideContainer(forms::Control &ctl)
     if (!m_ws.isContainerBody(&ctl) || m_state.Loading ||
         !m_ws.options().value(Option::DragToDetach))
         return;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     QPointF origin = c.surfaceOnScreen();
     if (holder != &m_window.surface()) origin += c.surfacePosition(*around);
     const auto place = dragToDetachPlace(

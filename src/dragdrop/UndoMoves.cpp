@@ -15,7 +15,7 @@ void DragDrop::UndoContainerMove()
 {
     const std::optional<UndoMoveEntry> entry = UndoMoves.pop();
     if (!entry) return;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(entry->Index) || !c.bodies()[entry->Index].Visible()) return;
     c.placeContainer(entry->Index, entry->Left, entry->Top);
 }

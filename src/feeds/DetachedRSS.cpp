@@ -7,6 +7,7 @@
 #include "feeds/Feeds.h"
 #include "feeds/Glyphs.h"
 #include "platform/forms/Events.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
@@ -39,14 +40,16 @@ std::vector<forms::MenuRow> refreshMenuRows()
 
 } // namespace
 
-DetachedRSS::DetachedRSS(Feeds &feeds, containers::frmContainer &window)
+DetachedRSS::DetachedRSS(Feeds &feeds, forms::Form &window, forms::PictureBox &border,
+                         int container)
     : LstRSS(window, QStringLiteral("LstRSS"), feeds),
-      lblRSSLastUpdate(window.GroupBorder, QStringLiteral("lblRSSLastUpdate")),
-      lblRSSRefresh(window.GroupBorder, QStringLiteral("lblRSSRefresh")),
-      lblSetUpdateTime(window.GroupBorder, QStringLiteral("lblSetUpdateTime")),
-      menus(refreshMenuRows()), mnuRefreshRSS(menus.item(QStringLiteral("mnuRefreshRSS"))),
+      lblRSSLastUpdate(border, QStringLiteral("lblRSSLastUpdate")),
+      lblRSSRefresh(border, QStringLiteral("lblRSSRefresh")),
+      lblSetUpdateTime(border, QStringLiteral("lblSetUpdateTime")), menus(refreshMenuRows()),
+      mnuRefreshRSS(menus.item(QStringLiteral("mnuRefreshRSS"))),
       mnu30(menus.item(QStringLiteral("mnu30"))), mnu10(menus.item(QStringLiteral("mnu10"))),
-      mnu5(menus.item(QStringLiteral("mnu5"))), m_feeds(feeds), m_window(window)
+      mnu5(menus.item(QStringLiteral("mnu5"))), m_feeds(feeds), m_window(window), m_border(border),
+      m_container(container)
 {
     LstRSS.setVisible(false);
 
@@ -210,7 +213,7 @@ void DetachedRSS::showAutoRefresh(bool on)
     const bool reversed = clock.BackStyle() == forms::vbOpaque;
     if (on && !reversed) {
         clock.setBackColor(clock.ForeColor());
-        clock.setForeColor(m_window.GroupBorder.BackColor());
+        clock.setForeColor(m_border.BackColor());
         clock.setBackStyle(forms::vbOpaque);
     } else if (!on && reversed) {
         clock.setForeColor(clock.BackColor());
@@ -285,19 +288,19 @@ void DetachedRSS::Form_Unload()
 
 // --- setting up a detached feed container's window
 
-void Feeds::DetachFeed(containers::frmContainer &window, int Index)
+std::unique_ptr<DetachedRSS> Feeds::DetachFeed(forms::Form &window, forms::PictureBox &border,
+                                               int Index)
 {
     const int k = feedSlot(Index);
-    auto owned = std::make_unique<DetachedRSS>(*this, window);
+    auto owned = std::make_unique<DetachedRSS>(*this, window, border, Index);
     DetachedRSS &d = *owned;
-    window.setFeedPart(std::move(owned));
-    containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const containers::ContainerInfo &r = c.records()[Index];
 
     UserControl1 &list = d.LstRSS;
     list.setVisible(true);
     list.setFontName(m_state.LinkFontName);
-    list.setFeedBackColor(c.txtNote[0].BackColor());
+    list.setFeedBackColor(c.notes()[0].BackColor());
     if (k >= 0) list.setUCBackBackColor(m_lists[k].UCBackBackColor());
     list.Move(80, 360, r.OldWidth - 160, r.OldHeight - 630);
     if (const rss::clsReader *workspaceReader = reader(r.FeedIndex))
@@ -322,15 +325,15 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
     // F5 reaches the window wherever its focus is.
     window.setKeyPreview(true);
     list.SetFocus();
+    return owned;
 }
 
-void Feeds::detachedWindowShown(containers::frmContainer &window, int Index)
+void Feeds::detachedWindowShown(DetachedRSS &part, int Index)
 {
-    DetachedRSS *d = window.feedPart();
-    const containers::Containers &c = m_ws.containers();
-    if (!d || !c.exists(Index)) return;
+    const workspace::ContainerOps &c = m_ws.containers();
+    if (!c.exists(Index)) return;
     const rss::clsReader *workspaceReader = reader(c.records()[Index].FeedIndex);
-    if (workspaceReader && workspaceReader->Count() > 0) d->RefreshFeed();
+    if (workspaceReader && workspaceReader->Count() > 0) part.RefreshFeed();
 }
 
 } // namespace feeds

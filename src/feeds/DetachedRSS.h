@@ -8,9 +8,10 @@
 
 #include <QString>
 
-namespace containers {
-class frmContainer;
-}
+namespace forms {
+class Form;
+class PictureBox;
+} // namespace forms
 
 namespace feeds {
 
@@ -21,12 +22,15 @@ class Feeds;
 // The window owns it; the automatic refresh is never saved and starts off.
 class DetachedRSS {
 public:
-    DetachedRSS(Feeds &feeds, containers::frmContainer &window);
+    // Its controls lie on window and on border, the window's body; container is the detached
+    // container that the window shows.
+    DetachedRSS(Feeds &feeds, forms::Form &window, forms::PictureBox &border, int container);
     ~DetachedRSS();
     DetachedRSS(const DetachedRSS &) = delete;
     DetachedRSS &operator=(const DetachedRSS &) = delete;
 
-    containers::frmContainer &window() { return m_window; }
+    forms::Form &window() { return m_window; }
+    int container() const { return m_container; }
 
     UserControl1 LstRSS;
     forms::Label lblRSSLastUpdate;
@@ -75,7 +79,9 @@ private:
     void showAutoRefresh(bool on);
 
     Feeds &m_feeds;
-    containers::frmContainer &m_window;
+    forms::Form &m_window;
+    forms::PictureBox &m_border;
+    int m_container;
     bool m_fetching = false;
     // The refresh button's busy glyph stays until the refresh it started has ended.
     bool m_buttonRefresh = false;

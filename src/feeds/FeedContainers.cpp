@@ -26,7 +26,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
         return false;
     }
     try {
-        containers::Containers &c = m_ws.containers();
+        workspace::ContainerOps &c = m_ws.containers();
         workspace::RecordList<FeedInfo> &feedSlots = m_ws.records().feeds;
         const int k = feedSlots.count();
         // The slot is the feed's from here on: a failure further on leaves it unused, so that
@@ -71,7 +71,7 @@ bool Feeds::AddRSS(QString &sURL, int groupContainer)
 void Feeds::ShowRSSRefresh()
 {
     const int F = m_focusedRSSGroup;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(F)) return;
     forms::Holder *inner = &c.innerArea(F);
     if (lblRSSRefresh.Container() == inner) {
@@ -100,7 +100,7 @@ void Feeds::layoutFeedContainer(int Index)
 {
     UserControl1 *list = listOfContainer(Index);
     if (!list) return;
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const double BW = c.innerAreas()[Index].Width(), BH = c.innerAreas()[Index].Height();
     list->Move(list->Left(), list->Top(), BW - 160, BH - 630);
     placeLastUpdate(Index, c.shrinkButtons()[Index].Top() == TitleRowTop);
@@ -202,7 +202,7 @@ bool Feeds::CreateNoteFromHeadline(const UserControl1 &list, int Index)
         m_window.EnableDisableTimerHide(true);
         return false;
     }
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     c.mnuNew_Click();
     c.setNoteFromText(m_ws.records().ContainerCount - 1,
                       description + QStringLiteral("\r\n\r\nLink: ") + h.ArticleLink(),
@@ -223,7 +223,7 @@ void Feeds::ApplyDisplayProperties(bool recolourContainers)
     }
     // On Yes a feed container with a face has it renewed from its site, the badge drawn on the
     // new colour, and its age label takes the container's text colour.
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     for (int i = 0; recolourContainers && i < c.records().size(); ++i) {
         const containers::ContainerInfo &info = c.records()[i];
         if (!c.exists(i) || !info.IsRSS || info.Icon.isEmpty()) continue;

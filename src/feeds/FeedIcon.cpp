@@ -56,7 +56,7 @@ void Feeds::AddRSSShrinkIcon(QString &sPath, int Index)
 
 void Feeds::siteIconArrived(int Index, const rss::FeedResponse &response)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(Index)) return;
     bool downloaded = false;
     const QString shared = QDir(m_state.DataPath).filePath(Favicon);

@@ -136,7 +136,7 @@ const rss::clsReader *Feeds::readerFor(const UserControl1 &list) const
 
 bool Feeds::isFeedContainer(int Index) const
 {
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     return c.exists(Index) && c.records()[Index].IsRSS;
 }
 
@@ -162,7 +162,7 @@ int Feeds::containerOfList(int k) const
 
 qint32 Feeds::noteTextColor() const
 {
-    return m_ws.containers().txtNote[0].ForeColor();
+    return m_ws.containers().notes()[0].ForeColor();
 }
 
 void Feeds::openArticle(const QString &link)

@@ -40,8 +40,8 @@ namespace storage {
 struct SettingsData;
 }
 
-namespace containers {
-class frmContainer;
+namespace forms {
+class Form;
 }
 
 namespace feeds {
@@ -55,6 +55,7 @@ void startAgeText(forms::Label &label);
 void styleRefreshLabel(forms::Label &label);
 
 class frmRSSView;
+class DetachedRSS;
 
 // The rows of the workspace window's menus the feeds fill and pop, handed to them by the
 // workspace: the RSS menu the frame's RSS button pops, and its recent search terms.
@@ -185,11 +186,13 @@ public:
 
     // --- detached feed containers: each window has a reader and a list of its own
     // Sets up the window of feed container Index, before it is shown: its list with the
-    // placeholder line, its reader for the container's feed, its buttons and age label.
-    void DetachFeed(containers::frmContainer &window, int Index);
-    // Once the window is shown: it fetches its headlines when the workspace's reader of the
-    // feed holds some.
-    void detachedWindowShown(containers::frmContainer &window, int Index);
+    // placeholder line, its reader for the container's feed, its buttons and age label, on the
+    // window and its body border. The window keeps the feed part it is given.
+    std::unique_ptr<DetachedRSS> DetachFeed(forms::Form &window, forms::PictureBox &border,
+                                            int Index);
+    // Once the window is shown: its feed part fetches its headlines when the workspace's reader
+    // of the feed holds some.
+    void detachedWindowShown(DetachedRSS &part, int Index);
 
     // --- wheel and keys across feeds
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);

@@ -40,7 +40,7 @@ void Feeds::buildPreview()
 
 void Feeds::ShowHeadlinePreview(const UserControl1 &list, int Index, double Xpos)
 {
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const int g = list.GroupIndex();
     const rss::clsReader *r = readerFor(list);
     if (!c.exists(g) || !r || Index < 0 || Index >= list.lineCount() || Index >= r->Count()) return;
@@ -51,7 +51,7 @@ void Feeds::ShowHeadlinePreview(const UserControl1 &list, int Index, double Xpos
     if (description.trimmed().isEmpty()) description = QStringLiteral("...");
     txtDescription.setText(asShown(description));
 
-    const forms::PictureBox &body = c.Group[g];
+    const forms::PictureBox &body = c.bodies()[g];
     const forms::PictureBox &surface = m_window.surfaceBox();
     const double x = roundHalfEven(body.Left() + Xpos);
     const double y = roundHalfEven(list.line(Index).top + body.Top() + 870 - list.VScrollVal());

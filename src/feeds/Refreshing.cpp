@@ -107,7 +107,7 @@ void Feeds::finishDownload(int k)
 
 void Feeds::refreshEnded(int k, int selected)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (c.exists(selected)) c.UnselectGroup(selected);
     if (m_buttonRefresh == k) {
         m_buttonRefresh = -1;
@@ -136,7 +136,7 @@ void Feeds::RefreshRSS(int Index, int ConIndex)
     if (m_ages[Index].Caption() == Loading || downloading(Index)) return;
     m_ages[Index].setCaption(Loading);
     m_readers[size_t(Index)]->Clear();
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     const int holder = containerOfList(Index);
     if (c.exists(holder)) c.SelectGroup(holder);
     startDownload(Index, ConIndex, false);
@@ -148,7 +148,7 @@ void Feeds::FillRSSHeadlines(int groupIndex)
     if (r < 0 || !RSSReaders(r)) return;
     rss::clsReader &reader = *m_readers[size_t(r)];
     UserControl1 &list = m_lists[r];
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     const QString now = lastUpdateText(sys::services().clock->now());
     reader.setLastUpdate(now);
     m_ages[r].setCaption(now);

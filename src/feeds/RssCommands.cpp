@@ -36,9 +36,9 @@ void Feeds::wireCommands()
 // The container whose inner area holds the button.
 int Feeds::containerOfRefreshButton() const
 {
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     for (int i = 0; i < m_ws.records().ContainerCount; ++i)
-        if (c.exists(i) && lblRSSRefresh.Container() == &c.grpBorder[i]) return i;
+        if (c.exists(i) && lblRSSRefresh.Container() == &c.innerAreas()[i]) return i;
     return -1;
 }
 
@@ -59,7 +59,7 @@ void Feeds::lblRSSRefresh_MouseUp(int Button, int, double, double)
 void Feeds::refreshFocusedFeed()
 {
     const int F = m_focusedRSSGroup;
-    if (feedSlot(F) < 0 || !m_ws.containers().Group[F].Visible()) return;
+    if (feedSlot(F) < 0 || !m_ws.containers().bodies()[F].Visible()) return;
     ShowRSSRefresh();
     lblRSSRefresh_MouseUp(forms::vbLeftButton, 0, 1, 1);
 }
@@ -88,7 +88,7 @@ void Feeds::lblRSSLastUpdate_MouseMove(int k, int, int, double, double)
 void Feeds::mnuRSSRefreshAll_Click()
 {
     if (m_chain.active) return;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     m_window.EnableDisableTimerHide(false);
     std::vector<int> feeds;
     for (int i = 0; i < m_ws.records().ContainerCount; ++i)
@@ -105,11 +105,11 @@ void Feeds::mnuRSSRefreshAll_Click()
 void Feeds::mnuRSSRefreshSelected_Click()
 {
     if (m_chain.active) return;
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     c.SelectGroup(m_state.CurrentContainer);
     std::vector<int> selected;
     for (int i = 0; i < m_ws.records().ContainerCount; ++i)
-        if (feedSlot(i) >= 0 && c.Group[i].Visible() && c.lblName[i].FontBold())
+        if (feedSlot(i) >= 0 && c.bodies()[i].Visible() && c.titles()[i].FontBold())
             selected.push_back(i);
     if (selected.empty()) return;
     c.UnselectAllGroups();
@@ -126,11 +126,11 @@ bool Feeds::refreshChainRunning() const
 // The next feed of the chain; it goes on when that feed's download has ended.
 void Feeds::refreshChainStep()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     while (m_chain.next < int(m_chain.containers.size())) {
         const int i = m_chain.containers[size_t(m_chain.next++)];
         const int k = feedSlot(i);
-        if (k < 0 || (m_chain.all && !c.Group[i].Visible())) continue;
+        if (k < 0 || (m_chain.all && !c.bodies()[i].Visible())) continue;
         m_focusedRSSGroup = i;
         if (m_chain.all) ShowRSSRefresh();
         ++m_chain.done;

@@ -131,7 +131,7 @@ void UserControl1::OpenFeed(int Index, bool Website)
     if (m_groupIndex != -1)
         main.PreLaunch();
     else if (m_window)
-        m_window->window().PreLaunch();
+        m_feeds.workspace().containers().PreLaunchDetached(m_window->container());
     m_feeds.openArticle(address);
 }
 
@@ -186,7 +186,7 @@ void UserControl1::mnuCreateNote_Click()
 void UserControl1::mnuCreateNoteDetach_Click()
 {
     if (!m_feeds.CreateNoteFromHeadline(*this, iUnderlinedLabel)) return;
-    containers::Containers &c = m_feeds.workspace().containers();
+    workspace::ContainerOps &c = m_feeds.workspace().containers();
     c.DetachSelectedContainer(m_feeds.workspace().records().ContainerCount - 1);
 }
 
@@ -213,7 +213,7 @@ void UserControl1::FocusRSSList()
 
 void UserControl1::rightPressOnCanvas()
 {
-    containers::Containers &c = m_feeds.workspace().containers();
+    workspace::ContainerOps &c = m_feeds.workspace().containers();
     c.holdOffAutoExpand();
     c.ShrinkBackContainer();
     c.AutoFoldContainer(m_groupIndex);
@@ -227,8 +227,8 @@ void UserControl1::PicFeed_MouseDown(int Button, int, double, double)
         return;
     }
     if (m_groupIndex != -1 || !m_window) return;
-    containers::frmContainer &w = m_window->window();
-    if (m_feeds.workspace().window().IsWindowDocked(w)) w.Undock();
+    if (m_feeds.workspace().window().IsWindowDocked(m_window->window()))
+        m_feeds.workspace().containers().UndockDetached(m_window->container());
 }
 
 void UserControl1::PicFeed_DblClick()

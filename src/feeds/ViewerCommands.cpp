@@ -40,7 +40,7 @@ void Feeds::ShowRSSViewer()
     if (!shown) {
         m_viewer = std::make_unique<frmRSSView>(*this);
         m_viewer->Load();
-        const containers::Containers &c = m_ws.containers();
+        const workspace::ContainerOps &c = m_ws.containers();
         for (int i = 0; i < listCount(); ++i) {
             const int holder = containerOfList(i);
             m_viewer->cboFeeds.AddItem(c.exists(holder) ? c.records()[holder].Name : QString());

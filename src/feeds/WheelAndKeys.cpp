@@ -29,10 +29,10 @@ void Feeds::MouseHWheel(int, int Rotation, int, int)
 void Feeds::MousetoRSSFeed()
 {
     if (!m_window.MouseOnWindow()) return;
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const int F = m_focusedRSSGroup;
     if (!c.exists(F)) return;
-    const forms::PictureBox &g = c.Group[F];
+    const forms::PictureBox &g = c.bodies()[F];
     const int x = roundHalfEven((m_window.form().Left() + g.Left() + g.Width() - 500) /
                                 forms::Screen::TwipsPerPixelX());
     const int y =
@@ -42,7 +42,7 @@ void Feeds::MousetoRSSFeed()
 
 int Feeds::GetRSSContainerIndex(int FeedIndex) const
 {
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     for (int i = 0; i < m_ws.records().ContainerCount; ++i)
         if (c.exists(i) && c.records()[i].IsRSS && c.records()[i].FeedIndex == FeedIndex) return i;
     return 0;
@@ -50,10 +50,10 @@ int Feeds::GetRSSContainerIndex(int FeedIndex) const
 
 void Feeds::JumpToNextRSSFeed()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     for (int i = std::max(0, m_rssJumpIndex); i < listCount(); ++i) {
         const int g = GetRSSContainerIndex(i);
-        if (!c.exists(g) || !c.Group[g].Visible()) continue;
+        if (!c.exists(g) || !c.bodies()[g].Visible()) continue;
         m_focusedRSSGroup = g;
         c.RevealContainer(g);
         return;
@@ -76,7 +76,7 @@ bool Feeds::moveKeySelection(bool Down)
 {
     const int F = m_focusedRSSGroup;
     UserControl1 *list = listOfContainer(F);
-    if (!list || !m_ws.containers().Group[F].Visible()) return false;
+    if (!list || !m_ws.containers().bodies()[F].Visible()) return false;
     const rss::clsReader *r = reader(feedSlot(F));
     if (!r || r->Count() < 1) return false;
     if (Down)

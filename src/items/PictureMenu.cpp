@@ -117,7 +117,7 @@ void Pictures::picTemp_DblClick(int Index)
 {
     if (!exists(Index)) return;
     if (m_pictureList[Index].IsReminder)
-        m_ws.reminders().mnuReminderEdit_Click();
+        remindersOf(m_ws).mnuReminderEdit_Click();
     else
         imgPicture_DblClick(Index);
 }

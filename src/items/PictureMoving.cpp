@@ -1,5 +1,6 @@
 #include "items/Pictures.h"
 
+#include "core/containers/ContainerGeometry.h"
 #include "workspace/Peers.h"
 
 namespace items {
@@ -47,7 +48,7 @@ bool Pictures::leavesHolder(int Index) const
     const double left = r.Left, top = r.Top;
     if (r.Container < 0) {
         // Each container is compared with its own Left and Top, as the surface's are.
-        const containers::Containers &c = m_ws.containers();
+        const workspace::ContainerOps &c = m_ws.containers();
         for (int k = 0; k <= c.bodies().UBound(); ++k) {
             if (!c.bodies().exists(k)) continue;
             const forms::PictureBox &g = c.bodies()[k];
@@ -138,7 +139,7 @@ void Pictures::picTemp_MouseUp(int Index, int Button, int Shift, double X, doubl
 void Pictures::MoveSelectedPictures(int Index, double X, double Y, bool Reminders, bool Final)
 {
     const workspace::PointerGesture &gesture = m_ws.gesture();
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    workspace::DragOps &dd = m_ws.dragDrop();
     // Every other unlocked picture (or every other reminder) takes part, wherever it lies:
     // pictures have no selection.
     for (int i = 0; i <= m_picTemp.UBound(); ++i) {

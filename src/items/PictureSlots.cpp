@@ -27,6 +27,11 @@ constexpr double TemplateSide = 2775;
 
 } // namespace
 
+Pictures &picturesOf(workspace::Services &ws)
+{
+    return static_cast<Pictures &>(ws.pictures());
+}
+
 Pictures::Pictures(workspace::Services &ws, const PictureMenus &menus)
     : m_picPlaceholder(ws.window().surface(), QStringLiteral("picPlaceholder")),
       m_imgPicture(m_picPlaceholder[0], QStringLiteral("imgPicture")),
@@ -332,7 +337,7 @@ void Pictures::RemovePicture(int Index, bool Reminder)
     m_picTemp[Index].setPicture(QPixmap());
     m_imgPicture[Index].setPicture(QPixmap());
     m_pictureList.edit(Index)->Hidden = true;
-    if (Reminder) m_ws.reminders().UpdateReminderFlag();
+    if (Reminder) remindersOf(m_ws).UpdateReminderFlag();
     // A removed reminder never comes due again.
     m_pictureList.edit(Index)->ReminderTime.clear();
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "workspace/PictureOps.h"
 
 #include <QHash>
 #include <QList>
@@ -46,10 +47,9 @@ struct PictureMenus {
 // of the data files. Slots are never reused: a deleted picture keeps its hidden slot.
 // Each slot's record holds where it lies, its size and whether it is locked; every change is
 // made to the record, and the controls follow it (showRecord), so that nothing reads them back.
-// Its peers call AddPicture, PlaceNewPicture, loadPicture, collectPictures, placeFrame,
-// placeFace, moveFrameInto, holdsPicture, ClearReminderTimes, takeNotices and
+// Its peers call what workspace::PictureOps offers; the workspace's loading also takeNotices and
 // forgetLoadDecodes.
-class Pictures {
+class Pictures : public workspace::PictureOps {
 public:
     Pictures(workspace::Services &ws, const PictureMenus &menus);
     ~Pictures();
@@ -60,11 +60,17 @@ public:
     const forms::ControlArray<forms::PictureBox> &picPlaceholder = m_picPlaceholder;
     const forms::ControlArray<forms::Image> &imgPicture = m_imgPicture;
     const forms::ControlArray<forms::PictureBox> &picTemp = m_picTemp;
+    const forms::ControlArray<forms::PictureBox> &pictureFrames() const override
+    {
+        return m_picPlaceholder;
+    }
+    const forms::ControlArray<forms::PictureBox> &pictureFaces() const override
+    {
+        return m_picTemp;
+    }
 
     // --- slots
-    // A new slot from an image file; false, creating nothing, when no file lies at the
-    // trimmed path. The new slot is PictureCount - 1.
-    bool AddPicture(QString sPath, bool Reminder);
+    bool AddPicture(QString sPath, bool Reminder) override;
     // A new slot for a record of the data files, also when its image cannot be read now (a
     // drive not mounted, a file moved away): it shows an empty frame, keeps the record as it
     // was read, and shows the image at a start that finds the file.
@@ -73,20 +79,16 @@ public:
     QStringList takeNotices();
     // The workspace has loaded: the pictures decoded for it are no longer kept for reuse.
     void forgetLoadDecodes();
-    // The newest slot's frame at (X, Y) of its holder with its starting size.
-    void PlaceNewPicture(double X, double Y);
+    void PlaceNewPicture(double X, double Y) override;
     // Slot Index becomes dead: hidden, its pictures released, its reminder time emptied.
     void RemovePicture(int Index, bool Reminder);
     void mnuAddPicture_Click();
-    // Every frame, of pictures and reminders, deleted ones too, takes the picture border colour.
-    void ApplyDisplayProperties();
+    void ApplyDisplayProperties() override;
 
     // --- moving and resizing (X, Y twips of the control that has the mouse)
-    // A dropped frame: put into holder (its painted copy with it), or moved in its holder.
-    void moveFrameInto(int Index, forms::Holder &holder);
-    void placeFrame(int Index, double X, double Y);
-    // The painted copy (a reminder's face) with its top-left corner at (X, Y); the frame with it.
-    void placeFace(int Index, double X, double Y);
+    void moveFrameInto(int Index, forms::Holder &holder) override;
+    void placeFrame(int Index, double X, double Y) override;
+    void placeFace(int Index, double X, double Y) override;
 
     // --- lock: CurrentPicture is locked when mnuPicLock is clear, unlocked when it is set.
     // With facePrintedNext, locking leaves the face's drawing open for PrintReminderFace, which
@@ -106,17 +108,14 @@ public:
                            const QString &Time);
     // Prints the two lines of a reminder's face, each centred.
     void PrintReminderFace(int Index, const QString &AlarmTime, const QString &AlarmDate);
-    // No reminder can fire any more: every reminder time is emptied.
-    void ClearReminderTimes();
+    void ClearReminderTimes() override;
     // A live reminder: its face shows and its record says so.
     bool isShownReminder(int Index) const;
 
     // --- the records of the data files
-    // The [Picture] records of the pictures lying in holder, in slot order.
-    QList<storage::PictureRecord> collectPictures(const forms::Holder &holder) const;
-    void loadPicture(const storage::PictureRecord &r, forms::Holder &holder);
-    // Whether a picture (not a reminder) lies in container Index's inner area.
-    bool holdsPicture(int ContainerIndex) const;
+    QList<storage::PictureRecord> collectPictures(const forms::Holder &holder) const override;
+    void loadPicture(const storage::PictureRecord &r, forms::Holder &holder) override;
+    bool holdsPicture(int ContainerIndex) const override;
 
 private:
     void buildTemplate();
@@ -194,5 +193,8 @@ private: // used only inside the subsystem
     void picPlaceholder_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void picPlaceholder_MouseUp(int Index, int Button, int Shift, double X, double Y);
 };
+
+// The workspace's pictures are this class: the files of items reach them whole.
+Pictures &picturesOf(workspace::Services &ws);
 
 } // namespace items

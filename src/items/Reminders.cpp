@@ -22,6 +22,11 @@ using workspace::Option;
 
 namespace items {
 
+Reminders &remindersOf(workspace::Services &ws)
+{
+    return static_cast<Reminders &>(ws.reminders());
+}
+
 Reminders::Reminders(workspace::Services &ws) : m_ws(ws), m_window(ws.window()), m_state(ws.state())
 {
 }
@@ -58,7 +63,7 @@ void Reminders::makeReminder(double X, double Y, QString Reminder, const QString
 {
     // An empty time never comes due: no reminder.
     if (TimeStr.isEmpty()) return;
-    Pictures &pictures = m_ws.pictures();
+    Pictures &pictures = picturesOf(m_ws);
     if (stored)
         pictures.AddStoredPicture(filename, true);
     else if (!pictures.AddPicture(filename, true))
@@ -72,7 +77,7 @@ void Reminders::makeReminder(double X, double Y, QString Reminder, const QString
 void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &AlarmDate, double X,
                             double Y)
 {
-    Pictures &pictures = m_ws.pictures();
+    Pictures &pictures = picturesOf(m_ws);
     // Clear, so that the lock below locks: the face takes the frame's place, painted.
     m_ws.options().set(Option::PicLock, false);
     m_state.CurrentPicture = m_ws.records().PictureCount - 1;
@@ -85,7 +90,7 @@ void Reminders::SetReminder(int Index, const QString &AlarmTime, const QString &
 
 void Reminders::UpdateReminderFlag()
 {
-    const Pictures &pictures = m_ws.pictures();
+    const Pictures &pictures = picturesOf(m_ws);
     bool any = false;
     for (int i = 0; i <= pictures.picTemp.UBound() && !any; ++i)
         any = pictures.isShownReminder(i);
@@ -111,7 +116,7 @@ void Reminders::mnuRemindersDelete_Click()
     m_window.EnableDisableTimerHide(false);
     if (sys::MsgBox(QStringLiteral("Are you sure you want to clear all reminders?"),
                     sys::vbYesNo | sys::vbExclamation | sys::vbSystemModal) == sys::vbYes) {
-        Pictures &pictures = m_ws.pictures();
+        Pictures &pictures = picturesOf(m_ws);
         for (int i = 0; i <= pictures.picTemp.UBound(); ++i)
             if (pictures.isShownReminder(i)) pictures.RemovePicture(i, false);
         m_state.ReminderPending = false;
@@ -123,7 +128,7 @@ void Reminders::mnuRemindersDelete_Click()
 void Reminders::CheckReminders()
 {
     forgetClosedAlerts();
-    const Pictures &pictures = m_ws.pictures();
+    const Pictures &pictures = picturesOf(m_ws);
     const QDateTime now = sys::services().clock->now();
     for (int i = 0; i <= pictures.picTemp.UBound() && i < m_ws.records().pictures.count(); ++i) {
         const PictureInfo &r = m_ws.records().pictures[i];
@@ -156,7 +161,7 @@ void Reminders::fire(int Index)
     m_window.setTimerEnabled(workspace::WindowTimer::FadeInReminder, true);
     ui::SetOnTop(&alert, true, false, false);
     m_alerts.push_back(std::move(owned));
-    m_ws.pictures().RemovePicture(Index, true);
+    picturesOf(m_ws).RemovePicture(Index, true);
 }
 
 // At the bottom right of the screen the user is at: the one that holds the pointer.
@@ -241,7 +246,7 @@ void Reminders::EditDroppedText(const QString &text)
 void Reminders::mnuReminderEdit_Click()
 {
     const int i = m_state.CurrentPicture;
-    Pictures &pictures = m_ws.pictures();
+    Pictures &pictures = picturesOf(m_ws);
     if (i < 0 || i >= m_ws.records().pictures.count() || !pictures.picTemp.exists(i)) return;
     m_window.EnableDisableTimerHide(false);
     m_state.LastClickX = float(m_ws.records().pictures[i].Left);
@@ -277,7 +282,7 @@ void Reminders::mnuReminderEdit_Click()
 QList<storage::ReminderRecord> Reminders::collectReminders() const
 {
     QList<storage::ReminderRecord> records;
-    const Pictures &pictures = m_ws.pictures();
+    const Pictures &pictures = picturesOf(m_ws);
     for (int i = 0; i <= pictures.picTemp.UBound() && i < m_ws.records().pictures.count(); ++i) {
         const PictureInfo &r = m_ws.records().pictures[i];
         // Only those lying on the workspace: a reminder in a container is written nowhere.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/ScreenRules.h"
+#include "workspace/ReminderOps.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,9 +36,9 @@ class frmReminder;
 // it. Making them (the only way is AddReminder), the due check of the auto-hide tick with its
 // alert windows, the editor, "Clear reminders", and their [Reminder] records. Every date and
 // time comes from the clock service.
-// Its peers call loadReminder, collectReminders, CheckReminders, FadeInReminder_Timer and
-// EditDroppedText.
-class Reminders {
+// Its peers call what workspace::ReminderOps offers; the workspace also loadReminder,
+// collectReminders, CheckReminders and FadeInReminder_Timer.
+class Reminders : public workspace::ReminderOps {
 public:
     explicit Reminders(workspace::Services &ws);
     ~Reminders();
@@ -62,8 +63,7 @@ public:
     // --- the editor
     void mnuAddReminder_Click();
     void mnuReminderEdit_Click();
-    // The editor holding dropped text; its new reminder goes to the last press position.
-    void EditDroppedText(const QString &text);
+    void EditDroppedText(const QString &text) override;
     // Runs an editor modally, owned by owner (the workspace when null); it is unloaded after.
     void runEditor(frmReminder &editor, forms::Form *owner = nullptr);
 
@@ -104,5 +104,8 @@ private: // used only inside the subsystem
     // The alert windows open now, oldest first.
     std::vector<frmShowReminder *> openAlerts() const;
 };
+
+// The workspace's reminders are this class: the files of items reach them whole.
+Reminders &remindersOf(workspace::Services &ws);
 
 } // namespace items

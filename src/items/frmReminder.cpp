@@ -236,8 +236,8 @@ void frmReminder::OKButton_Click()
         return;
     }
     const workspace::AppState &state = m_ws.state();
-    m_ws.reminders().AddReminder(state.LastClickX, state.LastClickY, txtReminder.Text().trimmed(),
-                                 time, date, Reminders::alarmImagePath(chosenOption()));
+    remindersOf(m_ws).AddReminder(state.LastClickX, state.LastClickY, txtReminder.Text().trimmed(),
+                                  time, date, Reminders::alarmImagePath(chosenOption()));
     Unload();
 }
 

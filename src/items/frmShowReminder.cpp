@@ -59,14 +59,14 @@ void frmShowReminder::cmdOK_Click()
 void frmShowReminder::cmdSnooze_Click()
 {
     const int i = slot();
-    const Pictures &pictures = m_ws.pictures();
+    const Pictures &pictures = picturesOf(m_ws);
     if (i >= 0 && i < m_ws.records().pictures.count() && pictures.picTemp.exists(i)) {
         // Only the minute is kept: the alarm comes four to five minutes from now.
         const QDateTime t = sys::services().clock->now().addSecs(5 * 60);
         // The snoozed reminder lands where the face was; a copy, as adding one grows the list.
         const PictureInfo r = m_ws.records().pictures[i];
-        m_ws.reminders().AddReminder(r.Left, r.Top, txtReminder.Text().trimmed(), timeText(t),
-                                     snoozeDateText(t), r.PicPath);
+        remindersOf(m_ws).AddReminder(r.Left, r.Top, txtReminder.Text().trimmed(), timeText(t),
+                                      snoozeDateText(t), r.PicPath);
     }
     Unload();
 }
@@ -75,7 +75,7 @@ void frmShowReminder::cmdEdit_Click()
 {
     Hide();
     const int i = slot();
-    const Pictures &pictures = m_ws.pictures();
+    const Pictures &pictures = picturesOf(m_ws);
     if (pictures.picTemp.exists(i) && i < m_ws.records().pictures.count()) {
         // The new reminder lands where the old face was.
         m_ws.state().LastClickX = float(m_ws.records().pictures[i].Left);
@@ -91,7 +91,7 @@ void frmShowReminder::cmdEdit_Click()
                                                               : 3;
         editor.OptAlarmGif[option].setValue(true);
         editor.txtReminder.setText(txtReminder.Text());
-        m_ws.reminders().runEditor(editor, this);
+        remindersOf(m_ws).runEditor(editor, this);
     }
     Unload();
 }

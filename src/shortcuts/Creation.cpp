@@ -346,7 +346,7 @@ void Shortcuts::mnuAddFileLink_Click()
 // click is then in.
 forms::Holder &Shortcuts::lastClickHolder()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     const int k = m_state.LastClickContainer;
     const bool inContainer = c.exists(k) && c.bodies()[k].Visible() && !c.records()[k].IsRSS;
     return inContainer ? c.innerArea(k) : m_window.surface();

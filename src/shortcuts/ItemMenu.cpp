@@ -43,7 +43,7 @@ void Shortcuts::SetLinkMenuItems(bool ForShortcut)
         item->Visible = !ForShortcut;
     w.mnuRSSRefreshSelected.Enabled = !ForShortcut;
     if (!ForShortcut) {
-        const containers::Containers &c = m_ws.containers();
+        const workspace::ContainerOps &c = m_ws.containers();
         const int current = m_state.CurrentContainer;
         const bool rss = c.exists(current) && c.records()[current].IsRSS;
         for (forms::MenuItem *item : {&w.mnuSepRSS, &w.mnuRSSResetIcon, &w.mnuRSSCopyURL,
@@ -62,7 +62,7 @@ void Shortcuts::SetLinkMenuItems(bool ForShortcut)
 bool Shortcuts::deleteSelectedLink(int Index)
 {
     if (!exists(Index)) return true;
-    const containers::Containers &c = m_ws.containers();
+    const workspace::ContainerOps &c = m_ws.containers();
     const int g = containerOf(Index);
     if (c.exists(g) && !c.records()[g].IsRSS && !c.records()[g].CopyPath.isEmpty()) {
         QString target = m_links[Index].LinkPath;
@@ -70,8 +70,8 @@ bool Shortcuts::deleteSelectedLink(int Index)
         if (const std::optional<QString> place =
                 placeInsideFolder(target, c.records()[g].CopyPath)) {
             const qint32 result = m_ws.dragDrop().DeleteFileFromDisk(*place);
-            if (result == dragdrop::DeleteCancelled) return false;
-            if (result != dragdrop::DeleteDone) return true; // refused or failed: kept
+            if (result == workspace::DragOps::DeleteCancelled) return false;
+            if (result != workspace::DragOps::DeleteDone) return true; // refused or failed: kept
         }
     }
     ClearLink(Index);

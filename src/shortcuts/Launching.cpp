@@ -73,19 +73,18 @@ void Shortcuts::LinkClick(int Index, const forms::Form &TheForm)
     // The next move over the label ends the hourglass.
     if (onWorkspace) Link[Index].setMousePointer(forms::vbHourglass);
     // A detached window is got out of the way and changed through the containers, its owner.
-    const auto *window = dynamic_cast<const containers::frmContainer *>(&TheForm);
-    containers::frmContainer *detached =
-        window ? m_ws.containers().detachedWindow(window->GroupIndex) : nullptr;
+    workspace::ContainerOps &containers = m_ws.containers();
+    const int detached = containers.detachedContainerOf(TheForm);
     if (onWorkspace)
         m_window.PreLaunch();
-    else if (detached)
-        detached->PreLaunch();
+    else
+        containers.PreLaunchDetached(detached);
 
     const int result = launch(R);
     if (onWorkspace)
         SetSelection(Link[Index], false);
-    else if (detached && detached->Link.exists(Index))
-        SetSelection(detached->Link[Index], false);
+    else if (forms::Label *label = containers.detachedLink(detached, Index))
+        SetSelection(*label, false);
     if (result >= 0 && result <= 32)
         sys::MsgBox(launchErrorText(result), sys::vbOKOnly | sys::vbCritical | sys::vbSystemModal,
                     QStringLiteral("Error with shortcut"));

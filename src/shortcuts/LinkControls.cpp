@@ -59,7 +59,7 @@ QString Shortcuts::captionOf(int j) const
 
 forms::Holder &Shortcuts::holderAt(int index) const
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (index >= 0 && c.innerAreas().exists(index)) return c.innerArea(index);
     return m_window.surface();
 }

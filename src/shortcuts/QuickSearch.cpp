@@ -1,5 +1,6 @@
 #include "shortcuts/Shortcuts.h"
 
+#include "core/containers/ContainerGeometry.h"
 #include "core/shortcuts/RelativePaths.h"
 #include "core/ui/SystemInfo.h"
 #include "platform/forms/Events.h"
@@ -156,7 +157,7 @@ void Shortcuts::JumpToItem(QString Term)
 
         if (found < 0) {
             // ...else a feed container of exactly that title is revealed...
-            containers::Containers &c = m_ws.containers();
+            workspace::ContainerOps &c = m_ws.containers();
             for (int g = 0; g < m_ws.records().ContainerCount && g < c.records().size(); ++g) {
                 if (!c.exists(g) || !c.records()[g].IsRSS ||
                     c.titles()[g].Caption().compare(Term, Qt::CaseInsensitive) != 0)
@@ -256,8 +257,8 @@ void Shortcuts::cboSearch_Change()
 // so the selection follows the typing.
 void Shortcuts::cboSearch_KeyUp(int, int)
 {
-    containers::Containers &c = m_ws.containers();
-    if (c.AutoUnfolded != -1) c.chkFold_MouseDown(c.AutoUnfolded, 1, 0, 1.0, 1.0);
+    workspace::ContainerOps &c = m_ws.containers();
+    if (c.autoUnfolded() != -1) c.chkFold_MouseDown(c.autoUnfolded(), 1, 0, 1.0, 1.0);
     c.ShrinkBackContainer();
     JumpToItem(cboSearch.Text());
 }

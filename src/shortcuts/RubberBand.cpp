@@ -23,7 +23,7 @@ int Shortcuts::bandContainer() const
 
 void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(Index)) return;
     if (c.records()[Index].IsRSS) {
         m_window.ArmShowTimer(Button);
@@ -60,7 +60,7 @@ void Shortcuts::grpBorder_MouseMove(int Index, int Button, int Shift, double X, 
 
 void Shortcuts::grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y)
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     const int s = Shift & 7;
     if (Shift != CtrlAlone && s != ShiftAlone) {
         UnselectAllLinks(true);

@@ -148,7 +148,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     const int container = containerOf(Index);
     if (container >= 0) m_state.CurrentContainer = container;
 
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    workspace::DragOps &dd = m_ws.dragDrop();
     // A press starts afresh: whatever was dragged before has ended.
     dd.forgetDraggedLink();
     if (Button != 1) {
@@ -197,7 +197,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
 // loaded label there is taken, hidden ones too.
 void Shortcuts::mnuSelectAll_Click()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (m_ws.gesture().LastClickOnBackground) {
         for (int i = 0; i <= Link.UBound(); ++i)
             if (Link.exists(i) && Link[i].Container() == &m_window.surface())
@@ -223,7 +223,7 @@ void Shortcuts::mnuSelectAll_Click()
 
 void Shortcuts::mnuConSelectAll_Click()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     const int k = m_state.CurrentContainer;
     if (c.notes().exists(k) && c.notes()[k].Visible()) return;
     mnuSelectAll_Click();
@@ -239,7 +239,7 @@ void Shortcuts::mnuUnselectAll_Click()
 
 void Shortcuts::mnuLinkSelect_Click()
 {
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     if (m_ws.gesture().MenuForContainer) {
         for (int i = 0; i <= c.bodies().UBound(); ++i) {
             if (!c.exists(i) || !c.bodies()[i].Visible()) continue;

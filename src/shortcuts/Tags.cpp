@@ -182,7 +182,7 @@ void Shortcuts::FilterByTag(const QString &Tag)
     }
 
     // Containers left without a visible shortcut go too, notes and pictures alone included.
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     bool currentSeen = false;
     int lastVisible = 0;
     const forms::ControlArray<forms::PictureBox> &bodies = c.bodies();
@@ -231,7 +231,7 @@ void Shortcuts::UnhideAllTags()
         Link[i].setVisible(true);
         if (PicIcon.exists(m_links[i].IconIndex)) PicIcon[m_links[i].IconIndex].setVisible(true);
     }
-    containers::Containers &c = m_ws.containers();
+    workspace::ContainerOps &c = m_ws.containers();
     for (int g = 0; g <= c.bodies().UBound() && g < c.records().size(); ++g) {
         if (!c.exists(g) || !c.records()[g].HiddenByTag) continue;
         c.setHiddenByTag(g, false);

@@ -2,16 +2,9 @@
 
 // Every peer's whole interface, while the subsystems still reach one another's classes: each
 // peer's narrow interface replaces its line here.
-#include "appearance/Appearance.h"
-#include "appearance/ButtonSets.h"
 #include "appearance/frmSplash.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
-#include "dragdrop/DragDrop.h"
 #include "feeds/DetachedRSS.h"
 #include "feeds/Feeds.h"
-#include "items/Pictures.h"
-#include "items/Reminders.h"
 #include "ui/FrameArt.h"
 #include "ui/MdlHook.h"
 #include "workspace/Services.h"

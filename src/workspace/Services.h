@@ -6,7 +6,12 @@
 #include "core/workspace/WorkspaceOptions.h"
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
+#include "workspace/ContainerOps.h"
+#include "workspace/DragOps.h"
 #include "workspace/ItemAt.h"
+#include "workspace/PictureOps.h"
+#include "workspace/ReminderOps.h"
+#include "workspace/ShortcutOps.h"
 #include "workspace/WorkspaceWindow.h"
 
 class frmSplash;
@@ -16,26 +21,11 @@ class Control;
 class Holder;
 } // namespace forms
 
-namespace containers {
-class Containers;
-}
-namespace dragdrop {
-class DragDrop;
-}
 namespace feeds {
 class Feeds;
 }
-namespace appearance {
-class Appearance;
-}
-namespace items {
-class Pictures;
-class Reminders;
-} // namespace items
 
 namespace workspace {
-
-class ShortcutOps;
 
 // The workspace as each of its subsystems sees it: the model (state, options, records, the
 // changes the saver follows), the window, the peers by the operations they offer one another,
@@ -60,13 +50,12 @@ public:
     virtual WorkspaceWindow &window() = 0;
 
     // --- the peers
-    virtual containers::Containers &containers() = 0;
+    virtual ContainerOps &containers() = 0;
     virtual ShortcutOps &shortcuts() = 0;
-    virtual dragdrop::DragDrop &dragDrop() = 0;
+    virtual DragOps &dragDrop() = 0;
     virtual feeds::Feeds &feeds() = 0;
-    virtual items::Pictures &pictures() = 0;
-    virtual items::Reminders &reminders() = 0;
-    virtual appearance::Appearance &appearance() = 0;
+    virtual PictureOps &pictures() = 0;
+    virtual ReminderOps &reminders() = 0;
     // The start-up splash, which also serves as the About window.
     virtual frmSplash &splash() = 0;
 

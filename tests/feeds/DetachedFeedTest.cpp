@@ -337,6 +337,35 @@ TEST_F(DetachedFeed, PointingAndClickingInTheWindowsList)
     EXPECT_EQ(l.ForeColor(1), f().noteTextColor());
 }
 
+// Opening a headline puts the window away at its edge, as starting a shortcut of the window
+// does; a press on the list's empty area brings the docked window out again.
+TEST_F(DetachedFeed, OpeningAHeadlinePutsTheWindowAwayAndAPressOnTheListBringsItOut)
+{
+    serve("/news", document({{"Ferry", "", "http://h.example/1"}}));
+    state.Loading = true;
+    const int n = addServed("/news");
+    state.Loading = false;
+    c().DetachContainer(n, 19200 - 1000, 3000); // its right part beyond the screen
+    window = c().detachedWindow(n);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->feedPart(), nullptr);
+    DetachedRSS &d = *window->feedPart();
+    key(d, Qt::Key_F5);
+    ASSERT_TRUE(idle(d));
+    UserControl1 &l = d.LstRSS;
+    ASSERT_EQ(lines(l), QStringList({"Ferry"}));
+
+    const QPointF p = lineCentre(l, 0);
+    controlinput::move(l, p.x(), p.y());
+    controlinput::click(l, p.x(), p.y());
+    EXPECT_EQ(fakes.launcher.opened, QStringList({"http://h.example/1"}));
+    EXPECT_EQ(window->Left(), 19200 - 120) << "docked at once, without sliding";
+    ASSERT_TRUE(main->IsWindowDocked(*window));
+
+    controlinput::press(l, p.x(), p.y() + 600); // below the one headline
+    EXPECT_EQ(window->Left(), 19200 - window->Width() + 200) << "out of the edge";
+}
+
 TEST_F(DetachedFeed, RecentSearchTermsAreHighlightedInTheWindow)
 {
     serve("/news", document({{"Ferry late", "d", "http://h.example/1"},

@@ -17,13 +17,10 @@
 #include <optional>
 
 namespace workspace {
+class DetachedFeed;
 class Services;
 class WorkspaceWindow;
 } // namespace workspace
-
-namespace feeds {
-class DetachedRSS;
-}
 
 namespace containers {
 
@@ -55,8 +52,8 @@ public:
     int GroupIndex = -1;
 
     // An RSS container's headline list, reader and refresh controls; the feeds set it up.
-    feeds::DetachedRSS *feedPart() const { return m_feedPart.get(); }
-    void setFeedPart(std::unique_ptr<feeds::DetachedRSS> part);
+    workspace::DetachedFeed *feedPart() const { return m_feedPart.get(); }
+    void setFeedPart(std::unique_ptr<workspace::DetachedFeed> part);
 
     void CopyLinkArray(int i);
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
@@ -119,7 +116,7 @@ private:
     // The window manager moves windows off a screen that goes before the change is reported.
     std::optional<ui::WindowBounds> m_placeBeforeScreens;
     // Last, so that its controls go before the holders they lie on.
-    std::unique_ptr<feeds::DetachedRSS> m_feedPart;
+    std::unique_ptr<workspace::DetachedFeed> m_feedPart;
 };
 
 } // namespace containers

@@ -326,7 +326,8 @@ void Feeds::DetachFeed(containers::frmContainer &window, int Index)
 
 void Feeds::detachedWindowShown(containers::frmContainer &window, int Index)
 {
-    DetachedRSS *d = window.feedPart();
+    // The feeds made the window's feed part.
+    auto *d = static_cast<DetachedRSS *>(window.feedPart());
     const containers::Containers &c = m_ws.containers();
     if (!d || !c.exists(Index)) return;
     const rss::clsReader *workspaceReader = reader(c.records()[Index].FeedIndex);

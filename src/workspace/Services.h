@@ -6,10 +6,9 @@
 #include "core/workspace/WorkspaceOptions.h"
 #include "core/workspace/WorkspaceRecords.h"
 #include "workspace/Attempt.h"
+#include "workspace/FeedOps.h"
 #include "workspace/ItemAt.h"
 #include "workspace/WorkspaceWindow.h"
-
-class frmSplash;
 
 namespace forms {
 class Control;
@@ -24,9 +23,6 @@ class Shortcuts;
 }
 namespace dragdrop {
 class DragDrop;
-}
-namespace feeds {
-class Feeds;
 }
 namespace appearance {
 class Appearance;
@@ -64,12 +60,10 @@ public:
     virtual containers::Containers &containers() = 0;
     virtual shortcuts::Shortcuts &shortcuts() = 0;
     virtual dragdrop::DragDrop &dragDrop() = 0;
-    virtual feeds::Feeds &feeds() = 0;
+    virtual FeedOps &feeds() = 0;
     virtual items::Pictures &pictures() = 0;
     virtual items::Reminders &reminders() = 0;
     virtual appearance::Appearance &appearance() = 0;
-    // The start-up splash, which also serves as the About window.
-    virtual frmSplash &splash() = 0;
 
     // --- which item a control is
     // The item a control is part of: a container's body, inner area, title, note or buttons; a

@@ -32,7 +32,7 @@ protected:
         containers::frmContainer *w = c().detachedWindow(n);
         EXPECT_NE(w, nullptr);
         window = w;
-        return *w->feedPart();
+        return *static_cast<DetachedRSS *>(w->feedPart());
     }
     QStringList lines(const UserControl1 &l)
     {

@@ -176,7 +176,7 @@ void copyLaunchFields(const shortcuts::LinkInfo &from, shortcuts::LinkInfo &to)
 }
 } // namespace
 
-void frmContainer::setFeedPart(std::unique_ptr<workspace::DetachedFeed> part)
+void frmContainer::setFeedPart(std::unique_ptr<workspace::DetachedFeedPart> part)
 {
     m_feedPart = std::move(part);
 }

@@ -17,7 +17,7 @@
 #include <optional>
 
 namespace workspace {
-class DetachedFeed;
+class DetachedFeedPart;
 class Services;
 class WorkspaceWindow;
 } // namespace workspace
@@ -52,8 +52,8 @@ public:
     int GroupIndex = -1;
 
     // An RSS container's headline list, reader and refresh controls; the feeds set it up.
-    workspace::DetachedFeed *feedPart() const { return m_feedPart.get(); }
-    void setFeedPart(std::unique_ptr<workspace::DetachedFeed> part);
+    workspace::DetachedFeedPart *feedPart() const { return m_feedPart.get(); }
+    void setFeedPart(std::unique_ptr<workspace::DetachedFeedPart> part);
 
     void CopyLinkArray(int i);
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
@@ -116,7 +116,7 @@ private:
     // The window manager moves windows off a screen that goes before the change is reported.
     std::optional<ui::WindowBounds> m_placeBeforeScreens;
     // Last, so that its controls go before the holders they lie on.
-    std::unique_ptr<workspace::DetachedFeed> m_feedPart;
+    std::unique_ptr<workspace::DetachedFeedPart> m_feedPart;
 };
 
 } // namespace containers

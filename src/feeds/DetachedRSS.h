@@ -20,7 +20,7 @@ class Feeds;
 // The feed side of a detached RSS container's window: its own headline list and reader, the
 // refresh button, the last-update label and the automatic refresh every 5, 10 or 30 minutes.
 // The window owns it; the automatic refresh is never saved and starts off.
-class DetachedRSS final : public workspace::DetachedFeed {
+class DetachedRSS final : public workspace::DetachedFeedPart {
 public:
     DetachedRSS(Feeds &feeds, containers::frmContainer &window);
     ~DetachedRSS() override;

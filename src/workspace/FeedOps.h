@@ -18,9 +18,9 @@ namespace workspace {
 
 // The feed side of a detached RSS container's window, as the window sees it: what it hands on
 // to its headline list, reader and refresh controls. The window owns it; the feeds make it.
-class DetachedFeed {
+class DetachedFeedPart {
 public:
-    virtual ~DetachedFeed() = default;
+    virtual ~DetachedFeedPart() = default;
 
     // The window's keys (F5), the wheel, the pointer on its body, closing.
     virtual void Form_KeyDown(int &KeyCode, int Shift) = 0;
@@ -30,9 +30,9 @@ public:
     virtual void Form_Unload() = 0;
 
 protected:
-    DetachedFeed() = default;
-    DetachedFeed(const DetachedFeed &) = delete;
-    DetachedFeed &operator=(const DetachedFeed &) = delete;
+    DetachedFeedPart() = default;
+    DetachedFeedPart(const DetachedFeedPart &) = delete;
+    DetachedFeedPart &operator=(const DetachedFeedPart &) = delete;
 };
 
 // What the workspace's other subsystems ask of the feeds: the life of a feed container, the

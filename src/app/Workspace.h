@@ -42,7 +42,8 @@ public:
 
     frmMain &main() { return *m_main; }
     workspace::WorkspaceWindow &window() override;
-    frmSplash &splash() override { return *m_splash; }
+    // The start-up splash, which also serves as the About window.
+    frmSplash &splash() { return *m_splash; }
     containers::Containers &containers() override { return *m_containers; }
     shortcuts::Shortcuts &shortcuts() override { return *m_shortcuts; }
     dragdrop::DragDrop &dragDrop() override { return *m_dragDrop; }

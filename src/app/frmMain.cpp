@@ -249,6 +249,12 @@ void frmMain::SetCaptionVersion()
     lblCaption.setCaption(QStringLiteral("Quillfern ") + MainModule::GetVersionString());
 }
 
+bool frmMain::splashShown() const
+{
+    const frmSplash &splash = m_ws.splash();
+    return splash.Loaded() && splash.Visible();
+}
+
 void frmMain::SetSplashStatus(const QString &text)
 {
     frmSplash &splash = m_ws.splash();

@@ -82,6 +82,7 @@ public:
 
     // --- start-up and shutdown ---
     void SetCaptionVersion() override;
+    bool splashShown() const override;
     void SetSplashStatus(const QString &text) override;
     void SetSplashCount(int done, int total) override;
 

@@ -45,7 +45,7 @@ void Containers::lblName_MouseMove(int Index, int Button, int Shift, double X, d
 {
     m_window.ArmShowTimer(Button);
     if (!exists(Index)) return;
-    feeds::Feeds &feedLists = m_ws.feeds();
+    workspace::FeedOps &feedLists = m_ws.feeds();
     feedLists.HideFeedTip();
     if (m_records[Index].IsRSS) {
         feedLists.setFocusedRSSGroup(Index);

@@ -8,6 +8,7 @@
 #include "platform/system/Services.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
+#include "workspace/FeedOps.h"
 #include "workspace/Peers.h"
 #include "workspace/ShortcutOps.h"
 
@@ -176,7 +177,7 @@ void copyLaunchFields(const shortcuts::LinkInfo &from, shortcuts::LinkInfo &to)
 }
 } // namespace
 
-void frmContainer::setFeedPart(std::unique_ptr<feeds::DetachedRSS> part)
+void frmContainer::setFeedPart(std::unique_ptr<workspace::DetachedFeedPart> part)
 {
     m_feedPart = std::move(part);
 }

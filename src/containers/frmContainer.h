@@ -17,13 +17,10 @@
 #include <optional>
 
 namespace workspace {
+class DetachedFeedPart;
 class Services;
 class WorkspaceWindow;
 } // namespace workspace
-
-namespace feeds {
-class DetachedRSS;
-}
 
 namespace containers {
 
@@ -57,8 +54,8 @@ public:
     int GroupIndex = -1;
 
     // An RSS container's headline list, reader and refresh controls; the feeds set it up.
-    feeds::DetachedRSS *feedPart() const { return m_feedPart.get(); }
-    void setFeedPart(std::unique_ptr<feeds::DetachedRSS> part);
+    workspace::DetachedFeedPart *feedPart() const { return m_feedPart.get(); }
+    void setFeedPart(std::unique_ptr<workspace::DetachedFeedPart> part);
 
     void CopyLinkArray(int i);
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
@@ -122,7 +119,7 @@ private:
     // The window manager moves windows off a screen that goes before the change is reported.
     std::optional<ui::WindowBounds> m_placeBeforeScreens;
     // Last, so that its controls go before the holders they lie on.
-    std::unique_ptr<feeds::DetachedRSS> m_feedPart;
+    std::unique_ptr<workspace::DetachedFeedPart> m_feedPart;
 };
 
 } // namespace containers

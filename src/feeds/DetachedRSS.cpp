@@ -288,8 +288,8 @@ void DetachedRSS::Form_Unload()
 
 // --- setting up a detached feed container's window
 
-std::unique_ptr<DetachedRSS> Feeds::DetachFeed(forms::Form &window, forms::PictureBox &border,
-                                               int Index)
+std::unique_ptr<workspace::DetachedFeedPart> Feeds::DetachFeed(forms::Form &window,
+                                                               forms::PictureBox &border, int Index)
 {
     const int k = feedSlot(Index);
     auto owned = std::make_unique<DetachedRSS>(*this, window, border, Index);
@@ -328,12 +328,14 @@ std::unique_ptr<DetachedRSS> Feeds::DetachFeed(forms::Form &window, forms::Pictu
     return owned;
 }
 
-void Feeds::detachedWindowShown(DetachedRSS &part, int Index)
+void Feeds::detachedWindowShown(workspace::DetachedFeedPart &part, int Index)
 {
     const workspace::ContainerOps &c = m_ws.containers();
     if (!c.exists(Index)) return;
     const rss::clsReader *workspaceReader = reader(c.records()[Index].FeedIndex);
-    if (workspaceReader && workspaceReader->Count() > 0) part.RefreshFeed();
+    // The feeds made the window's feed part.
+    if (workspaceReader && workspaceReader->Count() > 0)
+        static_cast<DetachedRSS &>(part).RefreshFeed();
 }
 
 } // namespace feeds

@@ -5,6 +5,7 @@
 #include "platform/forms/Menu.h"
 #include "platform/forms/Timer.h"
 #include "rss/clsReader.h"
+#include "workspace/FeedOps.h"
 
 #include <QString>
 
@@ -20,12 +21,12 @@ class Feeds;
 // The feed side of a detached RSS container's window: its own headline list and reader, the
 // refresh button, the last-update label and the automatic refresh every 5, 10 or 30 minutes.
 // The window owns it; the automatic refresh is never saved and starts off.
-class DetachedRSS {
+class DetachedRSS final : public workspace::DetachedFeedPart {
 public:
     // Its controls lie on window and on border, the window's body; container is the detached
     // container that the window shows.
     DetachedRSS(Feeds &feeds, forms::Form &window, forms::PictureBox &border, int container);
-    ~DetachedRSS();
+    ~DetachedRSS() override;
     DetachedRSS(const DetachedRSS &) = delete;
     DetachedRSS &operator=(const DetachedRSS &) = delete;
 
@@ -60,12 +61,12 @@ public:
     void TimerRefreshRSS_Timer();
     bool autoRefreshOn() const { return lblSetUpdateTime.FontBold(); }
 
-    // What the window hands on: its keys (F5), the wheel, the pointer on its body, closing.
-    void Form_KeyDown(int &KeyCode, int Shift);
-    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
-    void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
-    void Form_MouseMove();
-    void Form_Unload();
+    // What the window hands on.
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+    void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) override;
+    void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos) override;
+    void Form_MouseMove() override;
+    void Form_Unload() override;
 
     // The list's requests: the start of a headline's description in the last-update label,
     // and the focus for the window.

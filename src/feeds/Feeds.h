@@ -8,6 +8,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/Menu.h"
 #include "platform/forms/PictureBox.h"
+#include "workspace/FeedOps.h"
 
 #include <QObject>
 #include <QString>
@@ -68,11 +69,8 @@ struct FeedMenus {
 // headline list LstRSS(k) and its age label lblRSSLastUpdate(k), never given back), the one
 // refresh button that wanders to the feed under the pointer, the workspace's headline preview,
 // the wheel and keys across feeds. The lists draw their headlines themselves.
-// Its peers call the feed container's life (layoutFeedContainer, feedContainerFolded/Unfolded/
-// Expanded/Deleted, setFeedContainerColors, placeLastUpdate), the hovered and focused feed
-// (setHoveredHeadline, setFocusedRSSGroup, openHoveredHeadline, moveKeySelection, jumpFromKey),
-// ShowRSSRefresh, RSSBusy, reader, and collectSettings/applySettings.
-class Feeds {
+// Its peers call it through workspace::FeedOps; the composition root reaches the whole class.
+class Feeds final : public workspace::FeedOps {
 public:
     Feeds(workspace::Services &ws, const FeedMenus &menus);
     ~Feeds();
@@ -82,14 +80,12 @@ public:
     // --- feed slots: RSSReaders(k), LstRSS(k) and lblRSSLastUpdate(k) share k
     // The number of headline lists loaded (a slot whose add failed still has its list).
     int listCount() const;
-    const rss::clsReader *reader(int k) const;
+    const rss::clsReader *reader(int k) const override;
     // The reader itself, for the feed's own windows.
     UserControl1 &LstRSS(int k);
     const UserControl1 &LstRSS(int k) const;
     bool hasList(int k) const;
-    // Makes the RSS container of a feed: a container with the next feed slot, its reader,
-    // list and age label. False, after "Invalid URL: ", for an address that is no URL.
-    bool AddRSS(QString &sURL, int groupContainer);
+    bool AddRSS(QString &sURL, int groupContainer) override;
 
     // --- refreshing: a download never holds the window; the list is filled when it ends
     void RefreshRSS(int Index, int ConIndex);
@@ -111,8 +107,8 @@ public:
     const std::function<bool()> &onlineCheck() const { return m_onlineCheck; }
 
     // --- the feed container's face: the site's icon with the feed badge
-    void AddRSSShrinkIcon(QString &sPath, int Index);
-    void DrawRSSIconOnTopofShrinkIcon(int Index);
+    void AddRSSShrinkIcon(QString &sPath, int Index) override;
+    void DrawRSSIconOnTopofShrinkIcon(int Index) override;
 
     // --- the age labels, the frame's RSS button and the menus' commands
     void PicRSSRefreshALL_MouseDown(int Button, int Shift, double X, double Y);
@@ -141,15 +137,14 @@ public:
     ui::WindowBounds viewerPlace(const ui::ScreenList &now) const;
 
     // --- the feed in focus
-    void setFocusedRSSGroup(int Index) { m_focusedRSSGroup = Index; }
-    // The line hovered or key-selected in the focused list; -1 none.
-    void setHoveredHeadline(int Index) { m_hoveredHeadline = Index; }
+    void setFocusedRSSGroup(int Index) override { m_focusedRSSGroup = Index; }
+    void setHoveredHeadline(int Index) override { m_hoveredHeadline = Index; }
     // A feed download is running: a right press on the background only beeps meanwhile.
     bool RSSBusy() const { return m_downloads > 0; }
 
     // --- the refresh button: one label that lies in the container of the focused feed
     forms::Label lblRSSRefresh;
-    void ShowRSSRefresh();
+    void ShowRSSRefresh() override;
     bool refreshBusy() const;
 
     // --- the headline preview on the workspace surface, one for all lists
@@ -157,47 +152,32 @@ public:
     LabelZel txtHeadline;
     LabelZel txtDescription;
     void ShowHeadlinePreview(const UserControl1 &list, int Index, double Xpos);
-    void HideFeedTip();
+    void HideFeedTip() override;
 
     // --- what the containers ask of a feed container
-    // Lays out container Index's list and age label from its inner area.
-    void layoutFeedContainer(int Index);
-    // The age label at the bottom of the list (title row at the top) or at its top.
-    void placeLastUpdate(int Index, bool titleAtTop);
-    // Folding hides the age label; unfolding shows it again and hides the refresh button.
-    void feedContainerFolded(int Index);
-    void feedContainerUnfolded(int Index);
-    // Expanding a shrunk feed container shows its age and makes it the feed in focus.
-    void feedContainerExpanded(int Index);
-    // Deleting drops the feed's running download and site icon, and empties the reader's
-    // headlines and the list's opened headlines.
-    void feedContainerDeleted(int Index);
-    // The container's colours: the age label's text and the list's own background.
-    void setFeedContainerColors(int Index, std::optional<qint32> back, std::optional<qint32> fore);
-    // The display properties reach every headline list: the containers' colour behind it
-    // (only when the containers are recoloured), the note colours and the shortcut font; and
-    // the refresh button takes its holder's text colour.
-    void ApplyDisplayProperties(bool recolourContainers);
-    void picShrink_LostFocus(int Index);
+    void layoutFeedContainer(int Index) override;
+    void placeLastUpdate(int Index, bool titleAtTop) override;
+    void feedContainerFolded(int Index) override;
+    void feedContainerUnfolded(int Index) override;
+    void feedContainerExpanded(int Index) override;
+    void feedContainerDeleted(int Index) override;
+    void setFeedContainerColors(int Index, std::optional<qint32> back,
+                                std::optional<qint32> fore) override;
+    void ApplyDisplayProperties(bool recolourContainers) override;
+    void picShrink_LostFocus(int Index) override;
     // "Last Update n minutes ago" for a LastUpdate text.
     QString FormatLastUpdate(const QString &LastUpdate) const;
-    // The first headlines of the feed in container Index, for its title's tooltip.
-    QStringList headlineTitles(int Index) const;
+    QStringList headlineTitles(int Index) const override;
 
     // --- detached feed containers: each window has a reader and a list of its own
-    // Sets up the window of feed container Index, before it is shown: its list with the
-    // placeholder line, its reader for the container's feed, its buttons and age label, on the
-    // window and its body border. The window keeps the feed part it is given.
-    std::unique_ptr<DetachedRSS> DetachFeed(forms::Form &window, forms::PictureBox &border,
-                                            int Index);
-    // Once the window is shown: its feed part fetches its headlines when the workspace's reader
-    // of the feed holds some.
-    void detachedWindowShown(DetachedRSS &part, int Index);
+    std::unique_ptr<workspace::DetachedFeedPart>
+    DetachFeed(forms::Form &window, forms::PictureBox &border, int Index) override;
+    void detachedWindowShown(workspace::DetachedFeedPart &part, int Index) override;
 
     // --- wheel and keys across feeds
     void MouseWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
     void MouseHWheel(int MouseKeys, int Rotation, int Xpos, int Ypos);
-    void MousetoRSSFeed();
+    void MousetoRSSFeed() override;
     // Space (Backwards false) and Shift+Space move the jump position and jump.
     void jumpFromKey(bool Backwards);
     // Up and Down on the focused feed's list; true when a list took the key.

@@ -137,7 +137,7 @@ void Feeds::refreshChainStep()
         const QString progress = c.records()[i].Name + QStringLiteral(" [") +
                                  QString::number(m_chain.done) + QLatin1Char('/') +
                                  QString::number(m_chain.total) + QLatin1Char(']');
-        if (m_chain.all && m_ws.splash().Loaded() && m_ws.splash().Visible())
+        if (m_chain.all && m_window.splashShown())
             m_window.SetSplashStatus(progress);
         else
             m_window.showCaption(progress);

@@ -2,9 +2,6 @@
 
 // Every peer's whole interface, while the subsystems still reach one another's classes: each
 // peer's narrow interface replaces its line here.
-#include "appearance/frmSplash.h"
-#include "feeds/DetachedRSS.h"
-#include "feeds/Feeds.h"
 #include "ui/FrameArt.h"
 #include "ui/MdlHook.h"
 #include "workspace/Services.h"

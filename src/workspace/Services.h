@@ -8,22 +8,17 @@
 #include "workspace/Attempt.h"
 #include "workspace/ContainerOps.h"
 #include "workspace/DragOps.h"
+#include "workspace/FeedOps.h"
 #include "workspace/ItemAt.h"
 #include "workspace/PictureOps.h"
 #include "workspace/ReminderOps.h"
 #include "workspace/ShortcutOps.h"
 #include "workspace/WorkspaceWindow.h"
 
-class frmSplash;
-
 namespace forms {
 class Control;
 class Holder;
 } // namespace forms
-
-namespace feeds {
-class Feeds;
-}
 
 namespace workspace {
 
@@ -53,11 +48,9 @@ public:
     virtual ContainerOps &containers() = 0;
     virtual ShortcutOps &shortcuts() = 0;
     virtual DragOps &dragDrop() = 0;
-    virtual feeds::Feeds &feeds() = 0;
+    virtual FeedOps &feeds() = 0;
     virtual PictureOps &pictures() = 0;
     virtual ReminderOps &reminders() = 0;
-    // The start-up splash, which also serves as the About window.
-    virtual frmSplash &splash() = 0;
 
     // --- which item a control is
     // The item a control is part of: a container's body, inner area, title, note or buttons; a

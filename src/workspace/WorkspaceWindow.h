@@ -90,6 +90,8 @@ public:
     virtual void flashGroup(int Index) = 0;
 
     // --- start-up ---
+    // The start-up splash is up: it shows the progress instead of the title bar.
+    virtual bool splashShown() const = 0;
     virtual void SetSplashStatus(const QString &text) = 0;
     virtual void SetSplashCount(int done, int total) = 0;
     virtual void PreLaunch() = 0;

@@ -32,7 +32,7 @@ protected:
         containers::frmContainer *w = c().detachedWindow(n);
         EXPECT_NE(w, nullptr);
         window = w;
-        return *w->feedPart();
+        return *static_cast<DetachedRSS *>(w->feedPart());
     }
     QStringList lines(const UserControl1 &l)
     {
@@ -349,7 +349,7 @@ TEST_F(DetachedFeed, OpeningAHeadlinePutsTheWindowAwayAndAPressOnTheListBringsIt
     window = c().detachedWindow(n);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->feedPart(), nullptr);
-    DetachedRSS &d = *window->feedPart();
+    DetachedRSS &d = *static_cast<DetachedRSS *>(window->feedPart());
     key(d, Qt::Key_F5);
     ASSERT_TRUE(idle(d));
     UserControl1 &l = d.LstRSS;

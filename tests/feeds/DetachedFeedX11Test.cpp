@@ -82,7 +82,7 @@ protected:
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w->widget(), kLoadedMachineMs));
         w->TimerHide.setEnabled(false);
-        d = w->feedPart();
+        d = static_cast<feeds::DetachedRSS *>(w->feedPart());
     }
     void TearDown() override
     {

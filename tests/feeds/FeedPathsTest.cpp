@@ -194,7 +194,7 @@ const FeedMenuRow feedMenuRows[] = {
          EXPECT_FALSE(t.c().Group[t.feed].Visible());
          containers::frmContainer *window = t.c().detachedWindow(t.feed);
          ASSERT_NE(window, nullptr);
-         feeds::DetachedRSS &d = *window->feedPart();
+         auto &d = *static_cast<feeds::DetachedRSS *>(window->feedPart());
          ASSERT_TRUE(testing_support::waitFor([&] { return !d.refreshing(); }, 8000));
          EXPECT_EQ(d.LstRSS.lineText(0), "Headline 1");
      }},

@@ -271,6 +271,33 @@ TEST_F(Refresh, RefreshOfTheSelectionTakesOnlyItsFeeds)
     EXPECT_EQ(lines(a).size(), 2);
 }
 
+// Refresh all at start-up tells its progress on the splash while the splash is up, and in the
+// title bar otherwise.
+TEST_F(Refresh, RefreshAllTellsItsProgressOnTheSplashWhileItIsUp)
+{
+    serve("/a", numbered(2));
+    state.Loading = true;
+    const int a = addServed("/a", 600, 200);
+    state.Loading = false;
+    struct Case {
+        const char *name;
+        bool splashUp;
+    };
+    for (const Case &t : {Case{"splash up", true}, Case{"no splash", false}}) {
+        SCOPED_TRACE(t.name);
+        if (t.splashUp) ws.splash().showSplash();
+        ws.splash().lblLoad.setCaption(QString());
+        const QString title = main->lblCaption.Caption();
+        const QString progress = c().records()[a].Name + " [1/1]";
+        main->mnuRSSRefreshAll.Click();
+        EXPECT_EQ(ws.splash().lblLoad.Caption(), t.splashUp ? progress : "");
+        EXPECT_EQ(main->lblCaption.Caption(), t.splashUp ? title : progress);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(lines(a).size(), 2);
+        if (t.splashUp) ws.splash().Unload();
+    }
+}
+
 TEST_F(Refresh, ReadMarksAndHighlightsComeBackWithEveryRefresh)
 {
     f().rememberSearch("apple");

@@ -11,7 +11,7 @@
 #include "platform/system/Services.h"
 #include "storage/Records.h"
 #include "ui/Screens.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "appearance/frmProperties.h"
 
 #include "appearance/ButtonSets.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace appearance {
 

@@ -1,6 +1,6 @@
 #include "appearance/frmProperties.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "appearance/frmProperties.h"
 
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace appearance {
 

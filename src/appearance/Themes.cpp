@@ -4,7 +4,7 @@
 #include "core/appearance/ThemeFiles.h"
 #include "platform/system/Services.h"
 #include "storage/ValueForms.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QFile>

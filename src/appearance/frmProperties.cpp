@@ -10,7 +10,7 @@
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "appearance/frmSplash.h"
 
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include "appearance/RoundedOutline.h"
 #include "core/appearance/Version.h"

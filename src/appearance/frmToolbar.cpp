@@ -3,7 +3,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
 #include "storage/ValueForms.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 namespace containers {

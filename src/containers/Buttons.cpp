@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
 #include "workspace/ButtonPictures.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace containers {
 

@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QStringList>

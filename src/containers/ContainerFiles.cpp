@@ -4,7 +4,7 @@
 #include "platform/system/Services.h"
 #include "storage/ContainerFile.h"
 #include "storage/DataFolder.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QDir>

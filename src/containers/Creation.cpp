@@ -4,10 +4,11 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
+#include "ui/FrameArt.h"
 #include "ui/ImageFiles.h"
 #include "ui/OutlineBand.h"
 #include "ui/ShellIcon.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QFileInfo>

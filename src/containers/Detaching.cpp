@@ -5,7 +5,7 @@
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "ui/WindowShape.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "platform/forms/LightLayer.h"
 #include "platform/system/Services.h"
 #include "ui/CommonDialogs.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
 #include "platform/forms/LightLayer.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

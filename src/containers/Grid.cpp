@@ -2,7 +2,7 @@
 
 #include "core/containers/GridLines.h"
 #include "platform/forms/LightLayer.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "containers/Containers.h"
 
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "core/containers/NoteFile.h"
 #include "core/ui/FileText.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

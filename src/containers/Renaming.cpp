@@ -1,7 +1,7 @@
 #include "containers/Containers.h"
 
 #include "platform/forms/Events.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QApplication>
 #include <QMouseEvent>

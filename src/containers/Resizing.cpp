@@ -2,7 +2,7 @@
 
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include "ui/OutlineBand.h"
 

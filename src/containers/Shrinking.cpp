@@ -3,7 +3,7 @@
 #include "core/dragdrop/PlacementRules.h"
 #include "platform/forms/LightLayer.h"
 #include "ui/CommonDialogs.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <cmath>

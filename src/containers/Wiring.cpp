@@ -1,5 +1,5 @@
 #include "containers/Containers.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 namespace containers {

@@ -7,7 +7,7 @@
 #include "rss/clsReader.h"
 #include "ui/CommonDialogs.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 namespace containers {

@@ -6,10 +6,11 @@
 #include "platform/forms/Events.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
+#include "ui/MdlHook.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
 #include "workspace/FeedOps.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "dragdrop/DropOffers.h"
 
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
 #include "platform/forms/ControlDrag.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QFileSystemWatcher>
 

@@ -3,7 +3,7 @@
 #include "platform/forms/ControlDrag.h"
 #include "platform/forms/OleDrag.h"
 #include "platform/system/FileCopy.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 namespace dragdrop {

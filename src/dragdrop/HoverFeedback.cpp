@@ -2,7 +2,7 @@
 
 #include "core/dragdrop/LinkDragRules.h"
 #include "core/ui/FileText.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>

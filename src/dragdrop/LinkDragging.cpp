@@ -3,7 +3,7 @@
 #include "core/containers/ContainerGeometry.h"
 #include "core/dragdrop/LinkDragRules.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 using workspace::Option;

@@ -1,7 +1,7 @@
 #include "dragdrop/DragDrop.h"
 
 #include "core/containers/ContainerGeometry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 namespace dragdrop {

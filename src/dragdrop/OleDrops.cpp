@@ -6,7 +6,7 @@
 #include "core/ui/FileText.h"
 #include "platform/system/FileCopy.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "core/dragdrop/LinkDragRules.h"
 #include "core/dragdrop/PlacementRules.h"
 #include "core/shortcuts/IconPlacement.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 #include "workspace/ShortcutOps.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "dragdrop/DragDrop.h"
 
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace dragdrop {
 

@@ -11,7 +11,7 @@
 #include "platform/forms/Guard.h"
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QApplication>
 

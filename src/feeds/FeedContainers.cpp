@@ -7,7 +7,7 @@
 #include "platform/system/Services.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <exception>
 

@@ -10,7 +10,7 @@
 #include "platform/system/Services.h"
 #include "rss/FeedDownload.h"
 #include "rss/clsReader.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QIcon>

@@ -7,7 +7,7 @@
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"
 #include "storage/Records.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "feeds/LabelText.h"
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace feeds {
 

@@ -9,7 +9,7 @@
 #include "platform/system/Services.h"
 #include "rss/FeedLinks.h"
 #include "rss/clsReader.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QTimer>
 

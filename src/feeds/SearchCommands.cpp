@@ -5,7 +5,7 @@
 #include "feeds/frmRSSSearch.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace feeds {
 

@@ -11,7 +11,7 @@
 #include "rss/HtmlText.h"
 #include "rss/clsReader.h"
 #include "ui/MouseFlush.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

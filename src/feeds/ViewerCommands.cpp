@@ -5,7 +5,7 @@
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
 #include "ui/Screens.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace feeds {
 

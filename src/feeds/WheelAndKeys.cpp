@@ -5,7 +5,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "rss/clsReader.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "items/Pictures.h"
 
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

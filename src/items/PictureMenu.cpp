@@ -2,7 +2,7 @@
 
 #include "items/Reminders.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #include "items/Pictures.h"
 
 #include "storage/Records.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace items {
 

@@ -7,7 +7,7 @@
 #include "ui/ImageFiles.h"
 #include "ui/MouseFlush.h"
 #include "ui/SpecialFolders.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "items/Pictures.h"
 
 #include "platform/forms/Twips.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QFontMetrics>
 

@@ -12,7 +12,7 @@
 #include "storage/Records.h"
 #include "ui/Screens.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "items/Reminders.h"
 #include "platform/system/Services.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace items {
 

@@ -5,7 +5,7 @@
 #include "items/Reminders.h"
 #include "items/frmReminder.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace items {
 

@@ -5,7 +5,7 @@
 #include "core/shortcuts/SelectionOrder.h"
 #include "core/shortcuts/StackLayout.h"
 #include "platform/forms/Globals.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <optional>
 

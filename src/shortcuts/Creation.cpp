@@ -9,9 +9,10 @@
 #include "shortcuts/frmInternetShortcut.h"
 #include "storage/ValueForms.h"
 #include "ui/CommonDialogs.h"
+#include "ui/FrameArt.h"
 #include "ui/ShellIcon.h"
 #include "ui/SpecialFolders.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "platform/system/ProgramLayout.h"
 #include "platform/system/Services.h"
 #include "ui/ShellIcon.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QPainter>

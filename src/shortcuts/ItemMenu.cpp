@@ -3,7 +3,7 @@
 #include "core/shortcuts/DiskTargets.h"
 #include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

@@ -5,7 +5,7 @@
 #include "core/shortcuts/RelativePaths.h"
 #include "platform/system/Services.h"
 #include "storage/ValueForms.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

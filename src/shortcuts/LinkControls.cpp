@@ -1,7 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "platform/forms/OleDrag.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace shortcuts {
 

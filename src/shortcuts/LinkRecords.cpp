@@ -1,7 +1,7 @@
 #include "shortcuts/Shortcuts.h"
 
 #include "storage/Records.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <algorithm>
 #include <cmath>

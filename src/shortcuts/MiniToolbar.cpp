@@ -2,7 +2,7 @@
 
 #include "core/containers/ContainerGeometry.h"
 #include "core/shortcuts/StyleRules.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QPainter>
 #include <QPainterPath>

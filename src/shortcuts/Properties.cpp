@@ -2,7 +2,7 @@
 
 #include "platform/system/Services.h"
 #include "shortcuts/frmEditLink.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace shortcuts {
 

@@ -9,7 +9,7 @@
 #include "storage/ValueForms.h"
 #include "ui/ShellIcon.h"
 #include "ui/WindowShape.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "storage/ValueForms.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace shortcuts {
 

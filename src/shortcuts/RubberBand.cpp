@@ -2,7 +2,7 @@
 
 #include "core/shortcuts/BandSelection.h"
 #include "platform/forms/Events.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace shortcuts {
 

@@ -2,7 +2,7 @@
 
 #include "core/containers/ContainerGeometry.h"
 #include "platform/forms/Events.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

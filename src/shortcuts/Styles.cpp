@@ -5,7 +5,7 @@
 #include "platform/forms/Globals.h"
 #include "platform/system/Services.h"
 #include "ui/CommonDialogs.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <cmath>
 

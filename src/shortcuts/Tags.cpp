@@ -3,7 +3,7 @@
 #include "core/shortcuts/TagLists.h"
 #include "platform/forms/LightLayer.h"
 #include "ui/WindowShape.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 using workspace::Option;
 

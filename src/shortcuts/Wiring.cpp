@@ -1,5 +1,5 @@
 #include "shortcuts/Shortcuts.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 namespace shortcuts {
 

@@ -9,7 +9,7 @@
 #include "ui/CommonDialogs.h"
 #include "ui/SpecialFolders.h"
 #include "ui/TopmostRegistry.h"
-#include "workspace/Peers.h"
+#include "workspace/Services.h"
 
 #include <QFontMetrics>
 

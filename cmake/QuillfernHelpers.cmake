@@ -1,4 +1,4 @@
-# Every source folder contributes to the two libraries through its own CMakeLists.txt;
+# Every source folder contributes to its library through its own CMakeLists.txt;
 # this adds each sub-folder of DIR that has one, so folders can be added without
 # touching a shared list.
 function(quillfern_add_subfolders dir)
@@ -48,4 +48,29 @@ function(quillfern_add_bench name)
   target_link_libraries(${name} PRIVATE quillfern_gui benchmark::benchmark ${B_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
+endfunction()
+
+# quillfern_window_part(PART LINKS lib...): the library quillfern_PART of one window-side part,
+# which src/PART/CMakeLists.txt fills. Linked shared, it must be whole: a call into a library it
+# does not link fails the build.
+function(quillfern_window_part part)
+  cmake_parse_arguments(W "" "" "LINKS" ${ARGN})
+  set(lib quillfern_${part})
+  add_library(${lib} ${QUILLFERN_LIBRARY_KIND})
+  target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC ${W_LINKS})
+  # No per-library export macro: the parts above ui share its precompiled headers, which need
+  # the same definitions (the platform's private D-Bus one keeps it apart).
+  set_target_properties(${lib} PROPERTIES DEFINE_SYMBOL "")
+  if(part STREQUAL "platform" OR part STREQUAL "ui")
+    target_precompile_headers(${lib} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/GuiPrecompiled.h)
+  else()
+    target_precompile_headers(${lib} REUSE_FROM quillfern_ui)
+  endif()
+  if(QUILLFERN_SHARED_LIBS)
+    target_link_options(${lib} PRIVATE -Wl,--no-undefined)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUILLFERN_WINDOW_PARTS ${lib})
+  get_property(parts GLOBAL PROPERTY QUILLFERN_WINDOW_PARTS)
+  set(QUILLFERN_WINDOW_PARTS ${parts} PARENT_SCOPE)
 endfunction()

@@ -50,14 +50,19 @@ function(quillfern_add_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
 endfunction()
 
-# quillfern_window_part(PART LINKS lib...): the library quillfern_PART of one window-side part,
-# which src/PART/CMakeLists.txt fills. Linked shared, it must be whole: a call into a library it
+# quillfern_window_part(PART [FOLDERS folder...] LINKS lib...): the library quillfern_PART of one
+# window-side part, which src/PART/CMakeLists.txt fills (FOLDERS: the folders it is made of, if not
+# just PART). It and the parts above it include those folders; it includes the folders of what it
+# links and nothing else. Linked shared, it must be whole: a call into a library it
 # does not link fails the build.
 function(quillfern_window_part part)
-  cmake_parse_arguments(W "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(W "" "" "FOLDERS;LINKS" ${ARGN})
   set(lib quillfern_${part})
   add_library(${lib} ${QUILLFERN_LIBRARY_KIND})
-  target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT W_FOLDERS)
+    set(W_FOLDERS ${part})
+  endif()
+  quillfern_include_root(${lib} PUBLIC ${W_FOLDERS})
   target_link_libraries(${lib} PUBLIC ${W_LINKS})
   # No per-library export macro: the parts above ui share its precompiled headers, which need
   # the same definitions (the platform's private D-Bus one keeps it apart).
@@ -73,4 +78,16 @@ function(quillfern_window_part part)
   set_property(GLOBAL APPEND PROPERTY QUILLFERN_WINDOW_PARTS ${lib})
   get_property(parts GLOBAL PROPERTY QUILLFERN_WINDOW_PARTS)
   set(QUILLFERN_WINDOW_PARTS ${parts} PARENT_SCOPE)
+endfunction()
+
+# quillfern_include_root(TARGET SCOPE FOLDER...): TARGET includes the named folders of src/ by
+# their usual paths ("shortcuts/Shortcuts.h"), and no other: a folder of its own made of links to
+# them. A part that includes a peer's header then fails to compile.
+function(quillfern_include_root target scope)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS ARGN)
+    file(CREATE_LINK ${QUILLFERN_SRC_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
 endfunction()

@@ -2,7 +2,7 @@
 // Qt calls; Fold/Unfold All; writing and reading their files. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
 #include "../../tests/support/TestAccess.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"

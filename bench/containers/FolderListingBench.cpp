@@ -21,7 +21,7 @@
 // entries, and over 20,000 with F8 pressed halfway or as the last entry shows, until its message
 // box is asked for ("box"; the reference's from F8 until its listing is written).
 #include "../../tests/support/TestAccess.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"

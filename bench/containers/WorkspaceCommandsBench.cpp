@@ -7,7 +7,7 @@
 // says otherwise.
 #include "../../tests/support/TestAccess.h"
 #include "StressWorkspace.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"

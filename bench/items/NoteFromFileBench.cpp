@@ -10,7 +10,7 @@
 // iterations: ours_MiB, reference_MiB, their ratio, kept_text_MiB (the kept text as Qt holds it,
 // two bytes a character) and ours over it. Runs on the offscreen platform unless QT_QPA_PLATFORM
 // says otherwise; a Release build gives the figures that count.
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "core/containers/NoteFile.h"

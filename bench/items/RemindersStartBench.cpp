@@ -4,7 +4,7 @@
 // and runs the first tick of the due check. Reported for each: the median and the worst
 // iteration; for the reminders also their median and worst over the pictures' (the aim: at
 // most 2). Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "items/Reminders.h"
 #include "storage/SettingsFile.h"

@@ -6,7 +6,7 @@
 // work: the first step of a drag (the grid appears) and the later steps, separately. Runs on
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../../tests/support/TestAccess.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/ControlDrag.h"

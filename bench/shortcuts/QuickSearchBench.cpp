@@ -6,7 +6,7 @@
 // labels in 200 frames with a search box that selects the first label found. Runs on the
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../../tests/support/TestAccess.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"

@@ -2,7 +2,7 @@
 // the same widgets made with plain Qt calls (a label and an icon per shortcut, the icon looked up
 // per file type). The targets are real files of a few kinds, folders, web addresses and command
 // lines. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "platform/forms/Twips.h"

@@ -4,7 +4,7 @@
 #include "StartupProbe.h"
 
 #include "app/MainModule.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/WorkspaceStore.h"
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"

@@ -1,6 +1,6 @@
 #include "app/MainModule.h"
 #include "app/SettingsMapping.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"

@@ -1,7 +1,7 @@
 #include "app/MainModule.h"
 #include "ui/SpecialFolders.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "appearance/frmSplash.h"
 #include "platform/forms/Globals.h"

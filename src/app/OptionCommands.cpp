@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 
 #include <array>
 

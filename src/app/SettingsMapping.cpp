@@ -1,6 +1,6 @@
 #include "app/SettingsMapping.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "feeds/Feeds.h"
 #include "storage/Records.h"

@@ -1,5 +1,5 @@
 #include "app/MainModule.h"
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "platform/forms/Globals.h"
 #include "platform/system/ProgramLayout.h"

@@ -1,6 +1,6 @@
 // The window's menu commands, toolbar buttons and timers whose work belongs to a subsystem: the
 // window wires them and each handler calls the subsystem's operation of the same name.
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"

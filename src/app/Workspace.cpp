@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
@@ -15,6 +15,13 @@
 namespace app {
 
 namespace {
+// A subsystem as its peers see it from the moment it is made.
+template <class Part, class Ops> std::unique_ptr<Part> wired(Ops *&peer, std::unique_ptr<Part> part)
+{
+    peer = part.get();
+    return part;
+}
+
 // Each subsystem gets the rows of the window's menus it fills, shows or pops as its own.
 shortcuts::ShortcutMenus shortcutMenus(WorkspaceMenus &m)
 {
@@ -139,13 +146,16 @@ WorkspaceWindow &Workspace::window()
 
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
-      m_containers(std::make_unique<containers::Containers>(*this, containerMenus(*m_main))),
-      m_shortcuts(std::make_unique<shortcuts::Shortcuts>(*this, shortcutMenus(*m_main))),
-      m_dragDrop(std::make_unique<dragdrop::DragDrop>(*this)),
-      m_pictures(std::make_unique<items::Pictures>(*this, pictureMenus(*m_main))),
-      m_reminders(std::make_unique<items::Reminders>(*this)),
+      m_containers(wired(m_peers.containers,
+                         std::make_unique<containers::Containers>(*this, containerMenus(*m_main)))),
+      m_shortcuts(wired(m_peers.shortcuts,
+                        std::make_unique<shortcuts::Shortcuts>(*this, shortcutMenus(*m_main)))),
+      m_dragDrop(wired(m_peers.dragDrop, std::make_unique<dragdrop::DragDrop>(*this))),
+      m_pictures(
+          wired(m_peers.pictures, std::make_unique<items::Pictures>(*this, pictureMenus(*m_main)))),
+      m_reminders(wired(m_peers.reminders, std::make_unique<items::Reminders>(*this))),
       m_appearance(std::make_unique<appearance::Appearance>(*this, appearanceMenus(*m_main))),
-      m_feeds(std::make_unique<feeds::Feeds>(*this, feedMenus(*m_main))),
+      m_feeds(wired(m_peers.feeds, std::make_unique<feeds::Feeds>(*this, feedMenus(*m_main)))),
       m_screenWatch(std::make_unique<ui::ScreenWatch>())
 {
     QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::changed, m_main.get(),

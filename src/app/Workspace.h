@@ -1,26 +1,32 @@
 #pragma once
 
-#include "app/MainModule.h"
-#include "app/WorkspaceMenus.h"
 #include "app/WorkspaceStore.h"
-#include "appearance/Appearance.h"
-#include "appearance/ButtonSets.h"
-#include "appearance/frmSplash.h"
-#include "containers/Containers.h"
-#include "containers/frmContainer.h"
 #include "core/ui/ScreenRules.h"
-#include "dragdrop/DragDrop.h"
-#include "feeds/DetachedRSS.h"
-#include "feeds/Feeds.h"
-#include "items/Pictures.h"
-#include "items/Reminders.h"
-#include "shortcuts/Shortcuts.h"
-#include "ui/FrameArt.h"
-#include "ui/MdlHook.h"
 #include "workspace/Services.h"
 
 #include <memory>
 
+class frmSplash;
+
+namespace appearance {
+class Appearance;
+}
+namespace containers {
+class Containers;
+}
+namespace dragdrop {
+class DragDrop;
+}
+namespace feeds {
+class Feeds;
+}
+namespace items {
+class Pictures;
+class Reminders;
+} // namespace items
+namespace shortcuts {
+class Shortcuts;
+}
 namespace ui {
 class ScreenWatch;
 }
@@ -34,7 +40,8 @@ class frmMain;
 
 // The composition root: the program-wide state, the workspace window and one object per
 // subsystem, each wired to the others through the services it offers them. App code and tests
-// reach every subsystem whole through it.
+// reach every subsystem whole through it (app/Subsystems.h brings their classes); the subsystems
+// see only the services and their peers' narrow interfaces.
 class Workspace : public workspace::Services {
 public:
     Workspace();
@@ -44,12 +51,12 @@ public:
     workspace::WorkspaceWindow &window() override;
     // The start-up splash, which also serves as the About window.
     frmSplash &splash() { return *m_splash; }
-    containers::Containers &containers() override { return *m_containers; }
-    shortcuts::Shortcuts &shortcuts() override { return *m_shortcuts; }
-    dragdrop::DragDrop &dragDrop() override { return *m_dragDrop; }
-    feeds::Feeds &feeds() override { return *m_feeds; }
-    items::Pictures &pictures() override { return *m_pictures; }
-    items::Reminders &reminders() override { return *m_reminders; }
+    containers::Containers &containers() { return *m_containers; }
+    shortcuts::Shortcuts &shortcuts() { return *m_shortcuts; }
+    dragdrop::DragDrop &dragDrop() { return *m_dragDrop; }
+    feeds::Feeds &feeds() { return *m_feeds; }
+    items::Pictures &pictures() { return *m_pictures; }
+    items::Reminders &reminders() { return *m_reminders; }
     appearance::Appearance &appearance() { return *m_appearance; }
 
     workspace::ItemAt itemOf(const forms::Control &ctl) override;

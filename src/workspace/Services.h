@@ -44,13 +44,13 @@ public:
     // The window as the subsystems see it.
     virtual WorkspaceWindow &window() = 0;
 
-    // --- the peers
-    virtual ContainerOps &containers() = 0;
-    virtual ShortcutOps &shortcuts() = 0;
-    virtual DragOps &dragDrop() = 0;
-    virtual FeedOps &feeds() = 0;
-    virtual PictureOps &pictures() = 0;
-    virtual ReminderOps &reminders() = 0;
+    // --- the peers, each by the operations it offers the others
+    ContainerOps &containers() { return *m_peers.containers; }
+    ShortcutOps &shortcuts() { return *m_peers.shortcuts; }
+    DragOps &dragDrop() { return *m_peers.dragDrop; }
+    FeedOps &feeds() { return *m_peers.feeds; }
+    PictureOps &pictures() { return *m_peers.pictures; }
+    ReminderOps &reminders() { return *m_peers.reminders; }
 
     // --- which item a control is
     // The item a control is part of: a container's body, inner area, title, note or buttons; a
@@ -69,6 +69,18 @@ protected:
     Services() = default;
     ~Services() = default;
 
+    // The peers as the composition root made them, each set as soon as it is made: a subsystem
+    // reaches those made before it from its constructor on, and every one once all are made.
+    struct Peers {
+        ContainerOps *containers = nullptr;
+        ShortcutOps *shortcuts = nullptr;
+        DragOps *dragDrop = nullptr;
+        FeedOps *feeds = nullptr;
+        PictureOps *pictures = nullptr;
+        ReminderOps *reminders = nullptr;
+    };
+
+    Peers m_peers;
     AppState m_state;
     PointerGesture m_gesture;
     WorkspaceOptions m_options;

@@ -1,7 +1,7 @@
 #include "support/TestAccess.h"
 #include "support/WorkspaceFixture.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/frmContainer.h"

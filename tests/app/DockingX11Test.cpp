@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "platform/forms/Twips.h"
 #include "support/ProgramX11Test.h"

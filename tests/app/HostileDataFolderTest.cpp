@@ -3,7 +3,7 @@
 // that follow keep the files.
 #include "support/WorkspaceFixture.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "items/Pictures.h"

@@ -1,6 +1,6 @@
 #include "support/WorkspaceFixture.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "containers/frmContainer.h"

@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "containers/Containers.h"
 #include "core/items/ReminderMoment.h"

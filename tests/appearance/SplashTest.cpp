@@ -1,6 +1,6 @@
 #include "appearance/frmSplash.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "platform/forms/LightLayer.h"
 #include "ui/TopmostRegistry.h"

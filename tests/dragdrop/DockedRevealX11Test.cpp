@@ -2,7 +2,7 @@
 #include "dragdrop/Peer.h"
 #include "support/TestAccess.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "feeds/Feeds.h"
 #include "feeds/UserControl1.h"
 #include "support/WaitFor.h"

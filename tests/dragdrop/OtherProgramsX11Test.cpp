@@ -2,7 +2,7 @@
 #include "dragdrop/Peer.h"
 #include "support/TestAccess.h"
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "platform/forms/Menu.h"
 #include "platform/system/DesktopServices.h"
 #include "support/RealClick.h"

@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "app/frmMain.h"
 #include "feeds/FeedTest.h"
 #include "feeds/Feeds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "app/Subsystems.h"
 #include "support/Fakes.h"
 #include "support/Openbox.h"
 #include "support/WaitFor.h"

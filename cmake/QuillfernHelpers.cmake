@@ -76,8 +76,6 @@ function(quillfern_window_part part)
     target_link_options(${lib} PRIVATE -Wl,--no-undefined)
   endif()
   set_property(GLOBAL APPEND PROPERTY QUILLFERN_WINDOW_PARTS ${lib})
-  get_property(parts GLOBAL PROPERTY QUILLFERN_WINDOW_PARTS)
-  set(QUILLFERN_WINDOW_PARTS ${parts} PARENT_SCOPE)
 endfunction()
 
 # quillfern_include_root(TARGET SCOPE FOLDER...): TARGET includes the named folders of src/ by

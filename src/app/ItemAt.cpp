@@ -36,21 +36,20 @@ int shortcutOfIcon(const shortcuts::Shortcuts &s, int icon)
 
 ItemAt Workspace::itemOf(const forms::Control &ctl)
 {
-    Workspace &ws = *this;
-    if (&ctl == &ws.main().picBack) return {ItemKind::Background, -1};
+    if (&ctl == &main().picBack) return {ItemKind::Background, -1};
     const int i = ctl.Index();
-    if (isContainerPart(ws.containers(), ctl)) return {ItemKind::Container, i};
-    const shortcuts::Shortcuts &s = ws.shortcuts();
+    if (isContainerPart(containers(), ctl)) return {ItemKind::Container, i};
+    const shortcuts::Shortcuts &s = shortcuts();
     if (isElement(s.linkLabels(), ctl)) return {ItemKind::Shortcut, i};
     if (isElement(s.linkIcons(), ctl)) {
         const int link = shortcutOfIcon(s, i);
         return link >= 0 ? ItemAt{ItemKind::Shortcut, link} : ItemAt{};
     }
-    const items::Pictures &p = ws.pictures();
+    const items::Pictures &p = pictures();
     if (isElement(p.picPlaceholder, ctl) || isElement(p.imgPicture, ctl) ||
         isElement(p.picTemp, ctl)) {
-        if (i >= ws.records().pictures.count()) return {};
-        return {ws.records().pictures[i].IsReminder ? ItemKind::Reminder : ItemKind::Picture, i};
+        if (i >= records().pictures.count()) return {};
+        return {records().pictures[i].IsReminder ? ItemKind::Reminder : ItemKind::Picture, i};
     }
     return {};
 }
@@ -67,11 +66,10 @@ bool Workspace::isContainerBody(const forms::Control *ctl)
 
 ItemAt Workspace::itemOf(const forms::Holder *holder)
 {
-    Workspace &ws = *this;
     const forms::Control *ctl = holder ? holder->asControl() : nullptr;
     if (!ctl) return {};
-    if (ctl == &ws.main().picBack) return {ItemKind::Background, -1};
-    if (isElement(ws.containers().innerAreas(), *ctl)) return {ItemKind::Container, ctl->Index()};
+    if (ctl == &main().picBack) return {ItemKind::Background, -1};
+    if (isElement(containers().innerAreas(), *ctl)) return {ItemKind::Container, ctl->Index()};
     return {};
 }
 

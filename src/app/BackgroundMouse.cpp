@@ -21,16 +21,11 @@ QRectF rectOf(const forms::Control &c)
 void frmMain::picBack_MouseDown(int Button, int Shift, double X, double Y)
 {
     containers::Containers &c = m_ws.containers();
-    PointerGesture &gesture = m_ws.gesture();
-    gesture.LastClickOnBackground = true;
     BandAnchorX = containers::roundLong(X);
     BandAnchorY = containers::roundLong(Y);
     c.HideGrid();
     m_ws.shortcuts().HideJumpToLink();
-    if (gesture.ShrinkBackSuspended) {
-        gesture.ShrinkBackSuspended = false;
-        c.ShrinkBackContainer();
-    }
+    c.resumeShrinkBack();
     if (Button != forms::vbRightButton) return;
     SelectRect.setVisible(false);
     // The menu would wait behind the download.

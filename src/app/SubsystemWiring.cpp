@@ -196,13 +196,6 @@ void frmMain::wireSubsystems()
     PicRSSRefreshALL.events.MouseUp = [this](int b, int s, double x, double y) {
         m_ws.feeds().PicRSSRefreshALL_MouseUp(b, s, x, y);
     };
-    // Shortcuts and containers dragged over the bare background.
-    picBack.events.DragOver = [this](forms::Control *source, double x, double y, int st) {
-        m_ws.dragDrop().picBack_DragOver(source, x, y, st);
-    };
-    picBack.events.DragDrop = [this](forms::Control *source, double x, double y) {
-        m_ws.dragDrop().picBack_DragDrop(source, x, y);
-    };
 
     TimerShowProperties.onTimer = [this] { m_ws.appearance().TimerShowProperties_Timer(); };
     TimerResizePic.onTimer = [this] { m_ws.appearance().TimerResizePic_Timer(); };
@@ -225,10 +218,6 @@ void frmMain::unwireSubsystems()
         button->events.MouseDown = nullptr;
         button->events.MouseUp = nullptr;
     }
-    picBack.events.DragOver = nullptr;
-    picBack.events.DragDrop = nullptr;
-    events.OLEDragOver = nullptr;
-    events.OLEDragDrop = nullptr;
     for (forms::Timer *timer :
          {&TimerShowProperties, &TimerResizePic, &FadeInReminder, &TimerReminders})
         timer->onTimer = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Subsystems.h"
 
+#include "app/Interaction.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "appearance/frmSplash.h"
@@ -146,6 +147,7 @@ WorkspaceWindow &Workspace::window()
 
 Workspace::Workspace()
     : m_splash(std::make_unique<frmSplash>(*this)), m_main(std::make_unique<frmMain>(*this)),
+      m_interaction(wired(m_peers.interaction, std::make_unique<Interaction>(*this))),
       m_containers(wired(m_peers.containers,
                          std::make_unique<containers::Containers>(*this, containerMenus(*m_main)))),
       m_shortcuts(wired(m_peers.shortcuts,
@@ -167,6 +169,7 @@ Workspace::Workspace()
     QObject::connect(m_screenWatch.get(), &ui::ScreenWatch::settled, m_main.get(),
                      [this] { rememberPlacesForScreens(false); });
     watchForChanges();
+    m_interaction->wire();
     // The changes of a pass are saved once it ends, as the recovery save that survives a crash.
     QObject::connect(&m_changes, &WorkspaceChanges::saveDue, m_main.get(),
                      [this](bool inBackground) {
@@ -234,8 +237,8 @@ Workspace::~Workspace()
     m_changes.disconnect();
     m_dataFolderStore.finishBackground(); // its result goes to the main window
     m_main->unwireSubsystems();
+    m_interaction->unwire();
     m_containers->unwirePeers();
-    m_shortcuts->unwirePeers();
     m_feeds.reset();
     m_appearance.reset();
     m_reminders.reset();

@@ -37,6 +37,7 @@ namespace app {
 using namespace workspace;
 
 class frmMain;
+class Interaction;
 
 // The composition root: the program-wide state, the workspace window and one object per
 // subsystem, each wired to the others through the services it offers them. App code and tests
@@ -58,6 +59,8 @@ public:
     items::Pictures &pictures() { return *m_pictures; }
     items::Reminders &reminders() { return *m_reminders; }
     appearance::Appearance &appearance() { return *m_appearance; }
+    // The one owner of presses, drags and drops on the workspace's items.
+    Interaction &interaction() { return *m_interaction; }
 
     workspace::ItemAt itemOf(const forms::Control &ctl) override;
     workspace::ItemAt itemOf(const forms::Holder *holder) override;
@@ -85,6 +88,7 @@ private:
     WorkspaceStore *m_store = &m_dataFolderStore;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<Interaction> m_interaction;
     std::unique_ptr<containers::Containers> m_containers;
     std::unique_ptr<shortcuts::Shortcuts> m_shortcuts;
     std::unique_ptr<dragdrop::DragDrop> m_dragDrop;

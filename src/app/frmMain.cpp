@@ -137,27 +137,6 @@ void frmMain::connectEvents()
     events.Resize = [this] { Form_Resize(); };
     events.MouseDown = [this](int b, int s, double x, double y) { Form_MouseDown(b, s, x, y); };
     events.MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
-    events.OLEDragOver = [this](forms::OleData &d, int &effect, int b, int s, double x, double y,
-                                int st) {
-        Form_MouseMove(b, s, x, y);
-        if (const std::optional<QPointF> p = surfaceDropPoint(x, y))
-            m_ws.dragDrop().picBack_OLEDragOver(d, effect, b, s, p->x(), p->y(), st);
-        else
-            effect = forms::vbDropEffectNone;
-    };
-    events.OLEDragDrop = [this](forms::OleData &d, int &effect, int b, int s, double x, double y) {
-        if (const std::optional<QPointF> p = surfaceDropPoint(x, y))
-            m_ws.dragDrop().picBack_OLEDragDrop(d, effect, b, s, p->x(), p->y());
-    };
-    picBack.events.MouseDown = [this](int b, int s, double x, double y) {
-        picBack_MouseDown(b, s, x, y);
-    };
-    picBack.events.MouseMove = [this](int b, int s, double x, double y) {
-        picBack_MouseMove(b, s, x, y);
-    };
-    picBack.events.MouseUp = [this](int b, int s, double x, double y) {
-        picBack_MouseUp(b, s, x, y);
-    };
     picMoveMe.events.MouseDown = [this](int b, int s, double x, double y) {
         picMoveMe_MouseDown(b, s, x, y);
     };

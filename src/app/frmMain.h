@@ -33,6 +33,7 @@ struct ButtonPictures;
 namespace app {
 
 class Workspace;
+class Interaction;
 struct DesktopSave;
 
 // The workspace window: its frame, docking, timers and menus (one handle per menu item, named
@@ -225,6 +226,8 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     void mnuExitMainWin_Click();
     void mnuExitApp_Click();
     void mnuQuillfernDir_Click();

@@ -81,7 +81,6 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
     m_state.CurrentContainer = Index;
     // An RSS container's inner area belongs to its headline list.
     if (m_records[Index].IsRSS) return;
-    m_ws.gesture().LastClickOnBackground = false;
     SuspendAutoShrink();
     if (Button == 2) {
         m_ws.shortcuts().hideContainerBand();
@@ -91,7 +90,7 @@ void Containers::grpBorder_MouseDown(int Index, int Button, int Shift, double X,
 
 void Containers::grpBorder_DblClick(int Index)
 {
-    m_ws.gesture().ShrinkBackSuspended = false;
+    m_shrinkBackSuspended = false;
     ShrinkBackContainer();
     // The double-click must not act twice through the presses queued meanwhile.
     FlushMouseEvents();

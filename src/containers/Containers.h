@@ -35,6 +35,9 @@ class QObject;
 class QWidget;
 
 struct TestAccess;
+namespace app {
+class Interaction;
+}
 
 namespace ui {
 class OutlineBand;
@@ -179,8 +182,10 @@ public:
     void SetColors(int Index, qint32 containerForeColor);
 
     // --- folding
-    void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
-    void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void foldContainer(int Index) override { chkFold_MouseDown(Index, 1, 0, 1, 1); }
+    void unfoldContainer(int Index) override { chkUnfold_MouseDown(Index, 1, 0, 1, 1); }
     void AutoFoldContainer(int Index) override;
     void mnuFoldAll_Click();
     void mnuAutoFold_Click();
@@ -207,9 +212,16 @@ public:
     QRectF shownArea(int k) const override;
 
     // --- shrinking and expanding
-    void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void toggleShrunk(int Index) override { picShrink_MouseDown(Index, 1, 0, 1, 1); }
     void ShrinkBackContainer() override;
     void SuspendAutoShrink() override;
+    // The open container held from shrinking back by a press on or in it shrinks back now: the
+    // next press on the surface or on a shrunk face.
+    void resumeShrinkBack();
+    bool shrinkBackSuspended() const { return m_shrinkBackSuspended; }
+    void setAutoExpandSuspended(bool on) override;
+    bool autoExpandSuspended() const { return m_autoExpandSuspended; }
     void mnuShrinkAll_Click();
     void mnuAutoExpand_Click();
     void mnuAutoShrink_Click();
@@ -221,6 +233,16 @@ public:
     forms::Timer TimerDblClickLabelDelay{QStringLiteral("TimerDblClickLabelDelay"), 100, false};
     // Set while a drag over a shrunk container holds off shrinking (TimerDontShrink ends it).
     bool ShrinkDisabled = false;
+
+private:
+    // The open container does not shrink back: set by a press on or in it, cleared by its
+    // timer, the next press on the surface or a shrunk face, or a double-click in it.
+    bool m_shrinkBackSuspended = false;
+    // No shrunk container opens on hover: set while the quick search shows, and for a moment
+    // after holdOffAutoExpand; cleared when the search closes or by that timer.
+    bool m_autoExpandSuspended = false;
+
+public:
 
     // --- notes: txtNote(i) is shown while container i's note is open
     void mnuHideNote_Click();
@@ -252,7 +274,7 @@ public:
     void mnuSetContainerSize_Click();
 
     // --- presses in the inner area
-    void grpBorder_DblClick(int Index) override;
+    void grpBorder_DblClick(int Index);
 
     // --- renaming in place, deleting and clearing
     void StartRename() override;
@@ -325,6 +347,7 @@ public:
     // The containers' controls stop calling the subsystems, which go first.
     void unwirePeers();
 
+
 private:
     // The body of g goes into container parent's inner area (-1: onto the workspace surface),
     // keeping its Left and Top numbers. Refused where g would hold itself.
@@ -348,7 +371,7 @@ private:
     void keepNewNoteInView(int Index);
     void wireEvents();
     // The timers, and the border's drags, which the shortcuts handle.
-    void wireTimersAndBorderDrags();
+    void wireTimers();
     void roundCorners(int Index);
     // Keeps a shrunk container inside its parent's inner area as it is when open.
     void keepTileInside(int Index);
@@ -443,11 +466,12 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     void AddDefaultShrinkIcon();
     void chkUnfold_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void AutoUnfoldOnDragOver(int Index);
     // The body's edge around the inner area takes drops for the inner area.
-    void Group_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void TimerSuspendShrink_Timer();
     void TimerDontShrink_Timer();
     void TimerSuspendAutoExpand_Timer();
@@ -492,6 +516,8 @@ private: // used only inside the subsystem
     void picShrink_MouseMove(int Index, int Button, int Shift, double X, double Y);
     bool IsOutsideExpandedContainer(int Index);
     void ExpandShrunkOnDragOver(int Index);
+    // A control drag over a shrunk container that is no feed's opens it.
+    void shrunkDraggedOver(int Index);
     void ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void ShrinkIcon_MouseUp(int Index, int Button, int Shift, double X, double Y);

@@ -83,7 +83,7 @@ Containers::Containers(workspace::Services &ws, const ContainerMenus &menus)
     buildTemplate();
     buildGridTemplate();
     wireEvents();
-    wireTimersAndBorderDrags();
+    wireTimers();
     wireFolderLinks();
 }
 
@@ -428,7 +428,7 @@ void Containers::mnuNew_Click()
     NewGroup(-1);
     const int n = m_ws.records().ContainerCount - 1;
     placeNewContainer(n);
-    m_ws.gesture().MenuForContainer = true;
+    m_ws.interaction().chooseContainer();
     // The rename box opens over the new title.
     StartRename();
     AddDefaultShrinkIcon();
@@ -440,122 +440,15 @@ namespace containers {
 
 void Containers::wireEvents()
 {
-    chkFold.MouseDown = [this](int i, int b, int s, double x, double y) {
-        chkFold_MouseDown(i, b, s, x, y);
-    };
-    chkFold.MouseUp = [this](int i, int b, int s, double x, double y) {
-        chkFold_MouseUp(i, b, s, x, y);
-    };
-    chkUnfold.MouseDown = [this](int i, int b, int s, double x, double y) {
-        chkUnfold_MouseDown(i, b, s, x, y);
-    };
-    chkUnfold.MouseUp = [this](int i, int b, int s, double x, double y) {
-        chkUnfold_MouseUp(i, b, s, x, y);
-    };
-    lblName.DblClick = [this](int i) { lblName_DblClick(i); };
-    lblName.DragOver = [this](int i, forms::Control *, double, double, int) {
-        lblName_DragOver(i);
-    };
-    // A drag from another program over a container reaches the docked workspace too.
-    lblName.OLEDragOver = [this](int i, forms::OleData &, int &, int b, int, double, double, int) {
-        m_window.ArmShowTimer(b);
-        lblName_DragOver(i);
-    };
-
-    picShrink.MouseDown = [this](int i, int b, int s, double x, double y) {
-        picShrink_MouseDown(i, b, s, x, y);
-    };
-    // A feed container's age label shows its age anew when the button loses the focus.
-    picShrink.LostFocus = [this](int i) { m_ws.feeds().picShrink_LostFocus(i); };
-    picShrink.MouseMove = [this](int i, int b, int s, double x, double y) {
-        picShrink_MouseMove(i, b, s, x, y);
-    };
-    auto dragOverTile = [this](int i) {
-        if (i < m_records.count() && !m_records[i].IsRSS) ExpandShrunkOnDragOver(i);
-    };
-    picShrink.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
-        dragOverTile(i);
-    };
-    ShrinkIcon.DragOver = [dragOverTile](int i, forms::Control *, double, double, int) {
-        dragOverTile(i);
-    };
-    ShrinkIcon.OLEDragOver = [this, dragOverTile](int i, forms::OleData &, int &, int b, int,
-                                                  double, double, int) {
-        m_window.ArmShowTimer(b);
-        dragOverTile(i);
-    };
-    ShrinkIcon.MouseDown = [this](int i, int b, int s, double x, double y) {
-        ShrinkIcon_MouseDown(i, b, s, x, y);
-    };
-    ShrinkIcon.MouseMove = [this](int i, int b, int s, double x, double y) {
-        ShrinkIcon_MouseMove(i, b, s, x, y);
-    };
-    ShrinkIcon.MouseUp = [this](int i, int b, int s, double x, double y) {
-        ShrinkIcon_MouseUp(i, b, s, x, y);
-    };
-    ShrinkIcon.DblClick = [this](int i) { ShrinkIcon_DblClick(i); };
-    lblName.MouseDown = [this](int i, int b, int s, double x, double y) {
-        lblName_MouseDown(i, b, s, x, y);
-    };
-    lblName.MouseMove = [this](int i, int b, int s, double x, double y) {
-        lblName_MouseMove(i, b, s, x, y);
-    };
-    lblName.MouseUp = [this](int i, int b, int s, double x, double y) {
-        lblName_MouseUp(i, b, s, x, y);
-    };
-
-    Group.MouseDown = [this](int i, int b, int s, double x, double y) {
-        Group_MouseDown(i, b, s, x, y);
-    };
-    Group.MouseMove = [this](int i, int b, int s, double x, double y) {
-        Group_MouseMove(i, b, s, x, y);
-    };
-    Group.MouseUp = [this](int i, int b, int s, double x, double y) {
-        Group_MouseUp(i, b, s, x, y);
-    };
-    Group.DragDrop = [this](int i, forms::Control *source, double x, double y) {
-        Group_DragDrop(i, source, x, y);
-    };
-    grpBorder.MouseDown = [this](int i, int b, int s, double x, double y) {
-        grpBorder_MouseDown(i, b, s, x, y);
-    };
-    grpBorder.DblClick = [this](int i) { grpBorder_DblClick(i); };
-    // Drops onto the inner area are drag and drop's to handle.
-    grpBorder.DragOver = [this](int i, forms::Control *source, double x, double y, int st) {
-        m_ws.dragDrop().grpBorder_DragOver(i, source, x, y, st);
-    };
-    grpBorder.DragDrop = [this](int i, forms::Control *source, double x, double y) {
-        m_ws.dragDrop().grpBorder_DragDrop(i, source, x, y);
-    };
-    grpBorder.OLEDragOver = [this](int i, forms::OleData &data, int &effect, int b, int sh,
-                                   double x, double y, int st) {
-        m_window.ArmShowTimer(b);
-        m_ws.dragDrop().grpBorder_OLEDragOver(i, data, effect, b, sh, x, y, st);
-    };
-    grpBorder.OLEDragDrop = [this](int i, forms::OleData &data, int &effect, int b, int sh,
-                                   double x, double y) {
-        m_ws.dragDrop().grpBorder_OLEDragDrop(i, data, effect, b, sh, x, y);
-    };
     groupName.Change = [this](int i) { groupName_Change(i); };
     groupName.GotFocus = [this](int i) { groupName_GotFocus(i); };
     groupName.KeyDown = [this](int i, int &k, int s) { groupName_KeyDown(i, k, s); };
     groupName.LostFocus = [this](int i) { groupName_LostFocus(i); };
-
-    picPinNote.MouseDown = [this](int i, int b, int s, double x, double y) {
-        picPinNote_MouseDown(i, b, s, x, y);
-    };
-    picPin.MouseDown = [this](int i, int b, int s, double x, double y) {
-        picPin_MouseDown(i, b, s, x, y);
-    };
     txtNote.Change = [this](int i) { txtNote_Change(i); };
     txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
     txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
-    txtNote.MouseDown = [this](int i, int b, int s, double x, double y) {
-        txtNote_MouseDown(i, b, s, x, y);
-    };
-    txtNote.MouseMove = [this](int i, int b, int s, double x, double y) {
-        txtNote_MouseMove(i, b, s, x, y);
-    };
+    // A feed container's age label shows its age anew when the button loses the focus.
+    picShrink.LostFocus = [this](int i) { m_ws.feeds().picShrink_LostFocus(i); };
 }
 
 } // namespace containers

@@ -47,9 +47,6 @@ QString linkTooltip(const QString &folder)
 
 void Containers::wireFolderLinks()
 {
-    picCopy1.MouseDown = [this](int i, int b, int s, double x, double y) {
-        picCopy1_MouseDown(i, b, s, x, y);
-    };
     picCopy2.Click = [this](int i) { picCopy2_Click(i); };
     TimerFolderListing.onTimer = [this] { TimerFolderListing_Timer(); };
 }
@@ -408,7 +405,7 @@ void Containers::SetContainerFolderLink(int Index)
 void Containers::picCopy1_MouseDown(int Index, int Button, int, double, double)
 {
     if (Button != 1 || !exists(Index)) return;
-    m_ws.gesture().LastClickOnBackground = false;
+    m_ws.interaction().leaveBackground();
     m_window.EnableDisableTimerHide(false);
     const QString &folder = m_records[Index].CopyPath;
     if (!folder.isEmpty()) {

@@ -27,7 +27,7 @@ void Containers::chkFold_MouseDown(int Index, int Button, int Shift, double X, d
 void Containers::chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (!exists(Index)) return;
-    m_ws.gesture().LastClickOnBackground = false;
+    m_ws.interaction().leaveBackground();
     m_state.CurrentContainer = Index;
     if (Button != 1) return;
     const ContainerInfo &r = m_records[Index];

@@ -22,9 +22,6 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.MenuForContainer = true;
-    gesture.LastClickOnBackground = false;
     if (Button == 2) {
         showContainerMenu(Index);
         return;
@@ -36,8 +33,6 @@ void Containers::lblName_MouseDown(int Index, int Button, int Shift, double X, d
     // Every press pushes a step, whether or not the container then moves.
     m_ws.dragDrop().PushUndoMove(Index, m_state.LastClickX, m_state.LastClickY);
     Group[Index].ZOrder(0);
-    gesture.DragAnchorX = roundLong(X);
-    gesture.DragAnchorY = roundLong(Y);
     playSound(QStringLiteral("container_mousedown.wav"));
 }
 

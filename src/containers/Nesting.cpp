@@ -66,13 +66,6 @@ void Containers::nestingTest(int Index)
     }
 }
 
-void Containers::Group_DragDrop(int Index, forms::Control *Source, double X, double Y)
-{
-    if (!exists(Index)) return;
-    const forms::PictureBox &inner = grpBorder[Index];
-    m_ws.dragDrop().grpBorder_DragDrop(Index, Source, X - inner.Left(), Y - inner.Top());
-}
-
 void Containers::mnuCaptureContainers_Click()
 {
     workspace::WorkspaceOptions &options = m_ws.options();

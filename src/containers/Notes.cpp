@@ -12,7 +12,7 @@ namespace containers {
 void Containers::picPinNote_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
     if (Button != forms::vbLeftButton || !exists(Index)) return;
-    m_ws.gesture().LastClickOnBackground = false;
+    m_ws.interaction().leaveBackground();
     if (!chkFold[Index].Visible()) {
         // A folded container opens first; a shrunk one cannot, and its note stays closed.
         if (!m_records[Index].Folded) return;

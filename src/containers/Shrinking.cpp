@@ -29,7 +29,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
 {
     if (Button != 1 || !exists(Index)) return;
     m_state.CurrentContainer = Index;
-    m_ws.gesture().LastClickOnBackground = false;
+    m_ws.interaction().leaveBackground();
     const ContainerInfo &r = m_records[Index];
     PictureBox &g = Group[Index];
 
@@ -40,10 +40,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
             m_ws.feeds().feedContainerExpanded(Index);
             g.SetFocus();
         }
-        if (m_ws.gesture().ShrinkBackSuspended) {
-            m_ws.gesture().ShrinkBackSuspended = false;
-            ShrinkBackContainer();
-        }
+        resumeShrinkBack();
         if (m_ws.options().value(Option::AutoShrink)) {
             m_state.ExpandedContainer = Index;
             m_ws.feeds().picShrink_LostFocus(Index);
@@ -136,7 +133,7 @@ void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X,
 {
     m_window.ArmShowTimer(Button);
     m_window.setMousePointer(forms::vbDefault);
-    if (m_ws.gesture().SuspendAutoExpand || m_window.bandShown()) return;
+    if (m_autoExpandSuspended || m_window.bandShown()) return;
     if (!exists(Index) || !m_ws.options().value(Option::AutoExpand) ||
         JustShrunkContainer == Index || m_state.ExpandedContainer == Index)
         return;
@@ -151,7 +148,7 @@ void Containers::picShrink_MouseMove(int Index, int Button, int Shift, double X,
 
 void Containers::ShrinkBackContainer()
 {
-    if (m_ws.gesture().ShrinkBackSuspended) return;
+    if (m_shrinkBackSuspended) return;
     JustShrunkContainer = -1;
     const int open = m_state.ExpandedContainer;
     if (open == -1 || !exists(open)) return;
@@ -169,6 +166,11 @@ bool Containers::IsOutsideExpandedContainer(int Index)
     return true;
 }
 
+void Containers::shrunkDraggedOver(int Index)
+{
+    if (Index < m_records.count() && !m_records[Index].IsRSS) ExpandShrunkOnDragOver(Index);
+}
+
 void Containers::ExpandShrunkOnDragOver(int Index)
 {
     if (!exists(Index) || m_records[Index].NoteShown) return;
@@ -181,9 +183,21 @@ void Containers::ExpandShrunkOnDragOver(int Index)
     TimerDontShrink.setEnabled(true);
 }
 
+void Containers::resumeShrinkBack()
+{
+    if (!m_shrinkBackSuspended) return;
+    m_shrinkBackSuspended = false;
+    ShrinkBackContainer();
+}
+
+void Containers::setAutoExpandSuspended(bool on)
+{
+    m_autoExpandSuspended = on;
+}
+
 void Containers::SuspendAutoShrink()
 {
-    m_ws.gesture().ShrinkBackSuspended = true;
+    m_shrinkBackSuspended = true;
     // Counted from the latest press.
     TimerSuspendShrink.setEnabled(false);
     TimerSuspendShrink.setEnabled(true);
@@ -193,12 +207,8 @@ void Containers::ShrinkIcon_MouseDown(int Index, int Button, int Shift, double X
 {
     if (!exists(Index)) return;
     m_state.CurrentContainer = Index;
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.MenuForContainer = true;
     PictureBox &g = Group[Index];
     g.ZOrder(0);
-    gesture.DragAnchorX = roundLong(X);
-    gesture.DragAnchorY = roundLong(Y);
     m_state.LastClickX = static_cast<float>(m_records[Index].Left);
     m_state.LastClickY = static_cast<float>(m_records[Index].Top);
     m_state.LastClickContainer = parentContainer(Index);
@@ -279,7 +289,7 @@ void Containers::PicShrinkExpandAllToolbar_MouseUp(int Button, int Shift, double
 
 void Containers::TimerSuspendShrink_Timer()
 {
-    m_ws.gesture().ShrinkBackSuspended = false;
+    m_shrinkBackSuspended = false;
     TimerSuspendShrink.setEnabled(false);
 }
 
@@ -291,7 +301,7 @@ void Containers::TimerDontShrink_Timer()
 
 void Containers::TimerSuspendAutoExpand_Timer()
 {
-    m_ws.gesture().SuspendAutoExpand = false;
+    m_autoExpandSuspended = false;
     TimerSuspendAutoExpand.setEnabled(false);
 }
 
@@ -309,7 +319,7 @@ void Containers::FocusContainerNote(int Index)
 
 void Containers::holdOffAutoExpand()
 {
-    m_ws.gesture().SuspendAutoExpand = true;
+    m_autoExpandSuspended = true;
     TimerSuspendAutoExpand.setEnabled(false);
     TimerSuspendAutoExpand.setEnabled(true);
 }

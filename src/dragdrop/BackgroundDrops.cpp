@@ -35,7 +35,6 @@ void DragDrop::picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int, int S
                                    double Y)
 {
     Effect = forms::vbDropEffectCopy;
-    m_ws.gesture().LastClickOnBackground = true;
     workspace::attempt([&] { m_window.BrieflyUnlock(); });
     if ((Shift & 7) == KeyShift)
         shiftDropOnBackground(Data, X, Y);

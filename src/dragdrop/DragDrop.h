@@ -20,6 +20,9 @@
 class QFileSystemWatcher;
 
 struct TestAccess;
+namespace app {
+class Interaction;
+}
 
 namespace workspace {
 class Services;
@@ -66,9 +69,9 @@ public:
     void fitMoveFrameTo(forms::PictureBox &box) override;
 
     // --- dragging a shortcut by its label (X, Y in twips of the label)
-    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y) override;
-    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y) override;
-    void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y) override;
+    void Link_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void Link_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void PicIcon_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void HideDragMarkers() override;
 
     // --- undo of container moves (Ctrl+Z)
@@ -82,19 +85,19 @@ public:
 
     // --- control drags and drops (X, Y in twips of the target)
     void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y,
-                            int State) override;
-    void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y) override;
+                            int State);
+    void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);
-    void DropOnHolderOf(forms::Control &Over, forms::Control *Source, double X, double Y) override;
+    void DropOnHolderOf(const forms::Control &Over, forms::Control *Source, double X, double Y);
 
     // --- drops from other programs (X, Y in twips of the target); Shift: 1 Shift, 2 Ctrl, 4 Alt
     // The hint "Copy to ..." / "Move to ..." beside the pointer over a folder-link container.
     forms::Label lblPath;
     void grpBorder_OLEDragOver(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
-                               double X, double Y, int State) override;
+                               double X, double Y, int State);
     void grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effect, int Button, int Shift,
-                               double X, double Y) override;
+                               double X, double Y);
     void picBack_OLEDragOver(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
                              double Y, int State);
     void picBack_OLEDragDrop(forms::OleData &Data, int &Effect, int Button, int Shift, double X,
@@ -107,8 +110,8 @@ public:
     QString PasteCaption();
 
     // --- dragging the shortcuts of a folder-link container out as files: the paths offered
-    void Link_OLECompleteDrag(int Index, int Effect) override;
-    void PicIcon_OLECompleteDrag(int Index, int Effect) override;
+    void Link_OLECompleteDrag(int Index, int Effect);
+    void PicIcon_OLECompleteDrag(int Index, int Effect);
     // A receiver may move the files it was given once the drag is over: the folders of the
     // files offered stay watched, and a change there is looked at this much later, until the
     // files are gone or DraggedOutWatchMs have passed.
@@ -168,6 +171,8 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     void DropLinksAtMarker();
     // --- moving the selected shortcuts of a container together (Ctrl drag)
     void MoveSelectedLinks(int Index, double X, double Y, bool Final);

@@ -52,14 +52,13 @@ void DragDrop::Link_MouseMove(int Index, int Button, int Shift, double X, double
 void DragDrop::dragStep(int Index, int Shift, double X, double Y)
 {
     workspace::ShortcutOps &s = m_ws.shortcuts();
-    workspace::PointerGesture &gesture = m_ws.gesture();
+    const workspace::PointerGesture &gesture = m_ws.gesture();
     if (X == gesture.DragAnchorX && Y == gesture.DragAnchorY) return;
     const forms::Label &label = s.linkLabels()[Index];
 
     s.hideTagButton();
     DraggedLink = Index;
     s.HideLinkToolbar(true);
-    gesture.PressedLink = -1;
     if (m_ws.options().value(Option::Lock)) {
         m_window.ShowLockedWarning(label, true);
         return;
@@ -288,12 +287,6 @@ void DragDrop::PicIcon_MouseDown(int Index, int, int, double X, double Y)
         dragIconOut(Index);
         return;
     }
-    const forms::Label &label = s.linkLabels()[owner];
-    // The drop places the label at the pointer less the grab point: the point pressed in the
-    // icon, measured from the label, so that the icon lands under the pointer.
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.DragAnchorX = roundLong(X + box.Left() - label.Left());
-    gesture.DragAnchorY = roundLong(Y + box.Top() - label.Top());
     s.startIconDrag(owner, m_window.dragPointer());
 }
 

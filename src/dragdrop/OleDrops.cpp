@@ -82,7 +82,6 @@ void DragDrop::grpBorder_OLEDragDrop(int Index, forms::OleData &Data, int &Effec
     workspace::ContainerOps &c = m_ws.containers();
     Effect = forms::vbDropEffectCopy;
     if (!c.exists(Index)) return;
-    m_ws.gesture().LastClickOnBackground = false;
     m_state.CurrentContainer = Index;
     bool allAdded = true;
     workspace::attempt([&] { m_window.BrieflyUnlock(); });

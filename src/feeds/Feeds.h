@@ -23,6 +23,9 @@
 #include <vector>
 
 struct TestAccess;
+namespace app {
+class Interaction;
+}
 
 namespace workspace {
 class Services;
@@ -278,12 +281,13 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     void FillRSSHeadlines(int groupIndex);
     void ShowRSSError(int Index);
     // Whether the headline holds a recent search term; str receives the term's tag.
     bool NeedToHighlight(const rss::clsHeadLine &NewsFeed, QString &str) const;
     // --- the age labels, the frame's RSS button and the menus' commands
-    void lblRSSLastUpdate_DblClick(int k);
     void lblRSSLastUpdate_MouseDown(int k, int Button, int Shift, double X, double Y);
     void lblRSSLastUpdate_MouseMove(int k, int Button, int Shift, double X, double Y);
     void downloadEnded() { m_downloads = std::max(0, m_downloads - 1); }

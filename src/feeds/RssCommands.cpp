@@ -22,7 +22,6 @@ void Feeds::wireCommands()
     lblRSSRefresh.events.MouseUp = [this](int b, int s, double x, double y) {
         lblRSSRefresh_MouseUp(b, s, x, y);
     };
-    m_ages.DblClick = [this](int k) { lblRSSLastUpdate_DblClick(k); };
     m_ages.MouseDown = [this](int k, int b, int s, double x, double y) {
         lblRSSLastUpdate_MouseDown(k, b, s, x, y);
     };
@@ -65,12 +64,6 @@ void Feeds::refreshFocusedFeed()
 }
 
 // --- the age labels
-
-void Feeds::lblRSSLastUpdate_DblClick(int k)
-{
-    const int i = containerOfList(k);
-    if (m_ws.containers().exists(i)) m_ws.containers().grpBorder_DblClick(i);
-}
 
 void Feeds::lblRSSLastUpdate_MouseDown(int, int Button, int, double, double)
 {

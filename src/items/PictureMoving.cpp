@@ -35,9 +35,6 @@ void Pictures::imgPicture_MouseDown(int Index, int Button, int Shift, double X, 
     m_state.CurrentPicture = Index;
     forms::PictureBox &frame = m_picPlaceholder[Index];
     frame.ZOrder(0);
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.DragAnchorX = rounded(X);
-    gesture.DragAnchorY = rounded(Y);
     m_dragStartLeft = rounded(m_pictureList[Index].Left);
     m_dragStartTop = rounded(m_pictureList[Index].Top);
 }
@@ -102,9 +99,6 @@ void Pictures::picTemp_MouseDown(int Index, int Button, int Shift, double X, dou
     m_state.LastClickX = float(m_pictureList[Index].Left);
     m_state.LastClickY = float(m_pictureList[Index].Top);
     face.ZOrder(0);
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.DragAnchorX = rounded(X);
-    gesture.DragAnchorY = rounded(Y);
 }
 
 void Pictures::picTemp_MouseMove(int Index, int Button, int Shift, double X, double Y)

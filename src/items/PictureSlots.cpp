@@ -40,7 +40,6 @@ Pictures::Pictures(workspace::Services &ws, const PictureMenus &menus)
       m_state(ws.state())
 {
     buildTemplate();
-    wireEvents();
     m_recordsShown = QObject::connect(&m_pictureList, &workspace::RecordListSignals::changed,
                                       [this](int Index) { showRecord(Index); });
 }

@@ -18,6 +18,9 @@
 #include <QStringList>
 
 struct TestAccess;
+namespace app {
+class Interaction;
+}
 
 namespace workspace {
 template <class Record> class RecordList;
@@ -119,7 +122,6 @@ public:
 
 private:
     void buildTemplate();
-    void wireEvents();
     // The controls of slot Index take what its record holds that they do not show yet.
     void showRecord(int Index);
     // The holder of container index Container (-1: the workspace surface), and back.
@@ -177,6 +179,8 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     // The picture file dialog: the chosen path, or "".
     QString BrowsePictureFile();
     void imgPicture_MouseMove(int Index, int Button, int Shift, double X, double Y);

@@ -115,7 +115,7 @@ void Shortcuts::mnuConItem_Click(int Index)
     for (int i = 0; i < loaded; ++i) {
         if (!exists(i) || !Link[i].Visible() || captionOf(i).isEmpty()) continue;
         if (containerOf(i) != current || captionOf(i) != caption) continue;
-        m_ws.gesture().PressedLink = i;
+        m_ws.interaction().chooseLink(i);
         LinkClick(i, m_window.form());
         return;
     }

@@ -201,11 +201,6 @@ void Shortcuts::UpdateStartAllMenu(int Index)
 void Shortcuts::Link_DragDrop(int Index, forms::Control *Source, double X, double Y)
 {
     if (!Source || !exists(Index)) return;
-    // Only another shortcut opens with this one; anything else lands where this one lies.
-    if (Source->Name() != u"Link") {
-        m_ws.dragDrop().DropOnHolderOf(Link[Index], Source, X, Y);
-        return;
-    }
     if (Source->Index() == Index) return;
     const int from = Source->Index();
     if (!exists(Index) || !exists(from)) return;

@@ -132,16 +132,13 @@ void Shortcuts::HideLinkToolbar(bool UnselectContainers)
 void Shortcuts::MoveLinkToolbar(double X, double Y, int Button)
 {
     if (Button != 1) return;
-    const workspace::PointerGesture &gesture = m_ws.gesture();
-    PicLinkToolbar.Move(PicLinkToolbar.Left() + (X - gesture.DragAnchorX),
-                        PicLinkToolbar.Top() + (Y - gesture.DragAnchorY));
+    PicLinkToolbar.Move(PicLinkToolbar.Left() + (X - m_toolbarGrab.x()),
+                        PicLinkToolbar.Top() + (Y - m_toolbarGrab.y()));
 }
 
 void Shortcuts::picMiniToolbar_MouseDown(int Index, int, int, double X, double Y)
 {
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.DragAnchorX = containers::roundLong(X);
-    gesture.DragAnchorY = containers::roundLong(Y);
+    m_toolbarGrab = QPoint(containers::roundLong(X), containers::roundLong(Y));
     if (picMiniToolbar.exists(Index)) picMiniToolbar[Index].setBorderStyle(forms::vbFixedSingle);
 }
 

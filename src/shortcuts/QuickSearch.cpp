@@ -86,7 +86,7 @@ void Shortcuts::ShowJumpToLink(const QString &Text)
 {
     if (PicJumpToLink.Visible()) return;
     workspace::attempt([&] {
-        m_ws.gesture().SuspendAutoExpand = true;
+        m_ws.containers().setAutoExpandSuspended(true);
         SetJumpPanelColors();
         const forms::PictureBox &surface = m_window.surfaceBox();
         PicJumpToLink.Move(surface.Width() / 2 - PicJumpToLink.Width() / 2,
@@ -130,7 +130,7 @@ void Shortcuts::EscapeJumpToLink()
 void Shortcuts::HideJumpToLink()
 {
     if (!PicJumpToLink.Visible()) return;
-    m_ws.gesture().SuspendAutoExpand = false;
+    m_ws.containers().setAutoExpandSuspended(false);
     PicJumpToLink.setVisible(false);
     cboSearch.Clear();
     m_jumpMatch = -1;
@@ -183,7 +183,7 @@ void Shortcuts::JumpToItem(QString Term)
 
         if (exists(m_state.CurrentLink)) SetSelection(Link[m_state.CurrentLink], false);
         m_state.CurrentLink = found;
-        m_ws.gesture().PressedLink = found;
+        m_ws.interaction().chooseLink(found);
         SetSelection(Link[found], true);
         lblJumpToLink.setCaption(captionOf(found).left(19));
         m_jumpMatch = found;
@@ -258,7 +258,7 @@ void Shortcuts::cboSearch_Change()
 void Shortcuts::cboSearch_KeyUp(int, int)
 {
     workspace::ContainerOps &c = m_ws.containers();
-    if (c.autoUnfolded() != -1) c.chkFold_MouseDown(c.autoUnfolded(), 1, 0, 1.0, 1.0);
+    if (c.autoUnfolded() != -1) c.foldContainer(c.autoUnfolded());
     c.ShrinkBackContainer();
     JumpToItem(cboSearch.Text());
 }

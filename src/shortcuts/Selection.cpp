@@ -139,12 +139,7 @@ void Shortcuts::Link_MouseDown(int Index, int Button, int Shift, double X, doubl
     HideJumpToLink();
     if (doubleClickMode && Shift == 0 && !GetSelection(label)) UnselectAllLinks(true);
 
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.MenuForContainer = false;
     m_state.CurrentLink = Index;
-    gesture.PressedLink = Index;
-    gesture.DragAnchorX = containers::roundLong(X);
-    gesture.DragAnchorY = containers::roundLong(Y);
     const int container = containerOf(Index);
     if (container >= 0) m_state.CurrentContainer = container;
 
@@ -208,11 +203,11 @@ void Shortcuts::mnuSelectAll_Click()
     const int k = m_state.CurrentContainer;
     if (c.exists(k)) {
         if (c.shrunkFaces()[k].Visible()) {
-            c.picShrink_MouseDown(k, 1, 0, 1, 1);
+            c.toggleShrunk(k);
             m_state.ExpandedContainer = -1; // it stays open
         } else {
             if (m_state.ExpandedContainer == k) m_state.ExpandedContainer = -1;
-            if (!c.foldButtons()[k].Visible()) c.chkUnfold_MouseDown(k, 1, 0, 1, 1);
+            if (!c.foldButtons()[k].Visible()) c.unfoldContainer(k);
         }
     }
     if (!c.innerAreas().exists(k)) return;

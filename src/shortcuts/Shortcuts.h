@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
@@ -27,6 +28,9 @@
 struct ShortcutsTestAccess;
 
 struct TestAccess;
+namespace app {
+class Interaction;
+}
 
 namespace workspace {
 template <class Record> class RecordList;
@@ -162,8 +166,8 @@ public:
     void mnuLinkSelect_Click(); // invert
 
     // --- the rubber band; the workspace surface's band uses the last three as well
-    void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y) override;
-    void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y) override;
+    void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void PaintLinksAsText(forms::PictureBox &Ctl) override;
     void EndLinksAsText(forms::PictureBox &Ctl) override;
     // Selects the labels lying directly on surface inside band R, or with toggle flips them.
@@ -288,7 +292,6 @@ public:
     int containerOf(int Index) const override;
 
     // The shortcuts' controls stop calling drag and drop, which goes first.
-    void unwirePeers();
 
 private:
     // Tests set a control's state up directly.
@@ -402,10 +405,15 @@ private:
 private: // used only inside the subsystem
     // Tests and benchmarks reach the private operations through this one friend.
     friend struct ::TestAccess;
+    // The owner of pointer interaction wires the items' controls to their handlers.
+    friend class app::Interaction;
     // l is not used; r is the number of positions taken, from 1.
     void QuickSortShortcutNames(int l, int r, bool Ascending);
     void QuickSortTop(int l, int r);
     void MoveLinkToolbar(double X, double Y, int Button);
+    // Where the strip's button or colour field was pressed, in its own coordinates: the strip
+    // follows the pointer from there.
+    QPoint m_toolbarGrab;
     void DrawFileIcon(int Index, qint32 pColor);
     void ClearLaunchMarks(int Index);
     void ShowLinkTagButton(int Index);

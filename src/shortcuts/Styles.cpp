@@ -168,9 +168,7 @@ void Shortcuts::ColorFromIcon(int Index)
 
 void Shortcuts::PicLinkColor_MouseDown(int, int, double X, double Y)
 {
-    workspace::PointerGesture &gesture = m_ws.gesture();
-    gesture.DragAnchorX = roundLong(X);
-    gesture.DragAnchorY = roundLong(Y);
+    m_toolbarGrab = QPoint(roundLong(X), roundLong(Y));
 }
 
 void Shortcuts::PicLinkColor_MouseMove(int Button, int, double X, double Y)

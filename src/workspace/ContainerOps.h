@@ -76,8 +76,9 @@ public:
     virtual void mnuNew_Click() = 0;
 
     // --- folding
-    virtual void chkFold_MouseDown(int Index, int Button, int Shift, double X, double Y) = 0;
-    virtual void chkUnfold_MouseDown(int Index, int Button, int Shift, double X, double Y) = 0;
+    // As a press on its fold or unfold button does.
+    virtual void foldContainer(int Index) = 0;
+    virtual void unfoldContainer(int Index) = 0;
     virtual void AutoFoldContainer(int Index) = 0;
 
     // --- selection: a container is selected while its title is bold
@@ -102,9 +103,12 @@ public:
     virtual QRectF shownArea(int k) const = 0;
 
     // --- shrinking and expanding
-    virtual void picShrink_MouseDown(int Index, int Button, int Shift, double X, double Y) = 0;
+    // As a press on its shrink button does: a shrunk container opens, an open one shrinks.
+    virtual void toggleShrunk(int Index) = 0;
     virtual void ShrinkBackContainer() = 0;
     virtual void SuspendAutoShrink() = 0;
+    // No shrunk container opens on hover while on (the quick search shows).
+    virtual void setAutoExpandSuspended(bool on) = 0;
 
     // --- notes
     // A new note container holding str, titled sbj; the caller saves.
@@ -119,9 +123,6 @@ public:
     // the frame the resize makes of it, for its owner to take; nothing when no resize was on.
     virtual std::optional<containers::FrameRect> EndResize(forms::Control &Obj,
                                                            const containers::FrameRect &before) = 0;
-
-    // --- presses in the inner area
-    virtual void grpBorder_DblClick(int Index) = 0;
 
     // --- renaming in place
     // The item menu's Edit on a container ("Rename"): the rename box over CurrentContainer's

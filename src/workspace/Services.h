@@ -9,6 +9,7 @@
 #include "workspace/ContainerOps.h"
 #include "workspace/DragOps.h"
 #include "workspace/FeedOps.h"
+#include "workspace/InteractionOps.h"
 #include "workspace/ItemAt.h"
 #include "workspace/PictureOps.h"
 #include "workspace/ReminderOps.h"
@@ -33,7 +34,8 @@ public:
 
     AppState &state() { return m_state; }
     // The pointer gesture in progress, shared by the subsystems a press, drag and drop cross.
-    PointerGesture &gesture() { return m_gesture; }
+    // Only the owner of pointer interaction changes it.
+    const PointerGesture &gesture() const { return m_peers.interaction->gesture(); }
     // The check-mark options; the menus show them.
     WorkspaceOptions &options() { return m_options; }
     // The record arrays; each subsystem changes its own kind, anyone reads and listens.
@@ -51,6 +53,7 @@ public:
     FeedOps &feeds() { return *m_peers.feeds; }
     PictureOps &pictures() { return *m_peers.pictures; }
     ReminderOps &reminders() { return *m_peers.reminders; }
+    InteractionOps &interaction() { return *m_peers.interaction; }
 
     // --- which item a control is
     // The item a control is part of: a container's body, inner area, title, note or buttons; a
@@ -78,11 +81,11 @@ protected:
         FeedOps *feeds = nullptr;
         PictureOps *pictures = nullptr;
         ReminderOps *reminders = nullptr;
+        InteractionOps *interaction = nullptr;
     };
 
     Peers m_peers;
     AppState m_state;
-    PointerGesture m_gesture;
     WorkspaceOptions m_options;
     WorkspaceRecords m_records;
     WorkspaceChanges m_changes;

@@ -117,8 +117,6 @@ public:
     virtual void mnuUnselectAll_Click() = 0;
 
     // --- the rubber band inside a container
-    virtual void grpBorder_MouseMove(int Index, int Button, int Shift, double X, double Y) = 0;
-    virtual void grpBorder_MouseUp(int Index, int Button, int Shift, double X, double Y) = 0;
     // Hides the labels lying directly on Ctl and prints their captions in their place, where
     // they stay while a band moves over them.
     virtual void PaintLinksAsText(forms::PictureBox &Ctl) = 0;

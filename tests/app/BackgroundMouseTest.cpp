@@ -159,7 +159,7 @@ TEST_F(BackgroundMouse, MovingOverTheBackgroundClosesTheContainerThatHoveringOpe
     ASSERT_FALSE(TestAccess::isShrunk(c(), n));
     TestAccess::picBack_MouseDown(*main, 1, 0, 9000, 9000);
     EXPECT_TRUE(TestAccess::isShrunk(c(), n));
-    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.containers().shrinkBackSuspended());
 }
 
 // The plain click on the empty background first clears the selection; with nothing selected

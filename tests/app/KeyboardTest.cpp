@@ -185,7 +185,7 @@ TEST_F(KeyCommands, TheCurrentShortcutsKeys)
     QString path = "/etc/hosts";
     s.AddLink(path, main->picBack);
     state.CurrentLink = 0;
-    ws.gesture().PressedLink = 0;
+    TestAccess::gesture(ws).PressedLink = 0;
     EXPECT_EQ(press(F2, 0), QStringList());
     EXPECT_EQ(press(Delete, 0), QStringList());
     EXPECT_EQ(press(Return, 0), QStringList());

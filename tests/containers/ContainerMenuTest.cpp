@@ -135,13 +135,13 @@ TEST_F(ContainerMenu, TheShortcutsListIsEmptiedBeforeEveryPopup)
 TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewItemsThere)
 {
     const int a = add(600, 200), b = add(5000, 200);
-    ws.gesture().LastClickOnBackground = true;
+    TestAccess::gesture(ws).LastClickOnBackground = true;
     TestAccess::grpBorder_MouseDown(c(), a, 1, 0, 1234.5, 987);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 1234.5f);
     EXPECT_EQ(state.LastClickY, 987.f);
     EXPECT_FALSE(ws.gesture().LastClickOnBackground);
-    EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_TRUE(ws.containers().shrinkBackSuspended());
     EXPECT_EQ(popups(), 0);
 
     // The right button opens the same menu as the title.
@@ -153,13 +153,13 @@ TEST_F(ContainerMenu, APressInTheInnerAreaMakesTheContainerCurrentAndPlacesNewIt
 
     // An RSS container's area only becomes current.
     ws.records().containers.edit(a)->IsRSS = true;
-    ws.gesture().ShrinkBackSuspended = false;
-    ws.gesture().LastClickOnBackground = true;
+    c().TimerSuspendShrink.onTimer(); // the hold of an earlier press ends
+    TestAccess::gesture(ws).LastClickOnBackground = true;
     TestAccess::grpBorder_MouseDown(c(), a, 2, 0, 10, 20);
     EXPECT_EQ(state.CurrentContainer, a);
     EXPECT_EQ(state.LastClickX, 10.f);
     EXPECT_TRUE(ws.gesture().LastClickOnBackground);
-    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.containers().shrinkBackSuspended());
     EXPECT_EQ(popups(), 1);
 }
 
@@ -175,7 +175,7 @@ TEST_F(ContainerMenu, ADoubleClickInTheInnerAreaShrinksTheHoverOpenedContainerBa
     ASSERT_FALSE(TestAccess::isShrunk(c(), n));
     c().grpBorder_DblClick(n);
     EXPECT_TRUE(TestAccess::isShrunk(c(), n));
-    EXPECT_FALSE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_FALSE(ws.containers().shrinkBackSuspended());
 }
 
 } // namespace

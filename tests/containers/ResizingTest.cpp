@@ -54,7 +54,7 @@ TEST_F(Resizing, TheReleaseAppliesTheSizeLaysOutAndWritesTheContainerFiles)
     fakes.cursor.position = QPoint(500, 400);
     TestAccess::Group_MouseDown(c(), n, 1, 0, 2950, 1500);
     EXPECT_TRUE(c().ResizeActive);
-    EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_TRUE(ws.containers().shrinkBackSuspended());
     EXPECT_EQ(c().ResizeRect.size(), QSize(200, 200));
     EXPECT_EQ(c().ResizeStartX, 7500);
     fakes.cursor.position = QPoint(600, 420);

@@ -136,12 +136,12 @@ TEST_F(Shrinking, HoverDoesNothingWhileSuspendedOrSwitchedOff)
     const int n = add();
     press(n);
     c().ShrinkBackContainer();
-    ws.gesture().SuspendAutoExpand = true;
+    c().setAutoExpandSuspended(true);
     TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));
     c().TimerSuspendAutoExpand.setEnabled(true);
     c().TimerSuspendAutoExpand.onTimer();
-    EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
+    EXPECT_FALSE(ws.containers().autoExpandSuspended());
     ws.options().set(workspace::Option::AutoExpand, false);
     TestAccess::picShrink_MouseMove(c(), n, 0, 0, 1, 1);
     EXPECT_TRUE(shrunk(n));

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         return addFile(path, &inner(k), 300, y);
     }
-    void pressIcon(int j) { dd().PicIcon_MouseDown(rec(j).IconIndex, 1, 0, 5, 5); }
+    void pressIcon(int j) { TestAccess::PicIcon_MouseDown(s(), rec(j).IconIndex, 1, 0, 5, 5); }
 
     int k = 0;
     QString linked;

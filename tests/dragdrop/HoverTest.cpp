@@ -9,7 +9,7 @@ namespace {
 
 class Hover : public LinkDragTest {
 protected:
-    void hover(int i, int shift = 0) { dd().Link_MouseMove(i, 0, shift, 50, 50); }
+    void hover(int i, int shift = 0) { TestAccess::Link_MouseMove(s(), i, 0, shift, 50, 50); }
     QString tip(int i) { return link(i).ToolTipText(); }
 };
 
@@ -100,7 +100,7 @@ TEST_F(Hover, ThePointerShowsWhetherAClickStartsTheShortcut)
 
     ws.options().set(workspace::Option::DblClick, false);
     link(i).setMousePointer(forms::vbHourglass);
-    dd().Link_MouseMove(i, 1, 0, 50, 50); // with the button down the drag picture stays
+    TestAccess::Link_MouseMove(s(), i, 1, 0, 50, 50); // with the button down the drag picture stays
     EXPECT_EQ(link(i).MousePointer(), forms::vbCustom);
     EXPECT_EQ(link(i).MouseIcon().cacheKey(), drag);
     hover(i);

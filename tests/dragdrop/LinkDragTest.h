@@ -40,9 +40,9 @@ protected:
     }
     void moveBy(int i, double dx, double dy, int shift = 0)
     {
-        dd().Link_MouseMove(i, 1, shift, PressX + dx, PressY + dy);
+        TestAccess::Link_MouseMove(s(), i, 1, shift, PressX + dx, PressY + dy);
     }
-    void release(int i, int shift = 0) { dd().Link_MouseUp(i, 1, shift, PressX, PressY); }
+    void release(int i, int shift = 0) { TestAccess::Link_MouseUp(s(), i, 1, shift, PressX, PressY); }
     // A press, one move by (dx, dy) and the release.
     void drag(int i, double dx, double dy, int shift = 0)
     {

@@ -185,7 +185,7 @@ TEST_F(LinkDragging, WhileTheTagFilterIsShownNothingMoves)
     release(a);
     EXPECT_EQ(at(link(a)), QPointF(1000, 300));
     EXPECT_EQ(ws.dragDrop().DraggedLink, -1);
-    dd().PicIcon_MouseDown(rec(a).IconIndex, 1, 0, 10, 10);
+    TestAccess::PicIcon_MouseDown(s(), rec(a).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
 }
 
@@ -272,11 +272,11 @@ TEST_F(LinkDragging, PressingAnIconCarriesItsShortcutAtOnce)
     const int k = container(600, 200), target = container(4000, 200);
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     // An earlier press somewhere else left its own grab point.
-    ws.gesture().DragAnchorX = 2000;
-    ws.gesture().DragAnchorY = 900;
+    TestAccess::gesture(ws).DragAnchorX = 2000;
+    TestAccess::gesture(ws).DragAnchorY = 900;
     for (int button : {2, 1}) {
         forms::ControlDrag::instance().cancel();
-        dd().PicIcon_MouseDown(rec(a).IconIndex, button, 0, 120, 60);
+        TestAccess::PicIcon_MouseDown(s(), rec(a).IconIndex, button, 0, 120, 60);
         EXPECT_TRUE(dragging(link(a))) << button;
     }
     EXPECT_EQ(link(a).MousePointer(), forms::vbCustom);
@@ -292,10 +292,10 @@ TEST_F(LinkDragging, AnIconPressIsRefusedWhileLockedAndLeftToTheFileDragInAFolde
     ws.records().containers.edit(linked)->CopyPath = "/etc";
     const int a = addFile("/etc/hosts", &inner(k), 1000, 300);
     const int f = addFile("/etc/passwd", &inner(linked), 1000, 300);
-    dd().PicIcon_MouseDown(rec(f).IconIndex, 1, 0, 10, 10);
+    TestAccess::PicIcon_MouseDown(s(), rec(f).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
     ws.options().set(workspace::Option::Lock, true);
-    dd().PicIcon_MouseDown(rec(a).IconIndex, 1, 0, 10, 10);
+    TestAccess::PicIcon_MouseDown(s(), rec(a).IconIndex, 1, 0, 10, 10);
     EXPECT_FALSE(forms::ControlDrag::instance().active());
     EXPECT_TRUE(main->ImgLock.Visible());
 }
@@ -311,7 +311,7 @@ TEST_F(LinkDragging, OtherButtonsHideTheMarkersAndMoveNothing)
     EXPECT_FALSE(dd().ShapeMovingIcon.Visible());
     EXPECT_FALSE(dd().ShapeMove.Visible());
     EXPECT_EQ(fakes.popupMenus.popups.size(), 1u);
-    dd().Link_MouseMove(a, 2, 0, PressX + 300, PressY);
+    TestAccess::Link_MouseMove(s(), a, 2, 0, PressX + 300, PressY);
     EXPECT_EQ(at(link(a)), QPointF(1100, 300));
 }
 

@@ -135,7 +135,7 @@ TEST_F(LinkDropsRestart, DroppedShortcutsComeBackWhereTheyWereDropped)
     const int loose = shortcut("/etc/passwd", 400, 900);
     const auto carry = [&](int i) {
         TestAccess::Link_MouseDown(s, i, 1, 0, 100, 60);
-        dd.Link_MouseMove(i, 1, 0, 100 - 500, 60);
+        TestAccess::Link_MouseMove(s, i, 1, 0, 100 - 500, 60);
         ASSERT_EQ(forms::ControlDrag::instance().source(), &s.Link[i]);
         forms::ControlDrag::instance().cancel();
     };

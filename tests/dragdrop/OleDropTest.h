@@ -53,7 +53,7 @@ protected:
     {
         forms::OleData data(&mime);
         int effect = forms::vbDropEffectCopy;
-        dd().grpBorder_OLEDragDrop(k, data, effect, 1, shift, x, y);
+        TestAccess::grpBorder_OLEDragDrop(c(), k, data, effect, 1, shift, x, y);
     }
     int overContainer(int k, const QMimeData *mime, int shift = 0, int effect = 3)
     {
@@ -65,7 +65,17 @@ protected:
     {
         forms::OleData data(&mime);
         int effect = forms::vbDropEffectCopy;
-        dd().picBack_OLEDragDrop(data, effect, 1, shift, x, y);
+        const QPointF at = windowPoint(x, y);
+        TestAccess::fire(main->events.OLEDragDrop, data, effect, 1, shift, at.x(), at.y());
+    }
+    // A point of the surface (twips) in the window's coordinates, where the window system
+    // reports a drop.
+    QPointF windowPoint(double x, double y) const
+    {
+        const double tx = forms::twipsPerPixelX(), ty = forms::twipsPerPixelY();
+        const QPointF pixels =
+            main->picBack.clientWidget()->mapTo(main->widget(), QPointF(x / tx, y / ty));
+        return {pixels.x() * tx, pixels.y() * ty};
     }
     // The shortcuts made since `before`, in index order.
     QList<int> newLinks(int before) const

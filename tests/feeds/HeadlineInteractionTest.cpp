@@ -294,7 +294,7 @@ TEST_F(HeadlineInteraction, TheEmptyCanvasFocusesTheFeedAndItsRightPressHoldsOff
     EXPECT_EQ(f().lblRSSRefresh.Top(), c().shrinkButtons()[feed].Top());
 
     controlinput::click(l(), 600, l().picBack().height - 100, Qt::RightButton);
-    EXPECT_TRUE(ws.gesture().SuspendAutoExpand);
+    EXPECT_TRUE(ws.containers().autoExpandSuspended());
     EXPECT_TRUE(c().TimerSuspendAutoExpand.Enabled());
     EXPECT_TRUE(fakes.popupMenus.popups.empty());
 

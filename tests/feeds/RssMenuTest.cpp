@@ -101,7 +101,7 @@ TEST_F(RssMenu, TheAgeLabelActsAsTheContainersBody)
 {
     forms::Label &age = TestAccess::lblRSSLastUpdate(f(), slotOf(feed));
     controlinput::press(age, 30, 30);
-    EXPECT_TRUE(ws.gesture().ShrinkBackSuspended);
+    EXPECT_TRUE(ws.containers().shrinkBackSuspended());
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // shrunk
     c().picShrink_MouseDown(feed, 1, 0, 1, 1); // and opened again, as by hovering
     state.ExpandedContainer = feed;

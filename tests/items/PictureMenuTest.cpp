@@ -21,8 +21,8 @@ protected:
     // Frame p moved into container k at (x, y) by the drop handler.
     void dropInto(int k, int p, double x, double y)
     {
-        ws.gesture().DragAnchorX = 0;
-        ws.gesture().DragAnchorY = 0;
+        TestAccess::gesture(ws).DragAnchorX = 0;
+        TestAccess::gesture(ws).DragAnchorY = 0;
         ws.dragDrop().grpBorder_DragDrop(k, &input(frame(p)), x, y);
     }
 };

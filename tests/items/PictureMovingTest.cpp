@@ -40,8 +40,8 @@ protected:
     // Frame p dropped into container k at (x, y).
     void dropInto(int k, int p, double x, double y)
     {
-        ws.gesture().DragAnchorX = 0;
-        ws.gesture().DragAnchorY = 0;
+        TestAccess::gesture(ws).DragAnchorX = 0;
+        TestAccess::gesture(ws).DragAnchorY = 0;
         ws.dragDrop().grpBorder_DragDrop(k, &input(frame(p)), x, y);
     }
     // Hover over (X, Y) of frame p, press, move the cursor by whole pixels, release.

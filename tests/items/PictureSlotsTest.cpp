@@ -314,8 +314,8 @@ TEST_F(PictureSlots, AContainerHoldingAPictureIsNotDetached)
     state.Loading = false;
     const int k = container(2000, 2000), other = container(8000, 2000);
     const int p = addPicture(100, 100);
-    ws.gesture().DragAnchorX = 0;
-    ws.gesture().DragAnchorY = 0;
+    TestAccess::gesture(ws).DragAnchorX = 0;
+    TestAccess::gesture(ws).DragAnchorY = 0;
     ws.dragDrop().grpBorder_DragDrop(k, &input(frame(p)), 500, 400);
     ASSERT_EQ(frame(p).Container(), &c().grpBorder[k]);
     EXPECT_EQ(face(p).Container(), &c().grpBorder[k]) << "the painted copy goes along";

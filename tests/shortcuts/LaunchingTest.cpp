@@ -123,7 +123,7 @@ TEST_F(Launching, ConfirmationAndTheDragGuard)
 
     // After a drag the release launches nothing, not even a sound.
     fakes.sound.played.clear();
-    ws.gesture().PressedLink = -1;
+    TestAccess::gesture(ws).PressedLink = -1;
     launch(n);
     EXPECT_EQ(launches(fakes.launcher).size(), 1);
     EXPECT_TRUE(fakes.sound.played.isEmpty());
@@ -135,7 +135,7 @@ TEST_F(Launching, ADetachedWindowsShortcutComesInTheGlobalRecord)
     s().GlobalLink.LinkType = 1;
     s().GlobalLink.LinkPath = "https://example.org/";
     s().GlobalLink.Confirm = true;
-    ws.gesture().PressedLink = -1; // the workspace's drag does not concern the window
+    TestAccess::gesture(ws).PressedLink = -1; // the workspace's drag does not concern the window
     s().LinkClick(0, detached);
     EXPECT_EQ(fakes.msgBox.lastText(), "Start https://example.org/?");
     EXPECT_EQ(fakes.launcher.opened, QStringList{"https://example.org/"});

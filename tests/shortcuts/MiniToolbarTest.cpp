@@ -117,7 +117,7 @@ TEST_F(MiniToolbar, ItGoesWhenTheSelectionOrTheEditingChanges)
         {"unselect all shortcuts", [&] { s().UnselectAllLinks(true); }, false},
         {"invert the selection",
          [&] {
-             ws.gesture().MenuForContainer = false;
+             TestAccess::gesture(ws).MenuForContainer = false;
              main->mnuLinkSelect.Click();
          },
          false},

@@ -398,9 +398,9 @@ TEST_F(Properties, TheEditCommandOpensTheDialogForAShortcutOnly)
         f.cmdEditCancel_Click();
     });
     state.CurrentLink = 0;
-    ws.gesture().MenuForContainer = true;
+    TestAccess::gesture(ws).MenuForContainer = true;
     main->mnuLinkEdit.Click();
-    ws.gesture().MenuForContainer = false;
+    TestAccess::gesture(ws).MenuForContainer = false;
     main->mnuLinkEdit.Click();
     EXPECT_EQ(opened, 1);
 }

@@ -52,7 +52,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
     EXPECT_EQ(panel.Left(), main->picBack.Width() / 2 - 3050 / 2);
     EXPECT_EQ(panel.Top(), main->picBack.Height() / 2 - 1200 / 2);
     EXPECT_EQ(s().cboSearch.Text(), "n");
-    EXPECT_TRUE(ws.gesture().SuspendAutoExpand) << "no container opens on hover meanwhile";
+    EXPECT_TRUE(ws.containers().autoExpandSuspended()) << "no container opens on hover meanwhile";
     EXPECT_EQ(panel.BackColor(), containers::Lighten(0x402010));
     EXPECT_EQ(s().PicJumpToLinkTop.BackColor(), 0x402010);
     EXPECT_EQ(s().cboSearch.BackColor(), 0xEEDDCC);
@@ -64,7 +64,7 @@ TEST_F(QuickSearch, ThePanelOpensInTheMiddleWithTheTypedCharacter)
 
     TestAccess::lblClosePicJumpTo_Click(s());
     EXPECT_FALSE(panel.Visible());
-    EXPECT_FALSE(ws.gesture().SuspendAutoExpand);
+    EXPECT_FALSE(ws.containers().autoExpandSuspended());
     EXPECT_EQ(s().cboSearch.Text(), "");
 }
 

@@ -295,7 +295,7 @@ TEST_F(Selection, ThePressRemembersWhatADragAndTheItemMenuNeed)
     const int k = add(3000, 2000);
     const int i = addFile("/etc/hosts", &c().grpBorder[k], 1500.5, 700.5);
     state.CurrentContainer = -1;
-    ws.gesture().MenuForContainer = true;
+    TestAccess::gesture(ws).MenuForContainer = true;
     TestAccess::Link_MouseDown(s(), i, 1, 0, 100.5, 30.4);
     EXPECT_EQ(state.CurrentContainer, k);
     EXPECT_FALSE(ws.gesture().MenuForContainer);
@@ -333,7 +333,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
     link(hidden).setVisible(false);
     const int outside = addFile("/etc/passwd", nullptr, 9000, 500);
 
-    ws.gesture().LastClickOnBackground = false;
+    TestAccess::gesture(ws).LastClickOnBackground = false;
     state.CurrentContainer = k;
     c().chkFold_MouseDown(k, 1, 0, 1, 1); // folded: the command opens it
     main->mnuSelectAll.Click();
@@ -344,7 +344,7 @@ TEST_F(Selection, SelectAllTakesTheLastPressedPlace)
 
     // A press on a shortcut leaves the last press on the background as it was.
     s().UnselectAllLinks(true);
-    ws.gesture().LastClickOnBackground = true;
+    TestAccess::gesture(ws).LastClickOnBackground = true;
     TestAccess::Link_MouseDown(s(), inside, 1, Ct, 5, 5);
     s().UnselectAllLinks(true);
     main->mnuSelectAll.Click();
@@ -358,7 +358,7 @@ TEST_F(Selection, SelectAllOpensAShrunkContainerAndKeepsItOpen)
     const int inside = addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
     c().picShrink_MouseDown(k, 1, 0, 1, 1);
     ASSERT_TRUE(c().shrunkFaces()[k].Visible());
-    ws.gesture().LastClickOnBackground = false;
+    TestAccess::gesture(ws).LastClickOnBackground = false;
     state.CurrentContainer = k;
     main->mnuSelectAll.Click();
     EXPECT_FALSE(c().shrunkFaces()[k].Visible());
@@ -370,7 +370,7 @@ TEST_F(Selection, SelectAllOfAContainerWithItsNoteShownDoesNothing)
 {
     const int k = add(3000, 2000);
     addFile("/etc/hosts", &c().grpBorder[k], 600, 300);
-    ws.gesture().LastClickOnBackground = false;
+    TestAccess::gesture(ws).LastClickOnBackground = false;
     state.CurrentContainer = k;
     ws.records().containers.edit(k)->NoteShown = true;
     main->mnuConSelectAll.Click();
@@ -407,7 +407,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     link(hidden).setVisible(false);
     select(a);
 
-    ws.gesture().MenuForContainer = false;
+    TestAccess::gesture(ws).MenuForContainer = false;
     main->mnuLinkSelect.Click();
     EXPECT_FALSE(s().GetSelection(link(a)));
     EXPECT_TRUE(s().GetSelection(link(b))) << "other containers too";
@@ -417,7 +417,7 @@ TEST_F(Selection, InvertTakesEveryShortcutOrEveryVisibleContainer)
     c().Group[gone].setVisible(false);
     ws.records().containers.edit(gone)->Deleted = true;
     c().SelectGroup(j);
-    ws.gesture().MenuForContainer = true;
+    TestAccess::gesture(ws).MenuForContainer = true;
     main->mnuLinkSelect.Click();
     EXPECT_TRUE(c().lblName[k].FontBold());
     EXPECT_FALSE(c().lblName[j].FontBold());

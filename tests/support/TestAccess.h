@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Interaction.h"
+#include "app/Workspace.h"
 #include "app/frmMain.h"
 #include "appearance/Appearance.h"
 #include "containers/Containers.h"
@@ -9,6 +11,7 @@
 #include "items/Reminders.h"
 #include "shortcuts/Shortcuts.h"
 
+#include <stdexcept>
 #include <utility>
 
 // Tests and benchmarks reach what a subsystem keeps to itself (its controls' event handlers,
@@ -21,7 +24,29 @@
         return o.Name(std::forward<A>(a)...);                                                      \
     }
 
+// A pointer event on a control goes through its wiring, as the window system's would: on the
+// workspace's items the owner of pointer interaction keeps the gesture and calls the handler.
+// TestAccess::Control_Event(object, args...) fires object.Member's Event.
+#define TEST_ACCESS_EVENT(Control, Member, Event)                                                  \
+    template <class T, class... A> static void Control##_##Event(T &o, A &&...a)                   \
+    {                                                                                              \
+        if constexpr (requires { o.Member.Event; })                                                \
+            fire(o.Member.Event, std::forward<A>(a)...);                                           \
+        else                                                                                       \
+            fire(o.Member.events.Event, std::forward<A>(a)...);                                    \
+    }
+
 struct TestAccess {
+    template <class Slot, class... A> static void fire(const Slot &slot, A &&...a)
+    {
+        if (!slot) throw std::logic_error("nothing is wired to this event");
+        slot(std::forward<A>(a)...);
+    }
+    // The gesture the owner of pointer interaction keeps, for a test to set up.
+    static workspace::PointerGesture &gesture(app::Workspace &ws)
+    {
+        return ws.interaction().m_gesture;
+    }
     // containers::Containers
     // The holders the container files named, waiting for RestoreNestedContainers.
     static QHash<int, int> &parentsFromFiles(containers::Containers &c)
@@ -39,32 +64,33 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(gridColumns)
     TEST_ACCESS_FORWARD(gridRowMarker)
     TEST_ACCESS_FORWARD(gridRows)
-    TEST_ACCESS_FORWARD(Group_MouseDown)
-    TEST_ACCESS_FORWARD(Group_MouseMove)
-    TEST_ACCESS_FORWARD(Group_MouseUp)
+    TEST_ACCESS_EVENT(Group, Group, MouseDown)
+    TEST_ACCESS_EVENT(Group, Group, MouseMove)
+    TEST_ACCESS_EVENT(Group, Group, MouseUp)
     TEST_ACCESS_FORWARD(groupName_LostFocus)
-    TEST_ACCESS_FORWARD(grpBorder_MouseDown)
+    TEST_ACCESS_EVENT(grpBorder, grpBorder, MouseDown)
+    TEST_ACCESS_EVENT(grpBorder, grpBorder, OLEDragDrop)
     TEST_ACCESS_FORWARD(isFolded)
     TEST_ACCESS_FORWARD(IsOutsideExpandedContainer)
     TEST_ACCESS_FORWARD(isShrunk)
-    TEST_ACCESS_FORWARD(lblName_DblClick)
+    TEST_ACCESS_EVENT(lblName, lblName, DblClick)
     TEST_ACCESS_FORWARD(lblName_DragOver)
-    TEST_ACCESS_FORWARD(lblName_MouseDown)
-    TEST_ACCESS_FORWARD(lblName_MouseMove)
-    TEST_ACCESS_FORWARD(lblName_MouseUp)
-    TEST_ACCESS_FORWARD(picCopy1_MouseDown)
+    TEST_ACCESS_EVENT(lblName, lblName, MouseDown)
+    TEST_ACCESS_EVENT(lblName, lblName, MouseMove)
+    TEST_ACCESS_EVENT(lblName, lblName, MouseUp)
+    TEST_ACCESS_EVENT(picCopy1, picCopy1, MouseDown)
     TEST_ACCESS_FORWARD(picCopy2_Click)
-    TEST_ACCESS_FORWARD(picPin_MouseDown)
-    TEST_ACCESS_FORWARD(picPinNote_MouseDown)
-    TEST_ACCESS_FORWARD(picShrink_MouseMove)
+    TEST_ACCESS_EVENT(picPin, picPin, MouseDown)
+    TEST_ACCESS_EVENT(picPinNote, picPinNote, MouseDown)
+    TEST_ACCESS_EVENT(picShrink, picShrink, MouseMove)
     TEST_ACCESS_FORWARD(PositionContainerTitle)
     TEST_ACCESS_FORWARD(RefreshFolderLink)
     TEST_ACCESS_FORWARD(SetObjectRelativeSize)
     TEST_ACCESS_FORWARD(ShowGrid)
-    TEST_ACCESS_FORWARD(ShrinkIcon_DblClick)
-    TEST_ACCESS_FORWARD(ShrinkIcon_MouseDown)
-    TEST_ACCESS_FORWARD(ShrinkIcon_MouseMove)
-    TEST_ACCESS_FORWARD(ShrinkIcon_MouseUp)
+    TEST_ACCESS_EVENT(ShrinkIcon, ShrinkIcon, DblClick)
+    TEST_ACCESS_EVENT(ShrinkIcon, ShrinkIcon, MouseDown)
+    TEST_ACCESS_EVENT(ShrinkIcon, ShrinkIcon, MouseMove)
+    TEST_ACCESS_EVENT(ShrinkIcon, ShrinkIcon, MouseUp)
     TEST_ACCESS_FORWARD(StoreGroupGeometry)
     TEST_ACCESS_FORWARD(TimerFolderListing_Timer)
     // shortcuts::Shortcuts
@@ -90,10 +116,13 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(lblClosePicJumpTo_Click)
     TEST_ACCESS_FORWARD(lblGo_Click)
     TEST_ACCESS_FORWARD(LblLinkGroup_MouseUp)
-    TEST_ACCESS_FORWARD(Link_DblClick)
-    TEST_ACCESS_FORWARD(Link_DragDrop)
-    TEST_ACCESS_FORWARD(Link_MouseDown)
-    TEST_ACCESS_FORWARD(PicIcon_MouseMove)
+    TEST_ACCESS_EVENT(Link, Link, DblClick)
+    TEST_ACCESS_EVENT(Link, Link, DragDrop)
+    TEST_ACCESS_EVENT(Link, Link, MouseDown)
+    TEST_ACCESS_EVENT(Link, Link, MouseMove)
+    TEST_ACCESS_EVENT(Link, Link, MouseUp)
+    TEST_ACCESS_EVENT(PicIcon, PicIcon, MouseDown)
+    TEST_ACCESS_EVENT(PicIcon, PicIcon, MouseMove)
     TEST_ACCESS_FORWARD(PicLinkColor_MouseDown)
     TEST_ACCESS_FORWARD(PicLinkColor_MouseMove)
     TEST_ACCESS_FORWARD(PicLinkColor_MouseUp)
@@ -149,9 +178,9 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(mnuSave_Click)
     TEST_ACCESS_FORWARD(mnuShowTime_Click)
     TEST_ACCESS_FORWARD(mnuTranslucent_Click)
-    TEST_ACCESS_FORWARD(picBack_MouseDown)
-    TEST_ACCESS_FORWARD(picBack_MouseMove)
-    TEST_ACCESS_FORWARD(picBack_MouseUp)
+    TEST_ACCESS_EVENT(picBack, picBack, MouseDown)
+    TEST_ACCESS_EVENT(picBack, picBack, MouseMove)
+    TEST_ACCESS_EVENT(picBack, picBack, MouseUp)
     TEST_ACCESS_FORWARD(PicDock_MouseDown)
     TEST_ACCESS_FORWARD(PicDock_MouseUp)
     TEST_ACCESS_FORWARD(PicLockToolbar_Click)
@@ -181,10 +210,10 @@ struct TestAccess {
     TEST_ACCESS_FORWARD(PicIcon_OLEStartDrag)
     TEST_ACCESS_FORWARD(ShowLinkIcons)
     // items::Pictures
-    TEST_ACCESS_FORWARD(imgPicture_MouseDown)
-    TEST_ACCESS_FORWARD(picPlaceholder_MouseDown)
-    TEST_ACCESS_FORWARD(picPlaceholder_MouseMove)
-    TEST_ACCESS_FORWARD(picPlaceholder_MouseUp)
+    TEST_ACCESS_EVENT(imgPicture, m_imgPicture, MouseDown)
+    TEST_ACCESS_EVENT(picPlaceholder, m_picPlaceholder, MouseDown)
+    TEST_ACCESS_EVENT(picPlaceholder, m_picPlaceholder, MouseMove)
+    TEST_ACCESS_EVENT(picPlaceholder, m_picPlaceholder, MouseUp)
     // items::Reminders
     TEST_ACCESS_FORWARD(openAlerts)
     // appearance::Appearance
@@ -193,3 +222,4 @@ struct TestAccess {
 };
 
 #undef TEST_ACCESS_FORWARD
+#undef TEST_ACCESS_EVENT

@@ -4,13 +4,13 @@ namespace workspace {
 
 // The pointer gesture in progress: what the last press took hold of, read by the moves, the
 // release and the menus that follow it. Several subsystems take part in one gesture (a press on
-// a shortcut, its drag, the drop on a container), so its state is the workspace's, not one
-// subsystem's. Each field is written at the press that starts a gesture and stays until the next
-// press overwrites it, except where noted.
+// a shortcut, its drag, the drop on a container), so its state is the workspace's, kept by the one
+// owner of pointer interaction (app::Interaction). Each field is written at the press that starts
+// a gesture and stays until the next press overwrites it, except where noted.
 struct PointerGesture {
     // The press point in the pressed control's coordinates (twips, rounded), from which a move
-    // or drop is measured. Set by every press that may start a move: a container's title or
-    // shrunk face, a shortcut's label or icon, a picture, the mini toolbar, the colour strip.
+    // or drop is measured: a container's title or shrunk face, a shortcut's label, a picture or
+    // reminder. A press on a shortcut's icon keeps the point measured from its label.
     int DragAnchorX = 0, DragAnchorY = 0;
     // The shortcut last pressed, which the release launches. Set by a press on a label, a match
     // of the quick search or an item of the container menu; the shortcut's drag sets -1 so that
@@ -22,12 +22,6 @@ struct PointerGesture {
     // The context menu and Edit/Delete/Select act on the container, not a shortcut. A press on
     // a container's title or face, or a new container, sets it; a press on a shortcut clears it.
     bool MenuForContainer = false;
-    // No shrunk container opens on hover: set while the quick search shows, and for a moment
-    // after Containers::holdOffAutoExpand; cleared when the search closes or by that timer.
-    bool SuspendAutoExpand = false;
-    // The open container does not shrink back: set by a press on or in it, cleared by its
-    // timer, the next press on the surface or a shrunk face, or a double-click in it.
-    bool ShrinkBackSuspended = false;
 };
 
 } // namespace workspace

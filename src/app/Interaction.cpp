@@ -70,8 +70,7 @@ void Interaction::pressed(const forms::Control &ctl, int button, double x, doubl
 // The title and the shrunk face take hold of the container: the menus act on it and a move
 // drags it. The inner area is where new items go; its right button opens the container menu.
 // The buttons that open, unfold or pin it tell of themselves: commands press them too.
-void Interaction::pressedContainer(const forms::Control &ctl, int k, int button, double x,
-                                   double y)
+void Interaction::pressedContainer(const forms::Control &ctl, int k, int button, double x, double y)
 {
     containers::Containers &c = m_ws.containers();
     if (!c.exists(k)) return;

@@ -146,8 +146,8 @@ void Interaction::wireContainers()
     c.ShrinkIcon.DragOver = [&c](int i, forms::Control *, double, double, int) {
         c.shrunkDraggedOver(i);
     };
-    c.ShrinkIcon.OLEDragOver = [&c, &w](int i, forms::OleData &, int &, int b, int, double,
-                                        double, int) {
+    c.ShrinkIcon.OLEDragOver = [&c, &w](int i, forms::OleData &, int &, int b, int, double, double,
+                                        int) {
         w.ArmShowTimer(b);
         c.shrunkDraggedOver(i);
     };
@@ -281,8 +281,8 @@ void Interaction::wireSurface()
         else
             effect = forms::vbDropEffectNone;
     };
-    w.events.OLEDragDrop = [this, &w, &dd](forms::OleData &d, int &effect, int b, int sh,
-                                           double x, double y) {
+    w.events.OLEDragDrop = [this, &w, &dd](forms::OleData &d, int &effect, int b, int sh, double x,
+                                           double y) {
         const std::optional<QPointF> p = w.surfaceDropPoint(x, y);
         if (!p) return;
         m_gesture.LastClickOnBackground = true;

@@ -243,7 +243,6 @@ private:
     bool m_autoExpandSuspended = false;
 
 public:
-
     // --- notes: txtNote(i) is shown while container i's note is open
     void mnuHideNote_Click();
     void mnuNewNote_Click();
@@ -346,7 +345,6 @@ public:
 
     // The containers' controls stop calling the subsystems, which go first.
     void unwirePeers();
-
 
 private:
     // The body of g goes into container parent's inner area (-1: onto the workspace surface),

@@ -448,7 +448,7 @@ void Containers::wireEvents()
     txtNote.GotFocus = [this](int i) { txtNote_GotFocus(i); };
     txtNote.LostFocus = [this](int i) { txtNote_LostFocus(i); };
     // A feed container's age label shows its age anew when the button loses the focus.
-    picShrink.LostFocus = [this](int i) { m_ws.feeds().picShrink_LostFocus(i); };
+    picShrink.LostFocus = [this](int i) { m_ws.feeds().showFeedAge(i); };
 }
 
 } // namespace containers

@@ -43,7 +43,7 @@ void Containers::picShrink_MouseDown(int Index, int Button, int Shift, double X,
         resumeShrinkBack();
         if (m_ws.options().value(Option::AutoShrink)) {
             m_state.ExpandedContainer = Index;
-            m_ws.feeds().picShrink_LostFocus(Index);
+            m_ws.feeds().showFeedAge(Index);
         } else {
             m_state.ExpandedContainer = -1;
         }

@@ -306,7 +306,7 @@ void frmContainer::lblClose_MouseUp(int Button, int, double, double)
     Containers &c = m_containers;
     if (c.exists(GroupIndex)) {
         c.Group[GroupIndex].setVisible(true);
-        if (c.records()[GroupIndex].FoldedOnDetach) c.chkFold_MouseDown(GroupIndex, 1, 0, 0, 0);
+        if (c.records()[GroupIndex].FoldedOnDetach) c.foldContainer(GroupIndex);
         m_ws.records().containers.edit(GroupIndex)->Detached = false;
     }
     Unload();

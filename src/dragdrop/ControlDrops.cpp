@@ -124,7 +124,8 @@ void DragDrop::putDraggedInto(forms::Control &Source, forms::Holder &holder)
         Source.setContainer(holder);
 }
 
-void DragDrop::DropOnHolderOf(const forms::Control &Over, forms::Control *Source, double X, double Y)
+void DragDrop::DropOnHolderOf(const forms::Control &Over, forms::Control *Source, double X,
+                              double Y)
 {
     const workspace::ItemAt surface = m_ws.itemOf(Over.Container());
     X += Over.Left();

@@ -84,8 +84,7 @@ public:
     void KeepInsideContainer(forms::Control &ctl) override;
 
     // --- control drags and drops (X, Y in twips of the target)
-    void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y,
-                            int State);
+    void grpBorder_DragOver(int Index, forms::Control *Source, double X, double Y, int State);
     void grpBorder_DragDrop(int Index, forms::Control *Source, double X, double Y);
     void picBack_DragOver(forms::Control *Source, double X, double Y, int State);
     void picBack_DragDrop(forms::Control *Source, double X, double Y);

@@ -142,7 +142,7 @@ void Feeds::feedContainerExpanded(int Index)
     m_focusedRSSGroup = Index;
 }
 
-void Feeds::picShrink_LostFocus(int Index)
+void Feeds::showFeedAge(int Index)
 {
     const int k = feedSlot(Index);
     if (!m_ages.exists(k)) return;

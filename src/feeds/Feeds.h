@@ -167,7 +167,7 @@ public:
     void setFeedContainerColors(int Index, std::optional<qint32> back,
                                 std::optional<qint32> fore) override;
     void ApplyDisplayProperties(bool recolourContainers) override;
-    void picShrink_LostFocus(int Index) override;
+    void showFeedAge(int Index) override;
     // "Last Update n minutes ago" for a LastUpdate text.
     QString FormatLastUpdate(const QString &LastUpdate) const;
     QStringList headlineTitles(int Index) const override;

@@ -83,7 +83,8 @@ public:
     // (only when the containers are recoloured), the note colours and the shortcut font; and
     // the refresh button takes its holder's text colour.
     virtual void ApplyDisplayProperties(bool recolourContainers) = 0;
-    virtual void picShrink_LostFocus(int Index) = 0;
+    // The age label of container Index's feed tells anew how long ago the feed was read.
+    virtual void showFeedAge(int Index) = 0;
     // The first headlines of the feed in container Index, for its title's tooltip.
     virtual QStringList headlineTitles(int Index) const = 0;
 

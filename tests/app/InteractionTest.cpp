@@ -69,23 +69,32 @@ TEST_F(Interaction, EachPressTakesHoldOfWhatItPressed)
     };
     const Case cases[] = {
         {"a shortcut's label", [&]() -> const forms::Control & { return label(); },
-         [&] { return G{90, 60, link, true, false}; }},
+         [&] {
+             return G{90, 60, link, true, false};
+         }},
         // The grab point is measured from the label, where the drop puts the label.
         {"a shortcut's icon", [&]() -> const forms::Control & { return icon(); },
          [&] {
-             return G{int(90 + icon().Left() - label().Left()), int(60 + icon().Top() - label().Top()),
-                      -7, true, true};
+             return G{int(90 + icon().Left() - label().Left()),
+                      int(60 + icon().Top() - label().Top()), -7, true, true};
          }},
         {"a container's title", [&]() -> const forms::Control & { return c().lblName[k]; },
-         [] { return G{90, 60, -7, false, true}; }},
+         [] {
+             return G{90, 60, -7, false, true};
+         }},
         {"a container's inner area", [&]() -> const forms::Control & { return c().grpBorder[k]; },
-         [] { return G{-7, -7, -7, false, true}; }},
-        {"a picture",
-         [&]() -> const forms::Control & { return ws.pictures().imgPicture[picture]; },
-         [] { return G{90, 60, -7, true, true}; }},
+         [] {
+             return G{-7, -7, -7, false, true};
+         }},
+        {"a picture", [&]() -> const forms::Control & { return ws.pictures().imgPicture[picture]; },
+         [] {
+             return G{90, 60, -7, true, true};
+         }},
         {"a reminder's face",
          [&]() -> const forms::Control & { return ws.pictures().picTemp[reminder]; },
-         [] { return G{90, 60, -7, true, true}; }},
+         [] {
+             return G{90, 60, -7, true, true};
+         }},
     };
     for (const Case &t : cases) {
         TestAccess::gesture(ws) = before;

@@ -42,7 +42,10 @@ protected:
     {
         TestAccess::Link_MouseMove(s(), i, 1, shift, PressX + dx, PressY + dy);
     }
-    void release(int i, int shift = 0) { TestAccess::Link_MouseUp(s(), i, 1, shift, PressX, PressY); }
+    void release(int i, int shift = 0)
+    {
+        TestAccess::Link_MouseUp(s(), i, 1, shift, PressX, PressY);
+    }
     // A press, one move by (dx, dy) and the release.
     void drag(int i, double dx, double dy, int shift = 0)
     {

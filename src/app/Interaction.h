@@ -3,6 +3,8 @@
 #include "core/workspace/PointerGesture.h"
 #include "workspace/InteractionOps.h"
 
+#include <type_traits>
+
 namespace forms {
 class Control;
 } // namespace forms
@@ -12,6 +14,11 @@ struct TestAccess;
 namespace app {
 
 class Workspace;
+
+// A press, move or release handler of an owner of items; as a parameter it leaves Owner to be
+// found from the owner passed beside it.
+template <class Owner>
+using PointerHandler = std::type_identity_t<void (Owner::*)(int, int, int, double, double)>;
 
 // The one owner of pointer interaction on the workspace. Every press, move, release,
 // double-click, drag and drop on an item (a shortcut's label or icon, a container's parts, a
@@ -36,6 +43,10 @@ private:
     void wireContainers();
     void wirePictures();
     void wireSurface();
+
+    // A press on one of the parts makes the gesture, then goes to the owner's handler.
+    template <class Parts, class Owner>
+    void pressGoesTo(Parts &parts, Owner &owner, PointerHandler<Owner> press);
 
     // What a press on ctl makes of the gesture, before its owner hears of it.
     void pressed(const forms::Control &ctl, int button, double x, double y);

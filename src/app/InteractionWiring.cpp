@@ -12,6 +12,32 @@
 
 namespace app {
 
+namespace {
+// Moves and releases on the parts go to their owner's handler of each (none where nullptr).
+template <class Parts, class Owner>
+void movesGoTo(Parts &parts, Owner &owner, PointerHandler<Owner> move,
+               PointerHandler<Owner> release)
+{
+    if (move)
+        parts.MouseMove = [&owner, move](int i, int b, int sh, double x, double y) {
+            (owner.*move)(i, b, sh, x, y);
+        };
+    if (release)
+        parts.MouseUp = [&owner, release](int i, int b, int sh, double x, double y) {
+            (owner.*release)(i, b, sh, x, y);
+        };
+}
+} // namespace
+
+template <class Parts, class Owner>
+void Interaction::pressGoesTo(Parts &parts, Owner &owner, PointerHandler<Owner> press)
+{
+    parts.MouseDown = [this, &parts, &owner, press](int i, int b, int sh, double x, double y) {
+        pressed(parts[i], b, x, y);
+        (owner.*press)(i, b, sh, x, y);
+    };
+}
+
 void Interaction::wire()
 {
     wireShortcuts();
@@ -24,22 +50,19 @@ void Interaction::wire()
 // are drag and drop's. Its icon box starts a drag to another container at once.
 void Interaction::wireShortcuts()
 {
-    shortcuts::Shortcuts &s = m_ws.shortcuts();
-    dragdrop::DragDrop &dd = m_ws.dragDrop();
+    using S = shortcuts::Shortcuts;
+    using D = dragdrop::DragDrop;
+    S &s = m_ws.shortcuts();
+    D &dd = m_ws.dragDrop();
     frmMain &w = m_ws.main();
-    s.Link.MouseDown = [this, &s](int i, int b, int sh, double x, double y) {
-        pressed(s.Link[i], b, x, y);
-        s.Link_MouseDown(i, b, sh, x, y);
-    };
+    pressGoesTo(s.Link, s, &S::Link_MouseDown);
     s.Link.DblClick = [&s](int i) { s.Link_DblClick(i); };
     s.Link.MouseMove = [this, &w, &dd](int i, int b, int sh, double x, double y) {
         w.ArmShowTimer(b);
         movedLabel(i, b, x, y);
         dd.Link_MouseMove(i, b, sh, x, y);
     };
-    s.Link.MouseUp = [&dd](int i, int b, int sh, double x, double y) {
-        dd.Link_MouseUp(i, b, sh, x, y);
-    };
+    movesGoTo(s.Link, dd, nullptr, &D::Link_MouseUp);
     // Only another shortcut opens with this one; anything else lands where this one lies.
     s.Link.DragDrop = [&s, &dd](int i, forms::Control *source, double x, double y) {
         if (!source || !s.exists(i)) return;
@@ -51,13 +74,8 @@ void Interaction::wireShortcuts()
     // A shortcut dragged out as a file: drag and drop settles where it went.
     s.Link.OLECompleteDrag = [&dd](int i, int &effect) { dd.Link_OLECompleteDrag(i, effect); };
 
-    s.PicIcon.MouseDown = [this, &s, &dd](int i, int b, int sh, double x, double y) {
-        pressed(s.PicIcon[i], b, x, y);
-        dd.PicIcon_MouseDown(i, b, sh, x, y);
-    };
-    s.PicIcon.MouseMove = [&s](int i, int b, int sh, double x, double y) {
-        s.PicIcon_MouseMove(i, b, sh, x, y);
-    };
+    pressGoesTo(s.PicIcon, dd, &D::PicIcon_MouseDown);
+    movesGoTo(s.PicIcon, s, &S::PicIcon_MouseMove, nullptr);
     s.PicIcon.OLECompleteDrag = [&dd](int i, int &effect) {
         dd.PicIcon_OLECompleteDrag(i, effect);
     };
@@ -67,51 +85,22 @@ void Interaction::wireShortcuts()
 // draws the shortcuts' selection band and takes what is dropped into it.
 void Interaction::wireContainers()
 {
-    containers::Containers &c = m_ws.containers();
+    using C = containers::Containers;
+    C &c = m_ws.containers();
     shortcuts::Shortcuts &s = m_ws.shortcuts();
     dragdrop::DragDrop &dd = m_ws.dragDrop();
     frmMain &w = m_ws.main();
-    using Array = forms::ControlArray<forms::PictureBox>;
 
-    // The parts whose press only their own handler needs to hear of, beyond the gesture.
-    const auto pressGoesTo = [this](Array &parts, auto handler) {
-        parts.MouseDown = [this, &parts, handler](int i, int b, int sh, double x, double y) {
-            pressed(parts[i], b, x, y);
-            handler(i, b, sh, x, y);
-        };
-    };
-    pressGoesTo(c.chkFold, [&c](int i, int b, int sh, double x, double y) {
-        c.chkFold_MouseDown(i, b, sh, x, y);
-    });
-    c.chkFold.MouseUp = [&c](int i, int b, int sh, double x, double y) {
-        c.chkFold_MouseUp(i, b, sh, x, y);
-    };
-    pressGoesTo(c.chkUnfold, [&c](int i, int b, int sh, double x, double y) {
-        c.chkUnfold_MouseDown(i, b, sh, x, y);
-    });
-    c.chkUnfold.MouseUp = [&c](int i, int b, int sh, double x, double y) {
-        c.chkUnfold_MouseUp(i, b, sh, x, y);
-    };
-    pressGoesTo(c.picPinNote, [&c](int i, int b, int sh, double x, double y) {
-        c.picPinNote_MouseDown(i, b, sh, x, y);
-    });
-    pressGoesTo(c.picPin, [&c](int i, int b, int sh, double x, double y) {
-        c.picPin_MouseDown(i, b, sh, x, y);
-    });
-    pressGoesTo(c.picCopy1, [&c](int i, int b, int sh, double x, double y) {
-        c.picCopy1_MouseDown(i, b, sh, x, y);
-    });
+    pressGoesTo(c.chkFold, c, &C::chkFold_MouseDown);
+    movesGoTo(c.chkFold, c, nullptr, &C::chkFold_MouseUp);
+    pressGoesTo(c.chkUnfold, c, &C::chkUnfold_MouseDown);
+    movesGoTo(c.chkUnfold, c, nullptr, &C::chkUnfold_MouseUp);
+    pressGoesTo(c.picPinNote, c, &C::picPinNote_MouseDown);
+    pressGoesTo(c.picPin, c, &C::picPin_MouseDown);
+    pressGoesTo(c.picCopy1, c, &C::picCopy1_MouseDown);
 
-    c.lblName.MouseDown = [this, &c](int i, int b, int sh, double x, double y) {
-        pressed(c.lblName[i], b, x, y);
-        c.lblName_MouseDown(i, b, sh, x, y);
-    };
-    c.lblName.MouseMove = [&c](int i, int b, int sh, double x, double y) {
-        c.lblName_MouseMove(i, b, sh, x, y);
-    };
-    c.lblName.MouseUp = [&c](int i, int b, int sh, double x, double y) {
-        c.lblName_MouseUp(i, b, sh, x, y);
-    };
+    pressGoesTo(c.lblName, c, &C::lblName_MouseDown);
+    movesGoTo(c.lblName, c, &C::lblName_MouseMove, &C::lblName_MouseUp);
     c.lblName.DblClick = [&c](int i) { c.lblName_DblClick(i); };
     c.lblName.DragOver = [&c](int i, forms::Control *, double, double, int) {
         c.lblName_DragOver(i);
@@ -123,25 +112,14 @@ void Interaction::wireContainers()
         c.lblName_DragOver(i);
     };
 
-    pressGoesTo(c.picShrink, [&c](int i, int b, int sh, double x, double y) {
-        c.picShrink_MouseDown(i, b, sh, x, y);
-    });
-    c.picShrink.MouseMove = [&c](int i, int b, int sh, double x, double y) {
-        c.picShrink_MouseMove(i, b, sh, x, y);
-    };
+    pressGoesTo(c.picShrink, c, &C::picShrink_MouseDown);
+    movesGoTo(c.picShrink, c, &C::picShrink_MouseMove, nullptr);
     c.picShrink.DragOver = [&c](int i, forms::Control *, double, double, int) {
         c.shrunkDraggedOver(i);
     };
 
-    pressGoesTo(c.ShrinkIcon, [&c](int i, int b, int sh, double x, double y) {
-        c.ShrinkIcon_MouseDown(i, b, sh, x, y);
-    });
-    c.ShrinkIcon.MouseMove = [&c](int i, int b, int sh, double x, double y) {
-        c.ShrinkIcon_MouseMove(i, b, sh, x, y);
-    };
-    c.ShrinkIcon.MouseUp = [&c](int i, int b, int sh, double x, double y) {
-        c.ShrinkIcon_MouseUp(i, b, sh, x, y);
-    };
+    pressGoesTo(c.ShrinkIcon, c, &C::ShrinkIcon_MouseDown);
+    movesGoTo(c.ShrinkIcon, c, &C::ShrinkIcon_MouseMove, &C::ShrinkIcon_MouseUp);
     c.ShrinkIcon.DblClick = [&c](int i) { c.ShrinkIcon_DblClick(i); };
     c.ShrinkIcon.DragOver = [&c](int i, forms::Control *, double, double, int) {
         c.shrunkDraggedOver(i);
@@ -152,15 +130,8 @@ void Interaction::wireContainers()
         c.shrunkDraggedOver(i);
     };
 
-    c.Group.MouseDown = [&c](int i, int b, int sh, double x, double y) {
-        c.Group_MouseDown(i, b, sh, x, y);
-    };
-    c.Group.MouseMove = [&c](int i, int b, int sh, double x, double y) {
-        c.Group_MouseMove(i, b, sh, x, y);
-    };
-    c.Group.MouseUp = [&c](int i, int b, int sh, double x, double y) {
-        c.Group_MouseUp(i, b, sh, x, y);
-    };
+    pressGoesTo(c.Group, c, &C::Group_MouseDown);
+    movesGoTo(c.Group, c, &C::Group_MouseMove, &C::Group_MouseUp);
     // Dropped on the body's frame: it lands in the inner area, at the same point.
     c.Group.DragDrop = [&c, &dd](int i, forms::Control *source, double x, double y) {
         if (!c.exists(i)) return;
@@ -168,16 +139,10 @@ void Interaction::wireContainers()
         dd.grpBorder_DragDrop(i, source, x - inner.Left(), y - inner.Top());
     };
 
-    pressGoesTo(c.grpBorder, [&c](int i, int b, int sh, double x, double y) {
-        c.grpBorder_MouseDown(i, b, sh, x, y);
-    });
+    pressGoesTo(c.grpBorder, c, &C::grpBorder_MouseDown);
     c.grpBorder.DblClick = [&c](int i) { c.grpBorder_DblClick(i); };
-    c.grpBorder.MouseMove = [&s](int i, int b, int sh, double x, double y) {
-        s.grpBorder_MouseMove(i, b, sh, x, y);
-    };
-    c.grpBorder.MouseUp = [&s](int i, int b, int sh, double x, double y) {
-        s.grpBorder_MouseUp(i, b, sh, x, y);
-    };
+    movesGoTo(c.grpBorder, s, &shortcuts::Shortcuts::grpBorder_MouseMove,
+              &shortcuts::Shortcuts::grpBorder_MouseUp);
     c.grpBorder.DragOver = [&dd](int i, forms::Control *source, double x, double y, int st) {
         dd.grpBorder_DragOver(i, source, x, y, st);
     };
@@ -202,52 +167,23 @@ void Interaction::wireContainers()
         if (c.exists(i)) c.grpBorder_DblClick(i);
     };
 
-    c.txtNote.MouseDown = [&c](int i, int b, int sh, double x, double y) {
-        c.txtNote_MouseDown(i, b, sh, x, y);
-    };
-    c.txtNote.MouseMove = [&c](int i, int b, int sh, double x, double y) {
-        c.txtNote_MouseMove(i, b, sh, x, y);
-    };
+    pressGoesTo(c.txtNote, c, &C::txtNote_MouseDown);
+    movesGoTo(c.txtNote, c, &C::txtNote_MouseMove, nullptr);
 }
 
 // A picture is moved by its image and sized by its frame; a reminder is moved by its face.
 void Interaction::wirePictures()
 {
-    items::Pictures &p = m_ws.pictures();
-    p.m_imgPicture.MouseDown = [this, &p](int i, int b, int sh, double x, double y) {
-        pressed(p.m_imgPicture[i], b, x, y);
-        p.imgPicture_MouseDown(i, b, sh, x, y);
-    };
-    p.m_imgPicture.MouseMove = [&p](int i, int b, int sh, double x, double y) {
-        p.imgPicture_MouseMove(i, b, sh, x, y);
-    };
-    p.m_imgPicture.MouseUp = [&p](int i, int b, int sh, double x, double y) {
-        p.imgPicture_MouseUp(i, b, sh, x, y);
-    };
+    using P = items::Pictures;
+    P &p = m_ws.pictures();
+    pressGoesTo(p.m_imgPicture, p, &P::imgPicture_MouseDown);
+    movesGoTo(p.m_imgPicture, p, &P::imgPicture_MouseMove, &P::imgPicture_MouseUp);
     p.m_imgPicture.DblClick = [&p](int i) { p.imgPicture_DblClick(i); };
-
-    p.m_picTemp.MouseDown = [this, &p](int i, int b, int sh, double x, double y) {
-        pressed(p.m_picTemp[i], b, x, y);
-        p.picTemp_MouseDown(i, b, sh, x, y);
-    };
-    p.m_picTemp.MouseMove = [&p](int i, int b, int sh, double x, double y) {
-        p.picTemp_MouseMove(i, b, sh, x, y);
-    };
-    p.m_picTemp.MouseUp = [&p](int i, int b, int sh, double x, double y) {
-        p.picTemp_MouseUp(i, b, sh, x, y);
-    };
+    pressGoesTo(p.m_picTemp, p, &P::picTemp_MouseDown);
+    movesGoTo(p.m_picTemp, p, &P::picTemp_MouseMove, &P::picTemp_MouseUp);
     p.m_picTemp.DblClick = [&p](int i) { p.picTemp_DblClick(i); };
-
-    p.m_picPlaceholder.MouseDown = [this, &p](int i, int b, int sh, double x, double y) {
-        pressed(p.m_picPlaceholder[i], b, x, y);
-        p.picPlaceholder_MouseDown(i, b, sh, x, y);
-    };
-    p.m_picPlaceholder.MouseMove = [&p](int i, int b, int sh, double x, double y) {
-        p.picPlaceholder_MouseMove(i, b, sh, x, y);
-    };
-    p.m_picPlaceholder.MouseUp = [&p](int i, int b, int sh, double x, double y) {
-        p.picPlaceholder_MouseUp(i, b, sh, x, y);
-    };
+    pressGoesTo(p.m_picPlaceholder, p, &P::picPlaceholder_MouseDown);
+    movesGoTo(p.m_picPlaceholder, p, &P::picPlaceholder_MouseMove, &P::picPlaceholder_MouseUp);
 }
 
 // The bare surface draws the selection band; items dragged or dropped from other programs over
